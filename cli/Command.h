@@ -1,0 +1,43 @@
+// The solfex command-line tool: each subcommand lives in its own source file
+// and registers itself with a static CommandRegistration.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+class MessageSource;
+
+struct CliContext {
+  int languageBase = 2000;           // --lang, English by default
+  const MessageSource* messages = nullptr;  // the translation files beside the executable
+  std::string programDir;            // with trailing '/'
+};
+
+using CommandFn = std::function<int(const std::vector<std::string>& args, CliContext& ctx)>;
+
+struct CommandInfo {
+  std::string name;
+  std::string summary;  // one line for `solfex --help`
+  std::string help;     // the whole text for `solfex NAME --help`
+  CommandFn run;
+};
+
+struct CommandRegistration {
+  CommandRegistration(std::string name, std::string summary, std::string help, CommandFn run);
+};
+
+const std::vector<CommandInfo>& RegisteredCommands();
+
+// Small helpers shared by the subcommands.
+namespace cli {
+// True when args holds "--help" or "-h".
+bool WantsHelp(const std::vector<std::string>& args);
+// Removes "--name VALUE" (or "--name=VALUE") from args; returns whether it was there.
+bool TakeOption(std::vector<std::string>& args, const std::string& name, std::string& value);
+// Removes a flag "--name" from args; returns whether it was there.
+bool TakeFlag(std::vector<std::string>& args, const std::string& name);
+// Prints "solfex NAME: message" to stderr and returns 2 (usage error).
+int UsageError(const std::string& command, const std::string& message);
+}  // namespace cli

@@ -1,0 +1,127 @@
+// The song container: header, merged event list, raw track bytes, style chunks,
+// one-level undo, report lines and the engine's message texts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "MessageSource.h"
+
+// One event: cell 0 delta, cell 1 status (0x90-0xEF channel, 240 SysEx,
+// 0xFF00 + type meta), cells 2.. data bytes.  A vector moves by swapping its
+// pointer, so shifting events in the song never copies their cells.
+using TEventTab = std::vector<int32_t>;
+using TEventList = std::vector<TEventTab>;
+using TDaneMidi = std::vector<uint8_t>;
+
+namespace status {
+constexpr int32_t NoteOn = 0x90;
+constexpr int32_t SysEx = 240;
+constexpr int32_t Meta = 0xFF00;
+constexpr int32_t Text = 0xFF01;
+constexpr int32_t Copyright = 0xFF02;
+constexpr int32_t TrackName = 0xFF03;
+constexpr int32_t Lyric = 0xFF05;
+constexpr int32_t Marker = 0xFF06;
+constexpr int32_t EndOfTrack = 0xFF2F;
+constexpr int32_t Tempo = 0xFF51;
+constexpr int32_t TimeSignature = 0xFF58;
+constexpr int32_t KeySignature = 0xFF59;
+}  // namespace status
+
+struct TTrack {
+  TDaneMidi FileBytes;
+  TDaneMidi CasmChunk;
+  TDaneMidi OtscChunk;
+  TDaneMidi FnrcChunk;
+  TDaneMidi WorkBuffer;
+};
+
+struct TFlash {
+  uint16_t UndoDivision = 0;
+  TEventList UndoEvents;
+  bool Present = false;
+};
+
+class TRdzen {
+ public:
+  static constexpr int kFirstMessage = 100;
+  static constexpr int kMessageSlots = 90;
+  static constexpr int kSectionCount = 19;
+  static constexpr int32_t kMaxVarLen = 0x0FFFFFFF;
+
+  TRdzen();
+  virtual ~TRdzen();
+  TRdzen(const TRdzen&) = delete;
+  TRdzen& operator=(const TRdzen&) = delete;
+
+  // --- song data -----------------------------------------------------------
+  TEventList SongEvents;
+  TTrack Track;
+  TFlash Flash;
+  int32_t HeaderLength = -1;
+  uint16_t SmfFormat = 0xFFFF;
+  uint16_t TrackCount = 0xFFFF;
+  uint16_t Division = 0xFFFF;
+  bool IsStyle = false;
+  bool IsValid = false;
+  std::vector<std::string> Report;
+  std::vector<std::string> Messages;  // slot i = message 100 + i
+  std::string FileName;
+  std::string ProgramDir;  // with trailing '/'
+
+  // --- container -----------------------------------------------------------
+  void Reset();
+  // Where LoadMessages takes its texts from; the engine never owns it.
+  void SetMessageSource(const MessageSource* source) { messageSource_ = source; }
+  virtual void LoadMessages(int languageBase);
+  // Text of engine message m (100-189).
+  const std::string& Msg(int m) const;
+
+  void SaveUndo();
+  void RestoreUndo();
+  bool CanUndo() const { return Flash.Present; }
+  void ClearUndo();
+
+  std::string EventText(int index) const;
+  std::string SectionName(int index) const;
+  int SectionIndex(const std::string& text) const;
+  static const std::array<const char*, kSectionCount>& SectionNames();
+
+  // Index of the End of Track (the last event), -1 when the song is empty.
+  int LastIndex() const { return static_cast<int>(SongEvents.size()) - 1; }
+  bool ValidIndex(int index) const { return index >= 0 && index < static_cast<int>(SongEvents.size()); }
+  // Absolute tick of an event (sum of deltas up to and including it); linear.
+  int64_t TickOf(int index) const;
+  // Sum of every delta of the song.
+  int64_t SongLength() const;
+
+  // --- reader ----------------------------------------------------------------
+  void LoadSmf(const std::string& path);
+  void ParseTracks();
+  // Inserts events whose cell 0 is an absolute tick at startTick + that tick.
+  void MergeEvents(const TEventList& list, int64_t startTick);
+
+  // --- writer ----------------------------------------------------------------
+  bool EncodeSmf0(const TEventList& events, int lastIndex);
+  bool IsModified();
+  int64_t AlignSongEnd(bool force);
+  bool SaveSmf(const std::string& path);
+
+ protected:
+  // Fills the slots of messages [first, last] from the message source.
+  void LoadMessageRange(int languageBase, int first, int last);
+  void AddReport(const std::string& line) { Report.push_back(line); }
+
+ private:
+  enum class TrackResult { Ok = 0, EarlyEnd = 1, OddEnd = 2, NoEnd = 3, BadData = 4 };
+  TrackResult ParsePayload(const TDaneMidi& payload, TEventList& out) const;
+  bool WriteFileAtomically(const std::string& path, const TDaneMidi& bytes, int& failMessage) const;
+
+  const MessageSource* messageSource_ = nullptr;
+};
+
+// Directory of the running executable with a trailing separator.
+std::string ExecutableDir();
