@@ -1,0 +1,135 @@
+#include "Settings.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+
+const char* const TSettings::kMetaNames[kMetaFlags] = {"mSeqNo", "mText",  "mCopyr", "mSeqNa", "mInstr",
+                                                       "mLyric", "mMarke", "mCuePo", "mMIDCh", "mMIDPo",
+                                                       "mSMTPE", "mKeySi", "mSpeci"};
+const int TSettings::kMetaTypes[kMetaFlags] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06,
+                                               0x07, 0x20, 0x21, 0x54, 0x59, 0x7F};
+const char* const TSettings::kSysExNames[kSysExFlags] = {"mUniNonReal", "mUniRealTim", "mOtherManuf",
+                                                         "mRolandSysE", "mYamahaSysE"};
+
+namespace {
+void ReadInt(QSettings& s, const char* name, int& v) {
+  const QVariant x = s.value(QLatin1String(name));
+  bool ok = false;
+  const int n = x.toInt(&ok);
+  if (x.isValid() && ok) v = n;
+}
+void ReadBool(QSettings& s, const char* name, bool& v) {
+  const QVariant x = s.value(QLatin1String(name));
+  if (x.isValid()) v = x.toBool();
+}
+void ReadString(QSettings& s, const char* name, QString& v) {
+  const QVariant x = s.value(QLatin1String(name));
+  if (x.isValid()) v = x.toString();
+}
+void ReadColour(QSettings& s, const char* name, uint32_t& v) {
+  int n = static_cast<int>(v);
+  ReadInt(s, name, n);
+  v = static_cast<uint32_t>(n) & 0xFFFFFF;
+}
+}  // namespace
+
+void TSettings::Load(QSettings& s) {
+  ReadInt(s, "Top", Top);
+  ReadInt(s, "Left", Left);
+  ReadInt(s, "Width", Width);
+  ReadInt(s, "Height", Height);
+  int state = static_cast<int>(Stan);
+  ReadInt(s, "Stan", state);
+  Stan = (state == 1 || state == 2) ? static_cast<WindowState>(state) : WindowState::Normal;
+  ReadColour(s, "KolorTla", KolorTla);
+  ReadColour(s, "KolorCzcionki", KolorCzcionki);
+  ReadString(s, "InstrumentDef", InstrumentDef);
+  ReadBool(s, "bUsZbeNut", bUsZbeNut);
+  ReadBool(s, "bUsZbeCtrl", bUsZbeCtrl);
+  ReadBool(s, "bNRPNtoCC", bNRPNtoCC);
+  ReadBool(s, "bVolToExp", bVolToExp);
+  ReadBool(s, "bUsZduCtrl", bUsZduCtrl);
+  ReadBool(s, "bUsunDuble", bUsunDuble);
+  ReadBool(s, "bKorektaGT", bKorektaGT);
+  ReadBool(s, "bUklMelWst", bUklMelWst);
+  ReadBool(s, "bBankToGS", bBankToGS);
+  ReadBool(s, "bExToCtrl", bExToCtrl);
+  ReadBool(s, "bNRPNtoEx", bNRPNtoEx);
+  ReadBool(s, "bRPNtoEx", bRPNtoEx);
+  for (int i = 0; i < kMetaFlags; ++i) ReadBool(s, kMetaNames[i], MetaFlags[i]);
+  for (int i = 0; i < kSysExFlags; ++i) ReadBool(s, kSysExNames[i], SysExFlags[i]);
+  const QVariant cc = s.value(QStringLiteral("bCC"));
+  // A table of another length is not ours; keep the engine's.
+  if (cc.isValid() && cc.toByteArray().size() == 127) bCC = cc.toByteArray();
+  ReadInt(s, "SkokWstecz", SkokWstecz);
+  ReadString(s, "midiNameOut", midiNameOut);
+  ReadBool(s, "bCichaPauza", bCichaPauza);
+  ReadInt(s, "JezykID", JezykID);
+  ReadInt(s, "EventList", EventList);
+  ReadInt(s, "oSRV", oSRV);
+}
+
+void TSettings::Save(QSettings& s) const {
+  if (Stan != WindowState::Maximized) {
+    s.setValue("Top", Top);
+    s.setValue("Left", Left);
+    s.setValue("Width", Width);
+    s.setValue("Height", Height);
+  }
+  s.setValue("Stan", static_cast<int>(Stan));
+  s.setValue("KolorTla", static_cast<int>(KolorTla));
+  s.setValue("KolorCzcionki", static_cast<int>(KolorCzcionki));
+  s.setValue("InstrumentDef", InstrumentDef);
+  s.setValue("bUsZbeNut", bUsZbeNut);
+  s.setValue("bUsZbeCtrl", bUsZbeCtrl);
+  s.setValue("bNRPNtoCC", bNRPNtoCC);
+  s.setValue("bVolToExp", bVolToExp);
+  s.setValue("bUsZduCtrl", bUsZduCtrl);
+  s.setValue("bUsunDuble", bUsunDuble);
+  s.setValue("bKorektaGT", bKorektaGT);
+  s.setValue("bUklMelWst", bUklMelWst);
+  s.setValue("bBankToGS", bBankToGS);
+  s.setValue("bExToCtrl", bExToCtrl);
+  s.setValue("bNRPNtoEx", bNRPNtoEx);
+  s.setValue("bRPNtoEx", bRPNtoEx);
+  for (int i = 0; i < kMetaFlags; ++i) s.setValue(kMetaNames[i], MetaFlags[i]);
+  for (int i = 0; i < kSysExFlags; ++i) s.setValue(kSysExNames[i], SysExFlags[i]);
+  if (bCC.size() == 127) s.setValue("bCC", bCC);
+  s.setValue("SkokWstecz", SkokWstecz);
+  s.setValue("midiNameOut", midiNameOut);
+  s.setValue("bCichaPauza", bCichaPauza);
+  s.setValue("JezykID", JezykID);
+  s.setValue("EventList", EventList);
+  s.setValue("oSRV", oSRV);
+  s.sync();
+}
+
+void TSettings::LoadDefault(TSettings& settings) {
+  QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
+  settings.Load(s);
+}
+
+void TSettings::SaveDefault(const TSettings& settings) {
+  QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
+  settings.Save(s);
+}
+
+void TSettings::TellLyrabox(const QString& executablePath) {
+  QSettings lyrabox(QStringLiteral("Brannik"), QStringLiteral("Lyrabox"));
+  // Only an existing store counts: QSettings would otherwise create it.
+  if (!QFileInfo::exists(lyrabox.fileName())) return;
+  lyrabox.setValue(QStringLiteral("Solfex"), executablePath);
+  lyrabox.sync();
+}
+
+int TSettings::LanguageFromLocaleName(const QString& name) {
+  switch (QLocale(name).language()) {
+    case QLocale::German: return 4000;
+    case QLocale::Dutch: return 5000;
+    case QLocale::Polish: return 1000;
+    default: return 2000;
+  }
+}
+
+int TSettings::LanguageFromSystem() { return LanguageFromLocaleName(QLocale::system().name()); }

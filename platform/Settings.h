@@ -1,0 +1,76 @@
+// The user's settings of Solfex GS, kept with QSettings("Brannik", "Solfex GS").
+// Read once at start and written at exit; a missing value keeps its default.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+class QSettings;
+
+struct TSettings {
+  enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+
+  // Main window bounds (outer position, client size); written only while normal.
+  int Top = 60;
+  int Left = 60;
+  int Width = 832;
+  int Height = 594;
+  WindowState Stan = WindowState::Normal;
+  uint32_t KolorTla = 0x000000;       // event list background, 0xRRGGBB
+  uint32_t KolorCzcionki = 0xC0C0C0;  // event list font (silver)
+  QString InstrumentDef;              // empty: ProgramDir + "instrdef/SC-88pro.def"
+
+  // Validation passes.
+  bool bUsZbeNut = true;
+  bool bUsZbeCtrl = true;
+  bool bNRPNtoCC = true;
+  bool bVolToExp = true;
+  bool bUsZduCtrl = true;
+  bool bUsunDuble = true;
+  bool bKorektaGT = true;
+  bool bUklMelWst = true;
+  bool bBankToGS = false;
+  bool bExToCtrl = true;
+  bool bNRPNtoEx = false;
+  bool bRPNtoEx = false;
+
+  // Meta events removed by validation: types 0x00-0x07, 0x20, 0x21, 0x54, 0x59, 0x7F.
+  static constexpr int kMetaFlags = 13;
+  static const char* const kMetaNames[kMetaFlags];
+  static const int kMetaTypes[kMetaFlags];
+  bool MetaFlags[kMetaFlags] = {true, true, false, false, true, false, false,
+                                true, true, true, true, false, false};
+
+  // SysEx kinds: universal non-real-time, universal real-time, other makers, Roland, Yamaha.
+  static constexpr int kSysExFlags = 5;
+  static const char* const kSysExNames[kSysExFlags];
+  bool SysExFlags[kSysExFlags] = {false, false, true, false, true};
+
+  // One flag per controller; empty means "the engine's own table".
+  QByteArray bCC;
+
+  int SkokWstecz = 8;
+  QString midiNameOut = QStringLiteral("GS");
+  bool bCichaPauza = false;
+  int JezykID = 0;    // LanguageBase; 0 = not chosen yet (take the system language)
+  int EventList = 0;  // page shown at start
+  int oSRV = 0;
+
+  // Reads every value present; others keep their current value.
+  void Load(QSettings& s);
+  // Writes every value. Bounds are skipped while maximized so that the last
+  // normal bounds survive for the next start.
+  void Save(QSettings& s) const;
+
+  // The settings store of the program: QSettings("Brannik", "Solfex GS").
+  static void LoadDefault(TSettings& settings);
+  static void SaveDefault(const TSettings& settings);
+  // At exit: when the "Brannik/Lyrabox" settings exist (never created here),
+  // their value "Solfex" gets the executable's full path.
+  static void TellLyrabox(const QString& executablePath);
+
+  // Language base for a QLocale language (German 4000, Dutch 5000, Polish 1000, else 2000).
+  static int LanguageFromSystem();
+  static int LanguageFromLocaleName(const QString& name);
+};
