@@ -1,0 +1,134 @@
+// Note statistics per channel, trimming of short overlaps, and the
+// pitch-class content of every beat for the chord analysis.
+#include <algorithm>
+#include <cstring>
+
+#include "Format.h"
+#include "Midi.h"
+
+namespace {
+bool IsNoteOn(const TEventTab& e) { return e.size() >= 4 && e[1] >= 0x90 && e[1] <= 0x9F && e[3] > 0; }
+bool IsNote(const TEventTab& e) { return e.size() >= 4 && e[1] >= 0x90 && e[1] <= 0x9F; }
+}  // namespace
+
+int TMidi::SectionOfMarker(const TEventTab& e) {
+  if (e.size() < 3 || e[1] != status::Marker) return -1;
+  const size_t n = e[2] < 0 ? 0 : std::min<size_t>(static_cast<size_t>(e[2]), e.size() - 3);
+  const auto& names = SectionNames();
+  for (int s = 0; s < kSectionCount; ++s) {
+    const char* name = names[s];
+    if (std::strlen(name) != n) continue;
+    size_t i = 0;
+    while (i < n && (e[3 + i] & 0xFF) == static_cast<unsigned char>(name[i])) ++i;
+    if (i == n) return s;
+  }
+  return -1;
+}
+
+void TMidi::CountNotes(int section, int lowKey, int highKey) {
+  if (!IsValid) return;
+  ChannelStats.fill(TChannelStats{});
+  std::array<int64_t, 16> sums{};
+  // With a section, only the notes between its marker and the next section marker count.
+  bool inside = section == -1;
+  for (const TEventTab& e : SongEvents) {
+    if (section != -1 && e[1] == status::Marker) {
+      const int s = SectionOfMarker(e);
+      if (s >= 0) inside = s == section;
+    }
+    if (!inside || !IsNote(e) || e[2] < lowKey || e[2] > highKey) continue;
+    TChannelStats& c = ChannelStats[e[1] & 0x0F];
+    if (e[3] == 0) {
+      --c.Balance;
+      continue;
+    }
+    ++c.Balance;
+    ++c.NoteOns;
+    sums[e[1] & 0x0F] += e[3];
+    c.LowVelocity = std::min(c.LowVelocity, e[3]);
+    c.HighVelocity = std::max(c.HighVelocity, e[3]);
+    c.LowKey = std::min(c.LowKey, e[2]);
+  }
+  const std::string range = SectionName(section);
+  for (int ch = 0; ch < 16; ++ch) {
+    TChannelStats& c = ChannelStats[ch];
+    if (c.NoteOns > 0) c.AvgVelocity = static_cast<int32_t>((sums[ch] + c.NoteOns / 2) / c.NoteOns);
+    if (c.Balance > 0) AddReport(Format(Msg(146), c.Balance, range, ch));
+    if (c.Balance < 0) AddReport(Format(Msg(147), c.Balance, range, ch));
+  }
+}
+
+void TMidi::TrimOverlaps(int64_t fromTick, int64_t toTick, int channel, int lowKey, int highKey) {
+  if (!IsValid || channel < 0 || channel > 15) return;
+  const int32_t st = 0x90 + channel;
+  const int64_t sixteenth = Division / 4;
+  const int last = LastIndex();
+  int64_t tick = 0;
+  for (int i = 0; i < last; ++i) {
+    tick += SongEvents[i][0];
+    if (tick >= toTick) break;
+    const TEventTab& e = SongEvents[i];
+    if (tick < fromTick || e[1] != st || !IsNoteOn(e) || e[2] < lowKey || e[2] > highKey) continue;
+    const int32_t key = e[2];
+    int64_t t = tick, otherStart = -1, offTick = -1;
+    int off = -1;
+    for (int j = i + 1; j < last; ++j) {
+      const TEventTab& f = SongEvents[j];
+      t += f[0];
+      if (f[1] != st || !IsNote(f)) continue;
+      if (f[3] == 0 && f[2] == key) {
+        off = j;
+        offTick = t;
+        break;
+      }
+      // Only a note that starts later: notes of a chord struck together are no overlap.
+      if (f[3] > 0 && otherStart < 0 && t > tick && f[2] >= lowKey && f[2] <= highKey) otherStart = t;
+    }
+    if (off < 0 || otherStart < 0) continue;
+    const int64_t overlap = offTick - otherStart;
+    if (overlap > 0 && overlap < sixteenth) MoveNoteOff(off, -overlap, i);
+  }
+}
+
+void TMidi::BeatChords(uint16_t channelMask, TAkorBaza& out) const {
+  out.clear();
+  if (!IsValid || SongEvents.empty()) return;
+  const int last = LastIndex();
+  const int64_t end = SongLength();
+  TMeterWalk w = NewWalk();
+  int64_t beatStart = 0, beatEnd = w.BeatLength();
+  uint16_t mask = 0;
+  auto closeBeat = [&]() {
+    out.push_back({beatStart, mask});
+    mask = 0;
+    beatStart = beatEnd;
+    beatEnd = beatStart + w.BeatLength();
+  };
+  for (int i = 0; i < last; ++i) {
+    const TEventTab& e = SongEvents[i];
+    const int64_t t = w.NextTick(e);
+    while (t >= beatEnd) closeBeat();
+    // An accepted time signature lies on a beat start, so the current beat restarts there.
+    if (w.Step(e)) beatEnd = beatStart + w.BeatLength();
+    if (!IsNoteOn(e) || !((channelMask >> (e[1] & 0x0F)) & 1) || e[2] >= 96) continue;
+    // Only notes that sound longer than 2 ticks and have a note-off.
+    int64_t ot = t;
+    for (int j = i + 1; j < last; ++j) {
+      const TEventTab& f = SongEvents[j];
+      ot += f[0];
+      if (f[1] == e[1] && f.size() >= 4 && f[3] == 0 && f[2] == e[2]) {
+        if (ot - t > 2) mask = static_cast<uint16_t>(mask | (1u << (e[2] % 12)));
+        break;
+      }
+    }
+  }
+  while (beatStart < end) closeBeat();
+}
+
+bool TMidi::IsChordMask(uint16_t mask) const {
+  if (mask == 0) return false;
+  for (const auto& row : ChordMasks)
+    for (uint16_t m : row)
+      if (m == mask) return true;
+  return false;
+}
