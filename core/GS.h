@@ -1,12 +1,130 @@
 // The GS layer of the engine: dictionary, validation passes and revoicing.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "Midi.h"
+
+class TIniFile;
+
+// Which steps "Validation SMF" runs.  The main window keeps these flags (and
+// stores them); the engine only reads them for one run.
+struct TValidationSteps {
+  bool bUsZbeNut = true;   // 1 RemoveUnneededNotes
+  bool bUsZbeCtrl = true;  // 2 RemoveUnneededEvents
+  bool bNRPNtoCC = true;   // 3 NrpnToControllers
+  // step 4 is chosen by the engine's own bRPNtoEx / bNRPNtoEx
+  bool bExToCtrl = true;   // 5 ExclusiveToControllers
+  bool bVolToExp = true;   // 6 VolumeToExpression
+  bool bUsZduCtrl = true;  // 7 RemoveDuplicateEvents
+  bool bUklMelWst = true;  // 8 ArrangeInitialControllers
+  bool bBankToGS = false;  // 9 BanksToGeneralMidi
+  bool bUsunDuble = true;  // 10 RemoveDuplicateNotes
+  bool bKorektaGT = true;  // 11 CorrectGateTime
+};
 
 class TGSmid : public TMidi {
  public:
+  static constexpr int kValidationSteps = 11;
+
   TGSmid();
-  ~TGSmid() override = default;
+  ~TGSmid() override;
 
   void LoadMessages(int languageBase) override;
+
+  // --- removal choices of RemoveUnneededEvents and the engine's step-4 flags
+  bool mUniNonReal = false;
+  bool mUniRealTim = false;
+  bool mOtherManuf = true;
+  bool mYamahaSysE = true;
+  bool mRolandSysE = false;
+  bool mSeqNo = true;
+  bool mText = true;
+  bool mCopyr = false;
+  bool mSeqNa = false;
+  bool mInstr = true;
+  bool mLyric = false;
+  bool mMarke = false;
+  bool mCuePo = true;
+  bool mMIDCh = true;
+  bool mMIDPo = true;
+  bool mSMTPE = true;
+  bool mKeySi = false;
+  bool mSpeci = false;
+  bool bNRPNtoEx = false;
+  bool bRPNtoEx = false;
+
+  // The dictionary "slownik.ini" from ProgramDir (may be an empty file object).
+  std::unique_ptr<TIniFile> Dictionary;
+  bool DictionaryPresent = false;
+  // Controllers that the initial block always writes for every sounding channel.
+  std::array<bool, 127> bCC{};
+  static std::array<bool, 127> DefaultCC();
+
+  // Copyright text the initial block writes when the song has none; empty
+  // writes no copyright event.  A setting of the program, not a built-in text.
+  std::string DefaultCopyright;
+
+  // Error line for a malformed strict dictionary value: printf format with
+  // three %s (section, key, value).  The front ends set it in their language.
+  std::string DictionaryErrorFormat =
+      "error in the dictionary slownik.ini: [%s] %s=%s is not a hexadecimal value, the step was stopped";
+  // Set when a pass stopped on a malformed dictionary value (cleared by RunValidation).
+  bool DictionaryError = false;
+
+  // (Re)opens ProgramDir + "slownik.ini", or another file, as the dictionary.
+  void OpenDictionary(const std::string& path);
+  void OpenDictionary() { OpenDictionary(ProgramDir + "slownik.ini"); }
+
+  // --- dictionary lookups -------------------------------------------------
+  // String value of (section, key) or def.
+  std::string DictString(const std::string& section, const std::string& key, const std::string& def) const;
+  // First `digits` characters of the value as a hex number; fallback when the
+  // value is missing, short or not hexadecimal.
+  int DictHex(const std::string& section, const std::string& key, const std::string& def, int digits,
+              int fallback) const;
+  // Strict two-digit lookup ([ControlChange], [NRPNtoCC]): a malformed value
+  // stops the running pass (internal exception caught by the pass).
+  int DictHexStrict(const std::string& section, const std::string& key, const std::string& def) const;
+  // Power-on values of one GS part parameter on the 16 MIDI channels (index
+  // 0 = channel 1); 0x82 when unknown.  block = 1, 2 or 4.
+  std::array<int, 16> PartDefaults(int block, int address) const;
+  // Order 0-127 of a GS part parameter in the initial block ([KolejnoscRP]).
+  int ParameterOrder(int block, int address) const;
+  int ControllerSize() const;
+
+  // --- GS conventions -----------------------------------------------------
+  // Part digit (low nibble of address byte 2) to MIDI channel 0-15 and back.
+  static int PartDigitToChannel(int digit) { return digit == 0 ? 9 : (digit <= 9 ? digit - 1 : digit); }
+  static int ChannelToPartDigit(int channel) { return channel == 9 ? 0 : (channel < 9 ? channel + 1 : channel); }
+  // Meter walk up to the time signature at `index`: numerator x 256 +
+  // denominator power when it lies on a bar line, otherwise -1.
+  int TimeSignatureOnBarLine(int index) const;
+
+  // --- the passes of "Validation SMF" -----------------------------------
+  void RemoveUnneededNotes();
+  void RemoveUnneededEvents();
+  void NrpnToControllers();
+  void ParametersToExclusive();
+  void ExclusiveToControllers();
+  void VolumeToExpression();
+  void RemoveDuplicateEvents();
+  void ArrangeInitialControllers();
+  void BanksToGeneralMidi();
+  void RemoveDuplicateNotes();
+  void CorrectGateTime();
+
+  // Runs steps 1-11 in order with the style-file skips.  progress(n) is called
+  // before step 1 with 1 and after step n with n + 1.  Stops at a pass that hit
+  // a malformed dictionary value (the steps done stay done); false then.
+  bool RunValidation(const TValidationSteps& steps, const std::function<void(int)>& progress = {});
+
+ protected:
+  // Report line from message m formatted with integer arguments.
+  void ReportMsg(int m, std::initializer_list<long long> args = {});
+  void ReportDictionaryError(const std::string& section, const std::string& key, const std::string& value);
 };

@@ -1,0 +1,131 @@
+// Steps 1 and 2 of "Validation SMF": notes much softer than the loudest of
+// their channel, and events that cannot sound or are not wanted.
+#include <array>
+
+#include "GS.h"
+#include "MeterWalk.h"
+#include "validation/PassEdit.h"
+
+using namespace gs;
+
+namespace {
+struct NoteCount {
+  std::array<int, 16> noteOns{};
+  std::array<int, 16> highest{};
+};
+
+NoteCount CountSongNotes(const TEventList& events) {
+  NoteCount c;
+  c.highest.fill(1);
+  for (const TEventTab& e : events)
+    if (IsNoteOn(e)) {
+      ++c.noteOns[Channel(e)];
+      if (e[3] > c.highest[Channel(e)]) c.highest[Channel(e)] = e[3];
+    }
+  return c;
+}
+}  // namespace
+
+void TGSmid::RemoveUnneededNotes() {
+  if (!IsValid) return;
+  const NoteCount count = CountSongNotes(SongEvents);
+  std::array<int, 16> threshold{}, bank{};
+  std::array<bool, 16> removable{};
+  for (int ch = 0; ch < 16; ++ch) {
+    const int high = count.highest[ch];
+    threshold[ch] = high < 16 ? 1 : static_cast<int>(RoundHalfEven(high, 16));
+    removable[ch] = true;
+  }
+  PassEdit edit(SongEvents);
+  // Note-offs still owed to deleted notes, per status and key: the first
+  // note-off of the key after a deleted note goes with it.
+  std::array<std::array<int, 128>, 16> owed{};
+  int removed = 0;
+  for (size_t i = 0; i < edit.Last(); ++i) {
+    TEventTab& e = edit[i];
+    const int st = e[1];
+    if (st >= 0x90 && st <= 0x9F && e.size() >= 4) {
+      const int ch = st & 15, key = e[2] & 127;
+      if (e[3] == 0) {
+        if (owed[ch][key] > 0) {
+          --owed[ch][key];
+          edit.Delete(i);
+        }
+      } else if (removable[ch] && e[3] < threshold[ch]) {
+        edit.Delete(i);
+        ++owed[ch][key];
+        ++removed;
+      }
+    } else if (st >= 0xB0 && st <= 0xBF && e.size() >= 4) {
+      const int ch = st & 15;
+      if (e[2] == 0) bank[ch] = e[3] * 256 + bank[ch] % 256;
+      if (e[2] == 32) bank[ch] = (bank[ch] - bank[ch] % 256) + e[3];
+    } else if (st >= 0xC0 && st <= 0xCF) {
+      const int ch = st & 15;
+      // SC-88 "sound effect" map (bank 8, LSB 0-32): soft notes there are meant.
+      removable[ch] = !(bank[ch] >= 0x0800 && bank[ch] <= 0x0820);
+    }
+  }
+  for (int ch = 0; ch < 16; ++ch)
+    for (int key = 0; key < 128; ++key)
+      for (int n = 0; n < owed[ch][key]; ++n) AddReport(Msg(150));
+  edit.Commit();
+  ReportMsg(170, {removed});
+}
+
+void TGSmid::RemoveUnneededEvents() {
+  if (!IsValid) return;
+  const std::array<int, 16> noteOns = CountSongNotes(SongEvents).noteOns;
+  auto silent = [&](int ch) { return noteOns[ch] == 0; };
+
+  PassEdit edit(SongEvents);
+  TMeterWalk walk(Division);
+  for (size_t i = 0; i < edit.Last(); ++i) {
+    TEventTab& e = edit[i];
+    const int st = e[1];
+    // Off-bar time signatures do not change the meter, so deleting them as we
+    // go gives the same walk as asking for each one from the start.
+    const bool onBar = walk.Step(e);
+    bool del = false;
+    if (st >= 0xA0 && st <= 0xEF) {
+      del = silent(st & 15);
+    } else if (st == status::SysEx) {
+      switch (SysExClass(e)) {
+        case 0: del = mUniNonReal; break;
+        case 9: del = mUniRealTim; break;
+        case 1: case 2: case 5: case 11: del = mYamahaSysE; break;
+        case 3:
+          if (mRolandSysE) {
+            del = true;
+          } else if (e.size() >= 13 && e[5] == 0x42 && e[6] == 0x12 && e[7] == 0x40 && e[8] >= 0x10 &&
+                     e[8] <= 0x4F) {
+            del = silent(PartDigitToChannel(e[8] & 15));
+          }
+          break;
+        default: del = mOtherManuf; break;
+      }
+    } else if (st >= status::Meta) {
+      switch (st - status::Meta) {
+        case 0x00: del = mSeqNo; break;
+        case 0x01: del = mText; break;
+        case 0x02: del = mCopyr; break;
+        case 0x03: del = mSeqNa; break;
+        case 0x04: del = mInstr; break;
+        case 0x05: del = mLyric; break;
+        case 0x06: del = mMarke; break;
+        case 0x07: del = mCuePo; break;
+        case 0x20: del = mMIDCh; break;
+        case 0x21: del = mMIDPo; break;
+        case 0x54: del = mSMTPE; break;
+        case 0x59: del = mKeySi; break;
+        case 0x7F: del = mSpeci; break;
+        case 0x58: del = !onBar; break;
+        case 0x2F: case 0x51: del = false; break;
+        default: del = true; break;
+      }
+    }
+    if (del) edit.Delete(i);
+  }
+  edit.Commit();
+  AddReport(Msg(171));
+}
