@@ -16,29 +16,29 @@ using SplitFn = int32_t (*)(const char*, char**, uint16_t);
 // The largest buffer the library takes: results up to 65534 characters.
 constexpr uint16_t kBufferSize = 65535;
 
-// "ж" (U+0436) for a character, or the bytes of malformed UTF-8.
-std::string Describe(const std::string& bad) {
+// Why a line cannot be converted: the character by name and code point, or
+// the bytes that are not UTF-8 at all.
+std::string Unconvertible(const std::string& bad) {
   size_t pos = 0;
   char32_t cp = 0;
   char hex[16];
   if (DecodeUtf8(bad, pos, cp) && pos == bad.size()) {
     std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(cp));
-    return "\"" + bad + "\" (" + hex + ")";
+    return "\"" + bad + "\" (" + hex + ") cannot be written in code page 1250";
   }
-  std::string bytes = "the bytes";
+  std::string text = "the bytes";
   for (unsigned char b : bad) {
     std::snprintf(hex, sizeof hex, " 0x%02X", b);
-    bytes += hex;
+    text += hex;
   }
-  return bytes + " (not UTF-8)";
+  return text + " are not UTF-8";
 }
 
 // Splits one line and prints it; 0, or the exit status of the failure.
 int SplitLine(SplitFn split, const std::string& utf8, const std::string& where) {
   std::string cp, bad;
   if (!Utf8ToCp1250(utf8, cp, &bad)) {
-    std::cerr << "solfex syllables: " << where << ": " << Describe(bad)
-              << " cannot be written in code page 1250\n";
+    std::cerr << "solfex syllables: " << where << ": " << Unconvertible(bad) << '\n';
     return 2;
   }
   if (cp.find('\0') != std::string::npos) {
