@@ -97,6 +97,10 @@ class TRdzen {
   int64_t TickOf(int index) const;
   // Sum of every delta of the song.
   int64_t SongLength() const;
+  // The meter a time signature event sets: beat length in ticks and beats per
+  // bar.  False (meter unchanged) for a malformed one, e.g. 0 beats or a beat
+  // shorter than a tick, so that no timing walk ever divides by zero.
+  static bool TimeSignatureMeter(const TEventTab& e, int division, int32_t& beatLength, int32_t& beatsPerBar);
 
   // --- reader ----------------------------------------------------------------
   void LoadSmf(const std::string& path);
@@ -116,9 +120,6 @@ class TRdzen {
   void AddReport(const std::string& line) { Report.push_back(line); }
 
  private:
-  enum class TrackResult { Ok = 0, EarlyEnd = 1, OddEnd = 2, NoEnd = 3, BadData = 4 };
-  TrackResult ParsePayload(const TDaneMidi& payload, TEventList& out) const;
-  bool WriteFileAtomically(const std::string& path, const TDaneMidi& bytes, int& failMessage) const;
 
   const MessageSource* messageSource_ = nullptr;
 };

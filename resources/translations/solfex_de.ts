@@ -3,6 +3,270 @@
 <TS version="2.1" language="de_DE">
 <context>
     <name></name>
+    <message id="100">
+        <source>during opening the file unknown error occurred</source>
+        <translation>beim Öffnen der Datei ist ein unbekannter Fehler aufgetreten</translation>
+    </message>
+    <message id="101">
+        <source>track of the file is corrupted</source>
+        <translation>die Spur der Datei ist beschädigt</translation>
+    </message>
+    <message id="102">
+        <source>the midi file was opened: </source>
+        <translation>die MIDI-Datei wurde geöffnet: </translation>
+    </message>
+    <message id="103">
+        <source>the midi file without of  midi track</source>
+        <translation>MIDI-Datei ohne MIDI-Spur</translation>
+    </message>
+    <message id="104">
+        <source>unsupported file format</source>
+        <translation>nicht unterstütztes Dateiformat</translation>
+    </message>
+    <message id="105">
+        <source>the file is corrupted</source>
+        <translation>die Datei ist beschädigt</translation>
+    </message>
+    <message id="106">
+        <source>incompatible file</source>
+        <translation>inkompatible Datei</translation>
+    </message>
+    <message id="107">
+        <source>no access to the file</source>
+        <translation>kein Zugriff auf die Datei</translation>
+    </message>
+    <message id="109">
+        <source>the style file was opened: </source>
+        <translation>die Style-Datei wurde geöffnet: </translation>
+    </message>
+    <message id="115">
+        <source>the midi track contains unknown or incorrect data</source>
+        <translation>die MIDI-Spur enthält unbekannte oder fehlerhafte Daten</translation>
+    </message>
+    <message id="116">
+        <source>the style file was saved successfully</source>
+        <translation>die Style-Datei wurde erfolgreich gespeichert</translation>
+    </message>
+    <message id="117">
+        <source>during saving the file an error occurred</source>
+        <translation>beim Speichern der Datei ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="118">
+        <source>no access to the file, file was not saved</source>
+        <translation>kein Zugriff auf die Datei, die Datei wurde nicht gespeichert</translation>
+    </message>
+    <message id="119">
+        <source>the file is corrupted, file was not saved</source>
+        <translation>die Datei ist beschädigt, die Datei wurde nicht gespeichert</translation>
+    </message>
+    <message id="120">
+        <source>the midi file was saved successfully</source>
+        <translation>die MIDI-Datei wurde erfolgreich gespeichert</translation>
+    </message>
+    <message id="121">
+        <source>encoding SMF0 completed successfully</source>
+        <translation>SMF0-Kodierung erfolgreich abgeschlossen</translation>
+    </message>
+    <message id="122">
+        <source>error: SMF0 encoder - too small buffer for the track</source>
+        <translation>Fehler: SMF0-Kodierer - zu kleiner Puffer für die Spur</translation>
+    </message>
+    <message id="123">
+        <source>error: SMF0 encoder - negative value DetaTime or Event length</source>
+        <translation>Fehler: SMF0-Kodierer - negativer Wert von DeltaTime oder Ereignislänge</translation>
+    </message>
+    <message id="124">
+        <source>the style file was saved, no CASM data</source>
+        <translation>die Style-Datei wurde gespeichert, keine CASM-Daten</translation>
+    </message>
+    <message id="125">
+        <source>the marker end of track appeared earlier than it should</source>
+        <translation>die Endmarke der Spur erscheint früher als erwartet</translation>
+    </message>
+    <message id="126">
+        <source>lack the marker end of track</source>
+        <translation>die Endmarke der Spur fehlt</translation>
+    </message>
+    <message id="127">
+        <source>untypical end of track</source>
+        <translation>untypisches Spurende</translation>
+    </message>
+    <message id="128">
+        <source>converter SMF to MTrk, errors occurred in the tracks</source>
+        <translation>Konverter SMF zu MTrk, in den Spuren sind Fehler aufgetreten</translation>
+    </message>
+    <message id="129">
+        <source>SInt</source>
+        <translation>SInt</translation>
+    </message>
+    <message id="140">
+        <source>transposition was done - range: %s, channel: %d, notes from %d thru %d</source>
+        <translation>Transposition ausgeführt - Bereich: %s, Kanal: %d, Noten von %d bis %d</translation>
+    </message>
+    <message id="141">
+        <source>transposition wasn't done, pitch of notes outside the scale - section: %s, channel: %d</source>
+        <translation>Transposition nicht ausgeführt, Tonhöhe der Noten außerhalb des Umfangs - Abschnitt: %s, Kanal: %d</translation>
+    </message>
+    <message id="142">
+        <source>transposition was done - range from: %d thru: %d, channel: %d, notes from %d thru %d</source>
+        <translation>Transposition ausgeführt - Bereich von: %d bis: %d, Kanal: %d, Noten von %d bis %d</translation>
+    </message>
+    <message id="143">
+        <source>transposition wasn't done, pitch of notes outside the scale - range from: %d thru %d, channel: %d</source>
+        <translation>Transposition nicht ausgeführt, Tonhöhe der Noten außerhalb des Umfangs - Bereich von: %d bis %d, Kanal: %d</translation>
+    </message>
+    <message id="144">
+        <source>Gate Time was modified - range from: %d thru: %d, channel: %d, notes from %d thru %d, amount of notes: %d</source>
+        <translation>Gate Time geändert - Bereich von: %d bis: %d, Kanal: %d, Noten von %d bis %d, Anzahl der Noten: %d</translation>
+    </message>
+    <message id="145">
+        <source>Velocity was modified - range: %s, channel: %d, notes from %d thru %d</source>
+        <translation>Anschlagstärke geändert - Bereich: %s, Kanal: %d, Noten von %d bis %d</translation>
+    </message>
+    <message id="146">
+        <source>too much NoteOn ( %d ) - range: %s, channel: %d</source>
+        <translation>zu viele NoteOn ( %d ) - Bereich: %s, Kanal: %d</translation>
+    </message>
+    <message id="147">
+        <source>too much NoteOff ( %d ) - range: %s, channel: %d</source>
+        <translation>zu viele NoteOff ( %d ) - Bereich: %s, Kanal: %d</translation>
+    </message>
+    <message id="148">
+        <source>midi events were removed - range from: %d thru: %d, channel: %d, amount of notes: %d</source>
+        <translation>MIDI-Ereignisse entfernt - Bereich von: %d bis: %d, Kanal: %d, Anzahl der Noten: %d</translation>
+    </message>
+    <message id="149">
+        <source>midi events were copied - range from: %d thru: %d, channel: %d, target place: %d, target channel: %d</source>
+        <translation>MIDI-Ereignisse kopiert - Bereich von: %d bis: %d, Kanal: %d, Zielposition: %d, Zielkanal: %d</translation>
+    </message>
+    <message id="150">
+        <source>for the removed note wasn't found NoteOff event</source>
+        <translation>für die entfernte Note wurde kein NoteOff-Ereignis gefunden</translation>
+    </message>
+    <message id="151">
+        <source>GateTime correction was done - Gate Time MAX: %d notes, Gate Time MIN: %d notes, redundant NoteOff were removed: %d notes</source>
+        <translation>GateTime-Korrektur ausgeführt - Gate Time MAX: %d Noten, Gate Time MIN: %d Noten, überflüssige NoteOff entfernt: %d Noten</translation>
+    </message>
+    <message id="152">
+        <source>during correction of GateTime an error occurred</source>
+        <translation>bei der GateTime-Korrektur ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="153">
+        <source>were removed %d duplicates of notes</source>
+        <translation>%d doppelte Noten wurden entfernt</translation>
+    </message>
+    <message id="154">
+        <source>during removing duplicates of notes an error occurred</source>
+        <translation>beim Entfernen doppelter Noten ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="156">
+        <source>merged channel %d and channel %d in range %s was done, recommend execute the 'Remove duplicate notes' function</source>
+        <translation>Kanal %d und Kanal %d im Bereich %s wurden zusammengeführt, empfohlen wird die Funktion 'Doppelte Noten entfernen'</translation>
+    </message>
+    <message id="157">
+        <source>channel copying was done - range: %s, source channel: %d, target channel: %d</source>
+        <translation>Kanal kopiert - Bereich: %s, Quellkanal: %d, Zielkanal: %d</translation>
+    </message>
+    <message id="158">
+        <source>channel moving was done - range: %s, source channel: %d, target channel: %d</source>
+        <translation>Kanal verschoben - Bereich: %s, Quellkanal: %d, Zielkanal: %d</translation>
+    </message>
+    <message id="159">
+        <source>channel was removed - range: %s, number %d</source>
+        <translation>Kanal wurde entfernt - Bereich: %s, Nummer %d</translation>
+    </message>
+    <message id="160">
+        <source>splitting of channels was done - range: %s, source channel %d , target channel %d</source>
+        <translation>Kanäle aufgeteilt - Bereich: %s, Quellkanal %d , Zielkanal %d</translation>
+    </message>
+    <message id="161">
+        <source>modification tempo was done successfully</source>
+        <translation>Tempoänderung erfolgreich ausgeführt</translation>
+    </message>
+    <message id="162">
+        <source>the selective transpositions was done - range: %s, channel %d</source>
+        <translation>selektive Transpositionen ausgeführt - Bereich: %s, Kanal %d</translation>
+    </message>
+    <message id="163">
+        <source>gluing of notes was done - channel: %d, amount: %d</source>
+        <translation>Noten verbunden - Kanal: %d, Anzahl: %d</translation>
+    </message>
+    <message id="164">
+        <source>the channel of chords has been added, amount of chords: %d</source>
+        <translation>Akkordkanal hinzugefügt, Anzahl der Akkorde: %d</translation>
+    </message>
+    <message id="165">
+        <source>quantization was done - range from: %d thru: %d, channel: %d, notes from %d thru %d, amount of notes: %d</source>
+        <translation>Quantisierung ausgeführt - Bereich von: %d bis: %d, Kanal: %d, Noten von %d bis %d, Anzahl der Noten: %d</translation>
+    </message>
+    <message id="166">
+        <source>channels exchange was done - section: %s, channel: %d and channel: %d</source>
+        <translation>Kanäle getauscht - Abschnitt: %s, Kanal: %d und Kanal: %d</translation>
+    </message>
+    <message id="170">
+        <source>were removed %d unnecessary notes</source>
+        <translation>%d unnötige Noten wurden entfernt</translation>
+    </message>
+    <message id="171">
+        <source>were removed redundant controllers</source>
+        <translation>überflüssige Controller wurden entfernt</translation>
+    </message>
+    <message id="172">
+        <source>no dictionary, without dictionary Validation SMF function will not work!</source>
+        <translation>kein Wörterbuch, ohne Wörterbuch funktioniert die Funktion Validierung SMF nicht!</translation>
+    </message>
+    <message id="173">
+        <source>the 'Change NRPN to CC' (71, 72, 73, 74, 75) was done</source>
+        <translation>'NRPN zu CC ändern' (71, 72, 73, 74, 75) wurde ausgeführt</translation>
+    </message>
+    <message id="174">
+        <source>were changed %d RPN and %d NRPN to Exclusive</source>
+        <translation>%d RPN und %d NRPN wurden in Exclusive umgewandelt</translation>
+    </message>
+    <message id="175">
+        <source>were changed %d Exclusive to CC/PC</source>
+        <translation>%d Exclusive wurden in CC/PC umgewandelt</translation>
+    </message>
+    <message id="176">
+        <source>the 'Volume to Expression' was done</source>
+        <translation>'Lautstärke zu Expression' wurde ausgeführt</translation>
+    </message>
+    <message id="177">
+        <source>were removed %d duplicates of controllers</source>
+        <translation>%d doppelte Controller wurden entfernt</translation>
+    </message>
+    <message id="178">
+        <source>the 'Arrangement of initial controllers' was done</source>
+        <translation>'Anordnung der Anfangscontroller' wurde ausgeführt</translation>
+    </message>
+    <message id="180">
+        <source>were copied events in the scope from: %d tick, thru: %d tick, to: %d tick</source>
+        <translation>Ereignisse im Bereich von: %d Tick, bis: %d Tick, nach: %d Tick kopiert</translation>
+    </message>
+    <message id="181">
+        <source>were removed events in the scope from: %d tick, thru: %d tick</source>
+        <translation>Ereignisse im Bereich von: %d Tick, bis: %d Tick entfernt</translation>
+    </message>
+    <message id="182">
+        <source>were changed TEXT to LYRIC events</source>
+        <translation>TEXT-Ereignisse wurden in LYRIC umgewandelt</translation>
+    </message>
+    <message id="183">
+        <source>were removed diacritics chars</source>
+        <translation>diakritische Zeichen wurden entfernt</translation>
+    </message>
+    <message id="184">
+        <source>'Lyric formatting' was done</source>
+        <translation>'Liedtext-Formatierung' wurde ausgeführt</translation>
+    </message>
+    <message id="185">
+        <source>modulators been removed - channel: %d, amount: %d</source>
+        <translation>Modulatoren entfernt - Kanal: %d, Anzahl: %d</translation>
+    </message>
+    <message id="187">
+        <source>were changed %d other banks to banks of General Midi</source>
+        <translation>%d andere Bänke wurden in General-MIDI-Bänke umgewandelt</translation>
+    </message>
     <message id="403">
         <source>Confirm</source>
         <translation>Bestätigen</translation>

@@ -3,6 +3,270 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
+    <message id="100">
+        <source>during opening the file unknown error occurred</source>
+        <translation>during opening the file unknown error occurred</translation>
+    </message>
+    <message id="101">
+        <source>track of the file is corrupted</source>
+        <translation>track of the file is corrupted</translation>
+    </message>
+    <message id="102">
+        <source>the midi file was opened: </source>
+        <translation>the midi file was opened: </translation>
+    </message>
+    <message id="103">
+        <source>the midi file without of  midi track</source>
+        <translation>the midi file without of  midi track</translation>
+    </message>
+    <message id="104">
+        <source>unsupported file format</source>
+        <translation>unsupported file format</translation>
+    </message>
+    <message id="105">
+        <source>the file is corrupted</source>
+        <translation>the file is corrupted</translation>
+    </message>
+    <message id="106">
+        <source>incompatible file</source>
+        <translation>incompatible file</translation>
+    </message>
+    <message id="107">
+        <source>no access to the file</source>
+        <translation>no access to the file</translation>
+    </message>
+    <message id="109">
+        <source>the style file was opened: </source>
+        <translation>the style file was opened: </translation>
+    </message>
+    <message id="115">
+        <source>the midi track contains unknown or incorrect data</source>
+        <translation>the midi track contains unknown or incorrect data</translation>
+    </message>
+    <message id="116">
+        <source>the style file was saved successfully</source>
+        <translation>the style file was saved successfully</translation>
+    </message>
+    <message id="117">
+        <source>during saving the file an error occurred</source>
+        <translation>during saving the file an error occurred</translation>
+    </message>
+    <message id="118">
+        <source>no access to the file, file was not saved</source>
+        <translation>no access to the file, file was not saved</translation>
+    </message>
+    <message id="119">
+        <source>the file is corrupted, file was not saved</source>
+        <translation>the file is corrupted, file was not saved</translation>
+    </message>
+    <message id="120">
+        <source>the midi file was saved successfully</source>
+        <translation>the midi file was saved successfully</translation>
+    </message>
+    <message id="121">
+        <source>encoding SMF0 completed successfully</source>
+        <translation>encoding SMF0 completed successfully</translation>
+    </message>
+    <message id="122">
+        <source>error: SMF0 encoder - too small buffer for the track</source>
+        <translation>error: SMF0 encoder - too small buffer for the track</translation>
+    </message>
+    <message id="123">
+        <source>error: SMF0 encoder - negative value DetaTime or Event length</source>
+        <translation>error: SMF0 encoder - negative value DetaTime or Event length</translation>
+    </message>
+    <message id="124">
+        <source>the style file was saved, no CASM data</source>
+        <translation>the style file was saved, no CASM data</translation>
+    </message>
+    <message id="125">
+        <source>the marker end of track appeared earlier than it should</source>
+        <translation>the marker end of track appeared earlier than it should</translation>
+    </message>
+    <message id="126">
+        <source>lack the marker end of track</source>
+        <translation>lack the marker end of track</translation>
+    </message>
+    <message id="127">
+        <source>untypical end of track</source>
+        <translation>untypical end of track</translation>
+    </message>
+    <message id="128">
+        <source>converter SMF to MTrk, errors occurred in the tracks</source>
+        <translation>converter SMF to MTrk, errors occurred in the tracks</translation>
+    </message>
+    <message id="129">
+        <source>SInt</source>
+        <translation>SInt</translation>
+    </message>
+    <message id="140">
+        <source>transposition was done - range: %s, channel: %d, notes from %d thru %d</source>
+        <translation>transposition was done - range: %s, channel: %d, notes from %d thru %d</translation>
+    </message>
+    <message id="141">
+        <source>transposition wasn't done, pitch of notes outside the scale - section: %s, channel: %d</source>
+        <translation>transposition wasn't done, pitch of notes outside the scale - section: %s, channel: %d</translation>
+    </message>
+    <message id="142">
+        <source>transposition was done - range from: %d thru: %d, channel: %d, notes from %d thru %d</source>
+        <translation>transposition was done - range from: %d thru: %d, channel: %d, notes from %d thru %d</translation>
+    </message>
+    <message id="143">
+        <source>transposition wasn't done, pitch of notes outside the scale - range from: %d thru %d, channel: %d</source>
+        <translation>transposition wasn't done, pitch of notes outside the scale - range from: %d thru %d, channel: %d</translation>
+    </message>
+    <message id="144">
+        <source>Gate Time was modified - range from: %d thru: %d, channel: %d, notes from %d thru %d, amount of notes: %d</source>
+        <translation>Gate Time was modified - range from: %d thru: %d, channel: %d, notes from %d thru %d, amount of notes: %d</translation>
+    </message>
+    <message id="145">
+        <source>Velocity was modified - range: %s, channel: %d, notes from %d thru %d</source>
+        <translation>Velocity was modified - range: %s, channel: %d, notes from %d thru %d</translation>
+    </message>
+    <message id="146">
+        <source>too much NoteOn ( %d ) - range: %s, channel: %d</source>
+        <translation>too much NoteOn ( %d ) - range: %s, channel: %d</translation>
+    </message>
+    <message id="147">
+        <source>too much NoteOff ( %d ) - range: %s, channel: %d</source>
+        <translation>too much NoteOff ( %d ) - range: %s, channel: %d</translation>
+    </message>
+    <message id="148">
+        <source>midi events were removed - range from: %d thru: %d, channel: %d, amount of notes: %d</source>
+        <translation>midi events were removed - range from: %d thru: %d, channel: %d, amount of notes: %d</translation>
+    </message>
+    <message id="149">
+        <source>midi events were copied - range from: %d thru: %d, channel: %d, target place: %d, target channel: %d</source>
+        <translation>midi events were copied - range from: %d thru: %d, channel: %d, target place: %d, target channel: %d</translation>
+    </message>
+    <message id="150">
+        <source>for the removed note wasn't found NoteOff event</source>
+        <translation>for the removed note wasn't found NoteOff event</translation>
+    </message>
+    <message id="151">
+        <source>GateTime correction was done - Gate Time MAX: %d notes, Gate Time MIN: %d notes, redundant NoteOff were removed: %d notes</source>
+        <translation>GateTime correction was done - Gate Time MAX: %d notes, Gate Time MIN: %d notes, redundant NoteOff were removed: %d notes</translation>
+    </message>
+    <message id="152">
+        <source>during correction of GateTime an error occurred</source>
+        <translation>during correction of GateTime an error occurred</translation>
+    </message>
+    <message id="153">
+        <source>were removed %d duplicates of notes</source>
+        <translation>were removed %d duplicates of notes</translation>
+    </message>
+    <message id="154">
+        <source>during removing duplicates of notes an error occurred</source>
+        <translation>during removing duplicates of notes an error occurred</translation>
+    </message>
+    <message id="156">
+        <source>merged channel %d and channel %d in range %s was done, recommend execute the 'Remove duplicate notes' function</source>
+        <translation>merged channel %d and channel %d in range %s was done, recommend execute the 'Remove duplicate notes' function</translation>
+    </message>
+    <message id="157">
+        <source>channel copying was done - range: %s, source channel: %d, target channel: %d</source>
+        <translation>channel copying was done - range: %s, source channel: %d, target channel: %d</translation>
+    </message>
+    <message id="158">
+        <source>channel moving was done - range: %s, source channel: %d, target channel: %d</source>
+        <translation>channel moving was done - range: %s, source channel: %d, target channel: %d</translation>
+    </message>
+    <message id="159">
+        <source>channel was removed - range: %s, number %d</source>
+        <translation>channel was removed - range: %s, number %d</translation>
+    </message>
+    <message id="160">
+        <source>splitting of channels was done - range: %s, source channel %d , target channel %d</source>
+        <translation>splitting of channels was done - range: %s, source channel %d , target channel %d</translation>
+    </message>
+    <message id="161">
+        <source>modification tempo was done successfully</source>
+        <translation>modification tempo was done successfully</translation>
+    </message>
+    <message id="162">
+        <source>the selective transpositions was done - range: %s, channel %d</source>
+        <translation>the selective transpositions was done - range: %s, channel %d</translation>
+    </message>
+    <message id="163">
+        <source>gluing of notes was done - channel: %d, amount: %d</source>
+        <translation>gluing of notes was done - channel: %d, amount: %d</translation>
+    </message>
+    <message id="164">
+        <source>the channel of chords has been added, amount of chords: %d</source>
+        <translation>the channel of chords has been added, amount of chords: %d</translation>
+    </message>
+    <message id="165">
+        <source>quantization was done - range from: %d thru: %d, channel: %d, notes from %d thru %d, amount of notes: %d</source>
+        <translation>quantization was done - range from: %d thru: %d, channel: %d, notes from %d thru %d, amount of notes: %d</translation>
+    </message>
+    <message id="166">
+        <source>channels exchange was done - section: %s, channel: %d and channel: %d</source>
+        <translation>channels exchange was done - section: %s, channel: %d and channel: %d</translation>
+    </message>
+    <message id="170">
+        <source>were removed %d unnecessary notes</source>
+        <translation>were removed %d unnecessary notes</translation>
+    </message>
+    <message id="171">
+        <source>were removed redundant controllers</source>
+        <translation>were removed redundant controllers</translation>
+    </message>
+    <message id="172">
+        <source>no dictionary, without dictionary Validation SMF function will not work!</source>
+        <translation>no dictionary, without dictionary Validation SMF function will not work!</translation>
+    </message>
+    <message id="173">
+        <source>the 'Change NRPN to CC' (71, 72, 73, 74, 75) was done</source>
+        <translation>the 'Change NRPN to CC' (71, 72, 73, 74, 75) was done</translation>
+    </message>
+    <message id="174">
+        <source>were changed %d RPN and %d NRPN to Exclusive</source>
+        <translation>were changed %d RPN and %d NRPN to Exclusive</translation>
+    </message>
+    <message id="175">
+        <source>were changed %d Exclusive to CC/PC</source>
+        <translation>were changed %d Exclusive to CC/PC</translation>
+    </message>
+    <message id="176">
+        <source>the 'Volume to Expression' was done</source>
+        <translation>the 'Volume to Expression' was done</translation>
+    </message>
+    <message id="177">
+        <source>were removed %d duplicates of controllers</source>
+        <translation>were removed %d duplicates of controllers</translation>
+    </message>
+    <message id="178">
+        <source>the 'Arrangement of initial controllers' was done</source>
+        <translation>the 'Arrangement of initial controllers' was done</translation>
+    </message>
+    <message id="180">
+        <source>were copied events in the scope from: %d tick, thru: %d tick, to: %d tick</source>
+        <translation>were copied events in the scope from: %d tick, thru: %d tick, to: %d tick</translation>
+    </message>
+    <message id="181">
+        <source>were removed events in the scope from: %d tick, thru: %d tick</source>
+        <translation>were removed events in the scope from: %d tick, thru: %d tick</translation>
+    </message>
+    <message id="182">
+        <source>were changed TEXT to LYRIC events</source>
+        <translation>were changed TEXT to LYRIC events</translation>
+    </message>
+    <message id="183">
+        <source>were removed diacritics chars</source>
+        <translation>were removed diacritics chars</translation>
+    </message>
+    <message id="184">
+        <source>'Lyric formatting' was done</source>
+        <translation>'Lyric formatting' was done</translation>
+    </message>
+    <message id="185">
+        <source>modulators been removed - channel: %d, amount: %d</source>
+        <translation>modulators been removed - channel: %d, amount: %d</translation>
+    </message>
+    <message id="187">
+        <source>were changed %d other banks to banks of General Midi</source>
+        <translation>were changed %d other banks to banks of General Midi</translation>
+    </message>
     <message id="403">
         <source>Confirm</source>
         <translation>Confirm</translation>

@@ -3,6 +3,270 @@
 <TS version="2.1" language="nl_NL">
 <context>
     <name></name>
+    <message id="100">
+        <source>during opening the file unknown error occurred</source>
+        <translation>bij het openen van het bestand is een onbekende fout opgetreden</translation>
+    </message>
+    <message id="101">
+        <source>track of the file is corrupted</source>
+        <translation>het spoor van het bestand is beschadigd</translation>
+    </message>
+    <message id="102">
+        <source>the midi file was opened: </source>
+        <translation>het midi-bestand is geopend: </translation>
+    </message>
+    <message id="103">
+        <source>the midi file without of  midi track</source>
+        <translation>midi-bestand zonder midi-spoor</translation>
+    </message>
+    <message id="104">
+        <source>unsupported file format</source>
+        <translation>niet-ondersteund bestandsformaat</translation>
+    </message>
+    <message id="105">
+        <source>the file is corrupted</source>
+        <translation>het bestand is beschadigd</translation>
+    </message>
+    <message id="106">
+        <source>incompatible file</source>
+        <translation>incompatibel bestand</translation>
+    </message>
+    <message id="107">
+        <source>no access to the file</source>
+        <translation>geen toegang tot het bestand</translation>
+    </message>
+    <message id="109">
+        <source>the style file was opened: </source>
+        <translation>het stijlbestand is geopend: </translation>
+    </message>
+    <message id="115">
+        <source>the midi track contains unknown or incorrect data</source>
+        <translation>het midi-spoor bevat onbekende of onjuiste gegevens</translation>
+    </message>
+    <message id="116">
+        <source>the style file was saved successfully</source>
+        <translation>het stijlbestand is met succes opgeslagen</translation>
+    </message>
+    <message id="117">
+        <source>during saving the file an error occurred</source>
+        <translation>bij het opslaan van het bestand is een fout opgetreden</translation>
+    </message>
+    <message id="118">
+        <source>no access to the file, file was not saved</source>
+        <translation>geen toegang tot het bestand, het bestand is niet opgeslagen</translation>
+    </message>
+    <message id="119">
+        <source>the file is corrupted, file was not saved</source>
+        <translation>het bestand is beschadigd, het bestand is niet opgeslagen</translation>
+    </message>
+    <message id="120">
+        <source>the midi file was saved successfully</source>
+        <translation>het midi-bestand is met succes opgeslagen</translation>
+    </message>
+    <message id="121">
+        <source>encoding SMF0 completed successfully</source>
+        <translation>SMF0-codering met succes voltooid</translation>
+    </message>
+    <message id="122">
+        <source>error: SMF0 encoder - too small buffer for the track</source>
+        <translation>fout: SMF0-codeerder - te kleine buffer voor het spoor</translation>
+    </message>
+    <message id="123">
+        <source>error: SMF0 encoder - negative value DetaTime or Event length</source>
+        <translation>fout: SMF0-codeerder - negatieve waarde van DeltaTime of gebeurtenislengte</translation>
+    </message>
+    <message id="124">
+        <source>the style file was saved, no CASM data</source>
+        <translation>het stijlbestand is opgeslagen, geen CASM-gegevens</translation>
+    </message>
+    <message id="125">
+        <source>the marker end of track appeared earlier than it should</source>
+        <translation>de eindmarkering van het spoor verscheen eerder dan zou moeten</translation>
+    </message>
+    <message id="126">
+        <source>lack the marker end of track</source>
+        <translation>de eindmarkering van het spoor ontbreekt</translation>
+    </message>
+    <message id="127">
+        <source>untypical end of track</source>
+        <translation>atypisch einde van het spoor</translation>
+    </message>
+    <message id="128">
+        <source>converter SMF to MTrk, errors occurred in the tracks</source>
+        <translation>converter SMF naar MTrk, er zijn fouten opgetreden in de sporen</translation>
+    </message>
+    <message id="129">
+        <source>SInt</source>
+        <translation>SInt</translation>
+    </message>
+    <message id="140">
+        <source>transposition was done - range: %s, channel: %d, notes from %d thru %d</source>
+        <translation>transpositie uitgevoerd - bereik: %s, kanaal: %d, noten van %d tot %d</translation>
+    </message>
+    <message id="141">
+        <source>transposition wasn't done, pitch of notes outside the scale - section: %s, channel: %d</source>
+        <translation>transpositie niet uitgevoerd, toonhoogte van noten buiten het bereik - sectie: %s, kanaal: %d</translation>
+    </message>
+    <message id="142">
+        <source>transposition was done - range from: %d thru: %d, channel: %d, notes from %d thru %d</source>
+        <translation>transpositie uitgevoerd - bereik van: %d tot: %d, kanaal: %d, noten van %d tot %d</translation>
+    </message>
+    <message id="143">
+        <source>transposition wasn't done, pitch of notes outside the scale - range from: %d thru %d, channel: %d</source>
+        <translation>transpositie niet uitgevoerd, toonhoogte van noten buiten het bereik - bereik van: %d tot %d, kanaal: %d</translation>
+    </message>
+    <message id="144">
+        <source>Gate Time was modified - range from: %d thru: %d, channel: %d, notes from %d thru %d, amount of notes: %d</source>
+        <translation>Gate Time gewijzigd - bereik van: %d tot: %d, kanaal: %d, noten van %d tot %d, aantal noten: %d</translation>
+    </message>
+    <message id="145">
+        <source>Velocity was modified - range: %s, channel: %d, notes from %d thru %d</source>
+        <translation>aanslagsterkte gewijzigd - bereik: %s, kanaal: %d, noten van %d tot %d</translation>
+    </message>
+    <message id="146">
+        <source>too much NoteOn ( %d ) - range: %s, channel: %d</source>
+        <translation>te veel NoteOn ( %d ) - bereik: %s, kanaal: %d</translation>
+    </message>
+    <message id="147">
+        <source>too much NoteOff ( %d ) - range: %s, channel: %d</source>
+        <translation>te veel NoteOff ( %d ) - bereik: %s, kanaal: %d</translation>
+    </message>
+    <message id="148">
+        <source>midi events were removed - range from: %d thru: %d, channel: %d, amount of notes: %d</source>
+        <translation>midi-gebeurtenissen verwijderd - bereik van: %d tot: %d, kanaal: %d, aantal noten: %d</translation>
+    </message>
+    <message id="149">
+        <source>midi events were copied - range from: %d thru: %d, channel: %d, target place: %d, target channel: %d</source>
+        <translation>midi-gebeurtenissen gekopieerd - bereik van: %d tot: %d, kanaal: %d, doelpositie: %d, doelkanaal: %d</translation>
+    </message>
+    <message id="150">
+        <source>for the removed note wasn't found NoteOff event</source>
+        <translation>voor de verwijderde noot is geen NoteOff-gebeurtenis gevonden</translation>
+    </message>
+    <message id="151">
+        <source>GateTime correction was done - Gate Time MAX: %d notes, Gate Time MIN: %d notes, redundant NoteOff were removed: %d notes</source>
+        <translation>GateTime-correctie uitgevoerd - Gate Time MAX: %d noten, Gate Time MIN: %d noten, overbodige NoteOff verwijderd: %d noten</translation>
+    </message>
+    <message id="152">
+        <source>during correction of GateTime an error occurred</source>
+        <translation>bij de GateTime-correctie is een fout opgetreden</translation>
+    </message>
+    <message id="153">
+        <source>were removed %d duplicates of notes</source>
+        <translation>er zijn %d dubbele noten verwijderd</translation>
+    </message>
+    <message id="154">
+        <source>during removing duplicates of notes an error occurred</source>
+        <translation>bij het verwijderen van dubbele noten is een fout opgetreden</translation>
+    </message>
+    <message id="156">
+        <source>merged channel %d and channel %d in range %s was done, recommend execute the 'Remove duplicate notes' function</source>
+        <translation>kanaal %d en kanaal %d in bereik %s zijn samengevoegd, aanbevolen wordt de functie 'Dubbele noten verwijderen' uit te voeren</translation>
+    </message>
+    <message id="157">
+        <source>channel copying was done - range: %s, source channel: %d, target channel: %d</source>
+        <translation>kanaal gekopieerd - bereik: %s, bronkanaal: %d, doelkanaal: %d</translation>
+    </message>
+    <message id="158">
+        <source>channel moving was done - range: %s, source channel: %d, target channel: %d</source>
+        <translation>kanaal verplaatst - bereik: %s, bronkanaal: %d, doelkanaal: %d</translation>
+    </message>
+    <message id="159">
+        <source>channel was removed - range: %s, number %d</source>
+        <translation>kanaal is verwijderd - bereik: %s, nummer %d</translation>
+    </message>
+    <message id="160">
+        <source>splitting of channels was done - range: %s, source channel %d , target channel %d</source>
+        <translation>kanalen gesplitst - bereik: %s, bronkanaal %d , doelkanaal %d</translation>
+    </message>
+    <message id="161">
+        <source>modification tempo was done successfully</source>
+        <translation>tempowijziging met succes uitgevoerd</translation>
+    </message>
+    <message id="162">
+        <source>the selective transpositions was done - range: %s, channel %d</source>
+        <translation>selectieve transposities uitgevoerd - bereik: %s, kanaal %d</translation>
+    </message>
+    <message id="163">
+        <source>gluing of notes was done - channel: %d, amount: %d</source>
+        <translation>noten aaneengesloten - kanaal: %d, aantal: %d</translation>
+    </message>
+    <message id="164">
+        <source>the channel of chords has been added, amount of chords: %d</source>
+        <translation>akkoordkanaal toegevoegd, aantal akkoorden: %d</translation>
+    </message>
+    <message id="165">
+        <source>quantization was done - range from: %d thru: %d, channel: %d, notes from %d thru %d, amount of notes: %d</source>
+        <translation>kwantisering uitgevoerd - bereik van: %d tot: %d, kanaal: %d, noten van %d tot %d, aantal noten: %d</translation>
+    </message>
+    <message id="166">
+        <source>channels exchange was done - section: %s, channel: %d and channel: %d</source>
+        <translation>kanalen verwisseld - sectie: %s, kanaal: %d en kanaal: %d</translation>
+    </message>
+    <message id="170">
+        <source>were removed %d unnecessary notes</source>
+        <translation>er zijn %d onnodige noten verwijderd</translation>
+    </message>
+    <message id="171">
+        <source>were removed redundant controllers</source>
+        <translation>overbodige controllers zijn verwijderd</translation>
+    </message>
+    <message id="172">
+        <source>no dictionary, without dictionary Validation SMF function will not work!</source>
+        <translation>geen woordenboek, zonder woordenboek werkt de functie Validatie SMF niet!</translation>
+    </message>
+    <message id="173">
+        <source>the 'Change NRPN to CC' (71, 72, 73, 74, 75) was done</source>
+        <translation>'NRPN naar CC wijzigen' (71, 72, 73, 74, 75) is uitgevoerd</translation>
+    </message>
+    <message id="174">
+        <source>were changed %d RPN and %d NRPN to Exclusive</source>
+        <translation>%d RPN en %d NRPN zijn omgezet naar Exclusive</translation>
+    </message>
+    <message id="175">
+        <source>were changed %d Exclusive to CC/PC</source>
+        <translation>%d Exclusive zijn omgezet naar CC/PC</translation>
+    </message>
+    <message id="176">
+        <source>the 'Volume to Expression' was done</source>
+        <translation>'Volume naar Expressie' is uitgevoerd</translation>
+    </message>
+    <message id="177">
+        <source>were removed %d duplicates of controllers</source>
+        <translation>er zijn %d dubbele controllers verwijderd</translation>
+    </message>
+    <message id="178">
+        <source>the 'Arrangement of initial controllers' was done</source>
+        <translation>'Ordening van de begincontrollers' is uitgevoerd</translation>
+    </message>
+    <message id="180">
+        <source>were copied events in the scope from: %d tick, thru: %d tick, to: %d tick</source>
+        <translation>gebeurtenissen gekopieerd in het bereik van: %d tick, tot: %d tick, naar: %d tick</translation>
+    </message>
+    <message id="181">
+        <source>were removed events in the scope from: %d tick, thru: %d tick</source>
+        <translation>gebeurtenissen verwijderd in het bereik van: %d tick, tot: %d tick</translation>
+    </message>
+    <message id="182">
+        <source>were changed TEXT to LYRIC events</source>
+        <translation>TEXT-gebeurtenissen zijn omgezet naar LYRIC</translation>
+    </message>
+    <message id="183">
+        <source>were removed diacritics chars</source>
+        <translation>diakritische tekens zijn verwijderd</translation>
+    </message>
+    <message id="184">
+        <source>'Lyric formatting' was done</source>
+        <translation>'Songtekstopmaak' is uitgevoerd</translation>
+    </message>
+    <message id="185">
+        <source>modulators been removed - channel: %d, amount: %d</source>
+        <translation>modulatoren verwijderd - kanaal: %d, aantal: %d</translation>
+    </message>
+    <message id="187">
+        <source>were changed %d other banks to banks of General Midi</source>
+        <translation>%d andere banken zijn omgezet naar General MIDI-banken</translation>
+    </message>
     <message id="403">
         <source>Confirm</source>
         <translation>Bevestigen</translation>

@@ -3,6 +3,270 @@
 <TS version="2.1" language="pl_PL">
 <context>
     <name></name>
+    <message id="100">
+        <source>during opening the file unknown error occurred</source>
+        <translation>podczas otwierania pliku wystąpił nieznany błąd</translation>
+    </message>
+    <message id="101">
+        <source>track of the file is corrupted</source>
+        <translation>ścieżka pliku jest uszkodzona</translation>
+    </message>
+    <message id="102">
+        <source>the midi file was opened: </source>
+        <translation>otwarto plik midi: </translation>
+    </message>
+    <message id="103">
+        <source>the midi file without of  midi track</source>
+        <translation>plik midi bez ścieżki midi</translation>
+    </message>
+    <message id="104">
+        <source>unsupported file format</source>
+        <translation>nieobsługiwany format pliku</translation>
+    </message>
+    <message id="105">
+        <source>the file is corrupted</source>
+        <translation>plik jest uszkodzony</translation>
+    </message>
+    <message id="106">
+        <source>incompatible file</source>
+        <translation>niezgodny plik</translation>
+    </message>
+    <message id="107">
+        <source>no access to the file</source>
+        <translation>brak dostępu do pliku</translation>
+    </message>
+    <message id="109">
+        <source>the style file was opened: </source>
+        <translation>otwarto plik stylu: </translation>
+    </message>
+    <message id="115">
+        <source>the midi track contains unknown or incorrect data</source>
+        <translation>ścieżka midi zawiera nieznane lub błędne dane</translation>
+    </message>
+    <message id="116">
+        <source>the style file was saved successfully</source>
+        <translation>plik stylu został zapisany</translation>
+    </message>
+    <message id="117">
+        <source>during saving the file an error occurred</source>
+        <translation>podczas zapisywania pliku wystąpił błąd</translation>
+    </message>
+    <message id="118">
+        <source>no access to the file, file was not saved</source>
+        <translation>brak dostępu do pliku, plik nie został zapisany</translation>
+    </message>
+    <message id="119">
+        <source>the file is corrupted, file was not saved</source>
+        <translation>plik jest uszkodzony, plik nie został zapisany</translation>
+    </message>
+    <message id="120">
+        <source>the midi file was saved successfully</source>
+        <translation>plik midi został zapisany</translation>
+    </message>
+    <message id="121">
+        <source>encoding SMF0 completed successfully</source>
+        <translation>kodowanie SMF0 zakończone pomyślnie</translation>
+    </message>
+    <message id="122">
+        <source>error: SMF0 encoder - too small buffer for the track</source>
+        <translation>błąd: koder SMF0 - za mały bufor dla ścieżki</translation>
+    </message>
+    <message id="123">
+        <source>error: SMF0 encoder - negative value DetaTime or Event length</source>
+        <translation>błąd: koder SMF0 - ujemna wartość DeltaTime lub długości zdarzenia</translation>
+    </message>
+    <message id="124">
+        <source>the style file was saved, no CASM data</source>
+        <translation>plik stylu został zapisany, brak danych CASM</translation>
+    </message>
+    <message id="125">
+        <source>the marker end of track appeared earlier than it should</source>
+        <translation>znacznik końca ścieżki pojawił się wcześniej niż powinien</translation>
+    </message>
+    <message id="126">
+        <source>lack the marker end of track</source>
+        <translation>brak znacznika końca ścieżki</translation>
+    </message>
+    <message id="127">
+        <source>untypical end of track</source>
+        <translation>nietypowy koniec ścieżki</translation>
+    </message>
+    <message id="128">
+        <source>converter SMF to MTrk, errors occurred in the tracks</source>
+        <translation>konwerter SMF do MTrk, w ścieżkach wystąpiły błędy</translation>
+    </message>
+    <message id="129">
+        <source>SInt</source>
+        <translation>SInt</translation>
+    </message>
+    <message id="140">
+        <source>transposition was done - range: %s, channel: %d, notes from %d thru %d</source>
+        <translation>transpozycja wykonana - zakres: %s, kanał: %d, nuty od %d do %d</translation>
+    </message>
+    <message id="141">
+        <source>transposition wasn't done, pitch of notes outside the scale - section: %s, channel: %d</source>
+        <translation>transpozycji nie wykonano, wysokość nut poza skalą - sekcja: %s, kanał: %d</translation>
+    </message>
+    <message id="142">
+        <source>transposition was done - range from: %d thru: %d, channel: %d, notes from %d thru %d</source>
+        <translation>transpozycja wykonana - zakres od: %d do: %d, kanał: %d, nuty od %d do %d</translation>
+    </message>
+    <message id="143">
+        <source>transposition wasn't done, pitch of notes outside the scale - range from: %d thru %d, channel: %d</source>
+        <translation>transpozycji nie wykonano, wysokość nut poza skalą - zakres od: %d do %d, kanał: %d</translation>
+    </message>
+    <message id="144">
+        <source>Gate Time was modified - range from: %d thru: %d, channel: %d, notes from %d thru %d, amount of notes: %d</source>
+        <translation>zmieniono Gate Time - zakres od: %d do: %d, kanał: %d, nuty od %d do %d, liczba nut: %d</translation>
+    </message>
+    <message id="145">
+        <source>Velocity was modified - range: %s, channel: %d, notes from %d thru %d</source>
+        <translation>zmieniono dynamikę - zakres: %s, kanał: %d, nuty od %d do %d</translation>
+    </message>
+    <message id="146">
+        <source>too much NoteOn ( %d ) - range: %s, channel: %d</source>
+        <translation>za dużo NoteOn ( %d ) - zakres: %s, kanał: %d</translation>
+    </message>
+    <message id="147">
+        <source>too much NoteOff ( %d ) - range: %s, channel: %d</source>
+        <translation>za dużo NoteOff ( %d ) - zakres: %s, kanał: %d</translation>
+    </message>
+    <message id="148">
+        <source>midi events were removed - range from: %d thru: %d, channel: %d, amount of notes: %d</source>
+        <translation>usunięto zdarzenia midi - zakres od: %d do: %d, kanał: %d, liczba nut: %d</translation>
+    </message>
+    <message id="149">
+        <source>midi events were copied - range from: %d thru: %d, channel: %d, target place: %d, target channel: %d</source>
+        <translation>skopiowano zdarzenia midi - zakres od: %d do: %d, kanał: %d, miejsce docelowe: %d, kanał docelowy: %d</translation>
+    </message>
+    <message id="150">
+        <source>for the removed note wasn't found NoteOff event</source>
+        <translation>dla usuniętej nuty nie znaleziono zdarzenia NoteOff</translation>
+    </message>
+    <message id="151">
+        <source>GateTime correction was done - Gate Time MAX: %d notes, Gate Time MIN: %d notes, redundant NoteOff were removed: %d notes</source>
+        <translation>korekta GateTime wykonana - Gate Time MAX: %d nut, Gate Time MIN: %d nut, usunięto zbędnych NoteOff: %d nut</translation>
+    </message>
+    <message id="152">
+        <source>during correction of GateTime an error occurred</source>
+        <translation>podczas korekty GateTime wystąpił błąd</translation>
+    </message>
+    <message id="153">
+        <source>were removed %d duplicates of notes</source>
+        <translation>usunięto %d duplikatów nut</translation>
+    </message>
+    <message id="154">
+        <source>during removing duplicates of notes an error occurred</source>
+        <translation>podczas usuwania duplikatów nut wystąpił błąd</translation>
+    </message>
+    <message id="156">
+        <source>merged channel %d and channel %d in range %s was done, recommend execute the 'Remove duplicate notes' function</source>
+        <translation>połączono kanał %d i kanał %d w zakresie %s, zalecane wykonanie funkcji 'Usuń duplikaty nut'</translation>
+    </message>
+    <message id="157">
+        <source>channel copying was done - range: %s, source channel: %d, target channel: %d</source>
+        <translation>kopiowanie kanału wykonane - zakres: %s, kanał źródłowy: %d, kanał docelowy: %d</translation>
+    </message>
+    <message id="158">
+        <source>channel moving was done - range: %s, source channel: %d, target channel: %d</source>
+        <translation>przenoszenie kanału wykonane - zakres: %s, kanał źródłowy: %d, kanał docelowy: %d</translation>
+    </message>
+    <message id="159">
+        <source>channel was removed - range: %s, number %d</source>
+        <translation>kanał został usunięty - zakres: %s, numer %d</translation>
+    </message>
+    <message id="160">
+        <source>splitting of channels was done - range: %s, source channel %d , target channel %d</source>
+        <translation>podział kanałów wykonany - zakres: %s, kanał źródłowy %d , kanał docelowy %d</translation>
+    </message>
+    <message id="161">
+        <source>modification tempo was done successfully</source>
+        <translation>zmiana tempa wykonana pomyślnie</translation>
+    </message>
+    <message id="162">
+        <source>the selective transpositions was done - range: %s, channel %d</source>
+        <translation>selektywne transpozycje wykonane - zakres: %s, kanał %d</translation>
+    </message>
+    <message id="163">
+        <source>gluing of notes was done - channel: %d, amount: %d</source>
+        <translation>sklejanie nut wykonane - kanał: %d, liczba: %d</translation>
+    </message>
+    <message id="164">
+        <source>the channel of chords has been added, amount of chords: %d</source>
+        <translation>dodano kanał akordów, liczba akordów: %d</translation>
+    </message>
+    <message id="165">
+        <source>quantization was done - range from: %d thru: %d, channel: %d, notes from %d thru %d, amount of notes: %d</source>
+        <translation>kwantyzacja wykonana - zakres od: %d do: %d, kanał: %d, nuty od %d do %d, liczba nut: %d</translation>
+    </message>
+    <message id="166">
+        <source>channels exchange was done - section: %s, channel: %d and channel: %d</source>
+        <translation>zamiana kanałów wykonana - sekcja: %s, kanał: %d i kanał: %d</translation>
+    </message>
+    <message id="170">
+        <source>were removed %d unnecessary notes</source>
+        <translation>usunięto %d zbędnych nut</translation>
+    </message>
+    <message id="171">
+        <source>were removed redundant controllers</source>
+        <translation>usunięto zbędne kontrolery</translation>
+    </message>
+    <message id="172">
+        <source>no dictionary, without dictionary Validation SMF function will not work!</source>
+        <translation>brak słownika, bez słownika funkcja Walidacja SMF nie będzie działać!</translation>
+    </message>
+    <message id="173">
+        <source>the 'Change NRPN to CC' (71, 72, 73, 74, 75) was done</source>
+        <translation>zamiana 'NRPN na CC' (71, 72, 73, 74, 75) wykonana</translation>
+    </message>
+    <message id="174">
+        <source>were changed %d RPN and %d NRPN to Exclusive</source>
+        <translation>zamieniono %d RPN i %d NRPN na Exclusive</translation>
+    </message>
+    <message id="175">
+        <source>were changed %d Exclusive to CC/PC</source>
+        <translation>zamieniono %d Exclusive na CC/PC</translation>
+    </message>
+    <message id="176">
+        <source>the 'Volume to Expression' was done</source>
+        <translation>'Głośność na Ekspresję' wykonane</translation>
+    </message>
+    <message id="177">
+        <source>were removed %d duplicates of controllers</source>
+        <translation>usunięto %d duplikatów kontrolerów</translation>
+    </message>
+    <message id="178">
+        <source>the 'Arrangement of initial controllers' was done</source>
+        <translation>'Uporządkowanie kontrolerów początkowych' wykonane</translation>
+    </message>
+    <message id="180">
+        <source>were copied events in the scope from: %d tick, thru: %d tick, to: %d tick</source>
+        <translation>skopiowano zdarzenia w zakresie od: %d tick, do: %d tick, na: %d tick</translation>
+    </message>
+    <message id="181">
+        <source>were removed events in the scope from: %d tick, thru: %d tick</source>
+        <translation>usunięto zdarzenia w zakresie od: %d tick, do: %d tick</translation>
+    </message>
+    <message id="182">
+        <source>were changed TEXT to LYRIC events</source>
+        <translation>zamieniono zdarzenia TEXT na LYRIC</translation>
+    </message>
+    <message id="183">
+        <source>were removed diacritics chars</source>
+        <translation>usunięto znaki diakrytyczne</translation>
+    </message>
+    <message id="184">
+        <source>'Lyric formatting' was done</source>
+        <translation>'Formatowanie tekstu' wykonane</translation>
+    </message>
+    <message id="185">
+        <source>modulators been removed - channel: %d, amount: %d</source>
+        <translation>usunięto modulatory - kanał: %d, liczba: %d</translation>
+    </message>
+    <message id="187">
+        <source>were changed %d other banks to banks of General Midi</source>
+        <translation>zamieniono %d innych banków na banki General Midi</translation>
+    </message>
     <message id="403">
         <source>Confirm</source>
         <translation>Potwierdź</translation>

@@ -1,0 +1,201 @@
+// Writing the song as a format 0 Standard MIDI File.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "Rdzen.h"
+
+namespace {
+
+// Appends a variable-length quantity; false for a value the format cannot hold.
+bool PutVarLen(TDaneMidi& out, int64_t v) {
+  if (v < 0 || v > TRdzen::kMaxVarLen) return false;
+  uint8_t buf[4];
+  int n = 0;
+  buf[n++] = static_cast<uint8_t>(v & 0x7F);
+  while (v >>= 7) buf[n++] = static_cast<uint8_t>(0x80 | (v & 0x7F));
+  while (n) out.push_back(buf[--n]);
+  return true;
+}
+
+void Put32(TDaneMidi& out, uint32_t v) {
+  for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>(v >> s));
+}
+
+void PutChunk(TDaneMidi& out, const char* id, const TDaneMidi& payload) {
+  out.insert(out.end(), id, id + 4);
+  Put32(out, static_cast<uint32_t>(payload.size()));
+  out.insert(out.end(), payload.begin(), payload.end());
+}
+
+// Channel messages carry two data bytes except program change and channel pressure.
+int ChannelDataBytes(int32_t statusCell) { return (statusCell >= 0xC0 && statusCell <= 0xDF) ? 1 : 2; }
+
+}  // namespace
+
+bool TRdzen::EncodeSmf0(const TEventList& events, int lastIndex) {
+  TDaneMidi& out = Track.WorkBuffer;
+  out.clear();
+  const int count = std::min<int>(lastIndex + 1, static_cast<int>(events.size()));
+  size_t reserved = (static_cast<size_t>(count < 0 ? 0 : count) + 1) * 7;
+  out.reserve(reserved);
+  bool ok = true;
+  for (int i = 0; i < count && ok; ++i) {
+    const TEventTab& e = events[i];
+    if (e.size() < 2 || !PutVarLen(out, e[0])) {
+      ok = false;
+      break;
+    }
+    const int32_t st = e[1];
+    if (st >= 0x90 && st <= 0xEF) {
+      // A record of the wrong size would write a message of the wrong length.
+      const int n = ChannelDataBytes(st);
+      if (static_cast<int>(e.size()) != 2 + n) {
+        ok = false;
+        break;
+      }
+      out.push_back(static_cast<uint8_t>(st));
+      for (int k = 0; k < n; ++k) out.push_back(static_cast<uint8_t>(e[2 + k] & 0x7F));
+    } else if (st == status::SysEx || (st >= status::Meta && st <= 0xFFFF)) {
+      // The length cell must describe the cells that follow it, or the file
+      // would be unreadable from this event on.
+      if (e.size() < 3 || e[2] != static_cast<int64_t>(e.size()) - 3) {
+        ok = false;
+        break;
+      }
+      reserved += static_cast<size_t>(e[2]);
+      if (st == status::SysEx) {
+        out.push_back(0xF0);
+      } else {
+        out.push_back(0xFF);
+        out.push_back(static_cast<uint8_t>(st & 0xFF));
+      }
+      if (!PutVarLen(out, e[2])) {
+        ok = false;
+        break;
+      }
+      for (size_t k = 3; k < e.size(); ++k) out.push_back(static_cast<uint8_t>(e[k]));
+    } else {
+      // Note Off and system statuses are never stored in a song.
+      ok = false;
+    }
+  }
+  if (ok && out.size() > reserved) {
+    out.clear();
+    IsValid = false;
+    AddReport(Msg(122));
+    return false;
+  }
+  if (!ok) {
+    out.clear();
+    out.shrink_to_fit();
+    IsValid = false;
+    AddReport(Msg(123));
+    return false;
+  }
+  out.shrink_to_fit();
+  AddReport(Msg(121));
+  return true;
+}
+
+bool TRdzen::IsModified() {
+  AlignSongEnd(false);
+  if (!EncodeSmf0(SongEvents, LastIndex())) return false;
+  const bool changed = Track.WorkBuffer != Track.FileBytes;
+  Track.WorkBuffer.clear();
+  Track.WorkBuffer.shrink_to_fit();
+  return changed;
+}
+
+int64_t TRdzen::AlignSongEnd(bool force) {
+  if (!force && !IsStyle) return 0;
+  if (SongEvents.empty() || Division == 0) return 0;
+  int32_t beat = Division, perBar = 4;
+  int64_t tick = 0;
+  for (size_t i = 0; i + 1 < SongEvents.size(); ++i) {
+    const TEventTab& e = SongEvents[i];
+    tick += e[0];
+    int32_t b, n;
+    if (e[1] == status::TimeSignature && tick % beat == 0 && (tick / beat) % perBar == 0 &&
+        TimeSignatureMeter(e, Division, b, n)) {
+      beat = b;
+      perBar = n;
+    }
+  }
+  const int64_t length = tick + SongEvents.back()[0];
+  const int64_t r = length % beat;
+  if (r == 0) return length;
+  TEventTab& last = SongEvents.back();
+  if (last[1] == status::EndOfTrack) last[0] = static_cast<int32_t>(last[0] + (beat - r));
+  return length + beat - r;
+}
+
+bool TRdzen::SaveSmf(const std::string& path) {
+  if (!IsValid) return false;
+  AlignSongEnd(false);
+  if (!EncodeSmf0(SongEvents, LastIndex())) return false;
+  TDaneMidi file;
+  file.reserve(Track.WorkBuffer.size() + 22 + Track.CasmChunk.size() + Track.OtscChunk.size() +
+               Track.FnrcChunk.size() + 24);
+  file.insert(file.end(), {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1});
+  file.push_back(static_cast<uint8_t>(Division >> 8));
+  file.push_back(static_cast<uint8_t>(Division));
+  PutChunk(file, "MTrk", Track.WorkBuffer);
+  if (IsStyle) {
+    if (!Track.CasmChunk.empty()) PutChunk(file, "CASM", Track.CasmChunk);
+    if (!Track.OtscChunk.empty()) PutChunk(file, "OTSc", Track.OtscChunk);
+    if (!Track.FnrcChunk.empty()) PutChunk(file, "FNRc", Track.FnrcChunk);
+  }
+
+  // Write beside the target and rename over it, so a failed save leaves the
+  // old file as it was.
+  std::string tmp = path + ".XXXXXX";
+  const int fd = ::mkstemp(tmp.data());
+  if (fd < 0) {
+    AddReport(Msg(118));
+    return false;
+  }
+  struct stat st {};
+  mode_t mode = 0;
+  if (::stat(path.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  int failure = 0;
+  size_t done = 0;
+  while (done < file.size()) {
+    const ssize_t n = ::write(fd, file.data() + done, file.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      failure = 117;
+      break;
+    }
+    if (n == 0) {
+      failure = 119;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (!failure && (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)) failure = 117;
+  if (::close(fd) != 0 && !failure) failure = 117;
+  if (!failure && ::rename(tmp.c_str(), path.c_str()) != 0) failure = errno == EACCES || errno == EPERM ? 118 : 117;
+  if (failure) {
+    ::unlink(tmp.c_str());
+    Track.WorkBuffer.clear();
+    AddReport(Msg(failure));
+    return false;
+  }
+  Track.FileBytes = std::move(Track.WorkBuffer);
+  Track.WorkBuffer.clear();
+  if (!IsStyle) AddReport(Msg(120));
+  else AddReport(Msg(Track.CasmChunk.empty() ? 124 : 116));
+  return true;
+}

@@ -1,0 +1,19 @@
+// Engines with the real message texts of the translation files.
+#pragma once
+
+#include "GS.h"
+#include "QtMessageSource.h"
+
+inline const QtMessageSource& TestMessages() {
+  static QtMessageSource source(QtMessageSource::DefaultDir());
+  return source;
+}
+
+template <class Base = TGSmid>
+struct TestEngineOf : Base {
+  explicit TestEngineOf(int languageBase = language::English) {
+    this->SetMessageSource(&TestMessages());
+    this->LoadMessages(languageBase);
+  }
+};
+using TestEngine = TestEngineOf<>;
