@@ -1,0 +1,381 @@
+#include "EventListText.h"
+
+#include <cstdio>
+
+#include "IniFile.h"
+#include "InstrumentDef.h"
+
+namespace evlist {
+namespace {
+const char kHex[] = "0123456789ABCDEF";
+
+std::string Hex2(int v) { return {kHex[(v >> 4) & 0xF], kHex[v & 0xF]}; }
+
+int Cell(const TEventTab& e, size_t i) { return i < e.size() ? e[i] : 0; }
+// Data byte k (0-based) of a SysEx or meta event: cell 3 + k.
+int D(const TEventTab& e, int k) { return Cell(e, 3 + static_cast<size_t>(k)); }
+int DataCount(const TEventTab& e) {
+  // The length cell may disagree with the record; trust only what is there.
+  const int n = e.size() > 2 ? e[2] : 0;
+  const int have = e.size() > 3 ? static_cast<int>(e.size()) - 3 : 0;
+  return n < have ? n : have;
+}
+}  // namespace
+
+const char* MetaName(int type) {
+  switch (type) {
+    case 0x00: return "Sequence Number";
+    case 0x01: return "Text";
+    case 0x02: return "Copyright";
+    case 0x03: return "Sequence Name";
+    case 0x04: return "Instrument";
+    case 0x05: return "Lyric";
+    case 0x06: return "Marker";
+    case 0x07: return "Cue Point";
+    case 0x20: return "MIDI Channel";
+    case 0x21: return "MIDI Port";
+    case 0x2F: return "End of Track";
+    case 0x51: return "Tempo";
+    case 0x54: return "SMTPE Offset";
+    case 0x58: return "Time Signature";
+    case 0x59: return "Key Signature";
+    case 0x7F: return "Specyfic sequencer-Meta Event";
+    default: return nullptr;
+  }
+}
+
+std::string KeySignatureText(int sharpsByte, int mode) {
+  static const char* const kMajor[15] = {"Cb", "Gb", "Db", "Ab", "Eb", "Hb", "F", "C",
+                                         "G",  "D",  "A",  "E",  "H",  "F#", "C#"};
+  static const char* const kMinor[15] = {"Ab", "Eb", "Hb", "F",  "C",  "G",  "D", "A",
+                                         "E",  "H",  "F#", "C#", "G#", "D#", "A#"};
+  const int sf = static_cast<int8_t>(static_cast<uint8_t>(sharpsByte));
+  // A broken file may carry any byte: show its number rather than read past the table.
+  const std::string key = (sf < -7 || sf > 7) ? std::to_string(sf) : (mode == 0 ? kMajor : kMinor)[sf + 7];
+  return key + (mode == 0 ? "-Maj" : "-min");
+}
+
+int ClassifySysEx(const TEventTab& e) {
+  const int n = DataCount(e);
+  if (n < 4) return -1;
+  const int d0 = D(e, 0), d1 = D(e, 1), d2 = D(e, 2), d3 = D(e, 3);
+  if (n > 7 && d0 == 0x43 && (d1 >> 4) == 0x1 && d2 == 0x4C) return 1;
+  if (d0 == 0x43 && d1 == 0x73 && d2 == 0x01) return 2;
+  if (n == 13 && d0 == 0x43 && d1 == 0x76 && d2 == 0x1A && d3 == 0x10) return 11;
+  if (d0 == 0x7E) return 0;
+  if (d0 == 0x41) return 3;
+  if (d0 == 0x42 && n > 5 && d1 == 0x7F && d2 == 0x60 && d3 == 0x00) return 6;
+  if (d0 == 0x42 && n > 5 && d1 == 0x3F && d2 == 0x78 && d3 == 0x01) return 7;
+  if (d0 == 0x42) return 4;
+  if (d0 == 0x43) return 5;
+  if (d0 == 0x7F) return 9;
+  return -1;
+}
+
+std::string GsPartLabel(const TEventTab& e) {
+  const int n = DataCount(e);
+  if (ClassifySysEx(e) != 3 || n <= 9 || D(e, 2) != 0x42 || D(e, 3) != 0x12) return {};
+  const int d5 = D(e, 5);
+  if (D(e, 4) == 0x40) {
+    const int block = d5 >> 4, part = d5 & 0xF;
+    if (block < 1 || block > 4) return {};
+    if (part == 0) return "10";
+    return std::to_string(part <= 9 ? part : part + 1);
+  }
+  if (D(e, 4) == 0x41) return "MAP" + std::to_string((d5 >> 4) + 1);
+  return {};
+}
+
+namespace {
+std::string RolandName(const TEventTab& e, const TIniFile* def) {
+  const int n = DataCount(e);
+  std::string section = "TmpStr1", key = "TmpStr2", prefix;
+  if (n > 9) {
+    section = Hex2(D(e, 2)) + Hex2(D(e, 3));
+    const int d4 = D(e, 4), d5 = D(e, 5), d6 = D(e, 6);
+    if (d4 == 0x40 && d5 >= 0x10 && d5 <= 0x4F) {
+      key = Hex2(n) + kHex[d5 >> 4] + "N" + Hex2(d6);
+    } else if (d4 == 0x40) {
+      key = Hex2(n) + Hex2(d5) + Hex2(d6);
+    } else if (d4 == 0x41 && n == 10) {
+      key = Hex2(n) + Hex2(d5) + "RR";
+      prefix = "Drum " + std::to_string(d6) + ": ";
+    } else if (d4 == 0x41 && n == 21) {
+      key = Hex2(n) + Hex2(d5) + Hex2(d6);
+    }
+  }
+  const std::string fallback = "System Exclusive of Roland";
+  const std::string value = def ? def->ReadString(section, key, fallback) : fallback;
+  const size_t colon = value.find(':');
+  if (colon == std::string::npos) return prefix + value;
+  const std::string name = value.substr(0, colon + 1);
+  const std::string format = value.substr(colon + 1, 30);
+  // Value bytes: from d7 up to the byte before the checksum (the last two are checksum, F7).
+  std::string hex;
+  if (n > 9)
+    for (int k = 7; k <= n - 3; ++k) hex += Hex2(D(e, k));
+  std::string shown;
+  if (format.find('*') != std::string::npos) {
+    if (def) shown = def->ReadString(format, hex, "");
+  } else if (hex.size() == 2) {
+    int v = D(e, 7);
+    if (format.find('-') != std::string::npos) v -= 64;
+    shown = std::to_string(v);
+  } else if (hex.size() == 4) {
+    int v = (D(e, 7) & 0x7F) * 128 + (D(e, 8) & 0x7F);
+    if (format.find('-') != std::string::npos) v -= 8192;
+    shown = std::to_string(v);
+  }
+  return prefix + name + shown;
+}
+}  // namespace
+
+std::string SysExName(const TEventTab& e, const TIniFile* sysexDef) {
+  const int n = DataCount(e);
+  switch (ClassifySysEx(e)) {
+    case 0:
+      if (n == 5 && D(e, 2) == 9) {
+        if (D(e, 3) == 1) return "GM System On";
+        if (D(e, 3) == 2) return "GM System Off";
+        if (D(e, 3) == 3) return "GM2 System On";
+      }
+      if (n == 20 && D(e, 2) == 8 && D(e, 3) == 8) return "Universal Scale/Octave Tuning";
+      return "Universal Non Real Time Messages";
+    case 1: return "Yamaha XG System Exclusive";
+    case 2: return "Yamaha Clavinova Compliance";
+    case 4:
+    case 6: return "System Exclusive of Korg";
+    case 5: return "System Exclusive of Yamaha";
+    case 11: return "Yamaha XG Works ON";
+    case 9:
+      if (n == 7) {
+        if (D(e, 3) == 1) return "Universal Master Volume";
+        if (D(e, 3) == 3) return "Universal Master Fine Tune";
+        if (D(e, 3) == 4) return "Universal Master Coarse Tune";
+      }
+      if (n == 14) return "Universal Global Reverb";
+      if (n == 20) return "Universal Global Chorus";
+      return "Universal Real Time Messages";
+    case 3: return RolandName(e, sysexDef);
+    default: return "System Exclusive";
+  }
+}
+
+std::string ProgramGroupLabel(int program, bool drum) {
+  if (drum) return "DRUM#Drums: ";
+  if (program < 0 || program >= 128) return "BLAD#Error: ";
+  // First program of the group of every program number.
+  static const unsigned char kGroup[128] = {
+      0,   0,   0,   0,   4,   4,   6,   4,   8,   8,   8,   8,   8,   8,   8,   8,   16,  16,  16,
+      19,  16,  21,  22,  23,  24,  24,  26,  26,  26,  29,  29,  29,  32,  33,  33,  33,  33,  33,
+      33,  33,  40,  40,  40,  40,  40,  45,  46,  47,  48,  48,  48,  48,  52,  52,  52,  55,  56,
+      56,  56,  56,  56,  61,  61,  61,  64,  64,  64,  64,  68,  68,  68,  68,  72,  72,  72,  75,
+      72,  72,  72,  79,  80,  80,  80,  80,  80,  80,  80,  80,  88,  88,  88,  88,  88,  88,  88,
+      88,  96,  96,  96,  96,  96,  96,  96,  96,  104, 105, 104, 104, 104, 109, 110, 104, 112, 112,
+      112, 112, 112, 112, 112, 112, 120, 120, 120, 120, 120, 120, 120, 120};
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "GM%03d", kGroup[program]);
+  return std::string(buf) + "#Melody: ";
+}
+
+std::string NoteName(int key) {
+  static const char* const kNames[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+  key &= 0x7F;
+  return kNames[key % 12] + std::to_string(key / 12 - 2);
+}
+
+std::string ControllerName(int controller) {
+  static const char* const kNames[128] = {
+      "Bank Select MSB", "Modulation", "Breath Control", nullptr, "Foot Control", "Portamento Time",
+      "Data Entry  MSB", "Main Volume", "Balance", nullptr, "Panorama", "Expression", "Effect Control1",
+      "Effect Control2", nullptr, nullptr, "Gen. Purpose1", "Gen. Purpose2", "Gen. Purpose3", "Gen. Purpose4",
+      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      nullptr, "Bank Select LSB", "Modul.Wheel LSB", "Breath Ctrl.LSB", nullptr, "Foot Ctrl.  LSB",
+      "Porta. Time LSB", "Data Entry  LSB", "Main Volume LSB", "Balance     LSB", nullptr,
+      "Panorama    LSB", "Expression  LSB", "EffectCtrl1 LSB", "EffectCtrl2 LSB", nullptr, nullptr,
+      "GenPurpose1 LSB", "GenPurpose2 LSB", "GenPurpose3 LSB", "GenPurpose4 LSB", nullptr, nullptr, nullptr,
+      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Sustain",
+      "Portamento", "Sostenuto", "Soft Pedal", "Legato FootSw.", "Hold", "Sound Variation", "Resonance",
+      "Release Time", "Attack Time", "CutOff Freq.", "Decay Time", "Vibrato Rate", "Vibrato Depth",
+      "Vibrato Delay", "Sound Ctrl.", "GenPurpose5", "GenPurpose6", "GenPurpose7", "GenPurpose8",
+      "Portamento Ctrl", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Reverb Send",
+      "Tremolo Send", "Chorus Send", "Delay Send", "Phaser Send", "RPN Increment", "RPN Decrement",
+      "NRPN LSB", "NRPN MSB", "RPN LSB", "RPN MSB", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      nullptr, "All Sound Off", "Reset AllCtrl.", "Local Ctrl.", "All Notes Off", "Omni Mode Off",
+      "Omni Mode On", "Mono Mode On", "Poly Mode On"};
+  controller &= 0x7F;
+  std::string name = kNames[controller] ? kNames[controller] : "CC (unknown)";
+  const std::string number = "[" + std::to_string(controller) + "]";
+  // Name left-aligned, number right-aligned in 19 characters.
+  if (name.size() + number.size() < 19) name.append(19 - name.size() - number.size(), ' ');
+  return name + number;
+}
+
+std::string HexCells(const TEventTab& e, size_t first) {
+  std::string out;
+  out.reserve((e.size() > first ? e.size() - first : 0) * 3);
+  for (size_t i = first; i < e.size(); ++i) {
+    out += Hex2(e[i] & 0xFF);
+    out += ' ';
+  }
+  return out;
+}
+
+}  // namespace evlist
+
+// --- column texts ------------------------------------------------------------
+
+bool TEventListText::Step(State& st, const TEventTab& e) const {
+  if (e.size() < 2) return false;
+  st.segTime += e[0];
+  const int32_t s = e[1];
+  if (s >= 0xB0 && s <= 0xBF && e.size() >= 4) {
+    uint16_t& bank = st.bank[s & 0xF];
+    if (e[2] == 0) bank = static_cast<uint16_t>((e[3] & 0x7F) * 128 + bank % 128);
+    else if (e[2] == 32) bank = static_cast<uint16_t>((bank & ~0x7F) | (e[3] & 0x7F));
+    return false;
+  }
+  if (s != status::TimeSignature || e.size() < 5) return false;
+  const int64_t b = st.beatLen;
+  if (st.segTime % b != 0 || (st.segTime / b) % st.beatsPerBar != 0) return false;
+  // A meter of 0 beats or of beats shorter than a tick would stop the walk; such a
+  // signature is treated like one off the bar line.
+  const int numerator = e[3];
+  const int power = e[4];
+  int64_t newLen = song_.Division;
+  if (power < 2) newLen <<= (2 - power);
+  else if (power > 2) newLen = power - 2 >= 32 ? 0 : newLen >> (power - 2);
+  if (numerator <= 0 || newLen <= 0) return false;
+  st.barsBefore += (st.segTime / b) / st.beatsPerBar;
+  st.segTime = 0;
+  st.beatsPerBar = numerator;
+  st.beatLen = newLen;
+  return true;
+}
+
+TEventListText::State TEventListText::StateBefore(int index) {
+  const int size = static_cast<int>(song_.SongEvents.size());
+  if (index > size) index = size;
+  if (checkpoints_.empty()) {
+    State first;
+    first.beatLen = song_.Division > 0 ? song_.Division : 1;
+    checkpoints_.push_back(first);
+  }
+  const size_t want = static_cast<size_t>(index / kStride);
+  // Extend the checkpoints from the last one up to the needed one.
+  while (checkpoints_.size() <= want) {
+    State st = checkpoints_.back();
+    const int from = static_cast<int>(checkpoints_.size() - 1) * kStride;
+    for (int i = from; i < from + kStride; ++i) Step(st, song_.SongEvents[static_cast<size_t>(i)]);
+    checkpoints_.push_back(st);
+  }
+  State st = checkpoints_[want];
+  for (int i = static_cast<int>(want) * kStride; i < index; ++i) Step(st, song_.SongEvents[static_cast<size_t>(i)]);
+  return st;
+}
+
+void TEventListText::BarBeatTick(int index, int64_t& bar, int64_t& beat, int64_t& tick) {
+  State st = StateBefore(index);
+  if (song_.ValidIndex(index)) Step(st, song_.SongEvents[static_cast<size_t>(index)]);
+  const int64_t b = st.beatLen;
+  bar = st.barsBefore + st.segTime / b / st.beatsPerBar + 1;
+  beat = (st.segTime / b) % st.beatsPerBar + 1;
+  tick = st.segTime % b;
+}
+
+bool TEventListText::TimeSignatureTakesEffect(int index) {
+  if (!song_.ValidIndex(index)) return false;
+  State st = StateBefore(index);
+  return Step(st, song_.SongEvents[static_cast<size_t>(index)]);
+}
+
+int TEventListText::BankBefore(int index, int channel) { return StateBefore(index).bank[channel & 0xF]; }
+
+std::string TEventListText::Offset(int index) const {
+  if (!song_.ValidIndex(index)) return {};
+  return std::to_string(song_.SongEvents[static_cast<size_t>(index)][0]);
+}
+
+std::string TEventListText::Position(int index) {
+  if (!song_.ValidIndex(index)) return {};
+  int64_t bar, beat, tick;
+  BarBeatTick(index, bar, beat, tick);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%03lld:%02lld:%03lld", static_cast<long long>(bar), static_cast<long long>(beat),
+                static_cast<long long>(tick));
+  return buf;
+}
+
+std::string TEventListText::Channel(int index) const {
+  if (!song_.ValidIndex(index)) return {};
+  const TEventTab& e = song_.SongEvents[static_cast<size_t>(index)];
+  if (e.size() < 2) return {};
+  if (e[1] >= 0x90 && e[1] <= 0xEF) return std::to_string((e[1] & 0xF) + 1);
+  if (e[1] == status::SysEx) return evlist::GsPartLabel(e);
+  return {};
+}
+
+std::string TEventListText::Name(int index) const {
+  if (!song_.ValidIndex(index)) return {};
+  const TEventTab& e = song_.SongEvents[static_cast<size_t>(index)];
+  if (e.size() < 2) return UnknownMidiText;
+  const int32_t s = e[1];
+  const int d1 = evlist::Cell(e, 2), d2 = evlist::Cell(e, 3);
+  if (s >= 0x90 && s <= 0x9F) return (d2 > 0 ? "Note  On  [" : "Note  Off [") + evlist::NoteName(d1) + "]";
+  if (s >= 0xA0 && s <= 0xAF) return "Poli After  [" + evlist::NoteName(d1) + "]";
+  if (s >= 0xB0 && s <= 0xBF) return evlist::ControllerName(d1);
+  if (s >= 0xC0 && s <= 0xCF) return "Program Change";
+  if (s >= 0xD0 && s <= 0xDF) return "Channel After";
+  if (s >= 0xE0 && s <= 0xEF) return "Pitch Bend";
+  if (s == status::SysEx) return evlist::SysExName(e, SysExDef);
+  if (s >= status::Meta && s <= 0xFFFF) {
+    const char* name = evlist::MetaName(s & 0xFF);
+    return name ? name : UnknownMetaText;
+  }
+  return UnknownMidiText;
+}
+
+std::string TEventListText::VoiceText(int index) {
+  const TEventTab& e = song_.SongEvents[static_cast<size_t>(index)];
+  const int program = evlist::Cell(e, 2);
+  const int bank = BankBefore(index, e[1] & 0xF);
+  const std::string name = Instruments ? Instruments->VoiceName(bank, program) : std::string("value");
+  return name + " [" + std::to_string(program + 1) + "]";
+}
+
+std::string TEventListText::Data(int index) {
+  if (!song_.ValidIndex(index)) return {};
+  const TEventTab& e = song_.SongEvents[static_cast<size_t>(index)];
+  if (e.size() < 2) return {};
+  const int32_t s = e[1];
+  const int d1 = evlist::Cell(e, 2), d2 = evlist::Cell(e, 3);
+  if (s >= 0x90 && s <= 0x9F) return "veloc [" + std::to_string(d2) + "]";
+  if (s >= 0xA0 && s <= 0xAF) return "value [" + std::to_string(d2) + "]";
+  if (s >= 0xB0 && s <= 0xBF) return (d1 == 0 || d1 == 32 ? "bank [" : "value [") + std::to_string(d2) + "]";
+  if (s >= 0xC0 && s <= 0xCF) return VoiceText(index);
+  if (s >= 0xD0 && s <= 0xDF) return "value [" + std::to_string(d1) + "]";
+  if (s >= 0xE0 && s <= 0xEF) return "value [" + std::to_string(d2 * 128 + d1 - 8192) + "]";
+  if (s >= status::Meta + 0x01 && s <= status::Meta + 0x07) {
+    std::string text;
+    const int n = evlist::DataCount(e);
+    text.reserve(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k) {
+      const char c = static_cast<char>(evlist::D(e, k) & 0xFF);
+      text += c == '\r' ? '\x95' : c;
+    }
+    return text;
+  }
+  if (s == status::Tempo) {
+    const int64_t us = (evlist::D(e, 0) << 16) | (evlist::D(e, 1) << 8) | evlist::D(e, 2);
+    // A tempo of 0 microseconds cannot be played; show 0 instead of dividing by it.
+    return std::to_string(us > 0 ? 60000000 / us : 0);
+  }
+  if (s == status::TimeSignature) {
+    const int power = evlist::D(e, 1);
+    const std::string denominator = power < 31 ? std::to_string(1LL << power) : "2^" + std::to_string(power);
+    return std::to_string(evlist::D(e, 0)) + "/" + denominator + (TimeSignatureTakesEffect(index) ? "" : "*");
+  }
+  if (s == status::KeySignature) return evlist::KeySignatureText(evlist::D(e, 0), evlist::D(e, 1));
+  return evlist::HexCells(e, 3);
+}

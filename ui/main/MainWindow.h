@@ -1,0 +1,153 @@
+// The main window: owns the song engine, the settings, the three data files
+// and the two pages (event list, karaoke editor); every other window is
+// reached from its menus and tool buttons.
+#pragma once
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "GS.h"
+#include "Settings.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTabWidget;
+class QTableView;
+class QToolButton;
+class QtMessageSource;
+class InstrumentDefFile;
+class DrumKeyFile;
+class TIniFile;
+class TEventListModel;
+
+class T_MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  // filesToOpen: the command line's song (at most the first is opened).
+  explicit T_MainWindow(const QStringList& filesToOpen = {}, QWidget* parent = nullptr);
+  ~T_MainWindow() override;
+
+  // Shows the window with the saved bounds and state.
+  void ShowAsSaved();
+
+  // --- state other windows use -------------------------------------------------
+  TGSmid SongEngine;
+  TSettings Settings;
+  int LanguageBase = 2000;
+  bool NewSongFlag = false;
+  std::unique_ptr<InstrumentDefFile> InstrumentDef;
+  std::unique_ptr<TIniFile> SysExDef;
+  std::unique_ptr<DrumKeyFile> DrumKeys;
+  QStringList MainMessages;  // 403, 950-985, 574, 585-589
+
+  // Message n of the user interface in the current language.
+  QString Msg(int n) const;
+
+  // --- hooks filled by the player and later windows ----------------------------
+  std::function<bool()> IsPlaying = [] { return false; };
+  std::function<void()> StopAndWait = [] {};
+  // Sends bytes on the open MIDI output (audition); empty: no output yet.
+  std::function<void(const std::vector<uint8_t>&)> SendMidi;
+  // Text events of a format 1 file become lyrics (lyric text tools).
+  std::function<void(TGSmid&)> TextToLyrics;
+  // Event list editing: edit, insert, delete the event of a row.
+  std::function<void(int eventIndex)> EditEvent, InsertEvent, DeleteEvent;
+  // Message boxes go through here so that tests can answer them.
+  std::function<QMessageBox::StandardButton(const QString& text, const QString& caption,
+                                            QMessageBox::StandardButtons buttons)>
+      MessageBoxHook;
+  // Save target; empty = cancelled.  Default: the save dialog.
+  std::function<QString()> AskSaveTarget;
+
+  QMessageBox::StandardButton Box(const QString& text, const QString& caption,
+                                  QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+
+  // --- commands ----------------------------------------------------------------
+  // Opens a song as the menu does (playing check, save question, load, refresh).
+  bool OpenFile(const QString& path);
+  // Opens the files of a drop: one file opens, more give message 955.
+  void OpenDropped(const QStringList& paths);
+  // Save with the save dialog; false when cancelled or failed.
+  bool Save();
+  bool SaveTo(const QString& path);
+  // Title, status bar and active page after every command and dialog.
+  void RefreshTitleAndStatus();
+  void RefreshPage();
+  void WriteReportFile();
+  void ChooseLanguage(int base);
+
+  // --- controls (design names) ----------------------------------------------
+  QTabWidget* Pages = nullptr;
+  QWidget* EvtTab = nullptr;
+  QWidget* KarTab = nullptr;
+  QTableView* EkranGrid = nullptr;
+  TEventListModel* EventModel = nullptr;
+  std::array<QCheckBox*, 16> Ch{};
+  QToolButton *AllBtn = nullptr, *RevBtn = nullptr, *FindBtn = nullptr;
+  QComboBox* TypCmb = nullptr;
+  std::array<QToolButton*, 6> MoveBtns{};  // Up1Btn Up2Btn Up3Btn Dn1Btn Dn2Btn Dn3Btn
+  std::array<QLabel*, 4> StatusPanels{};
+  QLabel* LogoImg = nullptr;
+
+  QAction *PlikMnu = nullptr, *OtworzMnu = nullptr, *ZapiszMnu = nullptr, *SaveTxtMnu = nullptr,
+          *ZamknijMnu = nullptr;
+  QAction *EdycjaMnu = nullptr, *MgrSciezekMnu = nullptr, *EventKaraMnu = nullptr, *MikserMnu = nullptr,
+          *MultiEditMnu = nullptr, *GlobalTempoMnu = nullptr;
+  QAction *NarzedziaMnu = nullptr, *WalidatorMnu = nullptr, *UsunZnakiMnu = nullptr, *FormatLyricMnu = nullptr,
+          *SuperRevMnu = nullptr, *TextToLyricMnu = nullptr, *KorektaGTMnu = nullptr, *UsunDubleMnu = nullptr,
+          *VocalMgrMnu = nullptr;
+  QAction *UstawieniaMnu = nullptr, *SetWalidatorMnu = nullptr, *SetPlayInsMnu = nullptr,
+          *SetSuperRevMnu = nullptr, *KolorTlaMnu = nullptr, *KolorFontMnu = nullptr;
+  QAction *PomocMnu = nullptr, *OprogramieMnu = nullptr, *InstrukcjaMnu = nullptr, *DeutschMnu = nullptr,
+          *EnglishMnu = nullptr, *NederlaMnu = nullptr, *PolskiMnu = nullptr;
+  QToolButton *OtworzBtn = nullptr, *ZapiszBtn = nullptr, *MgrSciezekBtn = nullptr, *MikserBtn = nullptr,
+              *MultiEditBtn = nullptr, *OptiBtn = nullptr, *SuperRevBtn = nullptr;
+
+  // Event list commands.
+  void RebuildList();
+  void CheckAllChannels();
+  void ReverseChannels();
+  // Search from the row after the selected one; false when nothing was found.
+  bool FindNext();
+  void MoveSelected(int ticks);
+  int SelectedEvent() const;
+  void SelectEvent(int eventIndex);
+  void ApplyColours();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildEventPage();
+  void BuildStatusBar();
+  void SetCaptions();
+  void OpenDataFiles();
+  void DrawLogo(const QString& definitionName);
+  void SizeColumns();
+  void StoreBounds();
+  void SaveSettings();
+  void OpenFromMenu();
+  void ChooseColour(bool background);
+  void ShowManual();
+  void ShowAbout();
+  void Audition(int eventIndex);
+  void StopAudition();
+
+  std::unique_ptr<QtMessageSource> messages_;
+  bool suppressFilter_ = false;
+  bool auditionOn_ = false;
+  QString saveDir_;
+  QString lastSavePath_;
+};
