@@ -113,7 +113,7 @@ void TGSmid::RemoveDuplicateEvents() {
       }
     } else if (st == status::SysEx) {
       const int n = static_cast<int>(e.size()) - 3;
-      if (n < 10 || SysExClass(e) != 3 || e[5] != 0x42 || e[6] != 0x12) continue;
+      if (n < 10 || ClassifySysEx(e) != 3 || e[5] != 0x42 || e[6] != 0x12) continue;
       const int a1 = e[7], a2 = e[8], a3 = e[9];
       if (a1 == 0x40 && a2 >= 0x10 && a2 <= 0x4F) {
         ChannelState& c = state->channels[PartDigitToChannel(a2 & 15)];

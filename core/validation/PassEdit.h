@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "Rdzen.h"
+#include "Midi.h"
 
 namespace gs {
 
@@ -110,25 +110,6 @@ class PassEdit {
   bool sorted_ = true;
 };
 
-// The System Exclusive classes of the editing engine (Yamaha XG 1, 2, 11,
-// universal 0 and 9, Roland 3, Korg 4, 6, 7, Yamaha 5, unknown -1).
-inline int SysExClass(const TEventTab& e) {
-  if (e.size() < 3 || e[2] < 4 || static_cast<int>(e.size()) < e[2] + 3) return -1;
-  const int n = e[2];
-  const int d0 = e[3], d1 = e[4], d2 = e[5], d3 = e[6];
-  if (n > 7 && d0 == 0x43 && (d1 >> 4) == 1 && d2 == 0x4C) return 1;
-  if (d0 == 0x43 && d1 == 0x73 && d2 == 0x01) return 2;
-  if (n == 13 && d0 == 0x43 && d1 == 0x76 && d2 == 0x1A && d3 == 0x10) return 11;
-  if (d0 == 0x7E) return 0;
-  if (d0 == 0x41) return 3;
-  if (d0 == 0x42 && n > 5 && d1 == 0x7F && d2 == 0x60 && d3 == 0x00) return 6;
-  if (d0 == 0x42 && n > 5 && d1 == 0x3F && d2 == 0x78 && d3 == 0x01) return 7;
-  if (d0 == 0x42) return 4;
-  if (d0 == 0x43) return 5;
-  if (d0 == 0x7F) return 9;
-  return -1;
-}
-
 inline TEventTab Cc(int channel, int controller, int value) {
   return TEventTab{0, 0xB0 + channel, controller, value};
 }
@@ -137,8 +118,7 @@ inline TEventTab NoteOff(int statusCell, int key) { return TEventTab{0, statusCe
 // Roland data set of one value byte, device 0x10, checksum set.
 inline TEventTab GsDataSet(int a1, int a2, int a3, int value) {
   TEventTab e{0, 240, 10, 0x41, 0x10, 0x42, 0x12, a1, a2, a3, value, 0, 0xF7};
-  int sum = a1 + a2 + a3 + value;
-  e[11] = (128 - sum % 128) % 128;
+  TMidi::FixRolandChecksum(e);
   return e;
 }
 

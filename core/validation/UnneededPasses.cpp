@@ -8,31 +8,13 @@
 
 using namespace gs;
 
-namespace {
-struct NoteCount {
-  std::array<int, 16> noteOns{};
-  std::array<int, 16> highest{};
-};
-
-NoteCount CountSongNotes(const TEventList& events) {
-  NoteCount c;
-  c.highest.fill(1);
-  for (const TEventTab& e : events)
-    if (IsNoteOn(e)) {
-      ++c.noteOns[Channel(e)];
-      if (e[3] > c.highest[Channel(e)]) c.highest[Channel(e)] = e[3];
-    }
-  return c;
-}
-}  // namespace
-
 void TGSmid::RemoveUnneededNotes() {
   if (!IsValid) return;
-  const NoteCount count = CountSongNotes(SongEvents);
+  CountNotes(-1, 0, 127);
   std::array<int, 16> threshold{}, bank{};
   std::array<bool, 16> removable{};
   for (int ch = 0; ch < 16; ++ch) {
-    const int high = count.highest[ch];
+    const int high = ChannelStats[ch].HighVelocity;
     threshold[ch] = high < 16 ? 1 : static_cast<int>(RoundHalfEven(high, 16));
     removable[ch] = true;
   }
@@ -75,7 +57,9 @@ void TGSmid::RemoveUnneededNotes() {
 
 void TGSmid::RemoveUnneededEvents() {
   if (!IsValid) return;
-  const std::array<int, 16> noteOns = CountSongNotes(SongEvents).noteOns;
+  CountNotes(-1, 0, 127);
+  std::array<int, 16> noteOns{};
+  for (int ch = 0; ch < 16; ++ch) noteOns[ch] = ChannelStats[ch].NoteOns;
   auto silent = [&](int ch) { return noteOns[ch] == 0; };
 
   PassEdit edit(SongEvents);
@@ -90,7 +74,7 @@ void TGSmid::RemoveUnneededEvents() {
     if (st >= 0xA0 && st <= 0xEF) {
       del = silent(st & 15);
     } else if (st == status::SysEx) {
-      switch (SysExClass(e)) {
+      switch (ClassifySysEx(e)) {
         case 0: del = mUniNonReal; break;
         case 9: del = mUniRealTim; break;
         case 1: case 2: case 5: case 11: del = mYamahaSysE; break;

@@ -439,6 +439,10 @@
         <source>If you want to open a midi file, please stop playing.</source>
         <translation>Wenn Sie eine MIDI-Datei öffnen möchten, stoppen Sie bitte die Wiedergabe.</translation>
     </message>
+    <message id="959">
+        <source>validation SMF was done</source>
+        <translation>SMF-Validierung wurde durchgeführt</translation>
+    </message>
     <message id="960">
         <source>Channel</source>
         <translation>Kanal</translation>
@@ -459,9 +463,29 @@
         <source>Unknown META event</source>
         <translation>Unbekanntes META-Ereignis</translation>
     </message>
+    <message id="965">
+        <source>If you want to remove duplicate notes, please stop playing.</source>
+        <translation>Wenn Sie doppelte Noten entfernen möchten, stoppen Sie bitte die Wiedergabe.</translation>
+    </message>
+    <message id="966">
+        <source>If you want to make GateTime correction, please stop playing.</source>
+        <translation>Wenn Sie eine GateTime-Korrektur durchführen möchten, stoppen Sie bitte die Wiedergabe.</translation>
+    </message>
+    <message id="971">
+        <source>If you want to make 'Validation SMF', please stop playing.</source>
+        <translation>Wenn Sie die 'SMF-Validierung' durchführen möchten, stoppen Sie bitte die Wiedergabe.</translation>
+    </message>
+    <message id="972">
+        <source>-----begin-----validation</source>
+        <translation>-----Beginn-----Validierung</translation>
+    </message>
     <message id="976">
         <source>Style files of Yamaha %sMidi and karaoke files (SMF) %s</source>
         <translation>Yamaha-Styledateien %sMIDI- und Karaokedateien (SMF) %s</translation>
+    </message>
+    <message id="990">
+        <source>error in the dictionary slownik.ini: [%s] %s=%s is not a hexadecimal value, the step was stopped</source>
+        <translation>Fehler im Wörterbuch slownik.ini: [%s] %s=%s ist kein Hexadezimalwert, der Schritt wurde abgebrochen</translation>
     </message>
 </context>
 </TS>

@@ -439,6 +439,10 @@
         <source>If you want to open a midi file, please stop playing.</source>
         <translation>If you want to open a midi file, please stop playing.</translation>
     </message>
+    <message id="959">
+        <source>validation SMF was done</source>
+        <translation>validation SMF was done</translation>
+    </message>
     <message id="960">
         <source>Channel</source>
         <translation>Channel</translation>
@@ -459,9 +463,29 @@
         <source>Unknown META event</source>
         <translation>Unknown META event</translation>
     </message>
+    <message id="965">
+        <source>If you want to remove duplicate notes, please stop playing.</source>
+        <translation>If you want to remove duplicate notes, please stop playing.</translation>
+    </message>
+    <message id="966">
+        <source>If you want to make GateTime correction, please stop playing.</source>
+        <translation>If you want to make GateTime correction, please stop playing.</translation>
+    </message>
+    <message id="971">
+        <source>If you want to make 'Validation SMF', please stop playing.</source>
+        <translation>If you want to make 'Validation SMF', please stop playing.</translation>
+    </message>
+    <message id="972">
+        <source>-----begin-----validation</source>
+        <translation>-----begin-----validation</translation>
+    </message>
     <message id="976">
         <source>Style files of Yamaha %sMidi and karaoke files (SMF) %s</source>
         <translation>Style files of Yamaha %sMidi and karaoke files (SMF) %s</translation>
+    </message>
+    <message id="990">
+        <source>error in the dictionary slownik.ini: [%s] %s=%s is not a hexadecimal value, the step was stopped</source>
+        <translation>error in the dictionary slownik.ini: [%s] %s=%s is not a hexadecimal value, the step was stopped</translation>
     </message>
 </context>
 </TS>

@@ -439,6 +439,10 @@
         <source>If you want to open a midi file, please stop playing.</source>
         <translation>Als u een midi-bestand wilt openen, stop dan eerst het afspelen.</translation>
     </message>
+    <message id="959">
+        <source>validation SMF was done</source>
+        <translation>SMF-validatie is uitgevoerd</translation>
+    </message>
     <message id="960">
         <source>Channel</source>
         <translation>Kanaal</translation>
@@ -459,9 +463,29 @@
         <source>Unknown META event</source>
         <translation>Onbekende META-gebeurtenis</translation>
     </message>
+    <message id="965">
+        <source>If you want to remove duplicate notes, please stop playing.</source>
+        <translation>Als u dubbele noten wilt verwijderen, stop dan het afspelen.</translation>
+    </message>
+    <message id="966">
+        <source>If you want to make GateTime correction, please stop playing.</source>
+        <translation>Als u een GateTime-correctie wilt uitvoeren, stop dan het afspelen.</translation>
+    </message>
+    <message id="971">
+        <source>If you want to make 'Validation SMF', please stop playing.</source>
+        <translation>Als u de 'SMF-validatie' wilt uitvoeren, stop dan het afspelen.</translation>
+    </message>
+    <message id="972">
+        <source>-----begin-----validation</source>
+        <translation>-----begin-----validatie</translation>
+    </message>
     <message id="976">
         <source>Style files of Yamaha %sMidi and karaoke files (SMF) %s</source>
         <translation>Yamaha-stijlbestanden %sMidi- en karaokebestanden (SMF) %s</translation>
+    </message>
+    <message id="990">
+        <source>error in the dictionary slownik.ini: [%s] %s=%s is not a hexadecimal value, the step was stopped</source>
+        <translation>fout in het woordenboek slownik.ini: [%s] %s=%s is geen hexadecimale waarde, de stap is afgebroken</translation>
     </message>
 </context>
 </TS>

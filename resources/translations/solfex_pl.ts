@@ -439,6 +439,10 @@
         <source>If you want to open a midi file, please stop playing.</source>
         <translation>Jeśli chcesz otworzyć plik midi, zatrzymaj odtwarzanie.</translation>
     </message>
+    <message id="959">
+        <source>validation SMF was done</source>
+        <translation>walidacja SMF została wykonana</translation>
+    </message>
     <message id="960">
         <source>Channel</source>
         <translation>Kanał</translation>
@@ -459,9 +463,29 @@
         <source>Unknown META event</source>
         <translation>Nieznane zdarzenie META</translation>
     </message>
+    <message id="965">
+        <source>If you want to remove duplicate notes, please stop playing.</source>
+        <translation>Jeśli chcesz usunąć zdublowane nuty, zatrzymaj odtwarzanie.</translation>
+    </message>
+    <message id="966">
+        <source>If you want to make GateTime correction, please stop playing.</source>
+        <translation>Jeśli chcesz wykonać korektę GateTime, zatrzymaj odtwarzanie.</translation>
+    </message>
+    <message id="971">
+        <source>If you want to make 'Validation SMF', please stop playing.</source>
+        <translation>Jeśli chcesz wykonać 'Walidację SMF', zatrzymaj odtwarzanie.</translation>
+    </message>
+    <message id="972">
+        <source>-----begin-----validation</source>
+        <translation>-----początek-----walidacji</translation>
+    </message>
     <message id="976">
         <source>Style files of Yamaha %sMidi and karaoke files (SMF) %s</source>
         <translation>Pliki stylów Yamaha %sPliki midi i karaoke (SMF) %s</translation>
+    </message>
+    <message id="990">
+        <source>error in the dictionary slownik.ini: [%s] %s=%s is not a hexadecimal value, the step was stopped</source>
+        <translation>błąd w słowniku slownik.ini: [%s] %s=%s nie jest wartością szesnastkową, krok został przerwany</translation>
     </message>
 </context>
 </TS>
