@@ -17,11 +17,7 @@
 
 #include <stdint.h>
 
-#if defined(_WIN32)
-#define SYLABIX_API __declspec(dllimport)
-#else
 #define SYLABIX_API __attribute__((visibility("default")))
-#endif
 
 #ifdef __cplusplus
 extern "C" {
