@@ -1,0 +1,189 @@
+// solfex validate: "Validation SMF" over songs from the shell, with the
+// program's stored settings (or the defaults).
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <iostream>
+#include <set>
+
+#include "Command.h"
+#include "Cp1250.h"
+#include "GS.h"
+#include "MessageSource.h"
+#include "Settings.h"
+#include "ValidationSettings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const char* const kPassNames[TGSmid::kValidationSteps] = {
+    "RemoveUnneededNotes",   "RemoveUnneededEvents",  "NrpnToControllers",     "ParametersToExclusive",
+    "ExclusiveToControllers", "VolumeToExpression",   "RemoveDuplicateEvents", "ArrangeInitialControllers",
+    "BanksToGeneralMidi",    "RemoveDuplicateNotes",  "CorrectGateTime"};
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Step number 1-11 of a pass name or number, 0 when unknown.
+int StepOf(const std::string& word) {
+  if (!word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+    const int n = std::stoi(word);
+    return n >= 1 && n <= TGSmid::kValidationSteps ? n : 0;
+  }
+  for (int i = 0; i < TGSmid::kValidationSteps; ++i)
+    if (Lower(word) == Lower(kPassNames[i])) return i + 1;
+  return 0;
+}
+
+bool IsSongFile(const fs::path& p) {
+  const std::string ext = Lower(p.extension().string());
+  return ext == ".mid" || ext == ".kar" || ext == ".sty" || ext == ".prs" || ext == ".sst";
+}
+
+std::string UiText(const CliContext& ctx, int id, const char* english) {
+  std::string text;
+  if (ctx.messages && ctx.messages->Lookup(ctx.languageBase, id, text)) return text;
+  return english;
+}
+
+int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
+  std::vector<std::string> args = argsIn;
+  std::string out, skip, dictionary, copyright;
+  const bool haveOut = cli::TakeOption(args, "-o", out) || cli::TakeOption(args, "--output", out);
+  const bool inPlace = cli::TakeFlag(args, "--in-place");
+  const bool defaults = cli::TakeFlag(args, "--defaults");
+  const bool haveSkip = cli::TakeOption(args, "--skip", skip);
+  const bool haveDictionary = cli::TakeOption(args, "--dictionary", dictionary);
+  const bool haveCopyright = cli::TakeOption(args, "--copyright", copyright);
+  for (const std::string& a : args)
+    if (a.size() > 1 && a[0] == '-') return cli::UsageError("validate", "unknown option '" + a + "'");
+  if (args.empty()) return cli::UsageError("validate", "expected at least one FILE or folder");
+  if (haveOut && inPlace) return cli::UsageError("validate", "-o and --in-place exclude each other");
+
+  TSettings settings;
+  if (!defaults) TSettings::LoadDefault(settings);
+  TValidationSteps steps = ValidationSteps(settings);
+  std::set<int> skipped;
+  if (haveSkip) {
+    size_t start = 0;
+    while (start <= skip.size()) {
+      const size_t comma = std::min(skip.find(',', start), skip.size());
+      const std::string word = skip.substr(start, comma - start);
+      if (!word.empty()) {
+        const int step = StepOf(word);
+        if (step == 0) return cli::UsageError("validate", "unknown pass '" + word + "'");
+        skipped.insert(step);
+      }
+      start = comma + 1;
+    }
+  }
+  bool* flags[TGSmid::kValidationSteps] = {&steps.bUsZbeNut, &steps.bUsZbeCtrl, &steps.bNRPNtoCC, nullptr,
+                                           &steps.bExToCtrl,  &steps.bVolToExp,  &steps.bUsZduCtrl,
+                                           &steps.bUklMelWst, &steps.bBankToGS,  &steps.bUsunDuble,
+                                           &steps.bKorektaGT};
+  for (int step : skipped)
+    if (flags[step - 1]) *flags[step - 1] = false;
+  std::string copyrightCp;
+  if (haveCopyright) {
+    std::string bad;
+    if (!Utf8ToCp1250(copyright, copyrightCp, &bad))
+      return cli::UsageError("validate", "the copyright text has a character outside code page 1250: " + bad);
+  }
+
+  // The songs: files as given, folders by their song files (not recursive).
+  std::vector<fs::path> inputs;
+  for (const std::string& a : args) {
+    std::error_code ec;
+    if (fs::is_directory(a, ec)) {
+      std::vector<fs::path> found;
+      for (const auto& entry : fs::directory_iterator(a, ec))
+        if (entry.is_regular_file() && IsSongFile(entry.path())) found.push_back(entry.path());
+      std::sort(found.begin(), found.end());
+      inputs.insert(inputs.end(), found.begin(), found.end());
+    } else {
+      inputs.emplace_back(a);
+    }
+  }
+  // One input may go to an output file; several go into an output folder.
+  bool outIsDir = false;
+  if (haveOut) {
+    std::error_code ec;
+    outIsDir = inputs.size() != 1 || fs::is_directory(out, ec) || (!out.empty() && out.back() == '/');
+    if (outIsDir) {
+      fs::create_directories(out, ec);
+      if (!fs::is_directory(out, ec)) {
+        std::cerr << "solfex validate: cannot create the folder " << out << "\n";
+        return 1;
+      }
+    }
+  }
+
+  int failed = 0;
+  for (const fs::path& input : inputs) {
+    TGSmid engine;
+    engine.SetMessageSource(ctx.messages);
+    if (haveDictionary) engine.OpenDictionary(dictionary);
+    engine.LoadMessages(ctx.languageBase);
+    engine.DictionaryErrorFormat = UiText(ctx, 990, engine.DictionaryErrorFormat.c_str());
+    ApplyValidationSettings(settings, engine);
+    if (haveCopyright) engine.DefaultCopyright = copyrightCp;
+    std::cout << input.string() << ":\n";
+    if (!engine.DictionaryPresent) {
+      std::cout << "  " << engine.Msg(172) << "\n";
+      ++failed;
+      continue;
+    }
+    engine.LoadSmf(input.string());
+    bool ok = engine.IsValid;
+    if (ok) {
+      engine.Report.push_back(UiText(ctx, 972, "-----begin-----validation"));
+      ok = engine.RunValidation(steps);
+      if (ok) engine.Report.push_back(UiText(ctx, 959, "validation SMF was done"));
+    }
+    for (const std::string& line : engine.Report) std::cout << "  " << line << '\n';
+    if (!ok) {
+      ++failed;
+      continue;
+    }
+    std::string target;
+    if (inPlace) target = input.string();
+    if (haveOut) target = outIsDir ? (fs::path(out) / input.filename()).string() : out;
+    if (!target.empty()) {
+      const bool saved = engine.SaveSmf(target);
+      std::cout << "  " << engine.Report.back() << '\n';
+      if (!saved) ++failed;
+    }
+  }
+  if (inputs.empty()) std::cout << "no song files found\n";
+  return failed > 0 ? 1 : 0;
+}
+
+CommandRegistration reg{
+    "validate", "run \"Validation SMF\" on songs (files or folders)",
+    "Usage: solfex [--lang pl|en|de|nl] validate FILE|FOLDER... [-o OUT | --in-place]\n"
+    "                                         [--skip PASS,...] [--defaults]\n"
+    "                                         [--dictionary FILE] [--copyright TEXT]\n\n"
+    "Cleans each song for playback on a GS sound module, as the program's\n"
+    "\"Validation SMF\" command does, and prints each file's report lines.  The\n"
+    "steps, in order (skipped ones by name or number with --skip):\n"
+    "   1 RemoveUnneededNotes        7 RemoveDuplicateEvents\n"
+    "   2 RemoveUnneededEvents       8 ArrangeInitialControllers\n"
+    "   3 NrpnToControllers          9 BanksToGeneralMidi\n"
+    "   4 ParametersToExclusive     10 RemoveDuplicateNotes\n"
+    "   5 ExclusiveToControllers    11 CorrectGateTime\n"
+    "   6 VolumeToExpression\n"
+    "Steps 2, 4, 5, 7 and 8 never run on style files.  Which steps run and what\n"
+    "counts as unnecessary come from the program's stored settings (--defaults:\n"
+    "the settings of a first start).\n\n"
+    "  FOLDER           every .mid, .kar, .sty, .prs and .sst file in it\n"
+    "  -o OUT           save the result to OUT (a folder when there are several songs)\n"
+    "  --in-place       save the result over each song\n"
+    "                   (without -o or --in-place nothing is saved: a dry run)\n"
+    "  --dictionary F   another dictionary than slownik.ini beside the program\n"
+    "  --copyright T    copyright text written when a song has none\n\n"
+    "A song that cannot be opened or validated is reported and the others go on.\n"
+    "Exit status: 0 all songs done, 1 some failed, 2 usage error.\n",
+    Validate};
+}  // namespace
