@@ -28,6 +28,32 @@ struct TAkorBeat {
 };
 using TAkorBaza = std::vector<TAkorBeat>;
 
+// ---- range and channel operations: types (RangeOps, ChannelOps) ----------
+// Which non-note channel events a range copy or delete takes: kind bits
+// (0 polyphonic aftertouch, 1 program change, 2 channel aftertouch, 3 pitch
+// bend) and one bit per controller (word k bit n = controller 32k + n).
+struct TControllerFilter {
+  uint8_t Kinds = 0;
+  std::array<uint32_t, 4> Controllers{};
+  void SetKind(int bit, bool on);
+  void SetController(int controller, bool on);
+  // True for a 0xA0-0xEF event of a kind or controller that is chosen.
+  bool Selects(const TEventTab& e) const;
+};
+
+// What a channel merge carries over to the target channel.
+struct MergeOptions {
+  bool Note = true;
+  bool PolyAftertouch = true;
+  bool Modulation = true;     // controller 1
+  bool Breath = true;         // controller 2
+  bool ControlChange = true;  // every other controller
+  bool ChannelAftertouch = true;
+  bool PitchBend = true;
+  bool SysExPart = true;
+};
+// ---- end of range and channel operation types -----------------------------
+
 class TMidi : public TRdzen {
  public:
   static constexpr int kChordKinds = 22;
@@ -98,6 +124,55 @@ class TMidi : public TRdzen {
   void TrimOverlaps(int64_t fromTick, int64_t toTick, int channel, int lowKey, int highKey);
   void BeatChords(uint16_t channelMask, TAkorBaza& out) const;
   bool IsChordMask(uint16_t mask) const;
+
+  // ---- range and channel operations (core/range, core/channels) -----------
+  // Bit n of a byte or a word on or off; the range dialog fills filters with them.
+  static void SetBit(uint8_t& value, int n, bool on);
+  static void SetBit(uint32_t& value, int n, bool on);
+
+  // Range operations over [from, to) ticks on one channel 0-15; keys lo..hi.
+  // Chord of the notes in the range ("C-Maj", "*" for none); `name` is left
+  // as it is for a channel above 15.
+  void RangeChordName(int64_t from, int64_t to, int channel, std::string& name) const;
+  void TransposeRange(int64_t from, int64_t to, int hi, int lo, int semitones, int channel);
+  void SetGateTime(int64_t from, int64_t to, int64_t maxGate, int64_t minGate, int hi, int lo, bool absolute,
+                   int64_t value, int channel);
+  void MakeLegato(int64_t from, int64_t to, int64_t maxGate, int64_t minGate, int hi, int lo, bool extend,
+                  int64_t maxPause, int channel);
+  void CopyEvents(int64_t from, int64_t to, int hi, int lo, const TControllerFilter& filter, int targetChannel,
+                  int sourceChannel, int64_t targetTick);
+  void DeleteEvents(int64_t from, int64_t to, int hi, int lo, const TControllerFilter& filter, int channel);
+  void QuantizeNotes(int64_t from, int64_t to, int hi, int lo, int tolerance, int selector, int64_t grid,
+                     int channel);
+  // Moves a note-on, never past its own note-off nor before an earlier note-off
+  // of its key, a section marker or tick 0.  Returns the ticks moved for a
+  // negative request (0 or negative), 0 for a positive one.
+  int64_t MoveNoteOn(int index, int64_t ticks);
+  // Copy of [from, to) inserted at `target`, the song from there on pushed
+  // later; and the cut of [from, to) closing the gap.  False (nothing changed)
+  // without a song or when from >= to, from < 0 or target < 0.
+  bool PasteBars(int64_t from, int64_t to, int64_t target);
+  bool CutBars(int64_t from, int64_t to);
+
+  // Whole-channel operations (channels 0-15), part SysEx kept in step.
+  void CopyChannel(int source, int target);
+  void MoveChannel(int source, int target);
+  void MergeChannels(int source, int target, const MergeOptions& options);
+  void ExchangeChannels(int a, int b);
+  void DeleteChannel(int channel);
+  // -1 refused, 0xEEEE transposed, else high key x 256 + low key of the notes
+  // found (127 when none); 0 without a song.
+  int32_t TransposeChannel(int channel, int highKey, int lowKey, int8_t semitones);
+
+  // Part SysEx: the six kinds of System Exclusive that name a channel as a
+  // part.  Kind 1-6 (GS part parameter, XG multi part, XG insertion part,
+  // 43 73 01, 42 7F 60 00, 42 3F 78 01) or 0; the part as a channel 0-15 (or
+  // the raw byte for the kinds that store it as is).
+  static int PartSysExKind(const TEventTab& e);
+  static int PartSysExChannel(const TEventTab& e, int kind);
+  // Writes a channel into the part byte and mends the checksum where the kind has one.
+  static void SetPartSysExChannel(TEventTab& e, int kind, int channel);
+  // ---- end of range and channel operations --------------------------------
 
  protected:
   // A meter walk set to the song's division.

@@ -1,0 +1,116 @@
+// Bulk removal and insertion of events in one pass each.  Deleting or
+// inserting events one at a time shifts the whole song per event, which is
+// quadratic on big songs; these give the same song in linear time.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "Rdzen.h"
+
+namespace splice {
+
+inline bool IsNote(const TEventTab& e) { return e.size() >= 4 && e[1] >= 0x90 && e[1] <= 0x9F; }
+inline bool IsNoteOn(const TEventTab& e) { return IsNote(e) && e[3] > 0; }
+inline bool IsNoteOff(const TEventTab& e) { return IsNote(e) && e[3] == 0; }
+inline bool IsChannelMessage(const TEventTab& e) { return e.size() >= 3 && e[1] >= 0xA0 && e[1] <= 0xEF; }
+
+// Removes every event whose mark is set, as a run of DeleteEvent calls in any
+// order would: each removed delta goes to the next kept event, and when the
+// event in front of the End of Track goes, the End of Track's delta becomes 0.
+// The End of Track itself is never removed.  Returns how many were removed.
+inline int RemoveMarked(TEventList& ev, const std::vector<uint8_t>& gone) {
+  if (ev.empty()) return 0;
+  const int last = static_cast<int>(ev.size()) - 1;
+  int64_t carry = 0;
+  int out = 0, removed = 0;
+  bool lastRemoved = false;
+  for (int i = 0; i < last; ++i) {
+    TEventTab& e = ev[i];
+    lastRemoved = gone[i] != 0 && carry + e[0] <= TRdzen::kMaxVarLen;
+    if (lastRemoved) {
+      carry += e[0];
+      ++removed;
+      continue;
+    }
+    e[0] = static_cast<int32_t>(std::min<int64_t>(e[0] + carry, TRdzen::kMaxVarLen));
+    carry = 0;
+    if (out != i) ev[out] = std::move(e);
+    ++out;
+  }
+  if (removed == 0) return 0;
+  TEventTab& eot = ev[last];
+  if (lastRemoved) eot[0] = 0;
+  ev[out] = std::move(eot);
+  ev.resize(out + 1);
+  return removed;
+}
+
+// A new event for PlaceEvents: its absolute tick and whether it goes behind
+// the events already at that tick (`after`) or in front of them.
+struct Placed {
+  int64_t Tick = 0;
+  bool After = false;
+  TEventTab Event;  // cell 0 is ignored
+};
+
+// Inserts the events at their ticks, each keeping the song's other ticks: at
+// one tick the "front" newcomers come first, then the events already there,
+// then the "after" newcomers; newcomers of one group keep the list's order.
+// A tick below 0 counts as a front placement at tick 0.  A newcomer that ends
+// up directly in front of the End of Track gives it delta 0 (the song ends at
+// the last event; past the old end it grows).  `list` must be sorted by tick.
+inline void PlaceEvents(TEventList& ev, std::vector<Placed>& list) {
+  if (list.empty()) return;
+  if (ev.empty()) ev.push_back({0, status::EndOfTrack, 0});
+  for (Placed& p : list)
+    if (p.Tick < 0) {
+      p.Tick = 0;
+      p.After = false;
+    }
+  TEventTab eot = std::move(ev.back());
+  ev.pop_back();
+  TEventList out;
+  out.reserve(ev.size() + list.size() + 1);
+  int64_t prev = 0, at = 0;
+  bool lastIsNew = false;
+  size_t j = 0;
+  auto emitNew = [&](Placed& p) {
+    p.Event[0] = static_cast<int32_t>(p.Tick - prev);
+    prev = p.Tick;
+    out.push_back(std::move(p.Event));
+    lastIsNew = true;
+  };
+  std::vector<size_t> afterHere;
+  const size_t n = ev.size();
+  size_t i = 0;
+  while (i < n) {
+    at += ev[i][0];
+    // Newcomers of earlier ticks, then the front ones of this tick.
+    while (j < list.size() && list[j].Tick < at) emitNew(list[j++]);
+    afterHere.clear();
+    for (; j < list.size() && list[j].Tick == at; ++j) {
+      if (list[j].After)
+        afterHere.push_back(j);
+      else
+        emitNew(list[j]);
+    }
+    // Every song event of this tick, then the "after" newcomers.
+    do {
+      TEventTab& e = ev[i];
+      e[0] = static_cast<int32_t>(at - prev);
+      prev = at;
+      out.push_back(std::move(e));
+      lastIsNew = false;
+      ++i;
+    } while (i < n && ev[i][0] == 0);
+    for (size_t a : afterHere) emitNew(list[a]);
+  }
+  for (; j < list.size(); ++j) emitNew(list[j]);
+  if (lastIsNew) eot[0] = 0;
+  out.push_back(std::move(eot));
+  ev = std::move(out);
+}
+
+}  // namespace splice
