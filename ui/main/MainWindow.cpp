@@ -107,7 +107,13 @@ T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QM
 
 T_MainWindow::~T_MainWindow() {
   SaveSettings();
-  // Views go before the engine they read.
+  // Views go before the engine they read; they must not call back while dying.
+  EkranGrid->removeEventFilter(this);
+  gridViewport_->removeEventFilter(this);
+  gridViewport_ = nullptr;
+  for (QLabel* l : StatusPanels) l->removeEventFilter(this);
+  statusBar()->removeEventFilter(this);
+  LogoImg->removeEventFilter(this);
   delete Pages;
   Pages = nullptr;
 }
@@ -229,8 +235,9 @@ void T_MainWindow::BuildToolBar() {
   auto button = [this, bar](const char* name, QAction* action, QStyle::StandardPixmap icon) {
     auto* b = new QToolButton(bar);
     b->setObjectName(name);
+    action->setIcon(style()->standardIcon(icon));
     b->setDefaultAction(action);
-    b->setIcon(style()->standardIcon(icon));
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     bar->addWidget(b);
     return b;
   };
@@ -252,16 +259,16 @@ void T_MainWindow::BuildToolBar() {
 }
 
 void T_MainWindow::DrawLogo(const QString& definitionName) {
-  QPixmap logo(480, 40);
+  QPixmap logo(420, 36);
   QPainter p(&logo);
-  QLinearGradient g(0, 0, 0, 40);
+  QLinearGradient g(0, 0, 0, logo.height());
   g.setColorAt(0, QColor(0x20, 0x30, 0x30));
   g.setColorAt(1, QColor(0x08, 0x10, 0x10));
   p.fillRect(logo.rect(), g);
   QFont f(QStringLiteral("Sans"), 16, QFont::Bold);
   p.setFont(f);
   p.setPen(QColor(0xC0, 0xC0, 0xC0));
-  p.drawText(QRect(10, 0, 300, 40), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Solfex GS"));
+  p.drawText(QRect(10, 0, 300, logo.height()), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Solfex GS"));
   if (!definitionName.isEmpty()) {
     // The active instrument definition's name, as on the original logo.
     QFont t(QStringLiteral("Times New Roman"));
@@ -368,6 +375,8 @@ void T_MainWindow::BuildEventPage() {
   font.setPointSize(9);
   EkranGrid->setFont(font);
   EkranGrid->installEventFilter(this);
+  gridViewport_ = EkranGrid->viewport();
+  gridViewport_->installEventFilter(this);
   connect(EkranGrid, &QTableView::doubleClicked, this, [this] {
     if (EditEvent && SelectedEvent() >= 0) {
       EditEvent(SelectedEvent());
@@ -824,6 +833,7 @@ void T_MainWindow::StopAudition() {
 }
 
 bool T_MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (gridViewport_ && watched == gridViewport_ && event->type() == QEvent::Resize) SizeColumns();
   if (watched == EkranGrid && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     const int ev = SelectedEvent();

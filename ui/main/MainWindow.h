@@ -146,6 +146,7 @@ class T_MainWindow : public QMainWindow {
   void StopAudition();
 
   std::unique_ptr<QtMessageSource> messages_;
+  QWidget* gridViewport_ = nullptr;
   bool suppressFilter_ = false;
   bool auditionOn_ = false;
   QString saveDir_;

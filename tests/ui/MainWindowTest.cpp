@@ -1,0 +1,280 @@
+// The main window as a user meets it: opening, dropping, the status bar, the
+// channel filter, the search, languages and the stored window bounds.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUrl>
+#include <QtTest>
+#include <memory>
+
+#include "EventListModel.h"
+#include "MainWindow.h"
+#include "SongBuilder.h"
+
+namespace {
+struct Boxes {
+  QStringList texts;
+  QMessageBox::StandardButton answer = QMessageBox::No;
+};
+
+// A song with channel 1 and channel 10 notes, SysEx, lyrics and meta events.
+SongBuilder MixedSong() {
+  SongBuilder b;
+  b.text(0, 0x03, "Mixed")
+      .sysex(0, {0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7})
+      .tempo(0, 500000)
+      .program(0, 5, 0)
+      .program(0, 0, 9)
+      .note(0, 60, 100, 240, 0)
+      .note(0, 36, 100, 120, 9)
+      .lyric(240, "la")
+      .note(480, 38, 90, 120, 9)
+      .note(480, 62, 90, 240, 0);
+  return b;
+}
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+ private:
+  QTemporaryDir dir_;
+  QString Write(const QString& name, const std::vector<uint8_t>& bytes) {
+    const QString path = dir_.filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    return path;
+  }
+  std::unique_ptr<T_MainWindow> NewWindow(Boxes& boxes) {
+    auto w = std::make_unique<T_MainWindow>();
+    w->MessageBoxHook = [&boxes](const QString& text, const QString&, QMessageBox::StandardButtons) {
+      boxes.texts << text;
+      return boxes.answer;
+    };
+    return w;
+  }
+  void ClearSettings() {
+    QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
+    s.clear();
+    s.setValue("JezykID", 2000);
+    s.sync();
+  }
+  // Event statuses of the listed rows.
+  static std::vector<int32_t> ListedStatuses(T_MainWindow& w) {
+    std::vector<int32_t> out;
+    for (int ev : w.EventModel->RowEvents) out.push_back(w.SongEngine.SongEvents[static_cast<size_t>(ev)][1]);
+    return out;
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir_.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath("config"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.filePath("config"));
+  }
+  void init() { ClearSettings(); }
+
+  void openingSetsTitleStatusAndList() {
+    Boxes boxes;
+    auto w = NewWindow(boxes);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Solfex GS"));
+    QCOMPARE(w->StatusPanels[0]->text(), QStringLiteral("File type:"));
+    const QString path = Write("mixed.mid", MixedSong().smf0());
+    QVERIFY(w->OpenFile(path));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Solfex GS : mixed.mid"));
+    QCOMPARE(w->EventModel->ListedCount(), static_cast<int>(w->SongEngine.SongEvents.size()));
+    QCOMPARE(w->StatusPanels[3]->text(), QString::fromStdString(w->SongEngine.Report.back()));
+    // The grid shows the texts of the event list columns.
+    const QModelIndex name = w->EventModel->index(w->EventModel->RowOf(1), 3);
+    QCOMPARE(name.data().toString(), QStringLiteral("GS Reset"));
+    QVERIFY(boxes.texts.isEmpty());
+  }
+
+  void statusBarPanels_data() {
+    QTest::addColumn<bool>("style");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("tracks");
+    QTest::addColumn<bool>("karaokeTab");
+    QTest::newRow("format 1 song") << false << "File type: SMF1" << "Tracks count: 2" << true;
+    QTest::newRow("style") << true << "File type: SFF" << "Tracks count: 1" << false;
+  }
+  void statusBarPanels() {
+    QFETCH(bool, style);
+    QFETCH(QString, type);
+    QFETCH(QString, tracks);
+    QFETCH(bool, karaokeTab);
+    std::vector<uint8_t> file;
+    if (style) {
+      SongBuilder song;
+      song.marker(0, "Main A").note(0, 60, 100, 480);
+      file = SongBuilder::File({SongBuilder::Track(song.events())}, 0);
+      SongBuilder::Chunk(file, "CASM", {'C', 'S', 'E', 'G', 0, 0, 0, 0});
+    } else {
+      SongBuilder a, b;
+      a.tempo(0, 500000);
+      b.note(0, 60, 100, 480);
+      file = SongBuilder::File({SongBuilder::Track(a.events()), SongBuilder::Track(b.events())}, 1);
+    }
+    Boxes boxes;
+    auto w = NewWindow(boxes);
+    w->OpenFile(Write(style ? "s.sty" : "f1.mid", file));
+    QCOMPARE(w->StatusPanels[0]->text(), type);
+    QCOMPARE(w->StatusPanels[1]->text(), tracks);
+    QCOMPARE(w->StatusPanels[2]->text(), QStringLiteral("PPQN: 480"));
+    QCOMPARE(w->Pages->isTabVisible(w->Pages->indexOf(w->KarTab)), karaokeTab);
+  }
+
+  void droppingTwoFilesOpensNothing() {
+    Boxes boxes;
+    auto w = NewWindow(boxes);
+    const QString first = Write("first.mid", MixedSong().smf0());
+    QVERIFY(w->OpenFile(first));
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(Write("a.mid", SongBuilder().note(0, 60, 1, 1).smf0())),
+                  QUrl::fromLocalFile(Write("b.mid", SongBuilder().note(0, 61, 1, 1).smf0()))});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject*>(w.get())->event(&drop);
+    QCOMPARE(boxes.texts, QStringList{w->Msg(955)});
+    QCOMPARE(w->Msg(955), QStringLiteral("You can open only one file!"));
+    QCOMPARE(w->SongEngine.FileName, std::string("first.mid"));
+  }
+
+  void droppingOneFileOpensIt() {
+    Boxes boxes;
+    auto w = NewWindow(boxes);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(Write("one.mid", MixedSong().smf0()))});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject*>(w.get())->event(&drop);
+    QCOMPARE(w->SongEngine.FileName, std::string("one.mid"));
+    QVERIFY(boxes.texts.isEmpty());
+  }
+
+  void channelFilterKeepsSysExAndMeta() {
+    Boxes boxes;
+    auto w = NewWindow(boxes);
+    w->OpenFile(Write("filter.mid", MixedSong().smf0()));
+    w->Ch[9]->setChecked(false);
+    const std::vector<int32_t> listed = ListedStatuses(*w);
+    int ch1 = 0, sysex = 0, meta = 0;
+    for (int32_t s : listed) {
+      QVERIFY2((s & 0xF0) < 0x80 || s > 0xEF || (s & 0xF) != 9, "channel 10 message still listed");
+      ch1 += s >= 0x90 && s <= 0xEF && (s & 0xF) == 0;
+      sysex += s == status::SysEx;
+      meta += s >= status::Meta;
+    }
+    QCOMPARE(ch1, 5);
+    QCOMPARE(sysex, 1);
+    QCOMPARE(meta, 4);  // name, tempo, lyric, End of Track
+    QCOMPARE(listed.back(), status::EndOfTrack);
+    w->AllBtn->click();
+    QCOMPARE(w->EventModel->ListedCount(), static_cast<int>(w->SongEngine.SongEvents.size()));
+  }
+
+  void reverseButtonLeavesOnlySysExAndMeta() {
+    Boxes boxes;
+    auto w = NewWindow(boxes);
+    w->OpenFile(Write("rev.mid", MixedSong().smf0()));
+    w->RevBtn->click();
+    for (QCheckBox* box : w->Ch) QVERIFY(!box->isChecked());
+    QCOMPARE(ListedStatuses(*w), (std::vector<int32_t>{0xFF03, 0xF0, 0xFF51, 0xFF05, 0xFF2F}));
+    w->RevBtn->click();
+    QCOMPARE(w->EventModel->ListedCount(), static_cast<int>(w->SongEngine.SongEvents.size()));
+  }
+
+  void searchFromLastRowFindsNothing() {
+    Boxes boxes;
+    auto w = NewWindow(boxes);
+    w->OpenFile(Write("find.mid", MixedSong().smf0()));
+    w->TypCmb->setCurrentIndex(w->TypCmb->findText("Lyric"));
+    w->FindBtn->click();
+    const int found = w->SelectedEvent();
+    QVERIFY(found >= 0);
+    QCOMPARE(w->SongEngine.SongEvents[static_cast<size_t>(found)][1], status::Lyric);
+    QVERIFY(boxes.texts.isEmpty());
+    w->SelectEvent(w->SongEngine.LastIndex());
+    w->FindBtn->click();
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("Event not found.")});
+    QCOMPARE(w->SelectedEvent(), w->SongEngine.LastIndex());
+  }
+
+  void languageChangeWaitsForNextStart() {
+    Boxes boxes;
+    {
+      auto w = NewWindow(boxes);
+      QCOMPARE(w->PlikMnu->text(), QStringLiteral("File"));
+      w->DeutschMnu->trigger();
+      QVERIFY(w->DeutschMnu->isChecked());
+      QVERIFY(!w->EnglishMnu->isChecked());
+      QCOMPARE(boxes.texts.size(), 1);
+      QVERIFY(boxes.texts[0].contains(QStringLiteral("neu starten")));
+      QCOMPARE(w->PlikMnu->text(), QStringLiteral("File"));
+    }
+    auto again = NewWindow(boxes);
+    QCOMPARE(again->LanguageBase, 4000);
+    QCOMPARE(again->PlikMnu->text(), QStringLiteral("Datei"));
+    QVERIFY(again->DeutschMnu->isChecked());
+  }
+
+  void boundsNotWrittenWhileMaximized() {
+    Boxes boxes;
+    {
+      auto w = NewWindow(boxes);
+      w->ShowAsSaved();
+      w->resize(900, 700);
+      QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+    QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
+    QCOMPARE(s.value("Width").toInt(), 900);
+    QCOMPARE(s.value("Height").toInt(), 700);
+    {
+      auto w = NewWindow(boxes);
+      w->ShowAsSaved();
+      w->showMaximized();
+      QVERIFY(w->isMaximized());
+    }
+    s.sync();
+    QCOMPARE(s.value("Width").toInt(), 900);
+    QCOMPARE(s.value("Height").toInt(), 700);
+    QCOMPARE(s.value("Stan").toInt(), 2);
+    auto restored = NewWindow(boxes);
+    QCOMPARE(restored->Settings.Width, 900);
+    QCOMPARE(restored->Settings.Stan, TSettings::WindowState::Maximized);
+  }
+
+  void saveQuestionCancelKeepsSong() {
+    Boxes boxes;
+    auto w = NewWindow(boxes);
+    w->OpenFile(Write("keep.mid", MixedSong().smf0()));
+    w->SongEngine.SongEvents[3][2] = 7;  // an edit: another program
+    boxes.answer = QMessageBox::Cancel;
+    QVERIFY(!w->OpenFile(Write("other.mid", SongBuilder().note(0, 60, 1, 1).smf0())));
+    QCOMPARE(boxes.texts, QStringList{w->Msg(956)});
+    QCOMPARE(w->SongEngine.FileName, std::string("keep.mid"));
+    QCOMPARE(w->SongEngine.SongEvents[3][2], 7);
+  }
+
+  void openingWhilePlayingRefuses() {
+    Boxes boxes;
+    auto w = NewWindow(boxes);
+    w->IsPlaying = [] { return true; };
+    QVERIFY(!w->OpenFile(Write("playing.mid", MixedSong().smf0())));
+    QCOMPARE(boxes.texts, QStringList{w->Msg(958)});
+    QVERIFY(!w->SongEngine.IsValid);
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
