@@ -1,0 +1,73 @@
+// solfex list: every event of a song with its position, as the event list shows it.
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "Command.h"
+#include "GS.h"
+#include "MeterWalk.h"
+
+namespace {
+
+// Appends one event's line: index, delta, position, channel, status, data.
+void AppendLine(std::string& out, int index, const TEventTab& e, const TPosText& pos) {
+  char head[96];
+  const int32_t st = e[1];
+  char channel[4] = "";
+  if (st >= 0x80 && st <= 0xEF) std::snprintf(channel, sizeof channel, "%d", (st & 0x0F) + 1);
+  const int n = std::snprintf(head, sizeof head, "%d\t%d\t%s\t%s\t%X\t", index, e[0], pos.c_str(), channel,
+                              static_cast<unsigned>(st));
+  out.append(head, static_cast<size_t>(n));
+  for (size_t i = 2; i < e.size(); ++i) {
+    char cell[16];
+    const int m = std::snprintf(cell, sizeof cell, i == 2 ? "%d" : " %d", e[i]);
+    out.append(cell, static_cast<size_t>(m));
+  }
+  out.push_back('\n');
+}
+
+int List(const std::vector<std::string>& args, CliContext& ctx) {
+  if (args.size() != 1) return cli::UsageError("list", "expected one song file");
+  TGSmid engine;
+  engine.SetMessageSource(ctx.messages);
+  engine.LoadMessages(ctx.languageBase);
+  engine.LoadSmf(args[0]);
+  if (!engine.IsValid) {
+    for (const std::string& line : engine.Report) std::cerr << line << '\n';
+    return 1;
+  }
+  // One walk over the song: each event's position comes from the one before.
+  TMeterWalk walk(engine.Division);
+  std::string out;
+  out.reserve(1 << 16);
+  const int count = static_cast<int>(engine.SongEvents.size());
+  for (int i = 0; i < count; ++i) {
+    const TEventTab& e = engine.SongEvents[i];
+    walk.Step(e);
+    AppendLine(out, i, e, TMeterWalk::PositionText(walk.At(walk.Tick())));
+    if (out.size() > (1 << 16) - 512) {
+      std::fwrite(out.data(), 1, out.size(), stdout);
+      out.clear();
+    }
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  std::fflush(stdout);
+  return std::ferror(stdout) ? 1 : 0;
+}
+
+CommandRegistration reg{"list", "every event of a song with its bar:beat:tick position",
+                        "Usage: solfex [--lang pl|en|de|nl] list FILE\n\n"
+                        "Opens the song as the program does and prints one line per event, in song\n"
+                        "order, with tab-separated columns:\n"
+                        "  index     position of the event in the song, from 0\n"
+                        "  delta     ticks since the previous event\n"
+                        "  position  bar:beat:tick (\"012:03:120\"); a time signature changes the\n"
+                        "            meter only when it falls on a bar line\n"
+                        "  channel   1-16, empty for System Exclusive and meta events\n"
+                        "  status    in hex: 90-EF channel message, F0 System Exclusive, FFnn meta\n"
+                        "  data      the data cells in decimal (for SysEx and meta events the\n"
+                        "            length first)\n"
+                        "Exit status 1 when the file could not be opened as a song (its report goes\n"
+                        "to standard error).\n",
+                        List};
+}  // namespace
