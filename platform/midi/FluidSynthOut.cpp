@@ -1,0 +1,133 @@
+#include "FluidSynthOut.h"
+
+#include <fluidsynth.h>
+
+#include <filesystem>
+#include <mutex>
+
+namespace {
+// FluidSynth prints its warnings to stderr; keep them away from the terminal
+// and the test output, the caller reports failures itself.
+void QuietLog(int, const char*, void*) {}
+
+void SilenceFluidLogOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+      fluid_set_log_function(level, QuietLog, nullptr);
+  });
+}
+}  // namespace
+
+struct FluidSynthOut::Impl {
+  fluid_settings_t* settings = nullptr;
+  fluid_synth_t* synth = nullptr;
+  fluid_audio_driver_t* driver = nullptr;
+  ~Impl() {
+    // The driver calls into the synth: it goes first.
+    if (driver) delete_fluid_audio_driver(driver);
+    if (synth) delete_fluid_synth(synth);
+    if (settings) delete_fluid_settings(settings);
+  }
+};
+
+std::string FluidSynthOut::FindSoundFont(const std::string& preferred) {
+  std::error_code ec;
+  if (!preferred.empty() && std::filesystem::is_regular_file(preferred, ec)) return preferred;
+  static const char* const kPlaces[] = {
+      "/usr/share/sounds/sf2/FluidR3_GS.sf2", "/usr/share/soundfonts/FluidR3_GS.sf2",
+      "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/soundfonts/FluidR3_GM.sf2",
+      "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/soundfonts/default.sf2",
+      "/usr/share/sounds/sf2/TimGM6mb.sf2",   "/usr/share/sounds/sf3/default-GM.sf3",
+  };
+  for (const char* p : kPlaces)
+    if (std::filesystem::is_regular_file(p, ec)) return p;
+  return {};
+}
+
+std::unique_ptr<FluidSynthOut> FluidSynthOut::Create(const FluidSynthOptions& options, std::string& error) {
+  SilenceFluidLogOnce();
+  const std::string font = FindSoundFont(options.soundFont);
+  if (font.empty()) {
+    error = options.soundFont.empty() ? "No soundfont found (install fluid-soundfont-gs or name one in the settings)"
+                                      : "Soundfont not found: " + options.soundFont;
+    return nullptr;
+  }
+  std::unique_ptr<FluidSynthOut> out(new FluidSynthOut);
+  out->impl_ = std::make_unique<Impl>();
+  Impl& im = *out->impl_;
+  im.settings = new_fluid_settings();
+  if (!im.settings) {
+    error = "FluidSynth could not start";
+    return nullptr;
+  }
+  // Roland messages of GS songs are addressed to device 10H; FluidSynth only
+  // listens to them with this id.
+  fluid_settings_setint(im.settings, "synth.device-id", 16);
+  fluid_settings_setstr(im.settings, "synth.midi-bank-select", "gs");
+  fluid_settings_setnum(im.settings, "synth.sample-rate", options.sampleRate);
+  if (!options.live) {
+    // Offline rendering is driven by the caller: no threads of its own.
+    fluid_settings_setint(im.settings, "synth.cpu-cores", 1);
+  }
+  if (!options.audioDriver.empty() &&
+      fluid_settings_setstr(im.settings, "audio.driver", options.audioDriver.c_str()) != FLUID_OK) {
+    error = "Unknown audio driver: " + options.audioDriver;
+    return nullptr;
+  }
+  im.synth = new_fluid_synth(im.settings);
+  if (!im.synth) {
+    error = "FluidSynth could not start";
+    return nullptr;
+  }
+  if (fluid_synth_sfload(im.synth, font.c_str(), 1) == FLUID_FAILED) {
+    error = "Cannot load soundfont: " + font;
+    return nullptr;
+  }
+  if (options.live) {
+    im.driver = new_fluid_audio_driver(im.settings, im.synth);
+    if (!im.driver) {
+      error = "No sound output: the audio driver of the built-in synth could not start";
+      return nullptr;
+    }
+  }
+  out->soundFont_ = font;
+  return out;
+}
+
+FluidSynthOut::~FluidSynthOut() = default;
+
+std::string FluidSynthOut::Name() const { return BuiltInSynthName(); }
+
+void FluidSynthOut::Render(int frames, std::vector<int16_t>& out) {
+  if (frames <= 0) return;
+  const size_t base = out.size();
+  out.resize(base + static_cast<size_t>(frames) * 2);
+  fluid_synth_write_s16(impl_->synth, frames, out.data() + base, 0, 2, out.data() + base, 1, 2);
+}
+
+void FluidSynthOut::DoShort(const uint8_t* b, size_t count) {
+  fluid_synth_t* s = impl_->synth;
+  const int ch = b[0] & 0x0F;
+  const int d1 = count > 1 ? b[1] : 0;
+  const int d2 = count > 2 ? b[2] : 0;
+  switch (b[0] & 0xF0) {
+    case 0x80: fluid_synth_noteoff(s, ch, d1); break;
+    case 0x90: d2 ? fluid_synth_noteon(s, ch, d1, d2) : fluid_synth_noteoff(s, ch, d1); break;
+    case 0xA0: fluid_synth_key_pressure(s, ch, d1, d2); break;
+    case 0xB0: fluid_synth_cc(s, ch, d1, d2); break;
+    case 0xC0: fluid_synth_program_change(s, ch, d1); break;
+    case 0xD0: fluid_synth_channel_pressure(s, ch, d1); break;
+    case 0xE0: fluid_synth_pitch_bend(s, ch, d1 | (d2 << 7)); break;
+    default: break;
+  }
+}
+
+void FluidSynthOut::DoLong(const uint8_t* b, size_t count) {
+  // FluidSynth wants the message without its 0xF0 and 0xF7 frame.
+  if (count < 2 || b[0] != 0xF0) return;
+  size_t n = count - 1;
+  if (b[count - 1] == 0xF7) --n;
+  fluid_synth_sysex(impl_->synth, reinterpret_cast<const char*>(b + 1), static_cast<int>(n), nullptr, nullptr,
+                    nullptr, 0);
+}

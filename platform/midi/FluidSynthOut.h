@@ -1,0 +1,45 @@
+// The built-in synth: FluidSynth with a GS or GM soundfont, played live through
+// FluidSynth's default audio driver or rendered offline.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MidiOut.h"
+
+struct FluidSynthOptions {
+  std::string soundFont;    // empty: look in the usual places
+  std::string audioDriver;  // empty: FluidSynth's default
+  bool live = true;         // false: no audio driver, frames come from Render
+  double sampleRate = 44100;
+};
+
+class FluidSynthOut : public MidiOut {
+ public:
+  // Null with a reason in error when the soundfont or the audio output is missing.
+  static std::unique_ptr<FluidSynthOut> Create(const FluidSynthOptions& options, std::string& error);
+  ~FluidSynthOut() override;
+
+  std::string Name() const override;
+  const std::string& SoundFont() const { return soundFont_; }
+  // Offline: renders frames of interleaved 16-bit stereo into out (appended).
+  void Render(int frames, std::vector<int16_t>& out);
+
+  // The soundfont to use: the given one when it exists, otherwise the first
+  // of the usual Debian places (GS sets before GM ones); empty when none.
+  static std::string FindSoundFont(const std::string& preferred);
+
+ protected:
+  void DoShort(const uint8_t* bytes, size_t count) override;
+  void DoLong(const uint8_t* bytes, size_t count) override;
+
+ private:
+  FluidSynthOut() = default;
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  std::string soundFont_;
+};
+
+// Name under which the built-in synth appears in the device list.
+inline const char* BuiltInSynthName() { return "Built-in synth (FluidSynth)"; }

@@ -1,0 +1,26 @@
+#include "MidiDevices.h"
+
+#include "RtMidiOut.h"
+
+MidiDeviceList ListMidiOutputs() {
+  MidiDeviceList list;
+  RtMidiOutPort::PortNames(list.names, list.portError);
+  list.names.push_back(BuiltInSynthName());
+  return list;
+}
+
+std::unique_ptr<MidiOut> OpenMidiOutput(const std::string& name, const OpenMidiOptions& options,
+                                        std::string& error) {
+  if (name != BuiltInSynthName()) {
+    std::vector<std::string> ports;
+    std::string portError;
+    if (RtMidiOutPort::PortNames(ports, portError)) {
+      for (const std::string& p : ports) {
+        if (p != name) continue;
+        if (auto port = RtMidiOutPort::Open(name, error)) return port;
+        return nullptr;  // the named device exists but failed: say so, do not switch silently
+      }
+    }
+  }
+  return FluidSynthOut::Create(options.synth, error);
+}

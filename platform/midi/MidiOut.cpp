@@ -1,0 +1,41 @@
+#include "MidiOut.h"
+
+void MidiOut::Short(uint8_t status, uint8_t data1, uint8_t data2) {
+  const uint8_t bytes[3] = {status, static_cast<uint8_t>(data1 & 0x7F), static_cast<uint8_t>(data2 & 0x7F)};
+  std::lock_guard<std::mutex> lock(mutex_);
+  DoShort(bytes, 1 + static_cast<size_t>(ChannelDataBytes(status)));
+}
+
+void MidiOut::Long(const std::vector<uint8_t>& bytes) {
+  if (bytes.empty()) return;
+  std::lock_guard<std::mutex> lock(mutex_);
+  DoLong(bytes.data(), bytes.size());
+}
+
+bool MidiOut::SendEvent(const std::vector<int32_t>& e) {
+  if (e.size() < 2) return false;
+  const int32_t status = e[1];
+  if (status >= 0x80 && status <= 0xEF) {
+    const int n = ChannelDataBytes(status);
+    if (static_cast<int>(e.size()) < 2 + n) return false;
+    Short(static_cast<uint8_t>(status), static_cast<uint8_t>(e[2]), n == 2 ? static_cast<uint8_t>(e[3]) : 0);
+    return true;
+  }
+  if (status == 240) {
+    if (e.size() < 3) return false;
+    // Cell 2 is the length; never read past the cells that are really there.
+    size_t n = e[2] < 0 ? 0 : static_cast<size_t>(e[2]);
+    if (n > e.size() - 3) n = e.size() - 3;
+    std::vector<uint8_t> bytes;
+    bytes.reserve(n + 1);
+    bytes.push_back(0xF0);
+    for (size_t i = 0; i < n; ++i) bytes.push_back(static_cast<uint8_t>(e[3 + i]));
+    Long(bytes);
+    return true;
+  }
+  return false;
+}
+
+void MidiOut::ControllerAll(uint8_t controller, uint8_t value) {
+  for (int ch = 0; ch < 16; ++ch) Short(static_cast<uint8_t>(0xB0 + ch), controller, value);
+}

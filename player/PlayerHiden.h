@@ -1,0 +1,189 @@
+// The player: plays SongEvents on the open MIDI output from a chosen bar, on a
+// thread of its own, driven by commands and reporting through notifications.
+// The codes are those the windows have always exchanged with the player.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "MidiDevices.h"
+#include "MidiOut.h"
+#include "Rdzen.h"
+
+// Commands to the player (first parameter of the old command message).
+enum class PlayerCmd : int {
+  Start = 10,   // param: low 16 bits channel selector (0-15 one channel, 16+ all), high 16 bits bar
+  Mute = 11,    // param: low 16 bits channel, high 16 bits 0 = mute, otherwise unmute
+  Stop = 20,
+  Pause = 30,
+  Resume = 40,
+  Slow = 50,    // speed 0.5
+  Normal = 60,  // speed 1.0
+  Fast = 70,    // speed 2.0
+  Jump = 80,    // param: bar
+};
+
+// Notifications from the player (first parameter of the old notification message).
+enum class PlayerNote : int {
+  Started = 10,          // mask of the playing channels
+  Unmuted = 11,          // mask of the unmuted channels
+  Activity = 15,         // channels that got a sounding Note On since the last report
+  State = 20,            // 0 stopped, 1 paused, 2 resumed
+  BeatNumerator = 29,    // a beat ended; beats per bar
+  BeatDenominator = 30,  // a beat ended; denominator as a power of two
+  StartBarBeat = 31,     // play started or jumped: bar << 16 | beat, both from 1
+  Lyric = 32,            // a lyric event was sent
+  StartLyric = 33,       // lyric events before the start, minus 1
+};
+
+namespace playstate {
+constexpr int Stopped = 0;
+constexpr int Paused = 1;
+constexpr int Resumed = 2;
+}  // namespace playstate
+
+// Called on the player's thread (and on the caller's thread for commands).  It
+// must only hand the notification on (post it), never call the player back.
+using PlayerNotify = std::function<void(PlayerNote code, int param)>;
+
+// Where a play starts: the result of a seek.
+struct TSeekResult {
+  int PendingStart = -1;  // event index, -1 when no seek is pending
+  int StartLyric = -1;
+  int StartNumerator = 4;
+  int StartDenominator = 2;
+  int StartTempo = 500000;
+  int StartBarBeat = (1 << 16) | 1;
+  int StartOffset = 0;  // ticks of the start event after the start of its beat
+  int64_t StartTick = 0;
+};
+
+class TPlayerHiden {
+ public:
+  static constexpr int kAllChannels = 16;
+
+  explicit TPlayerHiden(const TRdzen& song);
+  ~TPlayerHiden();
+  TPlayerHiden(const TPlayerHiden&) = delete;
+  TPlayerHiden& operator=(const TPlayerHiden&) = delete;
+
+  void SetNotify(PlayerNotify notify);
+
+  // --- output ------------------------------------------------------------------
+  // Opens the device by name unless one is open; when no device has that name
+  // the built-in synth plays.  False with the reason when nothing could be opened.
+  bool OpenOutput(const std::string& name, const OpenMidiOptions& options, std::string& error);
+  // Uses the given output (tests, render); stops the player first.
+  void SetOutput(std::unique_ptr<MidiOut> out);
+  void SetOutput(MidiOut* out);  // not owned
+  MidiOut* Output() const { return out_; }
+  // Stops the player, silences and closes the output.
+  void CloseOutput();
+
+  // --- commands ----------------------------------------------------------------
+  void Command(PlayerCmd code, int param = 0);
+  // Start from a bar with all channels, as the play buttons do.
+  void Play(int bar = 1) { Command(PlayerCmd::Start, (bar << 16) | kAllChannels); }
+  // Resumes if paused, stops, and returns once no event can be sent any more.
+  void StopAndWait();
+  // Playing or paused.
+  bool IsPlaying() const { return playTimer_.load() != 0; }
+  bool IsPaused() const { return playTimer_.load() == -1; }
+  // 0 stopped, -1 paused, 1 playing.
+  int PlayTimer() const { return playTimer_.load(); }
+
+  // Sustain, sostenuto and all notes off on all 16 channels.
+  void SilenceAll();
+  // All sound off on all 16 channels.
+  void SoundOffAll();
+  // Sends one song event now (audition from the event list); nothing for meta events.
+  bool SendEvent(const TEventTab& event);
+
+  std::atomic<bool> MutePause{false};
+  bool ChannelOn(int channel) const;
+
+  // Where a play from bar `bar` (from 1) starts; PendingStart -1 when the song
+  // is not valid or empty.
+  static TSeekResult Seek(const TRdzen& song, int bar);
+
+  // --- timer control (tests) -----------------------------------------------------
+  // Milliseconds; steady_clock by default.  Set before playing.
+  void SetClock(std::function<double()> clock);
+  // With a manual timer no thread runs: the caller drives the play with Tick().
+  void SetManualTimer(bool manual);
+  // Makes creating the timer fail, as when the system has no timer to give.
+  void SetTimerFailure(bool fail);
+  // Manual timer: sends everything due at the clock's now; returns when the
+  // next thing is due (clock ms), +inf when nothing is.
+  double Tick();
+
+ private:
+  bool StartTimerLocked();
+  void KillTimer(std::unique_lock<std::mutex>& lock);
+  void ThreadMain();
+  double RunLocked(double now);
+  void TakeOverSeekLocked(double now);
+  bool HandleEventLocked(const TEventTab& e, double songMs, int& activity);
+  void EndOfSongLocked();
+  void StopLocked(std::unique_lock<std::mutex>& lock);
+  void Notify(PlayerNote code, int param);
+  double BeatLengthMs() const;
+  void SetBeatLength(double songMs);
+  void JoinFinishedThread();
+
+  const TRdzen& song_;
+  PlayerNotify notify_;
+  std::unique_ptr<MidiOut> ownedOut_;
+  MidiOut* out_ = nullptr;
+
+  std::function<double()> clock_;
+  bool manual_ = false;
+  bool timerFails_ = false;
+
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::thread thread_;
+  bool quit_ = false;
+  std::atomic<int> playTimer_{0};
+
+  // Player state; guarded by mutex_.
+  std::array<bool, 16> channelOn_{};
+  double speedRequested_ = 1.0;
+  double speedActive_ = 1.0;
+  TSeekResult pending_;
+  double anchorWallMs_ = 0;  // clock time at which the song clock read anchorSongMs_
+  double anchorSongMs_ = 0;  // song clock: ms at normal speed since the start beat
+  double pauseMs_ = 0;
+  int currentEvent_ = 0;
+  double nextEventMs_ = 0;   // song clock of currentEvent_
+  int numerator_ = 4;
+  int denominator_ = 2;
+  int tempo_ = 500000;
+  double usPerTick_ = 0;
+  double beatBaseMs_ = 0;    // song clock of the last beat
+  double beatLengthMs_ = 500;
+};
+
+// Follows the notifications to know the bar and beat being played, as the main
+// window and the terminal player show them.
+struct TPlayPosition {
+  int Bar = 1;
+  int Beat = 1;
+  int BeatsPerBar = 4;
+  int Lyric = -1;
+  // Returns true when the position changed.
+  bool Apply(PlayerNote code, int param);
+  // "%03.3d-%02.2d"
+  std::string Text() const;
+};
+
+// Milliseconds of every event of the song from its start, tempo changes
+// honoured (normal speed).
+std::vector<double> SongEventTimesMs(const TEventList& events, int division);
