@@ -4,6 +4,8 @@
 
 #include "IniFile.h"
 #include "InstrumentDef.h"
+#include "Midi.h"
+#include "Names.h"
 
 namespace evlist {
 namespace {
@@ -55,26 +57,9 @@ std::string KeySignatureText(int sharpsByte, int mode) {
   return key + (mode == 0 ? "-Maj" : "-min");
 }
 
-int ClassifySysEx(const TEventTab& e) {
-  const int n = DataCount(e);
-  if (n < 4) return -1;
-  const int d0 = D(e, 0), d1 = D(e, 1), d2 = D(e, 2), d3 = D(e, 3);
-  if (n > 7 && d0 == 0x43 && (d1 >> 4) == 0x1 && d2 == 0x4C) return 1;
-  if (d0 == 0x43 && d1 == 0x73 && d2 == 0x01) return 2;
-  if (n == 13 && d0 == 0x43 && d1 == 0x76 && d2 == 0x1A && d3 == 0x10) return 11;
-  if (d0 == 0x7E) return 0;
-  if (d0 == 0x41) return 3;
-  if (d0 == 0x42 && n > 5 && d1 == 0x7F && d2 == 0x60 && d3 == 0x00) return 6;
-  if (d0 == 0x42 && n > 5 && d1 == 0x3F && d2 == 0x78 && d3 == 0x01) return 7;
-  if (d0 == 0x42) return 4;
-  if (d0 == 0x43) return 5;
-  if (d0 == 0x7F) return 9;
-  return -1;
-}
-
 std::string GsPartLabel(const TEventTab& e) {
   const int n = DataCount(e);
-  if (ClassifySysEx(e) != 3 || n <= 9 || D(e, 2) != 0x42 || D(e, 3) != 0x12) return {};
+  if (TMidi::ClassifySysEx(e) != 3 || n <= 9 || D(e, 2) != 0x42 || D(e, 3) != 0x12) return {};
   const int d5 = D(e, 5);
   if (D(e, 4) == 0x40) {
     const int block = d5 >> 4, part = d5 & 0xF;
@@ -132,7 +117,7 @@ std::string RolandName(const TEventTab& e, const TIniFile* def) {
 
 std::string SysExName(const TEventTab& e, const TIniFile* sysexDef) {
   const int n = DataCount(e);
-  switch (ClassifySysEx(e)) {
+  switch (TMidi::ClassifySysEx(e)) {
     case 0:
       if (n == 5 && D(e, 2) == 9) {
         if (D(e, 3) == 1) return "GM System On";
@@ -178,40 +163,6 @@ std::string ProgramGroupLabel(int program, bool drum) {
   return std::string(buf) + "#Melody: ";
 }
 
-std::string NoteName(int key) {
-  static const char* const kNames[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-  key &= 0x7F;
-  return kNames[key % 12] + std::to_string(key / 12 - 2);
-}
-
-std::string ControllerName(int controller) {
-  static const char* const kNames[128] = {
-      "Bank Select MSB", "Modulation", "Breath Control", nullptr, "Foot Control", "Portamento Time",
-      "Data Entry  MSB", "Main Volume", "Balance", nullptr, "Panorama", "Expression", "Effect Control1",
-      "Effect Control2", nullptr, nullptr, "Gen. Purpose1", "Gen. Purpose2", "Gen. Purpose3", "Gen. Purpose4",
-      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-      nullptr, "Bank Select LSB", "Modul.Wheel LSB", "Breath Ctrl.LSB", nullptr, "Foot Ctrl.  LSB",
-      "Porta. Time LSB", "Data Entry  LSB", "Main Volume LSB", "Balance     LSB", nullptr,
-      "Panorama    LSB", "Expression  LSB", "EffectCtrl1 LSB", "EffectCtrl2 LSB", nullptr, nullptr,
-      "GenPurpose1 LSB", "GenPurpose2 LSB", "GenPurpose3 LSB", "GenPurpose4 LSB", nullptr, nullptr, nullptr,
-      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Sustain",
-      "Portamento", "Sostenuto", "Soft Pedal", "Legato FootSw.", "Hold", "Sound Variation", "Resonance",
-      "Release Time", "Attack Time", "CutOff Freq.", "Decay Time", "Vibrato Rate", "Vibrato Depth",
-      "Vibrato Delay", "Sound Ctrl.", "GenPurpose5", "GenPurpose6", "GenPurpose7", "GenPurpose8",
-      "Portamento Ctrl", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Reverb Send",
-      "Tremolo Send", "Chorus Send", "Delay Send", "Phaser Send", "RPN Increment", "RPN Decrement",
-      "NRPN LSB", "NRPN MSB", "RPN LSB", "RPN MSB", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-      nullptr, "All Sound Off", "Reset AllCtrl.", "Local Ctrl.", "All Notes Off", "Omni Mode Off",
-      "Omni Mode On", "Mono Mode On", "Poly Mode On"};
-  controller &= 0x7F;
-  std::string name = kNames[controller] ? kNames[controller] : "CC (unknown)";
-  const std::string number = "[" + std::to_string(controller) + "]";
-  // Name left-aligned, number right-aligned in 19 characters.
-  if (name.size() + number.size() < 19) name.append(19 - name.size() - number.size(), ' ');
-  return name + number;
-}
-
 std::string HexCells(const TEventTab& e, size_t first) {
   std::string out;
   out.reserve((e.size() > first ? e.size() - first : 0) * 3);
@@ -228,40 +179,19 @@ std::string HexCells(const TEventTab& e, size_t first) {
 
 bool TEventListText::Step(State& st, const TEventTab& e) const {
   if (e.size() < 2) return false;
-  st.segTime += e[0];
   const int32_t s = e[1];
   if (s >= 0xB0 && s <= 0xBF && e.size() >= 4) {
     uint16_t& bank = st.bank[s & 0xF];
     if (e[2] == 0) bank = static_cast<uint16_t>((e[3] & 0x7F) * 128 + bank % 128);
     else if (e[2] == 32) bank = static_cast<uint16_t>((bank & ~0x7F) | (e[3] & 0x7F));
-    return false;
   }
-  if (s != status::TimeSignature || e.size() < 5) return false;
-  const int64_t b = st.beatLen;
-  if (st.segTime % b != 0 || (st.segTime / b) % st.beatsPerBar != 0) return false;
-  // A meter of 0 beats or of beats shorter than a tick would stop the walk; such a
-  // signature is treated like one off the bar line.
-  const int numerator = e[3];
-  const int power = e[4];
-  int64_t newLen = song_.Division;
-  if (power < 2) newLen <<= (2 - power);
-  else if (power > 2) newLen = power - 2 >= 32 ? 0 : newLen >> (power - 2);
-  if (numerator <= 0 || newLen <= 0) return false;
-  st.barsBefore += (st.segTime / b) / st.beatsPerBar;
-  st.segTime = 0;
-  st.beatsPerBar = numerator;
-  st.beatLen = newLen;
-  return true;
+  return st.walk.Step(e);
 }
 
 TEventListText::State TEventListText::StateBefore(int index) {
   const int size = static_cast<int>(song_.SongEvents.size());
   if (index > size) index = size;
-  if (checkpoints_.empty()) {
-    State first;
-    first.beatLen = song_.Division > 0 ? song_.Division : 1;
-    checkpoints_.push_back(first);
-  }
+  if (checkpoints_.empty()) checkpoints_.push_back(State{TMeterWalk(song_.Division), {}});
   const size_t want = static_cast<size_t>(index / kStride);
   // Extend the checkpoints from the last one up to the needed one.
   while (checkpoints_.size() <= want) {
@@ -278,10 +208,10 @@ TEventListText::State TEventListText::StateBefore(int index) {
 void TEventListText::BarBeatTick(int index, int64_t& bar, int64_t& beat, int64_t& tick) {
   State st = StateBefore(index);
   if (song_.ValidIndex(index)) Step(st, song_.SongEvents[static_cast<size_t>(index)]);
-  const int64_t b = st.beatLen;
-  bar = st.barsBefore + st.segTime / b / st.beatsPerBar + 1;
-  beat = (st.segTime / b) % st.beatsPerBar + 1;
-  tick = st.segTime % b;
+  const TBarBeat p = st.walk.At(st.walk.Tick());
+  bar = p.Bar;
+  beat = p.Beat;
+  tick = p.Tick;
 }
 
 bool TEventListText::TimeSignatureTakesEffect(int index) {
@@ -299,12 +229,9 @@ std::string TEventListText::Offset(int index) const {
 
 std::string TEventListText::Position(int index) {
   if (!song_.ValidIndex(index)) return {};
-  int64_t bar, beat, tick;
-  BarBeatTick(index, bar, beat, tick);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%03lld:%02lld:%03lld", static_cast<long long>(bar), static_cast<long long>(beat),
-                static_cast<long long>(tick));
-  return buf;
+  TBarBeat p;
+  BarBeatTick(index, p.Bar, p.Beat, p.Tick);
+  return TMeterWalk::PositionText(p).Str();
 }
 
 std::string TEventListText::Channel(int index) const {
@@ -322,9 +249,9 @@ std::string TEventListText::Name(int index) const {
   if (e.size() < 2) return UnknownMidiText;
   const int32_t s = e[1];
   const int d1 = evlist::Cell(e, 2), d2 = evlist::Cell(e, 3);
-  if (s >= 0x90 && s <= 0x9F) return (d2 > 0 ? "Note  On  [" : "Note  Off [") + evlist::NoteName(d1) + "]";
-  if (s >= 0xA0 && s <= 0xAF) return "Poli After  [" + evlist::NoteName(d1) + "]";
-  if (s >= 0xB0 && s <= 0xBF) return evlist::ControllerName(d1);
+  if (s >= 0x90 && s <= 0x9F) return (d2 > 0 ? "Note  On  [" : "Note  Off [") + std::string(NoteName(d1 & 0x7F)) + "]";
+  if (s >= 0xA0 && s <= 0xAF) return "Poli After  [" + std::string(NoteName(d1 & 0x7F)) + "]";
+  if (s >= 0xB0 && s <= 0xBF) return std::string(ControllerNames[static_cast<size_t>(d1 & 0x7F)]);
   if (s >= 0xC0 && s <= 0xCF) return "Program Change";
   if (s >= 0xD0 && s <= 0xDF) return "Channel After";
   if (s >= 0xE0 && s <= 0xEF) return "Pitch Bend";

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "MeterWalk.h"
 #include "Rdzen.h"
 
 class InstrumentDefFile;
@@ -19,9 +20,6 @@ namespace evlist {
 const char* MetaName(int type);
 // "C-Maj", "G-min"; a value outside -7..7 shows as its number ("9-Maj").
 std::string KeySignatureText(int sharpsByte, int mode);
-// Class of a System Exclusive event (-1 unknown, 0 universal non-real-time,
-// 3 Roland, 9 universal real-time, ...).
-int ClassifySysEx(const TEventTab& e);
 // GS part label of a Roland data set ("1".."16", "10", "MAP1"), empty otherwise.
 std::string GsPartLabel(const TEventTab& e);
 // Name of a System Exclusive event; Roland messages are looked up in the
@@ -29,10 +27,6 @@ std::string GsPartLabel(const TEventTab& e);
 std::string SysExName(const TEventTab& e, const TIniFile* sysexDef);
 // "GM000#Melody: ", "DRUM#Drums: ", "BLAD#Error: ".
 std::string ProgramGroupLabel(int program, bool drum);
-// "C-2" .. "G8".
-std::string NoteName(int key);
-// 19-character controller name with its number, "Main Volume     [7]".
-std::string ControllerName(int controller);
 // Two upper-case hex digits and a blank per cell from `first` on.
 std::string HexCells(const TEventTab& e, size_t first);
 
@@ -72,10 +66,7 @@ class TEventListText {
 
  private:
   struct State {
-    int64_t segTime = 0;    // ticks since the current meter began
-    int64_t barsBefore = 0; // bars before the current meter
-    int64_t beatLen = 0;
-    int32_t beatsPerBar = 4;
+    TMeterWalk walk;
     uint16_t bank[16] = {};
   };
   // Applies one event to the state; returns whether it is a time signature that took effect.
