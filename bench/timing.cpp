@@ -14,6 +14,9 @@ namespace {
 std::atomic<long> gAllocations{0};
 }  // namespace
 
+// Counting replacements of the global allocation functions; GCC cannot see
+// that malloc and free pair up behind them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;

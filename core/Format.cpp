@@ -73,11 +73,15 @@ std::string FormatList(std::string_view fmt, std::initializer_list<FormatArg> ar
           break;
         }
         // Rebuild the conversion with a 64-bit argument.
-        std::string f = "%" + flags;
-        if (width >= 0) f += std::to_string(width);
-        if (precision >= 0) f += "." + std::to_string(std::min(precision, 4096));
-        if (conv == 'c') f += 'c';
-        else f += std::string("ll") + conv;
+        std::string f(1, '%');
+        f.append(flags);
+        if (width >= 0) f.append(std::to_string(width));
+        if (precision >= 0) {
+          f.push_back('.');
+          f.append(std::to_string(std::min(precision, 4096)));
+        }
+        if (conv != 'c') f.append("ll");
+        f.push_back(conv);
         char buf[4200];
         int n;
         if (conv == 'c')
