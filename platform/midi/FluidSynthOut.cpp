@@ -33,7 +33,8 @@ struct FluidSynthOut::Impl {
 
 std::string FluidSynthOut::FindSoundFont(const std::string& preferred) {
   std::error_code ec;
-  if (!preferred.empty() && std::filesystem::is_regular_file(preferred, ec)) return preferred;
+  // A soundfont the user named is never silently replaced by another one.
+  if (!preferred.empty()) return std::filesystem::is_regular_file(preferred, ec) ? preferred : std::string();
   static const char* const kPlaces[] = {
       "/usr/share/sounds/sf2/FluidR3_GS.sf2", "/usr/share/soundfonts/FluidR3_GS.sf2",
       "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/soundfonts/FluidR3_GM.sf2",

@@ -26,8 +26,8 @@ class FluidSynthOut : public MidiOut {
   // Offline: renders frames of interleaved 16-bit stereo into out (appended).
   void Render(int frames, std::vector<int16_t>& out);
 
-  // The soundfont to use: the given one when it exists, otherwise the first
-  // of the usual Debian places (GS sets before GM ones); empty when none.
+  // The soundfont to use: the given one (empty when it does not exist), or
+  // without one the first of the usual Debian places (GS sets before GM ones).
   static std::string FindSoundFont(const std::string& preferred);
 
  protected:
