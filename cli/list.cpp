@@ -4,7 +4,11 @@
 #include <string>
 
 #include "Command.h"
+#include "Cp1250.h"
+#include "EventListText.h"
 #include "GS.h"
+#include "IniFile.h"
+#include "InstrumentDef.h"
 #include "MeterWalk.h"
 
 namespace {
@@ -26,7 +30,12 @@ void AppendLine(std::string& out, int index, const TEventTab& e, const TPosText&
   out.push_back('\n');
 }
 
-int List(const std::vector<std::string>& args, CliContext& ctx) {
+int List(std::vector<std::string> args, CliContext& ctx) {
+  // --texts: the event list's channel, event and data columns too, named
+  // through the instrument definition and the SysEx definition file.
+  const bool texts = cli::TakeFlag(args, "--texts");
+  std::string defPath = ctx.programDir + "instrdef/SC-88pro.def";
+  cli::TakeOption(args, "--def", defPath);
   if (args.size() != 1) return cli::UsageError("list", "expected one song file");
   TGSmid engine;
   engine.SetMessageSource(ctx.messages);
@@ -35,6 +44,15 @@ int List(const std::vector<std::string>& args, CliContext& ctx) {
   if (!engine.IsValid) {
     for (const std::string& line : engine.Report) std::cerr << line << '\n';
     return 1;
+  }
+  InstrumentDefFile instruments;
+  TIniFile sysexDef;
+  TEventListText listText(engine);
+  if (texts) {
+    instruments.Open(defPath);
+    sysexDef.Load(ctx.programDir + instruments.SysExDefName());
+    listText.Instruments = &instruments;
+    listText.SysExDef = &sysexDef;
   }
   // One walk over the song: each event's position comes from the one before.
   TMeterWalk walk(engine.Division);
@@ -45,6 +63,11 @@ int List(const std::vector<std::string>& args, CliContext& ctx) {
     const TEventTab& e = engine.SongEvents[i];
     walk.Step(e);
     AppendLine(out, i, e, TMeterWalk::PositionText(walk.At(walk.Tick())));
+    if (texts) {
+      out.pop_back();
+      out += '\t' + listText.Channel(i) + '\t' + Cp1250ToUtf8(listText.Name(i)) + '\t' +
+             Cp1250ToUtf8(listText.Data(i)) + '\n';
+    }
     if (out.size() > (1 << 16) - 512) {
       std::fwrite(out.data(), 1, out.size(), stdout);
       out.clear();
@@ -56,7 +79,7 @@ int List(const std::vector<std::string>& args, CliContext& ctx) {
 }
 
 CommandRegistration reg{"list", "every event of a song with its bar:beat:tick position",
-                        "Usage: solfex [--lang pl|en|de|nl] list FILE\n\n"
+                        "Usage: solfex [--lang pl|en|de|nl] list [--texts [--def FILE.def]] FILE\n\n"
                         "Opens the song as the program does and prints one line per event, in song\n"
                         "order, with tab-separated columns:\n"
                         "  index     position of the event in the song, from 0\n"
@@ -67,6 +90,10 @@ CommandRegistration reg{"list", "every event of a song with its bar:beat:tick po
                         "  status    in hex: 90-EF channel message, F0 System Exclusive, FFnn meta\n"
                         "  data      the data cells in decimal (for SysEx and meta events the\n"
                         "            length first)\n"
+                        "With --texts three more columns follow, as the program's event list shows\n"
+                        "them: channel (1-16, or the GS part of a Roland SysEx), event name and\n"
+                        "data (voice names from the instrument definition, by default\n"
+                        "instrdef/SC-88pro.def beside the program, or --def FILE.def).\n"
                         "Exit status 1 when the file could not be opened as a song (its report goes\n"
                         "to standard error).\n",
                         List};

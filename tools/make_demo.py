@@ -26,7 +26,7 @@ def varlen(v):
 def roland(addr, data):
     body = list(addr) + list(data)
     checksum = (128 - sum(body) % 128) % 128
-    return bytes([0xF0]) + varlen(len(body) + 5) + bytes([0x41, 0x10, 0x42, 0x12] + body + [checksum, 0xF7])
+    return bytes([0xF0]) + varlen(len(body) + 6) + bytes([0x41, 0x10, 0x42, 0x12] + body + [checksum, 0xF7])
 
 
 class Track:
