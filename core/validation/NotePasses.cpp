@@ -153,8 +153,11 @@ void TGSmid::CorrectGateTime() {
         out.push_back(std::move(SongEvents[i]));
         outTicks.push_back(ticks[i]);
       }
+      const bool lastMoved = k < order.size();
       flushUpTo(INT64_MAX);
-      const int64_t eotTick = std::max(ticks[eot], outTicks.empty() ? 0 : outTicks.back());
+      // A note-off that moved in front of the End of Track takes it along (the
+      // song ends at its new tick), as moving one event does.
+      const int64_t eotTick = lastMoved ? outTicks.back() : std::max(ticks[eot], outTicks.back());
       out.push_back(std::move(SongEvents[eot]));
       outTicks.push_back(eotTick);
       int64_t prev = 0;
