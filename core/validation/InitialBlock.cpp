@@ -304,7 +304,7 @@ void TGSmid::ArrangeInitialControllers() {
     for (int key = 0; key < 128; ++key)
       if (s.polyAt[key] != 0) put(c++, TEventTab{0, 0xA0 + ch, key, s.polyAt[key]});
     if (s.pressure != 255) put(c++, TEventTab{0, 0xD0 + ch, s.pressure});
-    if (s.bend != 0x4000) put(c++, TEventTab{0, 0xE0 + ch, s.bend & 127, (s.bend >> 7) & 127});
+    if (s.bend != 0x4000) put(c++, TEventTab{0, 0xE0 + ch, s.bend & 0xFF, (s.bend >> 8) & 0xFF});
   }
 
   // Merge: the song moves later by `shift`; a block event goes before song
