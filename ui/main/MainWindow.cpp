@@ -65,13 +65,24 @@ uint32_t ToRgb(const QColor& c) { return static_cast<uint32_t>(c.rgb()) & 0xFFFF
 std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
 }  // namespace
 
+std::string T_MainWindow::DataDir() {
+  const std::string exe = ExecutableDir();
+  // Built tree: the data files sit beside the executable; installed: in share/solfexgs.
+  if (QFileInfo::exists(QString::fromStdString(exe + "instrdef"))) return exe;
+  const QString shared = QDir::cleanPath(QString::fromStdString(exe) + "../share/solfexgs");
+  if (QFileInfo(shared).isDir()) return QFile::encodeName(shared).toStdString() + "/";
+  return exe;
+}
+
 T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QMainWindow(parent) {
   setObjectName("T_MainWindow");
   // 1. Drops, defaults.
   setAcceptDrops(true);
   NewSongFlag = false;
   // 2. The engine (it reads its dictionary itself); default instrument definition.
-  messages_ = std::make_unique<QtMessageSource>(QtMessageSource::DefaultDir());
+  SongEngine.ProgramDir = DataDir();
+  if (SongEngine.ProgramDir != ExecutableDir()) SongEngine.OpenDictionary();
+  messages_ = std::make_unique<QtMessageSource>(SongEngine.ProgramDir + "translations");
   SongEngine.SetMessageSource(messages_.get());
   Settings.InstrumentDef = QString::fromStdString(SongEngine.ProgramDir + "instrdef/SC-88pro.def");
   // 3. Settings.

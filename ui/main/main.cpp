@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Brannik"));
   QApplication::setApplicationName(QStringLiteral("Solfex GS"));
-  QApplication::setWindowIcon(QIcon(QApplication::applicationDirPath() + QStringLiteral("/icons/solfexgs.png")));
+  QApplication::setWindowIcon(QIcon(QString::fromStdString(T_MainWindow::DataDir()) + QStringLiteral("icons/solfexgs.png")));
   QStringList files;
   for (int i = 1; i < argc; ++i) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
