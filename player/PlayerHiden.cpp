@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "RecordingMidiOut.h"
+#include "TsanMutex.h"
 
 namespace {
 constexpr double kNever = std::numeric_limits<double>::infinity();
@@ -37,6 +38,7 @@ TPlayerHiden::TPlayerHiden(const TRdzen& song) : song_(song), clock_(SteadyMs) {
 TPlayerHiden::~TPlayerHiden() {
   StopAndWait();
   JoinFinishedThread();
+  ForgetMutex(&mutex_);
 }
 
 void TPlayerHiden::SetNotify(PlayerNotify notify) {

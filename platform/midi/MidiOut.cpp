@@ -1,5 +1,9 @@
 #include "MidiOut.h"
 
+#include "TsanMutex.h"
+
+MidiOut::~MidiOut() { ForgetMutex(&mutex_); }
+
 void MidiOut::Short(uint8_t status, uint8_t data1, uint8_t data2) {
   const uint8_t bytes[3] = {status, static_cast<uint8_t>(data1 & 0x7F), static_cast<uint8_t>(data2 & 0x7F)};
   std::lock_guard<std::mutex> lock(mutex_);

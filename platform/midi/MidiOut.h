@@ -11,7 +11,7 @@
 
 class MidiOut {
  public:
-  virtual ~MidiOut() = default;
+  virtual ~MidiOut();
 
   // Both may be called from the player thread and the UI thread at once:
   // a backend sees one message at a time.

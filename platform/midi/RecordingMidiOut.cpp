@@ -2,11 +2,15 @@
 
 #include <chrono>
 
+#include "TsanMutex.h"
+
 double SteadyMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 RecordingMidiOut::RecordingMidiOut(std::function<double()> clock) : clock_(clock ? std::move(clock) : SteadyMs) {}
+
+RecordingMidiOut::~RecordingMidiOut() { ForgetMutex(&mutex_); }
 
 std::vector<RecordedMessage> RecordingMidiOut::Messages() const {
   std::lock_guard<std::mutex> lock(mutex_);

@@ -17,6 +17,7 @@ class RecordingMidiOut : public MidiOut {
  public:
   // clock: milliseconds; steady_clock by default.
   explicit RecordingMidiOut(std::function<double()> clock = {});
+  ~RecordingMidiOut() override;
   std::string Name() const override { return "Recording"; }
 
   std::vector<RecordedMessage> Messages() const;

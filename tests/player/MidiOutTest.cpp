@@ -9,6 +9,14 @@
 #include "RecordingMidiOut.h"
 #include "RtMidiOut.h"
 
+// FluidSynth runs OpenMP threads that ThreadSanitizer cannot see into; its
+// reports there are about that library, not about the player.
+#if defined(__SANITIZE_THREAD__)
+#define SKIP_UNDER_TSAN() GTEST_SKIP() << "FluidSynth is not instrumented for ThreadSanitizer"
+#else
+#define SKIP_UNDER_TSAN() (void)0
+#endif
+
 TEST(MidiOut, SongEventsBecomeWireMessages) {
   struct Case {
     const char* name;
@@ -62,6 +70,7 @@ TEST(MidiOut, TheBuiltInSynthIsAlwaysListed) {
 }
 
 TEST(FluidSynth, MissingSoundOutputOrSoundfontIsReportedNotFatal) {
+  SKIP_UNDER_TSAN();
   struct Case {
     const char* name;
     FluidSynthOptions options;
@@ -90,6 +99,7 @@ TEST(FluidSynth, MissingSoundOutputOrSoundfontIsReportedNotFatal) {
 }
 
 TEST(FluidSynth, RendersSoundOfAGsResetAndANote) {
+  SKIP_UNDER_TSAN();
   const std::string font = FluidSynthOut::FindSoundFont("");
   if (font.empty()) GTEST_SKIP() << "no soundfont installed";
   FluidSynthOptions o;

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "PlayerHiden.h"
@@ -24,15 +23,14 @@ class ManualPlayer {
  public:
   explicit ManualPlayer(const SongBuilder& song) : out([this] { return now; }), player(engine) {
     song.build(engine);
+    // Manual timer: everything runs on the test's thread, the log needs no lock.
     out.SetTap([this](const RecordedMessage& m) {
-      std::lock_guard<std::mutex> lock(mutex);
       log.push_back({m.ms, true, m.bytes, {}, 0});
     });
     player.SetOutput(&out);
     player.SetClock([this] { return now; });
     player.SetManualTimer(true);
     player.SetNotify([this](PlayerNote code, int param) {
-      std::lock_guard<std::mutex> lock(mutex);
       log.push_back({now, false, {}, code, param});
       position.Apply(code, param);
     });
@@ -85,6 +83,5 @@ class ManualPlayer {
   RecordingMidiOut out;
   TPlayerHiden player;
   TPlayPosition position;
-  mutable std::mutex mutex;
   std::vector<LogEntry> log;
 };
