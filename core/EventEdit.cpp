@@ -95,21 +95,34 @@ int TMidi::DeleteMetaRange(int64_t fromTick, int64_t toTick, int type) {
   if (!IsValid || SongEvents.empty()) return 0;
   const int32_t wanted = status::Meta + ((type % 128) + 128) % 128;
   const int last = LastIndex();
-  // One compacting pass: a deleted event's delta goes to the next kept one,
-  // as a run of single deletions would do.
+  auto doomed = [&](const TEventTab& e, int64_t tick) { return e[1] == wanted && tick >= fromTick && tick < toTick; };
+  // A deleted event's delta goes to the next kept one, as a run of single
+  // deletions would do.  First make sure no merged delta leaves the file's range.
   int64_t tick = 0, carry = 0;
+  for (int i = 0; i < last; ++i) {
+    const TEventTab& e = SongEvents[i];
+    tick += e[0];
+    if (doomed(e, tick)) {
+      carry += e[0];
+    } else {
+      if (!Storable(carry + e[0])) return 0;
+      carry = 0;
+    }
+  }
+  tick = 0;
+  carry = 0;
   int out = 0, removed = 0;
   bool lastRemoved = false;
   for (int i = 0; i < last; ++i) {
     TEventTab& e = SongEvents[i];
     tick += e[0];
-    lastRemoved = e[1] == wanted && tick >= fromTick && tick < toTick && Storable(carry + e[0]);
+    lastRemoved = doomed(e, tick);
     if (lastRemoved) {
       carry += e[0];
       ++removed;
       continue;
     }
-    e[0] = static_cast<int32_t>(std::min<int64_t>(e[0] + carry, kMaxVarLen));
+    e[0] = static_cast<int32_t>(e[0] + carry);
     carry = 0;
     if (out != i) SongEvents[out] = std::move(e);
     ++out;

@@ -139,6 +139,13 @@ TEST(DeleteMetaRange, RemovesOneTypeInsideTheRange) {
   EXPECT_EQ(e.DeleteMetaRange(300, 301, 5), 1);
   EXPECT_EQ(LayoutOf(e).back(), (std::pair<int, int64_t>{9999, 150}));
   EXPECT_EQ(e.DeleteMetaRange(0, 1000, 0x51), 0);
+
+  // A merged gap the file could not hold: nothing is deleted.
+  TestEngine big;
+  SongBuilder().lyric(0x0FFFFFFF, "a").cc(int64_t{0x0FFFFFFF} * 2, 7, 1).build(big);
+  const TEventList before = big.SongEvents;
+  EXPECT_EQ(big.DeleteMetaRange(0, int64_t{1} << 40, 5), 0);
+  EXPECT_EQ(big.SongEvents, before);
 }
 
 TEST(MoveEvent, PassesNeighboursByTick) {
