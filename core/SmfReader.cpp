@@ -269,8 +269,6 @@ int ParseOnePayload(const uint8_t* data, size_t size, ParsedTrack& track) {
 }  // namespace
 
 void TRdzen::ParseTracks() {
-  SongEvents.clear();
-  SongEvents.push_back({0, status::EndOfTrack, 0});
   int goodTracks = 0;
   std::string errors;
   const TDaneMidi& bytes = Track.FileBytes;
@@ -306,16 +304,40 @@ void TRdzen::ParseTracks() {
   }
 
   // Merging the tracks one after another in file order puts, at equal ticks,
-  // a later track's events first.  One stable sort over all tracks, later
-  // tracks first, gives that order without re-walking the song per track.
-  std::vector<std::pair<int64_t, TEventTab*>> all;
+  // a later track's events first.  Each track is in tick order already, so a
+  // k-way merge over all of them (later track first on ties) gives that order
+  // without re-walking the song once per track.
   size_t total = 0;
   for (const ParsedTrack& tr : tracks) total += tr.events.size();
-  all.reserve(total);
-  for (auto tr = tracks.rbegin(); tr != tracks.rend(); ++tr)
-    for (size_t k = 0; k < tr->events.size(); ++k) all.emplace_back(tr->ticks[k], &tr->events[k]);
-  std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  SongEvents = MergeInOrder(std::move(SongEvents), all);
+  SongEvents.clear();
+  SongEvents.reserve(total + 1);
+  struct Head {
+    int64_t tick;
+    size_t track;
+    size_t next;
+  };
+  auto later = [](const Head& a, const Head& b) { return a.tick != b.tick ? a.tick > b.tick : a.track < b.track; };
+  std::vector<Head> heap;
+  for (size_t k = 0; k < tracks.size(); ++k)
+    if (!tracks[k].events.empty()) heap.push_back({tracks[k].ticks[0], k, 0});
+  std::make_heap(heap.begin(), heap.end(), later);
+  int64_t prev = 0;
+  while (!heap.empty()) {
+    std::pop_heap(heap.begin(), heap.end(), later);
+    Head& h = heap.back();
+    ParsedTrack& tr = tracks[h.track];
+    TEventTab& e = tr.events[h.next];
+    e[0] = static_cast<int32_t>(h.tick - prev);
+    prev = h.tick;
+    SongEvents.push_back(std::move(e));
+    if (++h.next < tr.events.size()) {
+      h.tick = tr.ticks[h.next];
+      std::push_heap(heap.begin(), heap.end(), later);
+    } else {
+      heap.pop_back();
+    }
+  }
+  SongEvents.push_back({0, status::EndOfTrack, 0});
 
   Track.WorkBuffer.assign(bytes.begin() + lastBegin, bytes.begin() + lastEnd);
   Track.FileBytes = std::move(Track.WorkBuffer);

@@ -257,6 +257,38 @@ TEST(MergeEvents, AgreesWithTheSinkingMergeOnRandomLists) {
   }
 }
 
+// Opening merges all tracks at once; the result must be that of merging them
+// one after another in file order.
+TEST(MergeEvents, OpeningEqualsMergingTrackByTrack) {
+  std::mt19937 rng(99);
+  TempDir dir;
+  for (int round = 0; round < 50; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<Bytes> tracks;
+    TRdzen expected;
+    expected.SongEvents = {{0, status::EndOfTrack, 0}};
+    const int trackCount = 1 + static_cast<int>(rng() % 5);
+    for (int t = 0; t < trackCount; ++t) {
+      SongBuilder b;
+      const int n = static_cast<int>(rng() % 8);
+      int64_t tick = 0;
+      for (int i = 0; i < n; ++i) {
+        tick += rng() % 3;
+        b.cc(tick, t, i, t);
+      }
+      TEventList events = b.events();
+      tracks.push_back(SongBuilder::Track(events));
+      events.pop_back();
+      int64_t abs = 0;
+      for (TEventTab& e : events) e[0] = static_cast<int32_t>(abs += e[0]);
+      expected.MergeEvents(events, 0);
+    }
+    TRdzen opened;
+    opened.LoadSmf(dir.file("m.mid", SongBuilder::File(tracks, 1)));
+    ASSERT_EQ(opened.SongEvents, expected.SongEvents);
+  }
+}
+
 TEST(MergeEvents, EmptyListChangesNothing) {
   TRdzen engine;
   SongBuilder().note(0, 60, 100, 10).end(50).build(engine);
