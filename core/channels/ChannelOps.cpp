@@ -2,6 +2,7 @@
 // transpose one MIDI channel over the whole song.  System Exclusive messages
 // that name the channel as a part follow their notes.
 #include "../range/EventSplice.h"
+#include "../range/NoteOffFinder.h"
 #include "Format.h"
 #include "GS.h"
 #include "Midi.h"
@@ -17,18 +18,6 @@ bool ChannelOk(int c) { return c >= 0 && c <= 15; }
 
 // Byte bk of a SysEx record (b1 follows 0xF0).
 inline int32_t B(const TEventTab& e, int k) { return e[k + 2]; }
-
-// Index of the first note-off of the note-on at i, skipping claimed events
-// (when given); -1 when there is none before the End of Track.
-int NoteOffOf(const TEventList& ev, int i, const std::vector<uint8_t>* claimed = nullptr) {
-  const int last = static_cast<int>(ev.size()) - 1;
-  const int32_t st = ev[i][1], key = ev[i][2];
-  for (int j = i + 1; j < last; ++j) {
-    const TEventTab& e = ev[j];
-    if (e[1] == st && IsNoteOff(e) && e[2] == key && !(claimed && (*claimed)[j])) return j;
-  }
-  return -1;
-}
 
 // The checksum of the 43 73 01 part message: over b10 .. b(n-2).
 void Fix437301Checksum(TEventTab& e) {
@@ -105,6 +94,12 @@ void TMidi::CopyChannel(int source, int target) {
   TEventList copies;
   copies.reserve(1024);
   const int last = LastIndex();
+  std::vector<int64_t> ticks(SongEvents.size());
+  {
+    int64_t sum = 0;
+    for (size_t i = 0; i < SongEvents.size(); ++i) ticks[i] = sum += SongEvents[i][0];
+  }
+  NoteOffFinder offs(SongEvents);
   int64_t t = 0;
   bool atMarker = false;  // still at the tick of the last section marker
   for (int i = 0; i < last; ++i) {
@@ -121,17 +116,9 @@ void TMidi::CopyChannel(int source, int target) {
       on[0] = static_cast<int32_t>(at);
       on[1] = 0x90 + target;
       copies.push_back(std::move(on));
-      int64_t t2 = t;
-      int off = -1;
-      for (int j = i + 1; j < last; ++j) {
-        const TEventTab& f = SongEvents[j];
-        t2 += f[0];
-        if (f[1] == e[1] && IsNoteOff(f) && f[2] == e[2]) {
-          off = j;
-          break;
-        }
-      }
+      const int off = offs.Find(i);
       if (off >= 0) {
+        const int64_t t2 = ticks[off];
         TEventTab c = SongEvents[off];
         c[0] = static_cast<int32_t>(atMarker && t2 - t <= 1 ? t2 + 1 : t2);
         c[1] = 0x90 + target;
@@ -160,12 +147,16 @@ void TMidi::CopyChannel(int source, int target) {
 void TMidi::MoveChannel(int source, int target) {
   if (!IsValid || !ChannelOk(source) || !ChannelOk(target) || source == target) return;
   const int last = LastIndex();
+  NoteOffFinder offs(SongEvents);
   for (int i = 0; i < last; ++i) {
     TEventTab& e = SongEvents[i];
     if (IsNoteOn(e)) {
       if ((e[1] & 0x0F) != source) continue;
-      const int off = NoteOffOf(SongEvents, i);
-      if (off >= 0) SongEvents[off][1] = 0x90 + target;
+      const int off = offs.Find(i);
+      if (off >= 0) {
+        SongEvents[off][1] = 0x90 + target;
+        offs.Take(off);
+      }
       e[1] = 0x90 + target;
     } else if (IsChannelMessage(e)) {
       if ((e[1] & 0x0F) == source) e[1] = (e[1] & 0xF0) | target;
@@ -180,12 +171,16 @@ void TMidi::MoveChannel(int source, int target) {
 void TMidi::MergeChannels(int source, int target, const MergeOptions& options) {
   if (!IsValid || !ChannelOk(source) || !ChannelOk(target) || source == target) return;
   const int last = LastIndex();
+  NoteOffFinder offs(SongEvents);
   for (int i = 0; i < last; ++i) {
     TEventTab& e = SongEvents[i];
     if (IsNoteOn(e)) {
       if (!options.Note || (e[1] & 0x0F) != source) continue;
-      const int off = NoteOffOf(SongEvents, i);
-      if (off >= 0) SongEvents[off][1] = 0x90 + target;
+      const int off = offs.Find(i);
+      if (off >= 0) {
+        SongEvents[off][1] = 0x90 + target;
+        offs.Take(off);
+      }
       e[1] = 0x90 + target;
     } else if (IsChannelMessage(e)) {
       if ((e[1] & 0x0F) != source) continue;
@@ -209,16 +204,19 @@ void TMidi::MergeChannels(int source, int target, const MergeOptions& options) {
 
   // Whatever was not carried over leaves the source channel.
   std::vector<uint8_t> gone(SongEvents.size(), 0);
+  NoteOffFinder left(SongEvents);
   for (int i = 0; i < last; ++i) {
     const TEventTab& e = SongEvents[i];
     if (gone[i] || (e[1] & 0x0F) != source) continue;
     if (IsNoteOn(e)) {
       gone[i] = 1;
-      const int off = NoteOffOf(SongEvents, i, &gone);
-      if (off >= 0)
+      const int off = left.Find(i);
+      if (off >= 0) {
         gone[off] = 1;
-      else
+        left.Take(off);
+      } else {
         AddReport(Msg(150));
+      }
     } else if (IsChannelMessage(e)) {
       gone[i] = 1;
     }
@@ -231,17 +229,17 @@ void TMidi::ExchangeChannels(int a, int b) {
   const int last = LastIndex();
   // A note-off given the other channel is not taken again by a later note
   // that now has that channel and key.
-  std::vector<uint8_t> claimed(SongEvents.size(), 0);
+  NoteOffFinder offs(SongEvents);
   for (int i = 0; i < last; ++i) {
     TEventTab& e = SongEvents[i];
     if (IsNoteOn(e)) {
       const int ch = e[1] & 0x0F;
       if (ch != a && ch != b) continue;
       const int other = ch == a ? b : a;
-      const int off = NoteOffOf(SongEvents, i, &claimed);
+      const int off = offs.Find(i);
       if (off >= 0) {
         SongEvents[off][1] = 0x90 + other;
-        claimed[off] = 1;
+        offs.Take(off);
       }
       e[1] = 0x90 + other;
     } else if (IsChannelMessage(e)) {
@@ -263,17 +261,20 @@ void TMidi::DeleteChannel(int channel) {
   if (!IsValid || !ChannelOk(channel)) return;
   const int last = LastIndex();
   std::vector<uint8_t> gone(SongEvents.size(), 0);
+  NoteOffFinder offs(SongEvents);
   for (int i = 0; i < last; ++i) {
     const TEventTab& e = SongEvents[i];
     if (gone[i]) continue;
     if (IsNoteOn(e)) {
       if ((e[1] & 0x0F) != channel) continue;
       gone[i] = 1;
-      const int off = NoteOffOf(SongEvents, i, &gone);
-      if (off >= 0)
+      const int off = offs.Find(i);
+      if (off >= 0) {
         gone[off] = 1;
-      else
+        offs.Take(off);
+      } else {
         AddReport(Msg(150));
+      }
     } else if (IsChannelMessage(e)) {
       if ((e[1] & 0x0F) == channel) gone[i] = 1;
     } else if (e[1] == status::SysEx) {
@@ -304,14 +305,14 @@ int32_t TMidi::TransposeChannel(int channel, int highKey, int lowKey, int8_t sem
     AddReport(Format(Msg(141), SectionName(-1), channel + 1));
     return -1;
   }
-  std::vector<uint8_t> claimed(SongEvents.size(), 0);
+  NoteOffFinder offs(SongEvents);
   for (int i = 0; i < last; ++i) {
     TEventTab& e = SongEvents[i];
     if (e[1] != st || !IsNoteOn(e) || e[2] < lowKey || e[2] > highKey) continue;
-    const int off = NoteOffOf(SongEvents, i, &claimed);
+    const int off = offs.Find(i);
     if (off >= 0) {
       SongEvents[off][2] += semitones;
-      claimed[off] = 1;
+      offs.Take(off);
     }
     e[2] += semitones;
   }

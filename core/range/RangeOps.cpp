@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "EventSplice.h"
+#include "NoteOffFinder.h"
 #include "Format.h"
 #include "Midi.h"
 
@@ -57,21 +58,28 @@ bool TControllerFilter::Selects(const TEventTab& e) const {
 namespace {
 // Index and tick of the note-off of the note-on at i (same status and key,
 // velocity 0), searched up to the event before the End of Track; -1 if none.
-// `skip` (optional) marks events the search passes over.
-int FindNoteOff(const TEventList& ev, int i, int64_t tick, int64_t* offTick,
-                const std::vector<uint8_t>* skip = nullptr) {
+// For the operations that reorder events as they go; the others use a
+// NoteOffFinder.
+int FindNoteOff(const TEventList& ev, int i, int64_t tick, int64_t* offTick) {
   const int last = static_cast<int>(ev.size()) - 1;
   const int32_t st = ev[i][1], key = ev[i][2];
   int64_t t = tick;
   for (int j = i + 1; j < last; ++j) {
     const TEventTab& e = ev[j];
     t += e[0];
-    if (e[1] == st && IsNoteOff(e) && e[2] == key && !(skip && (*skip)[j])) {
+    if (e[1] == st && IsNoteOff(e) && e[2] == key) {
       if (offTick) *offTick = t;
       return j;
     }
   }
   return -1;
+}
+// Absolute tick of every event.
+std::vector<int64_t> TicksOf(const TEventList& ev) {
+  std::vector<int64_t> ticks(ev.size());
+  int64_t t = 0;
+  for (size_t i = 0; i < ev.size(); ++i) ticks[i] = t += ev[i][0];
+  return ticks;
 }
 }  // namespace
 
@@ -83,14 +91,15 @@ void TMidi::RangeChordName(int64_t from, int64_t to, int channel, std::string& n
   if (IsValid) {
     const int32_t st = 0x90 + channel;
     const int last = LastIndex();
-    int64_t t = 0;
+    const std::vector<int64_t> ticks = TicksOf(SongEvents);
+    NoteOffFinder offs(SongEvents);
     for (int i = 0; i < last; ++i) {
       const TEventTab& e = SongEvents[i];
-      t += e[0];
+      const int64_t t = ticks[i];
       if (t >= to) break;
-      if (t < from || e[1] != st || !IsNoteOn(e) || e[2] >= 96) continue;
-      int64_t off = 0;
-      if (FindNoteOff(SongEvents, i, t, &off) >= 0 && off - t > 1) mask |= static_cast<uint16_t>(1u << (e[2] % 12));
+      if (t < from || e[1] != st || !IsNoteOn(e) || e[2] < 0 || e[2] >= 96) continue;
+      const int off = offs.Find(i);
+      if (off >= 0 && ticks[off] - t > 1) mask |= static_cast<uint16_t>(1u << (e[2] % 12));
     }
   }
   name = "*";
@@ -111,7 +120,6 @@ void TMidi::TransposeRange(int64_t from, int64_t to, int hi, int lo, int semiton
   const int32_t st = 0x90 + channel;
   const int last = LastIndex();
   std::vector<int> notes;
-  std::vector<int64_t> ticks;
   int maxKey = 0, minKey = 127;
   int64_t t = 0;
   for (int i = 0; i < last; ++i) {
@@ -120,7 +128,6 @@ void TMidi::TransposeRange(int64_t from, int64_t to, int hi, int lo, int semiton
     if (t >= to) break;
     if (t < from || e[1] != st || !IsNoteOn(e) || e[2] < lo || e[2] > hi) continue;
     notes.push_back(i);
-    ticks.push_back(t);
     maxKey = std::max(maxKey, e[2]);
     minKey = std::min(minKey, e[2]);
   }
@@ -131,13 +138,12 @@ void TMidi::TransposeRange(int64_t from, int64_t to, int hi, int lo, int semiton
   }
   // A note-off already moved is not taken again, even when a transposed note
   // lands on the key of a later one.
-  std::vector<uint8_t> done(SongEvents.size(), 0);
-  for (size_t n = 0; n < notes.size(); ++n) {
-    const int i = notes[n];
-    const int off = FindNoteOff(SongEvents, i, ticks[n], nullptr, &done);
+  NoteOffFinder offs(SongEvents);
+  for (const int i : notes) {
+    const int off = offs.Find(i);
     if (off >= 0) {
       SongEvents[off][2] += semitones;
-      done[off] = 1;
+      offs.Take(off);
     }
     SongEvents[i][2] += semitones;
   }
@@ -230,10 +236,11 @@ void TMidi::CopyEvents(int64_t from, int64_t to, int hi, int lo, const TControll
   starts.reserve(1024);
   ends.reserve(1024);
   const int last = LastIndex();
-  int64_t t = 0;
+  const std::vector<int64_t> ticks = TicksOf(SongEvents);
+  NoteOffFinder offs(SongEvents);
   for (int i = 0; i < last; ++i) {
     const TEventTab& e = SongEvents[i];
-    t += e[0];
+    const int64_t t = ticks[i];
     if (t >= to) break;
     if (t < from || e[1] < 0x90 || e[1] > 0xEF || (e[1] & 0x0F) != sourceChannel) continue;
     const int32_t retarget = (e[1] & 0xF0) | targetChannel;
@@ -243,11 +250,10 @@ void TMidi::CopyEvents(int64_t from, int64_t to, int hi, int lo, const TControll
       c[1] = retarget;
       starts.push_back(std::move(c));
     } else if (IsNoteOn(e) && e[2] >= lo && e[2] <= hi) {
-      int64_t offTick = 0;
-      const int off = FindNoteOff(SongEvents, i, t, &offTick);
+      const int off = offs.Find(i);
       if (off >= 0) {
         TEventTab c = SongEvents[off];
-        c[0] = static_cast<int32_t>(offTick - from);  // may lie beyond `to`
+        c[0] = static_cast<int32_t>(ticks[off] - from);  // may lie beyond `to`
         c[1] = retarget;
         ends.push_back(std::move(c));
       }
@@ -268,6 +274,7 @@ void TMidi::DeleteEvents(int64_t from, int64_t to, int hi, int lo, const TContro
   if (!IsValid || !ChannelOk(channel)) return;
   const int last = LastIndex();
   std::vector<uint8_t> gone(SongEvents.size(), 0);
+  NoteOffFinder offs(SongEvents);
   int count = 0;
   int64_t t = 0;
   for (int i = 0; i < last; ++i) {
@@ -280,9 +287,11 @@ void TMidi::DeleteEvents(int64_t from, int64_t to, int hi, int lo, const TContro
     } else if (IsNoteOn(e) && e[2] >= lo && e[2] <= hi) {
       // The note goes with its note-off, even one after `to`.
       gone[i] = 1;
-      const int off = FindNoteOff(SongEvents, i, t, nullptr, &gone);
-      if (off >= 0)
+      const int off = offs.Find(i);
+      if (off >= 0) {
         gone[off] = 1;
+        offs.Take(off);
+      }
       else
         AddReport(Msg(150));
       ++count;
