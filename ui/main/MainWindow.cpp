@@ -36,6 +36,7 @@
 #include "IniFile.h"
 #include "InstrumentDef.h"
 #include "QtMessageSource.h"
+#include "ValidationSettings.h"
 
 #ifndef SOLFEX_VERSION
 #define SOLFEX_VERSION "0.1"
@@ -105,6 +106,7 @@ T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QM
 
   // 7-9. Data files.
   OpenDataFiles();
+  ConnectValidation();
   // 10. Start page.
   Pages->setCurrentWidget(Settings.EventList == 0 ? EvtTab : KarTab);
   // 11. Command line song.
@@ -530,6 +532,7 @@ void T_MainWindow::SaveSettings() {
   StoreBounds();
   Settings.EventList = Pages ? Pages->currentIndex() : 0;
   Settings.JezykID = LanguageBase;
+  StoreValidationSettings(SongEngine, Settings);
   TSettings::SaveDefault(Settings);
   TSettings::TellLyrabox(QCoreApplication::applicationFilePath());
 }

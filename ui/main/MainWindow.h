@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+class QProgressBar;
+
 #include "GS.h"
 #include "Settings.h"
 
@@ -85,6 +87,11 @@ class T_MainWindow : public QMainWindow {
   void RefreshPage();
   void WriteReportFile();
   void ChooseLanguage(int base);
+  // "Validation SMF" (F2) and the two note clean-ups of the tools menu.
+  void WalidatorMnuClick();
+  void KorektaGTMnuClick();
+  void UsunDubleMnuClick();
+  QProgressBar* XgStdProgress = nullptr;
 
   // --- controls (design names) ----------------------------------------------
   QTabWidget* Pages = nullptr;
@@ -142,6 +149,7 @@ class T_MainWindow : public QMainWindow {
   void SizeColumns();
   void StoreBounds();
   void SaveSettings();
+  void ConnectValidation();  // ValidationCommands.cpp
   void OpenFromMenu();
   void ChooseColour(bool background);
   void ShowManual();

@@ -1,0 +1,70 @@
+// The GS clean-up commands of the main window: "Validation SMF" (menu item
+// and toolbar button, F2) with its progress bar, and the two note clean-ups.
+#include <QAction>
+#include <QProgressBar>
+#include <QToolButton>
+
+#include "MainWindow.h"
+#include "ValidationSettings.h"
+
+void T_MainWindow::ConnectValidation() {
+  ApplyValidationSettings(Settings, SongEngine);
+  SongEngine.DictionaryErrorFormat = Msg(990).toStdString();
+  XgStdProgress = new QProgressBar(this);
+  XgStdProgress->setObjectName("XgStdProgress");
+  XgStdProgress->setRange(0, 12);
+  XgStdProgress->setTextVisible(false);
+  XgStdProgress->hide();
+  // Without a usable dictionary the command cannot run.
+  WalidatorMnu->setEnabled(SongEngine.DictionaryPresent);
+  if (OptiBtn) OptiBtn->setEnabled(SongEngine.DictionaryPresent);
+  KorektaGTMnu->setEnabled(true);
+  UsunDubleMnu->setEnabled(true);
+  connect(WalidatorMnu, &QAction::triggered, this, &T_MainWindow::WalidatorMnuClick);
+  connect(KorektaGTMnu, &QAction::triggered, this, &T_MainWindow::KorektaGTMnuClick);
+  connect(UsunDubleMnu, &QAction::triggered, this, &T_MainWindow::UsunDubleMnuClick);
+}
+
+void T_MainWindow::WalidatorMnuClick() {
+  if (!SongEngine.IsValid || !SongEngine.DictionaryPresent) return;
+  if (IsPlaying()) {
+    Box(Msg(971), Msg(957));
+    return;
+  }
+  XgStdProgress->setGeometry(width() / 2 - 150, height() / 2, 300, 14);
+  XgStdProgress->raise();
+  XgStdProgress->show();
+  SongEngine.Report.push_back(Msg(972).toStdString());
+  // Steps and removal choices as they stand now (the settings window edits them).
+  ApplyValidationSettings(Settings, SongEngine);
+  SongEngine.DictionaryErrorFormat = Msg(990).toStdString();
+  auto progress = [this](int n) {
+    XgStdProgress->setValue(n);
+    XgStdProgress->repaint();
+  };
+  const bool done = SongEngine.RunValidation(ValidationSteps(Settings), progress);
+  XgStdProgress->hide();
+  // A stopped run leaves its error as the last report line, for the status bar.
+  if (done) SongEngine.Report.push_back(Msg(959).toStdString());
+  NewSongFlag = true;
+  RefreshTitleAndStatus();
+  RefreshPage();
+}
+
+void T_MainWindow::KorektaGTMnuClick() {
+  if (IsPlaying()) {
+    Box(Msg(966), Msg(957));
+    return;
+  }
+  SongEngine.CorrectGateTime();
+  RefreshPage();
+}
+
+void T_MainWindow::UsunDubleMnuClick() {
+  if (IsPlaying()) {
+    Box(Msg(965), Msg(957));
+    return;
+  }
+  SongEngine.RemoveDuplicateNotes();
+  RefreshPage();
+}
