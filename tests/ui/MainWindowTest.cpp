@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QCloseEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -264,6 +266,64 @@ class MainWindowTest : public QObject {
     QCOMPARE(boxes.texts, QStringList{w->Msg(956)});
     QCOMPARE(w->SongEngine.FileName, std::string("keep.mid"));
     QCOMPARE(w->SongEngine.SongEvents[3][2], 7);
+  }
+
+  void closingWithYesSavesAndStaysOpen() {
+    Boxes boxes;
+    auto w = NewWindow(boxes);
+    w->OpenFile(Write("close.mid", MixedSong().smf0()));
+    w->SongEngine.SongEvents[3][2] = 9;
+    boxes.answer = QMessageBox::Yes;
+    const QString target = dir_.filePath("saved-on-close.mid");
+    w->AskSaveTarget = [&] { return target; };
+    QCloseEvent close;
+    static_cast<QObject*>(w.get())->event(&close);
+    QVERIFY(!close.isAccepted());
+    QCOMPARE(boxes.texts, QStringList{w->Msg(956)});
+    QVERIFY(QFileInfo::exists(target));
+    QVERIFY(!w->SongEngine.IsModified());
+    // Nothing changed since: the next close goes without a question.
+    QCloseEvent again;
+    static_cast<QObject*>(w.get())->event(&again);
+    QVERIFY(again.isAccepted());
+    QCOMPARE(boxes.texts.size(), 1);
+  }
+
+  void reportFileHoldsTheReport() {
+    Boxes boxes;
+    auto w = NewWindow(boxes);
+    w->OpenFile(Write("report.mid", MixedSong().smf0()));
+    w->ReportDir = dir_.filePath("docs");
+    QString opened;
+    w->OpenWithDesktop = [&](const QString& path) { opened = path; };
+    QTest::mouseClick(w->StatusPanels[3], Qt::LeftButton);
+    QCOMPARE(opened, QDir(dir_.filePath("docs")).filePath("raportSX.txt"));
+    QFile f(opened);
+    QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), static_cast<int>(w->SongEngine.Report.size()));
+    QCOMPARE(lines.last(), QString::fromStdString(w->SongEngine.Report.back()));
+  }
+
+  void moveButtonsMoveTheSelectedEvent() {
+    Boxes boxes;
+    auto w = NewWindow(boxes);
+    w->OpenFile(Write("move.mid", MixedSong().smf0()));
+    const int lyric = [&] {
+      for (int i = 0; i <= w->SongEngine.LastIndex(); ++i)
+        if (w->SongEngine.SongEvents[static_cast<size_t>(i)][1] == status::Lyric) return i;
+      return -1;
+    }();
+    QVERIFY(lyric > 0);
+    w->SelectEvent(lyric);
+    QCOMPARE(w->MoveBtns[5]->objectName(), QStringLiteral("Dn3Btn"));
+    for (int i = 0; i < 3; ++i) w->MoveBtns[5]->click();  // 300 ticks later: past the notes at 480
+    const int now = w->SelectedEvent();
+    QVERIFY(now > lyric);
+    QCOMPARE(w->SongEngine.SongEvents[static_cast<size_t>(now)][1], status::Lyric);
+    QCOMPARE(w->SongEngine.TickOf(now), int64_t{540});
+    w->MoveBtns[0]->click();  // Up1Btn: one tick earlier
+    QCOMPARE(w->SongEngine.TickOf(w->SelectedEvent()), int64_t{539});
   }
 
   void openingWhilePlayingRefuses() {

@@ -94,6 +94,7 @@ T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QM
   else
     LanguageBase = TSettings::LanguageFromSystem();
   Settings.JezykID = LanguageBase;
+  ApplyValidationSettings(Settings, SongEngine);
   SongEngine.LoadMessages(LanguageBase);
 
   BuildMenus();
@@ -484,15 +485,14 @@ void T_MainWindow::OpenDataFiles() {
 void T_MainWindow::ApplyColours() {
   QPalette pal = EkranGrid->palette();
   const QColor bg = FromRgb(Settings.KolorTla), fg = FromRgb(Settings.KolorCzcionki);
-  pal.setColor(QPalette::Base, bg);
-  pal.setColor(QPalette::AlternateBase, bg);
-  pal.setColor(QPalette::Text, fg);
-  // The selected row keeps the background and shows its text in lime green.
-  pal.setColor(QPalette::Highlight, bg.lightness() < 128 ? bg.lighter(250).darker(100) : bg.darker(115));
-  if (bg == Qt::black) pal.setColor(QPalette::Highlight, QColor(0x20, 0x20, 0x20));
-  pal.setColor(QPalette::HighlightedText, QColor(0x00, 0xFF, 0x00));
-  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-    pal.setColor(g, QPalette::Highlight, pal.color(QPalette::Highlight));
+  // The selected row shows its text in lime green on a slightly changed background.
+  const QColor selected = bg.lightness() < 128 ? QColor::fromHsl(bg.hslHue(), bg.hslSaturation(), bg.lightness() + 32)
+                                               : bg.darker(120);
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    pal.setColor(g, QPalette::Base, bg);
+    pal.setColor(g, QPalette::AlternateBase, bg);
+    pal.setColor(g, QPalette::Text, fg);
+    pal.setColor(g, QPalette::Highlight, selected);
     pal.setColor(g, QPalette::HighlightedText, QColor(0x00, 0xFF, 0x00));
   }
   EkranGrid->setPalette(pal);
@@ -668,7 +668,7 @@ void T_MainWindow::RefreshPage() {
 }
 
 void T_MainWindow::WriteReportFile() {
-  QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QString dir = ReportDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : ReportDir;
   if (dir.isEmpty()) dir = QDir::homePath();
   QDir().mkpath(dir);
   const QString path = QDir(dir).filePath(QStringLiteral("raportSX.txt"));
@@ -677,12 +677,12 @@ void T_MainWindow::WriteReportFile() {
   QTextStream out(&file);
   for (const std::string& line : SongEngine.Report) out << QString::fromStdString(line) << '\n';
   file.close();
-  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  OpenWithDesktop(path);
 }
 
 void T_MainWindow::ShowManual() {
   const QString name = LanguageBase == 1000 ? QStringLiteral("manual_pl.html") : QStringLiteral("manual_en.html");
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(SongEngine.ProgramDir) + name));
+  OpenWithDesktop(QString::fromStdString(SongEngine.ProgramDir) + name);
 }
 
 void T_MainWindow::ShowAbout() {
@@ -844,6 +844,13 @@ void T_MainWindow::StopAudition() {
   auditionOn_ = false;
   if (!SendMidi) return;
   for (int c = 0; c < 16; ++c) SendMidi({static_cast<uint8_t>(0xB0 + c), 123, 0});
+}
+
+bool T_MainWindow::event(QEvent* event) {
+  // Whenever the window becomes active again (also after a dialog), the player
+  // takes the mute-pause setting and reopens its output.
+  if (event->type() == QEvent::WindowActivate && OnActivated) OnActivated();
+  return QMainWindow::event(event);
 }
 
 bool T_MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -3,7 +3,9 @@
 // reached from its menus and tool buttons.
 #pragma once
 
+#include <QDesktopServices>
 #include <QMainWindow>
+#include <QUrl>
 #include <QMessageBox>
 #include <QStringList>
 #include <functional>
@@ -68,6 +70,14 @@ class T_MainWindow : public QMainWindow {
   std::function<QMessageBox::StandardButton(const QString& text, const QString& caption,
                                             QMessageBox::StandardButtons buttons)>
       MessageBoxHook;
+  // Called whenever the window becomes active (the player reopens its output).
+  std::function<void()> OnActivated;
+  // Opens a file with the desktop's default application (report, manual).
+  std::function<void(const QString& path)> OpenWithDesktop = [](const QString& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  };
+  // Folder of "raportSX.txt"; empty: the user's documents folder.
+  QString ReportDir;
   // Save target; empty = cancelled.  Default: the save dialog.
   std::function<QString()> AskSaveTarget;
 
@@ -132,6 +142,7 @@ class T_MainWindow : public QMainWindow {
   void ApplyColours();
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
