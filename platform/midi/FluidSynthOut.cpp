@@ -5,14 +5,26 @@
 #include <filesystem>
 #include <mutex>
 
+#if defined(__linux__)
+#include <alsa/asoundlib.h>
+#endif
+
 namespace {
 // FluidSynth prints its warnings to stderr; keep them away from the terminal
 // and the test output, the caller reports failures itself.
 void QuietLog(int, const char*, void*) {}
 
+#if defined(__linux__)
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
 void SilenceFluidLogOnce() {
   static std::once_flag once;
   std::call_once(once, [] {
+#if defined(__linux__)
+    // ALSA's own complaints (no card) would otherwise reach the terminal.
+    snd_lib_error_set_handler(QuietAlsa);
+#endif
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
       fluid_set_log_function(level, QuietLog, nullptr);
   });

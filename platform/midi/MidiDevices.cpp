@@ -22,5 +22,7 @@ std::unique_ptr<MidiOut> OpenMidiOutput(const std::string& name, const OpenMidiO
       }
     }
   }
-  return FluidSynthOut::Create(options.synth, error);
+  auto synth = FluidSynthOut::Create(options.synth, error);
+  if (!synth) error = "No MIDI instrument: " + error;
+  return synth;
 }

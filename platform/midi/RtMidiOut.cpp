@@ -4,6 +4,10 @@
 
 #include <cctype>
 
+#if defined(__linux__)
+#include <alsa/asoundlib.h>
+#endif
+
 struct RtMidiOutPort::Impl {
   std::unique_ptr<RtMidiOut> out;
 };
@@ -26,7 +30,27 @@ namespace {
 // them; keep its output off the terminal.
 void QuietError(RtMidiError::Type, const std::string&, void*) {}
 
+#if defined(__linux__)
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// RtMidi prints to stderr before it throws when the sequencer is missing; ask
+// ALSA first, quietly.
+bool AlsaSequencerPresent() {
+  snd_lib_error_set_handler(QuietAlsa);
+  snd_seq_t* seq = nullptr;
+  if (snd_seq_open(&seq, "default", SND_SEQ_OPEN_OUTPUT, SND_SEQ_NONBLOCK) < 0) return false;
+  snd_seq_close(seq);
+  return true;
+}
+#endif
+
 std::unique_ptr<RtMidiOut> MakeOut(std::string& error) {
+#if defined(__linux__)
+  if (!AlsaSequencerPresent()) {
+    error = "No ALSA sequencer (/dev/snd/seq): no MIDI ports";
+    return nullptr;
+  }
+#endif
   try {
     auto out = std::make_unique<RtMidiOut>(RtMidi::UNSPECIFIED, "Solfex GS");
     out->setErrorCallback(QuietError, nullptr);

@@ -1,0 +1,28 @@
+// solfex ports: the MIDI output devices the player can use.
+#include <iostream>
+
+#include "Command.h"
+#include "FluidSynthOut.h"
+#include "MidiDevices.h"
+
+namespace {
+int Ports(const std::vector<std::string>& args, CliContext&) {
+  if (!args.empty()) return cli::UsageError("ports", "no arguments expected");
+  const MidiDeviceList list = ListMidiOutputs();
+  if (!list.portError.empty()) std::cerr << "solfex ports: " << list.portError << '\n';
+  for (const std::string& name : list.names) std::cout << name << '\n';
+  const std::string font = FluidSynthOut::FindSoundFont("");
+  std::cerr << "built-in synth soundfont: " << (font.empty() ? "none found" : font) << '\n';
+  return 0;
+}
+
+CommandRegistration reg{"ports", "list the MIDI output devices",
+                        "Usage: solfex ports\n\n"
+                        "Prints the name of every MIDI output device, one a line, as the setting\n"
+                        "\"midiNameOut\" and `solfex play --port` take it: the system's MIDI ports\n"
+                        "(ALSA sequencer names without their client:port numbers, which change\n"
+                        "between boots), then the built-in synth.  When no device has the name\n"
+                        "asked for (the default \"GS\"), the built-in synth plays.  The soundfont\n"
+                        "the built-in synth would use is printed on stderr.\n",
+                        Ports};
+}  // namespace
