@@ -1,0 +1,198 @@
+// solfex validate as a user runs it: on the demo song, on a song made messy on
+// purpose, on folders, with a broken file among good ones.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <map>
+#include <tuple>
+
+#include "GS.h"
+#include "Shell.h"
+#include "SongBuilder.h"
+#include "TempDir.h"
+
+namespace {
+
+std::string ExeDir() {
+#ifdef SOLFEX_EXE
+  return std::filesystem::path(SOLFEX_EXE).parent_path().string() + "/";
+#else
+  return "./";
+#endif
+}
+
+// Validate with the settings of a first start, whatever the user stored.
+std::string Validate(const std::string& args) { return SolfexExe() + " validate --defaults " + args; }
+
+struct Opened {
+  bool valid = false;
+  std::vector<std::string> report;
+  TEventList events;
+  int division = 0;
+};
+
+Opened Open(const std::string& path) {
+  TGSmid e;
+  e.LoadSmf(path);
+  return {e.IsValid, e.Report, e.SongEvents, e.Division};
+}
+
+using Note = std::tuple<int, int, long long>;  // channel, key, tick from the first note
+
+// Note starts, relative to the first note (the initial block may move the song by whole bars).
+std::vector<Note> Notes(const TEventList& events) {
+  std::vector<Note> notes;
+  long long t = 0, first = -1;
+  for (const TEventTab& e : events) {
+    t += e[0];
+    if (e[1] >= 0x90 && e[1] <= 0x9F && e[3] > 0) {
+      if (first < 0) first = t;
+      notes.emplace_back(e[1] & 15, e[2], t - first);
+    }
+  }
+  std::sort(notes.begin(), notes.end());
+  return notes;
+}
+
+// Every note ends after it starts and no key is struck while it still sounds.
+void ExpectCleanNotes(const TEventList& events) {
+  std::map<int, long long> sounding;  // channel x 128 + key -> start tick
+  long long t = 0;
+  for (const TEventTab& e : events) {
+    t += e[0];
+    if (e[1] < 0x90 || e[1] > 0x9F) continue;
+    const int k = (e[1] & 15) * 128 + e[2];
+    if (e[3] > 0) {
+      EXPECT_EQ(sounding.count(k), 0u) << "key struck again while sounding at tick " << t;
+      sounding[k] = t;
+    } else {
+      ASSERT_EQ(sounding.count(k), 1u) << "note-off without a note at tick " << t;
+      EXPECT_GT(t, sounding[k]) << "zero-length note at tick " << t;
+      sounding.erase(k);
+    }
+  }
+  EXPECT_TRUE(sounding.empty());
+}
+
+void ExpectReopensCleanly(const std::string& path) {
+  const Opened o = Open(path);
+  ASSERT_TRUE(o.valid) << path;
+  // Only the separator line and the "opened" line: no track errors.
+  EXPECT_EQ(o.report.size(), 2u);
+}
+
+TEST(ValidateCommand, DemoSongKeepsItsNotes) {
+  TempDir dir;
+  const std::string demo = ExeDir() + "demo.mid";
+  ASSERT_TRUE(std::filesystem::exists(demo));
+  const std::string out = dir.path("demo.mid");
+  const ShellRun run = Shell(Validate(demo + " -o " + out));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("-----begin-----validation"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("validation SMF was done"), std::string::npos) << run.output;
+  ExpectReopensCleanly(out);
+  const Opened before = Open(demo), after = Open(out);
+  EXPECT_NE(run.output.find("were removed 0 unnecessary notes"), std::string::npos);
+  EXPECT_NE(run.output.find("were removed 0 duplicates of notes"), std::string::npos);
+  EXPECT_EQ(Notes(after.events), Notes(before.events));
+  ExpectCleanNotes(after.events);
+}
+
+TEST(ValidateCommand, MessySongComesOutClean) {
+  TempDir dir;
+  SongBuilder song;
+  song.tempo(0, 500000)
+      .cc(0, 7, 100, 0).cc(0, 7, 100, 0).cc(0, 10, 64, 0).cc(0, 10, 64, 0)  // duplicates
+      .cc(0, 7, 90, 5).cc(0, 91, 40, 5).program(0, 3, 5)                    // channel 6 never sounds
+      .cc(100, 99, 1, 0).cc(100, 98, 8, 0).cc(100, 6, 80, 0)                // NRPN vibrato rate
+      .cc(110, 99, 0x30, 0).cc(110, 98, 1, 0).cc(110, 6, 5, 0)              // NRPN nobody maps
+      .note(0, 60, 100, 480)
+      .note(480, 62, 100, 0)                                                // zero-length
+      .note(960, 64, 100, 480).note(1200, 64, 90, 480)                      // overlapping restrike
+      .note(1920, 67, 80, 240).note(1920, 67, 110, 240)                     // struck twice at once
+      .note(1920, 48, 100, 960, 1)
+      .noteOn(2400, 72, 100, 1)                                             // never ends
+      .cc(2500, 7, 80, 0).cc(2600, 64, 127, 0).cc(2700, 64, 100, 0)
+      .end(3000);
+  const std::string in = dir.file("messy.mid", song.smf0());
+  const std::string out = dir.path("clean.mid");
+  const ShellRun run = Shell(Validate(in + " -o " + out));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("were removed 1 duplicates of notes"), std::string::npos) << run.output;
+  ExpectReopensCleanly(out);
+
+  // Every note is still there, except the second strike at the same tick.
+  std::vector<Note> expected = Notes(Open(in).events);
+  expected.erase(std::find(expected.begin(), expected.end(), Note{0, 67, 1920}));
+  const Opened after = Open(out);
+  EXPECT_EQ(Notes(after.events), expected);
+  ExpectCleanNotes(after.events);
+
+  long long t = 0;
+  int cc76 = 0, sustainOn = 0;
+  for (const TEventTab& e : after.events) {
+    t += e[0];
+    EXPECT_FALSE(e[1] >= 0xA0 && e[1] <= 0xEF && (e[1] & 15) == 5) << "event of a silent channel stays";
+    if (e[1] == 0xB0 && e[2] == 76) ++cc76;
+    if (e[1] == 0xB0 && e[2] == 64 && e[3] == 127) ++sustainOn;
+  }
+  EXPECT_EQ(cc76, 1);      // NRPN 01/08 became controller 76
+  EXPECT_EQ(sustainOn, 1);  // the second sustain-on was a duplicate
+}
+
+TEST(ValidateCommand, FolderWithABrokenSongGoesOnAndFails) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path("songs"));
+  std::filesystem::create_directories(dir.path("out"));
+  dir.file("songs/a.mid", SongBuilder().note(0, 60, 100, 480).smf0());
+  dir.file("songs/b.kar", std::string("not a midi file"));
+  dir.file("songs/c.MID", SongBuilder().note(0, 62, 100, 480).smf0());
+  dir.file("songs/notes.txt", std::string("skipped"));
+  const ShellRun run = Shell(Validate(dir.path("songs") + " -o " + dir.path("out")));
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("incompatible file"), std::string::npos) << run.output;
+  ExpectReopensCleanly(dir.path("out/a.mid"));
+  ExpectReopensCleanly(dir.path("out/c.MID"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path("out/b.kar")));
+  EXPECT_FALSE(std::filesystem::exists(dir.path("out/notes.txt")));
+}
+
+TEST(ValidateCommand, InPlaceSkipsAndDryRun) {
+  TempDir dir;
+  const auto bytes = SongBuilder().note(0, 60, 100, 480).smf0();
+  const std::string song = dir.file("s.mid", bytes);
+
+  const ShellRun dry = Shell(Validate(song + " --skip ArrangeInitialControllers,10"));
+  EXPECT_EQ(dry.status, 0) << dry.output;
+  EXPECT_EQ(dry.output.find("Arrangement of initial controllers"), std::string::npos) << dry.output;
+  EXPECT_EQ(dry.output.find("duplicates of notes"), std::string::npos) << dry.output;
+  EXPECT_NE(dry.output.find("GateTime correction was done"), std::string::npos) << dry.output;
+  EXPECT_EQ(TempDir::read(song), bytes);  // nothing saved without -o or --in-place
+
+  const ShellRun inPlace = Shell(Validate(song + " --in-place"));
+  EXPECT_EQ(inPlace.status, 0) << inPlace.output;
+  EXPECT_NE(TempDir::read(song), bytes);
+  ExpectReopensCleanly(song);
+
+  struct Case {
+    std::string args;
+    int status;
+    std::string says;
+  } cases[] = {
+      {song + " --skip NoSuchPass", 2, "unknown pass 'NoSuchPass'"},
+      {song + " -o x.mid --in-place", 2, "exclude each other"},
+      {"", 2, "expected at least one FILE"},
+      {song + " --dictionary " + dir.path("none.ini"), 1,
+       "no dictionary, without dictionary Validation SMF function will not work!"},
+      {dir.path("missing.mid"), 1, "no access to the file"},
+  };
+  for (const Case& c : cases) {
+    const ShellRun r = Shell(Validate(c.args));
+    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+  }
+}
+
+}  // namespace
