@@ -326,6 +326,24 @@ class MainWindowTest : public QObject {
     QCOMPARE(w->SongEngine.TickOf(w->SelectedEvent()), int64_t{539});
   }
 
+  void firstStartTakesTheSystemLanguage() {
+    struct Case {
+      const char* locale;
+      int base;
+    } cases[] = {{"de_DE", 4000}, {"de_AT", 4000}, {"nl_NL", 5000}, {"pl_PL", 1000}, {"en_GB", 2000}, {"fr_FR", 2000}};
+    for (const Case& c : cases) QCOMPARE(TSettings::LanguageFromLocaleName(QString::fromLatin1(c.locale)), c.base);
+    QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
+    s.clear();
+    s.sync();
+    Boxes boxes;
+    auto w = NewWindow(boxes);
+    QCOMPARE(w->LanguageBase, TSettings::LanguageFromSystem());
+    QCOMPARE(w->Pages->currentWidget(), w->EvtTab);
+    const QAction* item = w->LanguageBase == 4000 ? w->DeutschMnu : w->LanguageBase == 5000 ? w->NederlaMnu
+                          : w->LanguageBase == 1000 ? w->PolskiMnu : w->EnglishMnu;
+    QVERIFY(item->isChecked());
+  }
+
   void openingWhilePlayingRefuses() {
     Boxes boxes;
     auto w = NewWindow(boxes);
