@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
@@ -85,9 +86,13 @@ T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QM
   if (SongEngine.ProgramDir != ExecutableDir()) SongEngine.OpenDictionary();
   messages_ = std::make_unique<QtMessageSource>(SongEngine.ProgramDir + "translations");
   SongEngine.SetMessageSource(messages_.get());
-  Settings.InstrumentDef = QString::fromStdString(SongEngine.ProgramDir + "instrdef/SC-88pro.def");
+  const QString defaultDef = QString::fromStdString(SongEngine.ProgramDir + "instrdef/SC-88pro.def");
+  Settings.InstrumentDef = defaultDef;
   // 3. Settings.
   TSettings::LoadDefault(Settings);
+  // An unusable definition is stored as an empty path; that must not lose the
+  // default for good, so an empty path means the default again.
+  if (Settings.InstrumentDef.isEmpty()) Settings.InstrumentDef = defaultDef;
   // 4. Language, engine messages, captions.
   if (Settings.JezykID == 1000 || Settings.JezykID == 2000 || Settings.JezykID == 4000 || Settings.JezykID == 5000)
     LanguageBase = Settings.JezykID;
@@ -398,6 +403,41 @@ void T_MainWindow::BuildEventPage() {
     }
   });
   layout->addWidget(EkranGrid, 1);
+
+  // Pop-up menu of the list; editing arrives with the event editors.
+  EventPop = new QMenu(EkranGrid);
+  EventPop->setObjectName("EventPop");
+  EdytujPop = EventPop->addAction(QString());
+  WstawPop = EventPop->addAction(QString());
+  UsunPop = EventPop->addAction(QString());
+  OfsetPop = EventPop->addAction(QStringLiteral("Offset"));
+  EdytujPop->setObjectName("EdytujPop");
+  WstawPop->setObjectName("WstawPop");
+  UsunPop->setObjectName("UsunPop");
+  OfsetPop->setObjectName("OfsetPop");
+  auto run = [this](const std::function<void(int)>& hook) {
+    if (hook && SongEngine.IsValid && SelectedEvent() >= 0) {
+      hook(SelectedEvent());
+      RefreshPage();
+    }
+  };
+  connect(EdytujPop, &QAction::triggered, this, [this, run] { run(EditEvent); });
+  connect(WstawPop, &QAction::triggered, this, [this, run] { run(InsertEvent); });
+  connect(UsunPop, &QAction::triggered, this, [this, run] { run(DeleteEvent); });
+  connect(OfsetPop, &QAction::triggered, this, [this] {
+    if (OffsetEvents && SongEngine.IsValid) {
+      OffsetEvents();
+      RefreshPage();
+    }
+  });
+  EkranGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(EkranGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    EdytujPop->setEnabled(bool(EditEvent));
+    WstawPop->setEnabled(bool(InsertEvent));
+    UsunPop->setEnabled(bool(DeleteEvent));
+    OfsetPop->setEnabled(bool(OffsetEvents));
+    EventPop->popup(EkranGrid->viewport()->mapToGlobal(at));
+  });
 }
 
 void T_MainWindow::BuildStatusBar() {
@@ -448,6 +488,9 @@ void T_MainWindow::SetCaptions() {
   PomocMnu->setText(Msg(917));
   OprogramieMnu->setText(Msg(750));
   InstrukcjaMnu->setText(Msg(918));
+  EdytujPop->setText(Msg(919));
+  WstawPop->setText(Msg(920));
+  UsunPop->setText(Msg(921));
   Pages->setTabText(Pages->indexOf(EvtTab), Msg(925));
   Pages->setTabText(Pages->indexOf(KarTab), Msg(630));
   EventKaraMnu->setText(Msg(925) + " / " + Msg(630));

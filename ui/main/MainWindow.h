@@ -21,6 +21,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QTabWidget;
 class QTableView;
 class QToolButton;
@@ -66,6 +67,7 @@ class T_MainWindow : public QMainWindow {
   std::function<void(TGSmid&)> TextToLyrics;
   // Event list editing: edit, insert, delete the event of a row.
   std::function<void(int eventIndex)> EditEvent, InsertEvent, DeleteEvent;
+  std::function<void()> OffsetEvents;
   // Message boxes go through here so that tests can answer them.
   std::function<QMessageBox::StandardButton(const QString& text, const QString& caption,
                                             QMessageBox::StandardButtons buttons)>
@@ -115,6 +117,8 @@ class T_MainWindow : public QMainWindow {
   std::array<QToolButton*, 6> MoveBtns{};  // Up1Btn Up2Btn Up3Btn Dn1Btn Dn2Btn Dn3Btn
   std::array<QLabel*, 4> StatusPanels{};
   QLabel* LogoImg = nullptr;
+  QMenu* EventPop = nullptr;
+  QAction *EdytujPop = nullptr, *WstawPop = nullptr, *UsunPop = nullptr, *OfsetPop = nullptr;
 
   QAction *PlikMnu = nullptr, *OtworzMnu = nullptr, *ZapiszMnu = nullptr, *SaveTxtMnu = nullptr,
           *ZamknijMnu = nullptr;
