@@ -1,30 +1,14 @@
 // solfex syllables as a user runs it: UTF-8 in and out, code page 1250 inside.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
 
+#include "Shell.h"
+
 namespace {
 
-struct ShellRun {
-  int status;
-  std::string output;  // stdout and stderr together
-};
-
-ShellRun Shell(const std::string& command) {
-  ShellRun r{-1, {}};
-  FILE* f = popen((command + " 2>&1").c_str(), "r");
-  if (f == nullptr) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, f)) > 0) r.output.append(buf, n);
-  const int raw = pclose(f);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
-}
-
-const std::string kExe = std::string("'") + SOLFEX_EXE + "'";
+const std::string kExe = SolfexExe();
 
 TEST(SyllablesCommand, SplitsArgumentsAndStandardInput) {
   struct Case {
