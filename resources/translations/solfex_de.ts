@@ -271,6 +271,14 @@
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
+    <message id="412">
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message id="413">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
     <message id="430">
         <source>Mixing console</source>
         <translation>Mischpult</translation>
@@ -283,9 +291,57 @@
         <source>Multieditor</source>
         <translation>Multieditor</translation>
     </message>
+    <message id="566">
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message id="580">
+        <source>Note editor</source>
+        <translation>Noteneditor</translation>
+    </message>
+    <message id="590">
+        <source>Pitch Band editor</source>
+        <translation>Pitch-Bend-Editor</translation>
+    </message>
+    <message id="591">
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
     <message id="593">
         <source>Lyric formatting</source>
         <translation>Liedtext formatieren</translation>
+    </message>
+    <message id="594">
+        <source>adjustment 'Carriage Return'</source>
+        <translation>Anpassung „Wagenrücklauf“</translation>
+    </message>
+    <message id="595">
+        <source>adjustment CR + lowercase</source>
+        <translation>Anpassung CR + Kleinbuchstaben</translation>
+    </message>
+    <message id="596">
+        <source>adjustment CR + uppercase</source>
+        <translation>Anpassung CR + Großbuchstaben</translation>
+    </message>
+    <message id="600">
+        <source>Data enter</source>
+        <translation>Dateneingabe</translation>
+    </message>
+    <message id="605">
+        <source>Target bar</source>
+        <translation>Zieltakt</translation>
+    </message>
+    <message id="614">
+        <source>Shift</source>
+        <translation>Verschiebung</translation>
+    </message>
+    <message id="620">
+        <source>Text editor</source>
+        <translation>Texteditor</translation>
+    </message>
+    <message id="621">
+        <source>Event type</source>
+        <translation>Ereignistyp</translation>
     </message>
     <message id="624">
         <source>Save text</source>
@@ -299,9 +355,109 @@
         <source>Channels manager</source>
         <translation>Kanalmanager</translation>
     </message>
+    <message id="660">
+        <source>Instrument - setup</source>
+        <translation>Instrument - Einstellungen</translation>
+    </message>
+    <message id="661">
+        <source>Your instrument</source>
+        <translation>Ihr Instrument</translation>
+    </message>
+    <message id="662">
+        <source>Voice map:</source>
+        <translation>Klangtabelle:</translation>
+    </message>
+    <message id="663">
+        <source>MIDI device</source>
+        <translation>MIDI-Gerät</translation>
+    </message>
+    <message id="664">
+        <source>Output port:</source>
+        <translation>Ausgabeport:</translation>
+    </message>
+    <message id="665">
+        <source>Playback control</source>
+        <translation>Wiedergabesteuerung</translation>
+    </message>
+    <message id="666">
+        <source>Number of loop bars:</source>
+        <translation>Anzahl der Schleifentakte:</translation>
+    </message>
+    <message id="667">
+        <source>Mute pause</source>
+        <translation>Stille bei Pause</translation>
+    </message>
+    <message id="668">
+        <source>To load the new settings, please restart Solfex.</source>
+        <translation>Um die neuen Einstellungen zu laden, starten Sie Solfex bitte neu.</translation>
+    </message>
+    <message id="669">
+        <source>The chosen file is not of the instrument definition file for Solfex.</source>
+        <translation>Die gewählte Datei ist keine Instrumentdefinitionsdatei für Solfex.</translation>
+    </message>
+    <message id="680">
+        <source>Controller editor</source>
+        <translation>Controller-Editor</translation>
+    </message>
+    <message id="681">
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message id="690">
+        <source>Poly After Touch editor</source>
+        <translation>Poly-Aftertouch-Editor</translation>
+    </message>
+    <message id="700">
+        <source>Program Change editor</source>
+        <translation>Programmwechsel-Editor</translation>
+    </message>
     <message id="705">
         <source>Modify song tempo</source>
         <translation>Songtempo ändern</translation>
+    </message>
+    <message id="706">
+        <source>faster</source>
+        <translation>schneller</translation>
+    </message>
+    <message id="707">
+        <source>slower</source>
+        <translation>langsamer</translation>
+    </message>
+    <message id="710">
+        <source>Chanel After Touch editor</source>
+        <translation>Kanal-Aftertouch-Editor</translation>
+    </message>
+    <message id="715">
+        <source>Offset editor (+, -)</source>
+        <translation>Versatz-Editor (+, -)</translation>
+    </message>
+    <message id="730">
+        <source>Meta Events editor</source>
+        <translation>Meta-Ereignis-Editor</translation>
+    </message>
+    <message id="731">
+        <source>Key Signature</source>
+        <translation>Tonart</translation>
+    </message>
+    <message id="732">
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message id="733">
+        <source>Time Signature</source>
+        <translation>Taktart</translation>
+    </message>
+    <message id="740">
+        <source>Insert event</source>
+        <translation>Ereignis einfügen</translation>
+    </message>
+    <message id="741">
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message id="742">
+        <source>Text event</source>
+        <translation>Textereignis</translation>
     </message>
     <message id="750">
         <source>About</source>
@@ -470,6 +626,18 @@
     <message id="966">
         <source>If you want to make GateTime correction, please stop playing.</source>
         <translation>Wenn Sie eine GateTime-Korrektur durchführen möchten, stoppen Sie bitte die Wiedergabe.</translation>
+    </message>
+    <message id="967">
+        <source>You can not delete Note Off event.</source>
+        <translation>Ein Note-Off-Ereignis kann nicht gelöscht werden.</translation>
+    </message>
+    <message id="968">
+        <source>If you want to delete midi event, please stop playing.</source>
+        <translation>Wenn Sie ein MIDI-Ereignis löschen möchten, beenden Sie bitte die Wiedergabe.</translation>
+    </message>
+    <message id="969">
+        <source>If you want to insert midi event, please stop playing.</source>
+        <translation>Wenn Sie ein MIDI-Ereignis einfügen möchten, beenden Sie bitte die Wiedergabe.</translation>
     </message>
     <message id="971">
         <source>If you want to make 'Validation SMF', please stop playing.</source>

@@ -271,6 +271,14 @@
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>
+    <message id="412">
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message id="413">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
     <message id="430">
         <source>Mixing console</source>
         <translation>Mixing console</translation>
@@ -283,9 +291,57 @@
         <source>Multieditor</source>
         <translation>Multieditor</translation>
     </message>
+    <message id="566">
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message id="580">
+        <source>Note editor</source>
+        <translation>Note editor</translation>
+    </message>
+    <message id="590">
+        <source>Pitch Band editor</source>
+        <translation>Pitch Band editor</translation>
+    </message>
+    <message id="591">
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
     <message id="593">
         <source>Lyric formatting</source>
         <translation>Lyric formatting</translation>
+    </message>
+    <message id="594">
+        <source>adjustment 'Carriage Return'</source>
+        <translation>adjustment 'Carriage Return'</translation>
+    </message>
+    <message id="595">
+        <source>adjustment CR + lowercase</source>
+        <translation>adjustment CR + lowercase</translation>
+    </message>
+    <message id="596">
+        <source>adjustment CR + uppercase</source>
+        <translation>adjustment CR + uppercase</translation>
+    </message>
+    <message id="600">
+        <source>Data enter</source>
+        <translation>Data enter</translation>
+    </message>
+    <message id="605">
+        <source>Target bar</source>
+        <translation>Target bar</translation>
+    </message>
+    <message id="614">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message id="620">
+        <source>Text editor</source>
+        <translation>Text editor</translation>
+    </message>
+    <message id="621">
+        <source>Event type</source>
+        <translation>Event type</translation>
     </message>
     <message id="624">
         <source>Save text</source>
@@ -299,9 +355,109 @@
         <source>Channels manager</source>
         <translation>Channels manager</translation>
     </message>
+    <message id="660">
+        <source>Instrument - setup</source>
+        <translation>Instrument - setup</translation>
+    </message>
+    <message id="661">
+        <source>Your instrument</source>
+        <translation>Your instrument</translation>
+    </message>
+    <message id="662">
+        <source>Voice map:</source>
+        <translation>Voice map:</translation>
+    </message>
+    <message id="663">
+        <source>MIDI device</source>
+        <translation>MIDI device</translation>
+    </message>
+    <message id="664">
+        <source>Output port:</source>
+        <translation>Output port:</translation>
+    </message>
+    <message id="665">
+        <source>Playback control</source>
+        <translation>Playback control</translation>
+    </message>
+    <message id="666">
+        <source>Number of loop bars:</source>
+        <translation>Number of loop bars:</translation>
+    </message>
+    <message id="667">
+        <source>Mute pause</source>
+        <translation>Mute pause</translation>
+    </message>
+    <message id="668">
+        <source>To load the new settings, please restart Solfex.</source>
+        <translation>To load the new settings, please restart Solfex.</translation>
+    </message>
+    <message id="669">
+        <source>The chosen file is not of the instrument definition file for Solfex.</source>
+        <translation>The chosen file is not of the instrument definition file for Solfex.</translation>
+    </message>
+    <message id="680">
+        <source>Controller editor</source>
+        <translation>Controller editor</translation>
+    </message>
+    <message id="681">
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message id="690">
+        <source>Poly After Touch editor</source>
+        <translation>Poly After Touch editor</translation>
+    </message>
+    <message id="700">
+        <source>Program Change editor</source>
+        <translation>Program Change editor</translation>
+    </message>
     <message id="705">
         <source>Modify song tempo</source>
         <translation>Modify song tempo</translation>
+    </message>
+    <message id="706">
+        <source>faster</source>
+        <translation>faster</translation>
+    </message>
+    <message id="707">
+        <source>slower</source>
+        <translation>slower</translation>
+    </message>
+    <message id="710">
+        <source>Chanel After Touch editor</source>
+        <translation>Chanel After Touch editor</translation>
+    </message>
+    <message id="715">
+        <source>Offset editor (+, -)</source>
+        <translation>Offset editor (+, -)</translation>
+    </message>
+    <message id="730">
+        <source>Meta Events editor</source>
+        <translation>Meta Events editor</translation>
+    </message>
+    <message id="731">
+        <source>Key Signature</source>
+        <translation>Key Signature</translation>
+    </message>
+    <message id="732">
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message id="733">
+        <source>Time Signature</source>
+        <translation>Time Signature</translation>
+    </message>
+    <message id="740">
+        <source>Insert event</source>
+        <translation>Insert event</translation>
+    </message>
+    <message id="741">
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message id="742">
+        <source>Text event</source>
+        <translation>Text event</translation>
     </message>
     <message id="750">
         <source>About</source>
@@ -470,6 +626,18 @@
     <message id="966">
         <source>If you want to make GateTime correction, please stop playing.</source>
         <translation>If you want to make GateTime correction, please stop playing.</translation>
+    </message>
+    <message id="967">
+        <source>You can not delete Note Off event.</source>
+        <translation>You can not delete Note Off event.</translation>
+    </message>
+    <message id="968">
+        <source>If you want to delete midi event, please stop playing.</source>
+        <translation>If you want to delete midi event, please stop playing.</translation>
+    </message>
+    <message id="969">
+        <source>If you want to insert midi event, please stop playing.</source>
+        <translation>If you want to insert midi event, please stop playing.</translation>
     </message>
     <message id="971">
         <source>If you want to make 'Validation SMF', please stop playing.</source>

@@ -271,6 +271,14 @@
         <source>Confirm</source>
         <translation>Bevestigen</translation>
     </message>
+    <message id="412">
+        <source>Apply</source>
+        <translation>Toepassen</translation>
+    </message>
+    <message id="413">
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
     <message id="430">
         <source>Mixing console</source>
         <translation>Mengpaneel</translation>
@@ -283,9 +291,57 @@
         <source>Multieditor</source>
         <translation>Multi-editor</translation>
     </message>
+    <message id="566">
+        <source>Note</source>
+        <translation>Noot</translation>
+    </message>
+    <message id="580">
+        <source>Note editor</source>
+        <translation>Noteneditor</translation>
+    </message>
+    <message id="590">
+        <source>Pitch Band editor</source>
+        <translation>Pitch bend-editor</translation>
+    </message>
+    <message id="591">
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
     <message id="593">
         <source>Lyric formatting</source>
         <translation>Songtekst opmaken</translation>
+    </message>
+    <message id="594">
+        <source>adjustment 'Carriage Return'</source>
+        <translation>aanpassing 'regelterugloop'</translation>
+    </message>
+    <message id="595">
+        <source>adjustment CR + lowercase</source>
+        <translation>aanpassing CR + kleine letters</translation>
+    </message>
+    <message id="596">
+        <source>adjustment CR + uppercase</source>
+        <translation>aanpassing CR + hoofdletters</translation>
+    </message>
+    <message id="600">
+        <source>Data enter</source>
+        <translation>Gegevensinvoer</translation>
+    </message>
+    <message id="605">
+        <source>Target bar</source>
+        <translation>Doelmaat</translation>
+    </message>
+    <message id="614">
+        <source>Shift</source>
+        <translation>Verschuiving</translation>
+    </message>
+    <message id="620">
+        <source>Text editor</source>
+        <translation>Teksteditor</translation>
+    </message>
+    <message id="621">
+        <source>Event type</source>
+        <translation>Type gebeurtenis</translation>
     </message>
     <message id="624">
         <source>Save text</source>
@@ -299,9 +355,109 @@
         <source>Channels manager</source>
         <translation>Kanalenbeheer</translation>
     </message>
+    <message id="660">
+        <source>Instrument - setup</source>
+        <translation>Instrument - instellingen</translation>
+    </message>
+    <message id="661">
+        <source>Your instrument</source>
+        <translation>Uw instrument</translation>
+    </message>
+    <message id="662">
+        <source>Voice map:</source>
+        <translation>Klankkaart:</translation>
+    </message>
+    <message id="663">
+        <source>MIDI device</source>
+        <translation>MIDI-apparaat</translation>
+    </message>
+    <message id="664">
+        <source>Output port:</source>
+        <translation>Uitvoerpoort:</translation>
+    </message>
+    <message id="665">
+        <source>Playback control</source>
+        <translation>Afspeelbediening</translation>
+    </message>
+    <message id="666">
+        <source>Number of loop bars:</source>
+        <translation>Aantal lusmaten:</translation>
+    </message>
+    <message id="667">
+        <source>Mute pause</source>
+        <translation>Stilte bij pauze</translation>
+    </message>
+    <message id="668">
+        <source>To load the new settings, please restart Solfex.</source>
+        <translation>Start Solfex opnieuw om de nieuwe instellingen te laden.</translation>
+    </message>
+    <message id="669">
+        <source>The chosen file is not of the instrument definition file for Solfex.</source>
+        <translation>Het gekozen bestand is geen instrumentdefinitiebestand voor Solfex.</translation>
+    </message>
+    <message id="680">
+        <source>Controller editor</source>
+        <translation>Controllereditor</translation>
+    </message>
+    <message id="681">
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message id="690">
+        <source>Poly After Touch editor</source>
+        <translation>Poly Aftertouch-editor</translation>
+    </message>
+    <message id="700">
+        <source>Program Change editor</source>
+        <translation>Programmawisseling-editor</translation>
+    </message>
     <message id="705">
         <source>Modify song tempo</source>
         <translation>Tempo van het nummer wijzigen</translation>
+    </message>
+    <message id="706">
+        <source>faster</source>
+        <translation>sneller</translation>
+    </message>
+    <message id="707">
+        <source>slower</source>
+        <translation>langzamer</translation>
+    </message>
+    <message id="710">
+        <source>Chanel After Touch editor</source>
+        <translation>Kanaal-aftertouch-editor</translation>
+    </message>
+    <message id="715">
+        <source>Offset editor (+, -)</source>
+        <translation>Verschuivingseditor (+, -)</translation>
+    </message>
+    <message id="730">
+        <source>Meta Events editor</source>
+        <translation>Meta-gebeurtenissen-editor</translation>
+    </message>
+    <message id="731">
+        <source>Key Signature</source>
+        <translation>Toonsoort</translation>
+    </message>
+    <message id="732">
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message id="733">
+        <source>Time Signature</source>
+        <translation>Maatsoort</translation>
+    </message>
+    <message id="740">
+        <source>Insert event</source>
+        <translation>Gebeurtenis invoegen</translation>
+    </message>
+    <message id="741">
+        <source>Insert</source>
+        <translation>Invoegen</translation>
+    </message>
+    <message id="742">
+        <source>Text event</source>
+        <translation>Tekstgebeurtenis</translation>
     </message>
     <message id="750">
         <source>About</source>
@@ -470,6 +626,18 @@
     <message id="966">
         <source>If you want to make GateTime correction, please stop playing.</source>
         <translation>Als u een GateTime-correctie wilt uitvoeren, stop dan het afspelen.</translation>
+    </message>
+    <message id="967">
+        <source>You can not delete Note Off event.</source>
+        <translation>Een Note Off-gebeurtenis kan niet worden verwijderd.</translation>
+    </message>
+    <message id="968">
+        <source>If you want to delete midi event, please stop playing.</source>
+        <translation>Als u een midi-gebeurtenis wilt verwijderen, stop dan het afspelen.</translation>
+    </message>
+    <message id="969">
+        <source>If you want to insert midi event, please stop playing.</source>
+        <translation>Als u een midi-gebeurtenis wilt invoegen, stop dan het afspelen.</translation>
     </message>
     <message id="971">
         <source>If you want to make 'Validation SMF', please stop playing.</source>

@@ -271,6 +271,14 @@
         <source>Confirm</source>
         <translation>Potwierdź</translation>
     </message>
+    <message id="412">
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message id="413">
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
     <message id="430">
         <source>Mixing console</source>
         <translation>Konsola mikserska</translation>
@@ -283,9 +291,57 @@
         <source>Multieditor</source>
         <translation>Multiedytor</translation>
     </message>
+    <message id="566">
+        <source>Note</source>
+        <translation>Nuta</translation>
+    </message>
+    <message id="580">
+        <source>Note editor</source>
+        <translation>Edytor nuty</translation>
+    </message>
+    <message id="590">
+        <source>Pitch Band editor</source>
+        <translation>Edytor Pitch Bend</translation>
+    </message>
+    <message id="591">
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
     <message id="593">
         <source>Lyric formatting</source>
         <translation>Formatowanie tekstu</translation>
+    </message>
+    <message id="594">
+        <source>adjustment 'Carriage Return'</source>
+        <translation>korekta „powrót karetki”</translation>
+    </message>
+    <message id="595">
+        <source>adjustment CR + lowercase</source>
+        <translation>korekta CR + małe litery</translation>
+    </message>
+    <message id="596">
+        <source>adjustment CR + uppercase</source>
+        <translation>korekta CR + wielkie litery</translation>
+    </message>
+    <message id="600">
+        <source>Data enter</source>
+        <translation>Wprowadzanie danych</translation>
+    </message>
+    <message id="605">
+        <source>Target bar</source>
+        <translation>Takt docelowy</translation>
+    </message>
+    <message id="614">
+        <source>Shift</source>
+        <translation>Przesunięcie</translation>
+    </message>
+    <message id="620">
+        <source>Text editor</source>
+        <translation>Edytor tekstu</translation>
+    </message>
+    <message id="621">
+        <source>Event type</source>
+        <translation>Typ zdarzenia</translation>
     </message>
     <message id="624">
         <source>Save text</source>
@@ -299,9 +355,109 @@
         <source>Channels manager</source>
         <translation>Menedżer ścieżek</translation>
     </message>
+    <message id="660">
+        <source>Instrument - setup</source>
+        <translation>Instrument - ustawienia</translation>
+    </message>
+    <message id="661">
+        <source>Your instrument</source>
+        <translation>Twój instrument</translation>
+    </message>
+    <message id="662">
+        <source>Voice map:</source>
+        <translation>Mapa brzmień:</translation>
+    </message>
+    <message id="663">
+        <source>MIDI device</source>
+        <translation>Urządzenie MIDI</translation>
+    </message>
+    <message id="664">
+        <source>Output port:</source>
+        <translation>Port wyjściowy:</translation>
+    </message>
+    <message id="665">
+        <source>Playback control</source>
+        <translation>Sterowanie odtwarzaniem</translation>
+    </message>
+    <message id="666">
+        <source>Number of loop bars:</source>
+        <translation>Liczba taktów pętli:</translation>
+    </message>
+    <message id="667">
+        <source>Mute pause</source>
+        <translation>Cisza podczas pauzy</translation>
+    </message>
+    <message id="668">
+        <source>To load the new settings, please restart Solfex.</source>
+        <translation>Aby wczytać nowe ustawienia, uruchom ponownie Solfex.</translation>
+    </message>
+    <message id="669">
+        <source>The chosen file is not of the instrument definition file for Solfex.</source>
+        <translation>Wybrany plik nie jest plikiem definicji instrumentu dla Solfex.</translation>
+    </message>
+    <message id="680">
+        <source>Controller editor</source>
+        <translation>Edytor kontrolera</translation>
+    </message>
+    <message id="681">
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message id="690">
+        <source>Poly After Touch editor</source>
+        <translation>Edytor Poly After Touch</translation>
+    </message>
+    <message id="700">
+        <source>Program Change editor</source>
+        <translation>Edytor zmiany programu</translation>
+    </message>
     <message id="705">
         <source>Modify song tempo</source>
         <translation>Zmień tempo utworu</translation>
+    </message>
+    <message id="706">
+        <source>faster</source>
+        <translation>szybciej</translation>
+    </message>
+    <message id="707">
+        <source>slower</source>
+        <translation>wolniej</translation>
+    </message>
+    <message id="710">
+        <source>Chanel After Touch editor</source>
+        <translation>Edytor Channel After Touch</translation>
+    </message>
+    <message id="715">
+        <source>Offset editor (+, -)</source>
+        <translation>Edytor przesunięcia (+, -)</translation>
+    </message>
+    <message id="730">
+        <source>Meta Events editor</source>
+        <translation>Edytor zdarzeń Meta</translation>
+    </message>
+    <message id="731">
+        <source>Key Signature</source>
+        <translation>Tonacja</translation>
+    </message>
+    <message id="732">
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message id="733">
+        <source>Time Signature</source>
+        <translation>Metrum</translation>
+    </message>
+    <message id="740">
+        <source>Insert event</source>
+        <translation>Wstaw zdarzenie</translation>
+    </message>
+    <message id="741">
+        <source>Insert</source>
+        <translation>Wstaw</translation>
+    </message>
+    <message id="742">
+        <source>Text event</source>
+        <translation>Zdarzenie tekstowe</translation>
     </message>
     <message id="750">
         <source>About</source>
@@ -470,6 +626,18 @@
     <message id="966">
         <source>If you want to make GateTime correction, please stop playing.</source>
         <translation>Jeśli chcesz wykonać korektę GateTime, zatrzymaj odtwarzanie.</translation>
+    </message>
+    <message id="967">
+        <source>You can not delete Note Off event.</source>
+        <translation>Nie można usunąć zdarzenia Note Off.</translation>
+    </message>
+    <message id="968">
+        <source>If you want to delete midi event, please stop playing.</source>
+        <translation>Jeśli chcesz usunąć zdarzenie midi, zatrzymaj odtwarzanie.</translation>
+    </message>
+    <message id="969">
+        <source>If you want to insert midi event, please stop playing.</source>
+        <translation>Jeśli chcesz wstawić zdarzenie midi, zatrzymaj odtwarzanie.</translation>
     </message>
     <message id="971">
         <source>If you want to make 'Validation SMF', please stop playing.</source>

@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "MainWindow.h"
+#include "PlayerStrip.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     if (!arg.startsWith('-')) files << QFileInfo(arg).absoluteFilePath();
   }
   T_MainWindow window(files);
+  TPlayerStrip player(window);  // goes before the window: the player reads its song
   window.ShowAsSaved();
   return app.exec();
 }

@@ -1,0 +1,159 @@
+#include "PlayerStrip.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "DialogConventions.h"
+#include "MainWindow.h"
+#include "TSetPlayDlg.h"
+
+TPlayerStrip::TPlayerStrip(T_MainWindow& window)
+    : QObject(&window), window_(window), player_(std::make_unique<TPlayerHiden>(window.SongEngine)) {
+  PlayerBar = window.addToolBar(QStringLiteral("Player"));
+  PlayerBar->setObjectName("PlayerBar");
+  auto button = [this](const char* name, const char* hint, QStyle::StandardPixmap icon) {
+    auto* b = new QToolButton(PlayerBar);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setIcon(PlayerBar->style()->standardIcon(icon));
+    PlayerBar->addWidget(b);
+    return b;
+  };
+  JumpBtn = button("JumpBtn", "Jump back", QStyle::SP_MediaSkipBackward);
+  PlayBtn = button("PlayBtn", "Play", QStyle::SP_MediaPlay);
+  PauseOnBtn = button("PauseOnBtn", "Pause On", QStyle::SP_MediaPause);
+  PauseOfBtn = button("PauseOfBtn", "Pause Off", QStyle::SP_MediaPlay);
+  StopBtn = button("StopBtn", "Stop", QStyle::SP_MediaStop);
+  FastBtn = button("FastBtn", "Fast", QStyle::SP_MediaSeekForward);
+  OdTaktEdit = new QLineEdit(QStringLiteral("1"), PlayerBar);
+  OdTaktEdit->setObjectName("OdTaktEdit");
+  OdTaktEdit->setMaximumWidth(44);
+  MakeNumberField(OdTaktEdit, 4);
+  PlayerBar->addWidget(OdTaktEdit);
+  PlayFromBtn = button("PlayFromBtn", "Play from tact", QStyle::SP_ArrowForward);
+  MetronomLbl = new QLabel(QStringLiteral("001-01"), PlayerBar);
+  MetronomLbl->setObjectName("MetronomLbl");
+  MetronomLbl->setMinimumWidth(60);
+  MetronomLbl->setAlignment(Qt::AlignCenter);
+  PlayerBar->addWidget(MetronomLbl);
+  PauseOnBtn->hide();
+  PauseOfBtn->hide();
+  StopBtn->setEnabled(false);
+
+  connect(PlayBtn, &QToolButton::clicked, this, [this] { player_->Play(1); });
+  connect(PlayFromBtn, &QToolButton::clicked, this, [this] { PlayFrom(); });
+  connect(StopBtn, &QToolButton::clicked, this, [this] { player_->Command(PlayerCmd::Stop); });
+  connect(PauseOnBtn, &QToolButton::clicked, this, [this] { player_->Command(PlayerCmd::Pause); });
+  connect(PauseOfBtn, &QToolButton::clicked, this, [this] { player_->Command(PlayerCmd::Resume); });
+  connect(FastBtn, &QToolButton::pressed, this, [this] { player_->Command(PlayerCmd::Fast); });
+  connect(FastBtn, &QToolButton::released, this, [this] { player_->Command(PlayerCmd::Normal); });
+  connect(JumpBtn, &QToolButton::clicked, this, [this] { JumpBack(); });
+  auto* jump = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), &window);
+  connect(jump, &QShortcut::activated, this, [this] { JumpBack(); });
+
+  // Notifications come from the player's thread: hand them to the UI thread.
+  player_->SetNotify([this](PlayerNote code, int param) {
+    QMetaObject::invokeMethod(this, [this, code, param] { OnPlayerNote(code, param); }, Qt::QueuedConnection);
+  });
+  player_->MutePause = window.Settings.bCichaPauza;
+
+  window.IsPlaying = [this] { return player_->IsPlaying(); };
+  window.StopAndWait = [this] { player_->StopAndWait(); };
+  window.SendMidi = [this](const std::vector<uint8_t>& bytes) {
+    MidiOut* out = player_->Output();
+    if (!out || bytes.empty()) return;
+    if (bytes[0] == 0xF0) {
+      out->Long(bytes);
+    } else {
+      out->Short(bytes[0], bytes.size() > 1 ? bytes[1] : 0, bytes.size() > 2 ? bytes[2] : 0);
+    }
+  };
+  auto previous = window.OnActivated;
+  window.OnActivated = [this, previous] {
+    if (previous) previous();
+    player_->MutePause = window_.Settings.bCichaPauza;
+    OpenOutput();
+  };
+
+  SetPlayDlg = new TSetPlayDlg(window.Settings, window.SongEngine.ProgramDir,
+                               [&window](int n) { return window.Msg(n); }, &window);
+  SetPlayDlg->SetMutePause = [this](bool on) { player_->MutePause = on; };
+  if (window.SetPlayInsMnu) {
+    window.SetPlayInsMnu->setEnabled(true);
+    connect(window.SetPlayInsMnu, &QAction::triggered, this, [this] { SetPlayDlg->exec(); });
+  }
+}
+
+TPlayerStrip::~TPlayerStrip() {
+  player_->CloseOutput();
+  window_.IsPlaying = [] { return false; };
+  window_.StopAndWait = [] {};
+  window_.SendMidi = nullptr;
+  window_.OnActivated = nullptr;
+}
+
+void TPlayerStrip::UseOutput(MidiOut* out) {
+  openTried_ = true;
+  player_->SetOutput(out);
+}
+
+void TPlayerStrip::OpenOutput() {
+  // The device is opened once per run; a failure is told once, not at every
+  // activation of the window (the message box itself would activate it again).
+  if (openTried_ || player_->Output()) return;
+  openTried_ = true;
+  OpenMidiOptions options;
+  std::string error;
+  if (!player_->OpenOutput(window_.Settings.midiNameOut.toStdString(), options, error))
+    window_.Box(QString::fromStdString(error), window_.Msg(957));
+}
+
+void TPlayerStrip::PlayFrom() {
+  const int bar = std::max(1, FieldNumber(OdTaktEdit));
+  if (player_->IsPlaying()) {
+    player_->Command(PlayerCmd::Jump, bar);
+  } else {
+    player_->Command(PlayerCmd::Start, (bar << 16) | TPlayerHiden::kAllChannels);
+  }
+}
+
+void TPlayerStrip::JumpBack() {
+  if (!player_->IsPlaying()) return;
+  player_->Command(PlayerCmd::Jump, position_.Bar - window_.Settings.SkokWstecz);
+}
+
+void TPlayerStrip::OnPlayerNote(PlayerNote code, int param) {
+  if (position_.Apply(code, param)) MetronomLbl->setText(QString::fromStdString(position_.Text()));
+  switch (code) {
+    case PlayerNote::Started:
+      PlayBtn->hide();
+      PauseOnBtn->show();
+      PauseOfBtn->hide();
+      StopBtn->setEnabled(true);
+      break;
+    case PlayerNote::State:
+      if (param == playstate::Paused) {
+        PauseOnBtn->hide();
+        PauseOfBtn->show();
+        StopBtn->setEnabled(false);
+      } else if (param == playstate::Resumed) {
+        PauseOnBtn->show();
+        PauseOfBtn->hide();
+        StopBtn->setEnabled(true);
+      } else {
+        PlayBtn->show();
+        PauseOnBtn->hide();
+        PauseOfBtn->hide();
+        StopBtn->setEnabled(false);
+        // Fast held across the end would otherwise start the next play fast.
+        FastBtn->setDown(false);
+      }
+      break;
+    default: break;
+  }
+}

@@ -1,0 +1,52 @@
+// The player as the main window sees it: the play buttons and the bar-beat
+// label, the player's notifications brought to the UI thread, the window's
+// playing hooks (IsPlaying, StopAndWait, audition output, activation), the
+// jump back (Ctrl+R) and the instrument and playback setup.
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "PlayerHiden.h"
+
+class QLabel;
+class QLineEdit;
+class QToolBar;
+class QToolButton;
+class T_MainWindow;
+class TSetPlayDlg;
+
+class TPlayerStrip : public QObject {
+  Q_OBJECT
+ public:
+  // Must be destroyed before the window: it stops the player, which reads the
+  // window's song on its own thread.
+  explicit TPlayerStrip(T_MainWindow& window);
+  ~TPlayerStrip() override;
+
+  TPlayerHiden& Player() { return *player_; }
+  const TPlayPosition& Position() const { return position_; }
+
+  QToolBar* PlayerBar = nullptr;
+  QToolButton *JumpBtn = nullptr, *PlayBtn = nullptr, *PauseOnBtn = nullptr, *PauseOfBtn = nullptr,
+              *StopBtn = nullptr, *FastBtn = nullptr, *PlayFromBtn = nullptr;
+  QLineEdit* OdTaktEdit = nullptr;
+  QLabel* MetronomLbl = nullptr;
+  TSetPlayDlg* SetPlayDlg = nullptr;
+
+  // What the window does with a notification (run on the UI thread).
+  void OnPlayerNote(PlayerNote code, int param);
+  // Jump back by "SkokWstecz" bars from the bar being played.
+  void JumpBack();
+  // Opens the output named in the settings once; a failure is shown once.
+  void OpenOutput();
+  // Replaces the output (tests): no device is opened then.
+  void UseOutput(MidiOut* out);
+
+ private:
+  void PlayFrom();
+  T_MainWindow& window_;
+  std::unique_ptr<TPlayerHiden> player_;
+  TPlayPosition position_;
+  bool openTried_ = false;
+};

@@ -1,0 +1,132 @@
+#include "TSetPlayDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "DialogConventions.h"
+#include "IniFile.h"
+#include "MidiDevices.h"
+
+TSetPlayDlg::TSetPlayDlg(TSettings& settings, std::string programDir, std::function<QString(int)> msg,
+                         QWidget* parent)
+    : QDialog(parent), settings_(settings), programDir_(std::move(programDir)), msg_(std::move(msg)) {
+  setWindowTitle(Text(660));
+  auto* root = new QVBoxLayout(this);
+
+  InstrumentGrp = new QGroupBox(Text(661), this);
+  auto* g1 = new QGridLayout(InstrumentGrp);
+  MapaLbl = new QLabel(Text(662), InstrumentGrp);
+  MapaCmb = new QComboBox(InstrumentGrp);
+  MapaCmb->setMinimumWidth(220);
+  g1->addWidget(MapaLbl, 0, 0);
+  g1->addWidget(MapaCmb, 0, 1);
+  root->addWidget(InstrumentGrp);
+
+  DeviceGrp = new QGroupBox(Text(663), this);
+  auto* g2 = new QGridLayout(DeviceGrp);
+  PortLbl = new QLabel(Text(664), DeviceGrp);
+  MidiDevCmb = new QComboBox(DeviceGrp);
+  MidiDevCmb->setMinimumWidth(220);
+  g2->addWidget(PortLbl, 0, 0);
+  g2->addWidget(MidiDevCmb, 0, 1);
+  root->addWidget(DeviceGrp);
+
+  ControlGrp = new QGroupBox(Text(665), this);
+  auto* g3 = new QGridLayout(ControlGrp);
+  PetlaLbl = new QLabel(Text(666), ControlGrp);
+  SkokEdit = new QLineEdit(ControlGrp);
+  SkokEdit->setMaximumWidth(40);
+  UpDn = new QSpinBox(ControlGrp);
+  UpDn->setRange(2, 28);
+  MakeNumberField(SkokEdit, 2);
+  skok_ = new TValueMirror(SkokEdit, nullptr, UpDn, this);
+  MutePauseChck = new QCheckBox(Text(667), ControlGrp);
+  g3->addWidget(PetlaLbl, 0, 0);
+  g3->addWidget(SkokEdit, 0, 1);
+  g3->addWidget(UpDn, 0, 2);
+  g3->addWidget(MutePauseChck, 1, 0, 1, 3);
+  root->addWidget(ControlGrp);
+
+  ZastosujBtn = new QPushButton(Text(412), this);
+  ZastosujBtn->setDefault(true);
+  root->addWidget(ZastosujBtn, 0, Qt::AlignRight);
+  connect(ZastosujBtn, &QPushButton::clicked, this, [this] {
+    Apply();
+    accept();
+  });
+
+  ListDevices = [] { return ListMidiOutputs().names; };
+  ShowMessage = [this](int n) { QMessageBox::information(this, Text(957), Text(n)); };
+}
+
+void TSetPlayDlg::Load() {
+  MapaCmb->clear();
+  const QString current = QFileInfo(settings_.InstrumentDef).fileName();
+  QDir dir(QString::fromStdString(programDir_ + "instrdef"));
+  const QStringList files = dir.entryList({"*.def"}, QDir::Files, QDir::Name);
+  for (const QString& f : files) {
+    MapaCmb->addItem(f);
+    if (f.compare(current, Qt::CaseInsensitive) == 0) MapaCmb->setCurrentIndex(MapaCmb->count() - 1);
+  }
+  if (MapaCmb->count() && MapaCmb->findText(current, Qt::MatchFixedString) < 0) MapaCmb->setCurrentIndex(-1);
+
+  MidiDevCmb->clear();
+  const std::vector<std::string> devices = ListDevices ? ListDevices() : std::vector<std::string>{};
+  for (const std::string& d : devices) MidiDevCmb->addItem(QString::fromStdString(d));
+  // Exact comparison: "GS" does not select "GS Wavetable".
+  MidiDevCmb->setCurrentIndex(MidiDevCmb->findText(settings_.midiNameOut, Qt::MatchExactly | Qt::MatchCaseSensitive));
+
+  skok_->SetValue(settings_.SkokWstecz);
+  MutePauseChck->setChecked(settings_.bCichaPauza);
+}
+
+bool TSetPlayDlg::Apply() {
+  settings_.SkokWstecz = UpDn->value();
+  settings_.bCichaPauza = MutePauseChck->isChecked();
+  if (SetMutePause) SetMutePause(settings_.bCichaPauza);
+
+  bool changed = false;
+  if (MapaCmb->currentIndex() >= 0) {
+    const QString path = QString::fromStdString(programDir_ + "instrdef/") + MapaCmb->currentText();
+    if (path.compare(settings_.InstrumentDef, Qt::CaseInsensitive) != 0) {
+      TIniFile ini;
+      ini.Load(path.toStdString());
+      if (ini.ReadBool("MAIN", "TEST", false)) {
+        settings_.InstrumentDef = path;
+        changed = true;
+      } else if (ShowMessage) {
+        ShowMessage(669);
+      }
+    }
+  }
+  if (MidiDevCmb->currentIndex() >= 0 && MidiDevCmb->currentText() != settings_.midiNameOut) {
+    settings_.midiNameOut = MidiDevCmb->currentText();
+    changed = true;
+  }
+  if (changed && ShowMessage) ShowMessage(668);
+  return changed;
+}
+
+int TSetPlayDlg::exec() {
+  Load();
+  return QDialog::exec();
+}
+
+void TSetPlayDlg::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    ZastosujBtn->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);  // Esc rejects
+}

@@ -1,0 +1,59 @@
+// Instrument and playback setup: voice map, MIDI output device, jump-back
+// distance and whether a pause silences the instrument.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Settings.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class TValueMirror;
+
+class TSetPlayDlg : public QDialog {
+  Q_OBJECT
+ public:
+  // settings: the main window's; programDir with a trailing '/'.
+  TSetPlayDlg(TSettings& settings, std::string programDir, std::function<QString(int)> msg,
+              QWidget* parent = nullptr);
+
+  QGroupBox *InstrumentGrp = nullptr, *DeviceGrp = nullptr, *ControlGrp = nullptr;
+  QLabel *MapaLbl = nullptr, *PortLbl = nullptr, *PetlaLbl = nullptr;
+  QComboBox *MapaCmb = nullptr, *MidiDevCmb = nullptr;
+  QLineEdit* SkokEdit = nullptr;
+  QSpinBox* UpDn = nullptr;
+  QCheckBox* MutePauseChck = nullptr;
+  QPushButton* ZastosujBtn = nullptr;
+
+  // The output devices in device order (default: the system's ports and the built-in synth).
+  std::function<std::vector<std::string>()> ListDevices;
+  // Shows message n in an information box (tests replace it).
+  std::function<void(int n)> ShowMessage;
+  // The player's mute-pause flag, changed at once on Apply.
+  std::function<void(bool)> SetMutePause;
+
+  // Fills the controls from the settings (run by exec()).
+  void Load();
+  // Writes the settings; true when something that needs a restart changed.
+  bool Apply();
+  int exec() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QString Text(int n) const { return msg_ ? msg_(n) : QString::number(n); }
+  TSettings& settings_;
+  std::string programDir_;
+  std::function<QString(int)> msg_;
+  TValueMirror* skok_ = nullptr;
+};
