@@ -116,6 +116,31 @@ void ReferenceCorrectGateTime(TGSmid& m) {
   m.Report.push_back(Format(m.Msg(151), maxCount, minCount, redundant));
 }
 
+void ReferenceRemoveUnneededNotes(TGSmid& m) {
+  m.CountNotes(-1, 0, 127);
+  std::array<int, 16> threshold{}, bank{};
+  std::array<bool, 16> removable{};
+  for (int ch = 0; ch < 16; ++ch) {
+    const int h = m.ChannelStats[ch].HighVelocity;
+    const int q = h / 16, r = h % 16;
+    threshold[ch] = h < 16 ? 1 : q + ((r > 8 || (r == 8 && (q & 1))) ? 1 : 0);
+    removable[ch] = true;
+  }
+  int removed = 0;
+  for (int i = 0; i < m.LastIndex(); ++i) {
+    const TEventTab& e = m.SongEvents[i];
+    const int ch = e[1] & 15;
+    if ((e[1] & 0xF0) == 0xB0 && e[2] == 0) bank[ch] = e[3] * 256 + bank[ch] % 256;
+    if ((e[1] & 0xF0) == 0xB0 && e[2] == 32) bank[ch] = bank[ch] - bank[ch] % 256 + e[3];
+    if ((e[1] & 0xF0) == 0xC0) removable[ch] = !(bank[ch] >= 0x0800 && bank[ch] <= 0x0820);
+    if (NoteOn(e) && removable[ch] && e[3] < threshold[ch]) {
+      m.DeleteNote(i--);
+      ++removed;
+    }
+  }
+  m.Report.push_back(Format(m.Msg(170), removed));
+}
+
 // A song with many collisions: few keys and ticks, zero-length notes,
 // restrikes, stray and missing note-offs, other events in between.
 SongBuilder RandomSong(unsigned seed) {
@@ -126,9 +151,9 @@ SongBuilder RandomSong(unsigned seed) {
     const int tick = pick(12) * 10;
     const int ch = pick(2), key = 60 + pick(3);
     switch (pick(6)) {
-      case 0: b.noteOn(tick, key, 1 + pick(127), ch); break;                       // never ends
+      case 0: b.noteOn(tick, key, 1 + pick(pick(2) ? 127 : 12), ch); break;      // never ends
       case 1: b.event(tick, 0x90 + ch, {key, 0}); break;                           // stray note-off
-      case 2: b.cc(tick, 7, pick(128), ch); break;
+      case 2: b.cc(tick, pick(3) ? 7 : 0, pick(3) ? 8 : pick(128), ch).program(tick, 1, ch); break;
       default: b.note(tick, key, 1 + pick(127), pick(4) * 10, ch); break;          // may be zero-length
     }
   }
@@ -145,6 +170,7 @@ TEST(NotePasses, SweepGivesTheResultOfTheEventAtATimeProcedure) {
       void (*reference)(TGSmid&);
       const char* name;
     } passes[] = {{&TGSmid::RemoveDuplicateNotes, ReferenceRemoveDuplicateNotes, "duplicates"},
+                  {&TGSmid::RemoveUnneededNotes, ReferenceRemoveUnneededNotes, "unnecessary"},
                   {&TGSmid::CorrectGateTime, ReferenceCorrectGateTime, "gate time"}};
     for (const Pass& p : passes) {
       song.build(fast);
