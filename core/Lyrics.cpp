@@ -276,6 +276,11 @@ std::vector<int64_t> TakesToTicks(const TMidi& song, const std::vector<double>& 
   return out;
 }
 
+int DragKeySignature(TMidi& song, int index, int64_t ticks) {
+  if (!song.ValidIndex(index) || song.SongEvents[index][1] != status::KeySignature) return index;
+  return song.MoveEvent(index, song.Quantize(ticks, song.Division / 4));
+}
+
 // ---- range tools -------------------------------------------------------------------
 
 std::vector<int> LyricsInRange(const TRdzen& song, int64_t from, int64_t to) {
@@ -317,7 +322,9 @@ int ShiftLyrics(TMidi& song, int64_t from, int64_t to, int64_t ticks) {
   // Later first when moving later and earlier first when moving earlier: a
   // moved lyric then only passes events whose indices are already done.
   if (ticks > 0) std::reverse(found.begin(), found.end());
-  for (int i : found) song.MoveEvent(i, ticks);
+  // A lyric that would go before the start stops at tick 0 after those already
+  // there, so that lyrics piling up at the start keep their order.
+  for (int i : found) song.MoveEvent(i, std::max<int64_t>(ticks, -song.TickOf(i)));
   return static_cast<int>(found.size());
 }
 
