@@ -77,6 +77,11 @@ int InsertSyllablesAt(TMidi& song, const std::vector<std::string>& syllables, co
 std::vector<int64_t> TakesToTicks(const TMidi& song, const std::vector<double>& takesMs, double startMs,
                                   int startBar);
 
+// ---- timeline mouse edits --------------------------------------------------------
+// Moves a dragged key signature by the drag distance snapped to a sixteenth;
+// returns its new index.
+int DragKeySignature(TMidi& song, int index, int64_t ticks);
+
 // ---- range tools with undo -------------------------------------------------------
 // Lyrics with tick in [from, to): their indices in song order.
 std::vector<int> LyricsInRange(const TRdzen& song, int64_t from, int64_t to);
