@@ -287,6 +287,18 @@
         <source>Vocal Harmony Creator</source>
         <translation>Vokalharmonie-Generator</translation>
     </message>
+    <message id="551">
+        <source>from:</source>
+        <translation>von:</translation>
+    </message>
+    <message id="552">
+        <source>thru:</source>
+        <translation>bis:</translation>
+    </message>
+    <message id="556">
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
     <message id="560">
         <source>Multieditor</source>
         <translation>Multieditor</translation>
@@ -295,9 +307,33 @@
         <source>Note</source>
         <translation>Note</translation>
     </message>
+    <message id="574">
+        <source>Target bar is %s, to continue?</source>
+        <translation>Zieltakt ist %s, fortfahren?</translation>
+    </message>
     <message id="580">
         <source>Note editor</source>
         <translation>Noteneditor</translation>
+    </message>
+    <message id="585">
+        <source>Do you insert text?</source>
+        <translation>Text einfügen?</translation>
+    </message>
+    <message id="586">
+        <source>More syllables than the space.</source>
+        <translation>Mehr Silben als Platz.</translation>
+    </message>
+    <message id="587">
+        <source>No data to copy.</source>
+        <translation>Keine Daten zum Kopieren.</translation>
+    </message>
+    <message id="588">
+        <source>No data to shift.</source>
+        <translation>Keine Daten zum Verschieben.</translation>
+    </message>
+    <message id="589">
+        <source>Shift by %d units, to continue?</source>
+        <translation>Um %d Einheiten verschieben, fortfahren?</translation>
     </message>
     <message id="590">
         <source>Pitch Band editor</source>
@@ -323,6 +359,14 @@
         <source>adjustment CR + uppercase</source>
         <translation>Anpassung CR + Großbuchstaben</translation>
     </message>
+    <message id="597">
+        <source>tools of text</source>
+        <translation>Textwerkzeuge</translation>
+    </message>
+    <message id="599">
+        <source>Take it</source>
+        <translation>Nimm!</translation>
+    </message>
     <message id="600">
         <source>Data enter</source>
         <translation>Dateneingabe</translation>
@@ -343,17 +387,87 @@
         <source>Event type</source>
         <translation>Ereignistyp</translation>
     </message>
+    <message id="623">
+        <source>Open text</source>
+        <translation>Text öffnen</translation>
+    </message>
     <message id="624">
         <source>Save text</source>
         <translation>Text speichern</translation>
+    </message>
+    <message id="626">
+        <source>Copy text</source>
+        <translation>Text kopieren</translation>
+    </message>
+    <message id="627">
+        <source>Shift text</source>
+        <translation>Text verschieben</translation>
     </message>
     <message id="630">
         <source>Karaoke editor</source>
         <translation>Karaoke-Editor</translation>
     </message>
+    <message id="631">
+        <source>Quick insert</source>
+        <translation>Schnell einfügen</translation>
+    </message>
+    <message id="632">
+        <source>From bar</source>
+        <translation>Ab Takt</translation>
+    </message>
+    <message id="633">
+        <source>To bar</source>
+        <translation>Bis Takt</translation>
+    </message>
+    <message id="634">
+        <source>Syllables</source>
+        <translation>Silben</translation>
+    </message>
+    <message id="635">
+        <source>Divide</source>
+        <translation>Teilen</translation>
+    </message>
+    <message id="636">
+        <source>Recording</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message id="637">
+        <source>auto delete</source>
+        <translation>autom. löschen</translation>
+    </message>
+    <message id="638">
+        <source>auto syllable</source>
+        <translation>autom. Silben</translation>
+    </message>
+    <message id="639">
+        <source>Delete text</source>
+        <translation>Text löschen</translation>
+    </message>
     <message id="640">
         <source>Channels manager</source>
         <translation>Kanalmanager</translation>
+    </message>
+    <message id="645">
+        <source>The character &quot;%s&quot; cannot be written in the song's text (code page 1250). Nothing was inserted.</source>
+        <translation>Das Zeichen „%s“ kann im Liedtext nicht gespeichert werden (Codepage 1250). Es wurde nichts eingefügt.</translation>
+    </message>
+    <message id="646">
+        <source>These lines were not divided into syllables, the result would be too long:
+%s</source>
+        <translation>Diese Zeilen wurden nicht in Silben geteilt, das Ergebnis wäre zu lang:
+%s</translation>
+    </message>
+    <message id="647">
+        <source>The file %s cannot be read.</source>
+        <translation>Die Datei %s kann nicht gelesen werden.</translation>
+    </message>
+    <message id="648">
+        <source>The file %s cannot be written.</source>
+        <translation>Die Datei %s kann nicht geschrieben werden.</translation>
+    </message>
+    <message id="649">
+        <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
+        <translation>Eine Silbe mit mehr als 255 Zeichen passt in kein Lyric-Ereignis. Es wurde nichts eingefügt.</translation>
     </message>
     <message id="660">
         <source>Instrument - setup</source>

@@ -287,6 +287,18 @@
         <source>Vocal Harmony Creator</source>
         <translation>Vocal Harmony Creator</translation>
     </message>
+    <message id="551">
+        <source>from:</source>
+        <translation>from:</translation>
+    </message>
+    <message id="552">
+        <source>thru:</source>
+        <translation>thru:</translation>
+    </message>
+    <message id="556">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
     <message id="560">
         <source>Multieditor</source>
         <translation>Multieditor</translation>
@@ -295,9 +307,33 @@
         <source>Note</source>
         <translation>Note</translation>
     </message>
+    <message id="574">
+        <source>Target bar is %s, to continue?</source>
+        <translation>Target bar is %s, to continue?</translation>
+    </message>
     <message id="580">
         <source>Note editor</source>
         <translation>Note editor</translation>
+    </message>
+    <message id="585">
+        <source>Do you insert text?</source>
+        <translation>Do you insert text?</translation>
+    </message>
+    <message id="586">
+        <source>More syllables than the space.</source>
+        <translation>More syllables than the space.</translation>
+    </message>
+    <message id="587">
+        <source>No data to copy.</source>
+        <translation>No data to copy.</translation>
+    </message>
+    <message id="588">
+        <source>No data to shift.</source>
+        <translation>No data to shift.</translation>
+    </message>
+    <message id="589">
+        <source>Shift by %d units, to continue?</source>
+        <translation>Shift by %d units, to continue?</translation>
     </message>
     <message id="590">
         <source>Pitch Band editor</source>
@@ -323,6 +359,14 @@
         <source>adjustment CR + uppercase</source>
         <translation>adjustment CR + uppercase</translation>
     </message>
+    <message id="597">
+        <source>tools of text</source>
+        <translation>tools of text</translation>
+    </message>
+    <message id="599">
+        <source>Take it</source>
+        <translation>Take it</translation>
+    </message>
     <message id="600">
         <source>Data enter</source>
         <translation>Data enter</translation>
@@ -343,17 +387,87 @@
         <source>Event type</source>
         <translation>Event type</translation>
     </message>
+    <message id="623">
+        <source>Open text</source>
+        <translation>Open text</translation>
+    </message>
     <message id="624">
         <source>Save text</source>
         <translation>Save text</translation>
+    </message>
+    <message id="626">
+        <source>Copy text</source>
+        <translation>Copy text</translation>
+    </message>
+    <message id="627">
+        <source>Shift text</source>
+        <translation>Shift text</translation>
     </message>
     <message id="630">
         <source>Karaoke editor</source>
         <translation>Karaoke editor</translation>
     </message>
+    <message id="631">
+        <source>Quick insert</source>
+        <translation>Quick insert</translation>
+    </message>
+    <message id="632">
+        <source>From bar</source>
+        <translation>From bar</translation>
+    </message>
+    <message id="633">
+        <source>To bar</source>
+        <translation>To bar</translation>
+    </message>
+    <message id="634">
+        <source>Syllables</source>
+        <translation>Syllables</translation>
+    </message>
+    <message id="635">
+        <source>Divide</source>
+        <translation>Divide</translation>
+    </message>
+    <message id="636">
+        <source>Recording</source>
+        <translation>Recording</translation>
+    </message>
+    <message id="637">
+        <source>auto delete</source>
+        <translation>auto delete</translation>
+    </message>
+    <message id="638">
+        <source>auto syllable</source>
+        <translation>auto syllable</translation>
+    </message>
+    <message id="639">
+        <source>Delete text</source>
+        <translation>Delete text</translation>
+    </message>
     <message id="640">
         <source>Channels manager</source>
         <translation>Channels manager</translation>
+    </message>
+    <message id="645">
+        <source>The character &quot;%s&quot; cannot be written in the song's text (code page 1250). Nothing was inserted.</source>
+        <translation>The character &quot;%s&quot; cannot be written in the song's text (code page 1250). Nothing was inserted.</translation>
+    </message>
+    <message id="646">
+        <source>These lines were not divided into syllables, the result would be too long:
+%s</source>
+        <translation>These lines were not divided into syllables, the result would be too long:
+%s</translation>
+    </message>
+    <message id="647">
+        <source>The file %s cannot be read.</source>
+        <translation>The file %s cannot be read.</translation>
+    </message>
+    <message id="648">
+        <source>The file %s cannot be written.</source>
+        <translation>The file %s cannot be written.</translation>
+    </message>
+    <message id="649">
+        <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
+        <translation>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</translation>
     </message>
     <message id="660">
         <source>Instrument - setup</source>

@@ -287,6 +287,18 @@
         <source>Vocal Harmony Creator</source>
         <translation>Vocale-harmoniemaker</translation>
     </message>
+    <message id="551">
+        <source>from:</source>
+        <translation>van:</translation>
+    </message>
+    <message id="552">
+        <source>thru:</source>
+        <translation>t/m:</translation>
+    </message>
+    <message id="556">
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
     <message id="560">
         <source>Multieditor</source>
         <translation>Multi-editor</translation>
@@ -295,9 +307,33 @@
         <source>Note</source>
         <translation>Noot</translation>
     </message>
+    <message id="574">
+        <source>Target bar is %s, to continue?</source>
+        <translation>Doelmaat is %s, doorgaan?</translation>
+    </message>
     <message id="580">
         <source>Note editor</source>
         <translation>Noteneditor</translation>
+    </message>
+    <message id="585">
+        <source>Do you insert text?</source>
+        <translation>Tekst invoegen?</translation>
+    </message>
+    <message id="586">
+        <source>More syllables than the space.</source>
+        <translation>Meer lettergrepen dan ruimte.</translation>
+    </message>
+    <message id="587">
+        <source>No data to copy.</source>
+        <translation>Geen gegevens om te kopiëren.</translation>
+    </message>
+    <message id="588">
+        <source>No data to shift.</source>
+        <translation>Geen gegevens om te verschuiven.</translation>
+    </message>
+    <message id="589">
+        <source>Shift by %d units, to continue?</source>
+        <translation>Verschuiven met %d eenheden, doorgaan?</translation>
     </message>
     <message id="590">
         <source>Pitch Band editor</source>
@@ -323,6 +359,14 @@
         <source>adjustment CR + uppercase</source>
         <translation>aanpassing CR + hoofdletters</translation>
     </message>
+    <message id="597">
+        <source>tools of text</source>
+        <translation>tekstgereedschap</translation>
+    </message>
+    <message id="599">
+        <source>Take it</source>
+        <translation>Pak!</translation>
+    </message>
     <message id="600">
         <source>Data enter</source>
         <translation>Gegevensinvoer</translation>
@@ -343,17 +387,87 @@
         <source>Event type</source>
         <translation>Type gebeurtenis</translation>
     </message>
+    <message id="623">
+        <source>Open text</source>
+        <translation>Tekst openen</translation>
+    </message>
     <message id="624">
         <source>Save text</source>
         <translation>Tekst opslaan</translation>
+    </message>
+    <message id="626">
+        <source>Copy text</source>
+        <translation>Tekst kopiëren</translation>
+    </message>
+    <message id="627">
+        <source>Shift text</source>
+        <translation>Tekst verschuiven</translation>
     </message>
     <message id="630">
         <source>Karaoke editor</source>
         <translation>Karaoke-editor</translation>
     </message>
+    <message id="631">
+        <source>Quick insert</source>
+        <translation>Snel invoegen</translation>
+    </message>
+    <message id="632">
+        <source>From bar</source>
+        <translation>Vanaf maat</translation>
+    </message>
+    <message id="633">
+        <source>To bar</source>
+        <translation>Tot maat</translation>
+    </message>
+    <message id="634">
+        <source>Syllables</source>
+        <translation>Lettergrepen</translation>
+    </message>
+    <message id="635">
+        <source>Divide</source>
+        <translation>Splitsen</translation>
+    </message>
+    <message id="636">
+        <source>Recording</source>
+        <translation>Opname</translation>
+    </message>
+    <message id="637">
+        <source>auto delete</source>
+        <translation>autom. verwijderen</translation>
+    </message>
+    <message id="638">
+        <source>auto syllable</source>
+        <translation>autom. lettergrepen</translation>
+    </message>
+    <message id="639">
+        <source>Delete text</source>
+        <translation>Tekst verwijderen</translation>
+    </message>
     <message id="640">
         <source>Channels manager</source>
         <translation>Kanalenbeheer</translation>
+    </message>
+    <message id="645">
+        <source>The character &quot;%s&quot; cannot be written in the song's text (code page 1250). Nothing was inserted.</source>
+        <translation>Het teken &quot;%s&quot; kan niet in de liedtekst worden opgeslagen (codetabel 1250). Er is niets ingevoegd.</translation>
+    </message>
+    <message id="646">
+        <source>These lines were not divided into syllables, the result would be too long:
+%s</source>
+        <translation>Deze regels zijn niet in lettergrepen gesplitst, het resultaat zou te lang zijn:
+%s</translation>
+    </message>
+    <message id="647">
+        <source>The file %s cannot be read.</source>
+        <translation>Het bestand %s kan niet worden gelezen.</translation>
+    </message>
+    <message id="648">
+        <source>The file %s cannot be written.</source>
+        <translation>Het bestand %s kan niet worden geschreven.</translation>
+    </message>
+    <message id="649">
+        <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
+        <translation>Een lettergreep van meer dan 255 tekens past niet in een lyric-gebeurtenis. Er is niets ingevoegd.</translation>
     </message>
     <message id="660">
         <source>Instrument - setup</source>

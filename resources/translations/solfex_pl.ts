@@ -287,6 +287,18 @@
         <source>Vocal Harmony Creator</source>
         <translation>Kreator harmonii wokalnej</translation>
     </message>
+    <message id="551">
+        <source>from:</source>
+        <translation>od:</translation>
+    </message>
+    <message id="552">
+        <source>thru:</source>
+        <translation>do:</translation>
+    </message>
+    <message id="556">
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
     <message id="560">
         <source>Multieditor</source>
         <translation>Multiedytor</translation>
@@ -295,9 +307,33 @@
         <source>Note</source>
         <translation>Nuta</translation>
     </message>
+    <message id="574">
+        <source>Target bar is %s, to continue?</source>
+        <translation>Docelowy takt to %s, kontynuować?</translation>
+    </message>
     <message id="580">
         <source>Note editor</source>
         <translation>Edytor nuty</translation>
+    </message>
+    <message id="585">
+        <source>Do you insert text?</source>
+        <translation>Czy wstawić tekst?</translation>
+    </message>
+    <message id="586">
+        <source>More syllables than the space.</source>
+        <translation>Więcej sylab niż miejsca.</translation>
+    </message>
+    <message id="587">
+        <source>No data to copy.</source>
+        <translation>Brak danych do skopiowania.</translation>
+    </message>
+    <message id="588">
+        <source>No data to shift.</source>
+        <translation>Brak danych do przesunięcia.</translation>
+    </message>
+    <message id="589">
+        <source>Shift by %d units, to continue?</source>
+        <translation>Przesunąć o %d jednostek, kontynuować?</translation>
     </message>
     <message id="590">
         <source>Pitch Band editor</source>
@@ -323,6 +359,14 @@
         <source>adjustment CR + uppercase</source>
         <translation>korekta CR + wielkie litery</translation>
     </message>
+    <message id="597">
+        <source>tools of text</source>
+        <translation>narzędzia tekstu</translation>
+    </message>
+    <message id="599">
+        <source>Take it</source>
+        <translation>Łap!</translation>
+    </message>
     <message id="600">
         <source>Data enter</source>
         <translation>Wprowadzanie danych</translation>
@@ -343,17 +387,87 @@
         <source>Event type</source>
         <translation>Typ zdarzenia</translation>
     </message>
+    <message id="623">
+        <source>Open text</source>
+        <translation>Otwórz tekst</translation>
+    </message>
     <message id="624">
         <source>Save text</source>
         <translation>Zapisz tekst</translation>
+    </message>
+    <message id="626">
+        <source>Copy text</source>
+        <translation>Kopiuj tekst</translation>
+    </message>
+    <message id="627">
+        <source>Shift text</source>
+        <translation>Przesuń tekst</translation>
     </message>
     <message id="630">
         <source>Karaoke editor</source>
         <translation>Edytor karaoke</translation>
     </message>
+    <message id="631">
+        <source>Quick insert</source>
+        <translation>Szybkie wstawianie</translation>
+    </message>
+    <message id="632">
+        <source>From bar</source>
+        <translation>Od taktu</translation>
+    </message>
+    <message id="633">
+        <source>To bar</source>
+        <translation>Do taktu</translation>
+    </message>
+    <message id="634">
+        <source>Syllables</source>
+        <translation>Sylaby</translation>
+    </message>
+    <message id="635">
+        <source>Divide</source>
+        <translation>Dziel</translation>
+    </message>
+    <message id="636">
+        <source>Recording</source>
+        <translation>Nagrywanie</translation>
+    </message>
+    <message id="637">
+        <source>auto delete</source>
+        <translation>auto usuwanie</translation>
+    </message>
+    <message id="638">
+        <source>auto syllable</source>
+        <translation>auto sylaby</translation>
+    </message>
+    <message id="639">
+        <source>Delete text</source>
+        <translation>Usuń tekst</translation>
+    </message>
     <message id="640">
         <source>Channels manager</source>
         <translation>Menedżer ścieżek</translation>
+    </message>
+    <message id="645">
+        <source>The character &quot;%s&quot; cannot be written in the song's text (code page 1250). Nothing was inserted.</source>
+        <translation>Znaku „%s” nie da się zapisać w tekście piosenki (strona kodowa 1250). Nic nie wstawiono.</translation>
+    </message>
+    <message id="646">
+        <source>These lines were not divided into syllables, the result would be too long:
+%s</source>
+        <translation>Tych wierszy nie podzielono na sylaby, bo wynik byłby za długi:
+%s</translation>
+    </message>
+    <message id="647">
+        <source>The file %s cannot be read.</source>
+        <translation>Nie można odczytać pliku %s.</translation>
+    </message>
+    <message id="648">
+        <source>The file %s cannot be written.</source>
+        <translation>Nie można zapisać pliku %s.</translation>
+    </message>
+    <message id="649">
+        <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
+        <translation>Sylaba dłuższa niż 255 znaków nie mieści się w zdarzeniu tekstu. Nic nie wstawiono.</translation>
     </message>
     <message id="660">
         <source>Instrument - setup</source>
