@@ -172,6 +172,12 @@ class TMidi : public TRdzen {
   static int PartSysExChannel(const TEventTab& e, int kind);
   // Writes a channel into the part byte and mends the checksum where the kind has one.
   static void SetPartSysExChannel(TEventTab& e, int kind, int channel);
+
+ protected:
+  // MoveNoteOn for a caller that knows the note-on's tick (saves a walk).
+  int64_t MoveNoteOnAt(int index, int64_t tick, int64_t ticks);
+
+ public:
   // ---- end of range and channel operations --------------------------------
 
  protected:

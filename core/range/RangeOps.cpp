@@ -231,7 +231,8 @@ void TMidi::MakeLegato(int64_t from, int64_t to, int64_t maxGate, int64_t minGat
 
 void TMidi::CopyEvents(int64_t from, int64_t to, int hi, int lo, const TControllerFilter& filter,
                        int targetChannel, int sourceChannel, int64_t targetTick) {
-  if (!IsValid || !ChannelOk(targetChannel) || !ChannelOk(sourceChannel)) return;
+  // A target before the start would give the copies negative deltas.
+  if (!IsValid || !ChannelOk(targetChannel) || !ChannelOk(sourceChannel) || targetTick < 0) return;
   TEventList starts, ends;
   starts.reserve(1024);
   ends.reserve(1024);
@@ -304,10 +305,14 @@ void TMidi::DeleteEvents(int64_t from, int64_t to, int hi, int lo, const TContro
 // ---- quantize --------------------------------------------------------------
 
 int64_t TMidi::MoveNoteOn(int index, int64_t ticks) {
+  if (!IsValid || !ValidIndex(index)) return 0;
+  return MoveNoteOnAt(index, TickOf(index), ticks);
+}
+
+int64_t TMidi::MoveNoteOnAt(int index, int64_t t, int64_t ticks) {
   if (!IsValid || !ValidIndex(index) || index == LastIndex() || ticks == 0) return 0;
   const TEventTab& e = SongEvents[index];
   if (!IsNoteOn(e)) return 0;
-  const int64_t t = TickOf(index);
   if (ticks > 0) {
     // Never past its own note-off: at most one tick before it.
     int64_t limit = 0;
@@ -399,7 +404,7 @@ void TMidi::QuantizeNotes(int64_t from, int64_t to, int hi, int lo, int toleranc
             // The note-off is found first: moving the note-on earlier leaves
             // every event after its old place where it was.
             const int off = FindNoteOff(SongEvents, i, t, nullptr);
-            m = MoveNoteOn(i, r - d);
+            m = MoveNoteOnAt(i, t, r - d);
             if (m != 0 && off >= 0) MoveEvent(off, m);
           }
           if (m != 0) {
