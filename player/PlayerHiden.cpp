@@ -6,6 +6,14 @@
 #include <limits>
 #include <system_error>
 
+#if defined(__linux__)
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "RecordingMidiOut.h"
 #include "TsanMutex.h"
 
@@ -316,7 +324,22 @@ void TPlayerHiden::JoinFinishedThread() {
   }
 }
 
+namespace {
+// Events must leave on time even when the machine is busy: ask for real-time
+// scheduling (the thread sleeps between events, so it never holds a core), or
+// at least a higher priority.  Both may be refused; playback works anyway.
+void RaiseThreadPriority() {
+#if defined(__linux__)
+  sched_param param{};
+  param.sched_priority = sched_get_priority_min(SCHED_FIFO) + 10;
+  if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &param) == 0) return;
+  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), -10);
+#endif
+}
+}  // namespace
+
 void TPlayerHiden::ThreadMain() {
+  RaiseThreadPriority();
   std::unique_lock<std::mutex> lock(mutex_);
   while (!quit_ && playTimer_.load() != 0) {
     const double due = RunLocked(clock_());

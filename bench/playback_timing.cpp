@@ -1,0 +1,102 @@
+// How late the player sends each event, measured from the recording sink's
+// timestamps against the song's own time, at normal, double and half speed.
+//
+// Goal: p99 lateness under 2 ms, and no drift over a 5-minute song.  A real
+// 5-minute song would take 5 + 2.5 + 10 minutes; instead the same song (the
+// same ticks, beats and events: 2400 sixteenth notes and 600 beats with tempo
+// changes) is played with every tempo 20 times faster, so that it lasts 15 s
+// at normal speed.  Drift comes from how the player adds up times, per event
+// and per beat, which the compression keeps; and the compressed song is
+// denser than any real one.  SOLFEX_PLAYBACK_FULL=1 plays it uncompressed.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "PlayerHiden.h"
+#include "RecordingMidiOut.h"
+#include "SongBuilder.h"
+
+namespace {
+int Compression() {
+  const char* full = std::getenv("SOLFEX_PLAYBACK_FULL");
+  return full && *full == '1' ? 1 : 20;
+}
+
+// 150 bars of 4/4 at 480 ticks: sixteenth notes on two channels, a tempo
+// change every 16 bars (between 110 and 130 BPM, about 5 minutes in all).
+SongBuilder FiveMinuteSong(int compression) {
+  SongBuilder s;
+  for (int bar = 0; bar < 150; ++bar) {
+    if (bar % 16 == 0) {
+      const int bpm = 110 + (bar / 16) % 3 * 10;
+      s.tempo(bar * 1920, 60000000 / bpm / compression);
+    }
+    for (int i = 0; i < 16; ++i) s.note(bar * 1920 + i * 120, 60 + i % 12, 100, 60, bar % 2 ? 9 : 0);
+  }
+  return s;
+}
+
+void BM_PlaybackLateness(benchmark::State& state) {
+  const double speed = static_cast<double>(state.range(0)) / 100.0;
+  const int compression = Compression();
+  TRdzen engine;
+  FiveMinuteSong(compression).build(engine);
+  const std::vector<double> songMs = SongEventTimesMs(engine.SongEvents, engine.Division);
+  // Beat length (song ms) of the first beat: the requested speed starts after it.
+  const double firstBeat = 60000.0 / 110 / compression;
+
+  std::vector<double> lateness;
+  for (auto _ : state) {
+    RecordingMidiOut out;
+    TPlayerHiden player(engine);
+    player.SetOutput(&out);
+    player.Play(1);
+    if (speed > 1) player.Command(PlayerCmd::Fast);
+    if (speed < 1) player.Command(PlayerCmd::Slow);
+    while (player.IsPlaying()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    player.StopAndWait();
+
+    // The first messages are the silencing at the start: they mark the song's time 0.
+    const auto msgs = out.Messages();
+    const double t0 = msgs.front().ms;
+    size_t next = 0;
+    lateness.clear();
+    for (size_t i = 0; i < engine.SongEvents.size(); ++i) {
+      const TEventTab& e = engine.SongEvents[i];
+      if ((e[1] & 0xF0) != 0x90) continue;
+      while (next < msgs.size() && !(msgs[next].bytes[0] == e[1] && msgs[next].bytes.size() == 3 &&
+                                     msgs[next].bytes[1] == e[2] && msgs[next].bytes[2] == e[3]))
+        ++next;
+      if (next == msgs.size()) break;
+      const double s = songMs[i];
+      const double due = s <= firstBeat ? s : firstBeat + (s - firstBeat) / speed;
+      lateness.push_back(msgs[next].ms - t0 - due);
+      ++next;
+    }
+  }
+  std::vector<double> sorted = lateness;
+  std::sort(sorted.begin(), sorted.end());
+  auto pct = [&](double p) { return sorted.empty() ? 0 : sorted[static_cast<size_t>(p * (sorted.size() - 1))]; };
+  auto mean = [&](size_t from, size_t to) {
+    double sum = 0;
+    for (size_t i = from; i < to; ++i) sum += lateness[i];
+    return to > from ? sum / static_cast<double>(to - from) : 0;
+  };
+  const size_t tenth = lateness.size() / 10;
+  state.counters["events"] = static_cast<double>(lateness.size());
+  state.counters["p50_ms"] = pct(0.50);
+  state.counters["p99_ms"] = pct(0.99);
+  state.counters["max_ms"] = sorted.empty() ? 0 : sorted.back();
+  state.counters["min_ms"] = sorted.empty() ? 0 : sorted.front();
+  // Mean lateness of the last tenth of the song minus that of the first tenth.
+  state.counters["drift_ms"] = mean(lateness.size() - tenth, lateness.size()) - mean(0, tenth);
+  state.counters["song_s"] = songMs.back() / 1000.0;
+}
+}  // namespace
+
+BENCHMARK(BM_PlaybackLateness)->Arg(100)->Arg(200)->Arg(50)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_MAIN();
