@@ -113,6 +113,7 @@ T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QM
   // 7-9. Data files.
   OpenDataFiles();
   ConnectValidation();
+  ConnectEventEditing();
   // 10. Start page.
   Pages->setCurrentWidget(Settings.EventList == 0 ? EvtTab : KarTab);
   // 11. Command line song.

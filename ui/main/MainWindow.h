@@ -30,6 +30,7 @@ class InstrumentDefFile;
 class DrumKeyFile;
 class TIniFile;
 class TEventListModel;
+class TEventListEditing;
 
 class T_MainWindow : public QMainWindow {
   Q_OBJECT
@@ -67,6 +68,8 @@ class T_MainWindow : public QMainWindow {
   std::function<void(TGSmid&)> TextToLyrics;
   // Event list editing: edit, insert, delete the event of a row.
   std::function<void(int eventIndex)> EditEvent, InsertEvent, DeleteEvent;
+  // The editors behind those hooks and the song tempo (EventListEditing.cpp).
+  TEventListEditing* EventEditing = nullptr;
   std::function<void()> OffsetEvents;
   // Message boxes go through here so that tests can answer them.
   std::function<QMessageBox::StandardButton(const QString& text, const QString& caption,
@@ -165,6 +168,7 @@ class T_MainWindow : public QMainWindow {
   void StoreBounds();
   void SaveSettings();
   void ConnectValidation();  // ValidationCommands.cpp
+  void ConnectEventEditing();  // EventListEditing.cpp
   void OpenFromMenu();
   void ChooseColour(bool background);
   void ShowManual();

@@ -1,0 +1,104 @@
+#include "EditTekstDlg.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QValidator>
+#include <QVBoxLayout>
+
+#include "Cp1250.h"
+#include "Midi.h"
+
+namespace {
+constexpr char16_t kBullet = 0x2022;  // byte 149 of code page 1250
+
+// Songs hold code page 1250 bytes: a character the code page lacks could not
+// be stored, so it is never accepted into the line.
+class TCp1250Validator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    for (char32_t cp : input.toUcs4()) {
+      uint8_t b = 0;
+      if (!UnicodeToCp1250(cp, b)) return Invalid;
+    }
+    return Acceptable;
+  }
+};
+}  // namespace
+
+QString TEditTekstDlg::ShownText(const TEventTab& e) {
+  std::string bytes;
+  for (size_t i = 3; i < e.size(); ++i) bytes.push_back(static_cast<char>(e[i] == 13 ? 149 : e[i]));
+  return QString::fromStdString(Cp1250ToUtf8(bytes));
+}
+
+std::string TEditTekstDlg::SongBytes(const QString& shown) {
+  std::string out;
+  Utf8ToCp1250(shown.toStdString(), out);
+  for (char& c : out)
+    if (static_cast<uint8_t>(c) == 149) c = 13;
+  return out;
+}
+
+TEditTekstDlg::TEditTekstDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, parent) {
+  setObjectName("TEditTekstDlg");
+  setWindowTitle(env_.Text(620));
+  auto* top = new QVBoxLayout(this);
+  auto* line = new QHBoxLayout;
+  Edit = new QLineEdit(this);
+  Edit->setObjectName("Edit");
+  Edit->setMinimumWidth(360);
+  Edit->setValidator(new TCp1250Validator(Edit));
+  NextBtn = new QPushButton(QString(QChar(kBullet)), this);
+  NextBtn->setObjectName("NextBtn");
+  NextBtn->setToolTip("next line");
+  NextBtn->setFixedWidth(32);
+  line->addWidget(Edit, 1);
+  line->addWidget(NextBtn);
+  top->addLayout(line);
+  EventyGrp = new QGroupBox(env_.Text(621), this);
+  EventyGrp->setObjectName("EventyGrp");
+  auto* grid = new QGridLayout(EventyGrp);
+  EventyItems = new QButtonGroup(this);
+  const char* items[7] = {"Text", "Copyright", "Sequence Name", "Instrument", "Lyric", "Marker", "Cue Point"};
+  for (int i = 0; i < 7; ++i) {
+    auto* r = new QRadioButton(items[i], EventyGrp);
+    r->setObjectName(QStringLiteral("EventyItem%1").arg(i));
+    EventyItems->addButton(r, i);
+    grid->addWidget(r, i % 4, i / 4);
+  }
+  top->addWidget(EventyGrp);
+  top->addWidget(MakeButtons(env_.Text(412)));
+  connect(NextBtn, &QPushButton::clicked, this, [this] {
+    Edit->setText(Edit->text() + QChar(kBullet));
+    Edit->setFocus();
+  });
+}
+
+void TEditTekstDlg::Load() {
+  const TMidi& s = song();
+  if (!s.ValidIndex(EventIndex)) return;
+  const TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
+  if (!Edits(e[1])) return;
+  Edit->setText(ShownText(e));
+  EventyItems->button(e[1] - 0xFF01)->setChecked(true);
+  Edit->setFocus();
+}
+
+void TEditTekstDlg::Apply() {
+  TMidi& s = song();
+  if (!s.ValidIndex(EventIndex) || !Edits(s.SongEvents[static_cast<size_t>(EventIndex)][1])) return;
+  // The record changes its length: the player must not be reading it.
+  env_.StopPlayback();
+  TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
+  const std::string bytes = SongBytes(Edit->text());
+  const int item = EventyItems->checkedId() >= 0 ? EventyItems->checkedId() : e[1] - 0xFF01;
+  e.resize(3);  // the delta (cell 0) stays: the event keeps its tick
+  e[1] = 0xFF00 + item + 1;
+  e[2] = static_cast<int32_t>(bytes.size());
+  for (char c : bytes) e.push_back(static_cast<uint8_t>(c));
+}

@@ -1,0 +1,42 @@
+// Asks for one value: a target bar (mode 1), a shift in ticks (mode 2) or a
+// lyric formatting mode (mode 3).  It never changes the song; the caller reads
+// CelTaktMsk, UpDn or TrybLyricCmb after OK.
+#pragma once
+
+#include "DialogConventions.h"
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QSpinBox;
+
+class TMiniDaneDlg : public TEditDlgBase {
+  Q_OBJECT
+ public:
+  explicit TMiniDaneDlg(const TDlgEnv& env, QWidget* parent = nullptr);
+  int Mode = 1;
+
+  QGroupBox* TaktGrp = nullptr;
+  QLineEdit* CelTaktMsk = nullptr;
+  QGroupBox* ShiftGrp = nullptr;
+  QLineEdit* WarEdit = nullptr;
+  QSpinBox* UpDn = nullptr;
+  QPushButton* MinusBtn = nullptr;
+  QPushButton* PlusBtn = nullptr;
+  QButtonGroup* NoteValues = nullptr;  // CalaBtn .. TrzyDwaBtn
+  QGroupBox* FormLyricGrp = nullptr;
+  QComboBox* TrybLyricCmb = nullptr;
+
+  // Fills every unfilled position of a "000-00" bar-beat text: the last digit
+  // of the bar and of the beat with 1, the others with 0.
+  static QString CompleteTargetBar(const QString& text);
+  void Load() override;
+
+ protected:
+  void Apply() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  TValueMirror* war_ = nullptr;
+};

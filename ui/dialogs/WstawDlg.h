@@ -1,0 +1,23 @@
+// Inserts one new event with default values in front of the selected one.
+#pragma once
+
+#include "DialogConventions.h"
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+
+class TWstawDlg : public TEditDlgBase {
+  Q_OBJECT
+ public:
+  explicit TWstawDlg(const TDlgEnv& env, QWidget* parent = nullptr);
+  QGroupBox* EventGrp = nullptr;
+  QButtonGroup* EventItems = nullptr;  // ids 0-10 in the order of the list
+  QComboBox* ChanelCmb = nullptr;
+  void Load() override;
+  // Inserts item `item` on channel `channel` before event `index`.
+  static bool InsertDefault(TMidi& song, int index, int item, int channel);
+
+ protected:
+  void Apply() override;
+};

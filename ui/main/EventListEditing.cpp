@@ -1,0 +1,118 @@
+#include "EventListEditing.h"
+
+#include <QAction>
+
+#include "EditCAFDlg.h"
+#include "EditCCDlg.h"
+#include "EditEventDlg.h"
+#include "EditNoteDlg.h"
+#include "EditOfsetDlg.h"
+#include "EditPAFDlg.h"
+#include "EditPBDlg.h"
+#include "EditPGDlg.h"
+#include "EditTekstDlg.h"
+#include "MainWindow.h"
+#include "MiniDaneDlg.h"
+#include "SongTempoDlg.h"
+#include "WstawDlg.h"
+
+TEventListEditing::TEventListEditing(T_MainWindow& window) : QObject(&window), w_(window) {
+  setObjectName("EventListEditing");
+  TDlgEnv env;
+  env.Engine = &w_.SongEngine;
+  // Through the window's hooks at call time: the player fills them in later.
+  env.Msg = [this](int n) { return w_.Msg(n); };
+  env.Send = [this](const std::vector<uint8_t>& bytes) {
+    if (w_.SendMidi) w_.SendMidi(bytes);
+  };
+  env.IsPlaying = [this] { return w_.IsPlaying && w_.IsPlaying(); };
+  env.StopAndWait = [this] {
+    if (w_.StopAndWait) w_.StopAndWait();
+  };
+  EditNoteDlg = new TEditNoteDlg(env, &w_);
+  EditPAFDlg = new TEditPAFDlg(env, &w_);
+  EditCCDlg = new TEditCCDlg(env, &w_);
+  EditPGDlg = new TEditPGDlg(env, &w_);
+  EditCAFDlg = new TEditCAFDlg(env, &w_);
+  EditPBDlg = new TEditPBDlg(env, &w_);
+  EditEventDlg = new TEditEventDlg(env, &w_);
+  EditTekstDlg = new TEditTekstDlg(env, &w_);
+  EditOfsetDlg = new TEditOfsetDlg(env, &w_);
+  WstawDlg = new TWstawDlg(env, &w_);
+  SongTempoDlg = new TSongTempoDlg(env, &w_);
+  MiniDaneDlg = new TMiniDaneDlg(env, &w_);
+
+  connect(w_.GlobalTempoMnu, &QAction::triggered, this, [this] {
+    if (SongTempo()) w_.RefreshPage();
+  });
+}
+
+bool TEventListEditing::Edit(int index) {
+  TGSmid& s = w_.SongEngine;
+  if (!s.IsValid || !s.ValidIndex(index)) return false;
+  const TEventTab& e = s.SongEvents[static_cast<size_t>(index)];
+  const int32_t st = e[1];
+  TEditDlgBase* dlg = nullptr;
+  if (st >= 0x90 && st <= 0x9F) dlg = EditNoteDlg;
+  else if (st >= 0xA0 && st <= 0xAF) dlg = EditPAFDlg;
+  else if (st >= 0xB0 && st <= 0xBF) dlg = EditCCDlg;
+  else if (st >= 0xC0 && st <= 0xCF) dlg = EditPGDlg;
+  else if (st >= 0xD0 && st <= 0xDF) dlg = EditCAFDlg;
+  else if (st >= 0xE0 && st <= 0xEF) dlg = EditPBDlg;
+  else if (st == status::SysEx) return EditSysEx && EditSysEx(index);
+  else if (TEditTekstDlg::Edits(st)) dlg = EditTekstDlg;
+  else if (TEditEventDlg::Edits(st)) dlg = EditEventDlg;
+  if (!dlg) return false;  // other metas and the End of Track have no editor
+  dlg->EventIndex = index;
+  return dlg->exec() == QDialog::Accepted;
+}
+
+bool TEventListEditing::Insert(int index) {
+  TGSmid& s = w_.SongEngine;
+  if (!s.IsValid || !s.ValidIndex(index)) return false;
+  if (w_.IsPlaying && w_.IsPlaying()) {
+    w_.Box(w_.Msg(969), w_.Msg(957));
+    return false;
+  }
+  WstawDlg->EventIndex = index;
+  return WstawDlg->exec() == QDialog::Accepted;
+}
+
+bool TEventListEditing::Delete(int index) {
+  TGSmid& s = w_.SongEngine;
+  if (!s.IsValid || !s.ValidIndex(index)) return false;
+  if (w_.IsPlaying && w_.IsPlaying()) {
+    w_.Box(w_.Msg(968), w_.Msg(957));
+    return false;
+  }
+  const TEventTab& e = s.SongEvents[static_cast<size_t>(index)];
+  if (e[1] >= 0x90 && e[1] <= 0x9F && e.size() >= 4) {
+    if (e[3] == 0) {
+      w_.Box(w_.Msg(967), w_.Msg(957));
+      return false;
+    }
+    return s.DeleteNote(index);
+  }
+  return s.DeleteEvent(index);  // refuses the End of Track itself
+}
+
+bool TEventListEditing::Offset(int index) {
+  TGSmid& s = w_.SongEngine;
+  if (!s.IsValid || !s.ValidIndex(index)) return false;
+  EditOfsetDlg->EventIndex = index;
+  return EditOfsetDlg->exec() == QDialog::Accepted;
+}
+
+bool TEventListEditing::SongTempo() {
+  if (!w_.SongEngine.IsValid) return false;
+  return SongTempoDlg->exec() == QDialog::Accepted;
+}
+
+void T_MainWindow::ConnectEventEditing() {
+  EventEditing = new TEventListEditing(*this);
+  EditEvent = [this](int ev) { EventEditing->Edit(ev); };
+  InsertEvent = [this](int ev) { EventEditing->Insert(ev); };
+  DeleteEvent = [this](int ev) { EventEditing->Delete(ev); };
+  OffsetEvents = [this] { EventEditing->Offset(SelectedEvent()); };
+  GlobalTempoMnu->setEnabled(true);
+}
