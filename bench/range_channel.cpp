@@ -86,6 +86,16 @@ void BM_SetGateTime(benchmark::State& s) {
   Run(s, [](TGSmid& e) { e.SetGateTime(0, kAll, 100000, 0, 127, 0, true, 200, 0); });
 }
 void BM_QuantizeNotes(benchmark::State& s) { Run(s, [](TGSmid& e) { e.QuantizeNotes(0, kAll, 127, 0, 0, 5, 120, 0); }); }
+// The same on the drum part, whose notes have no note-offs.
+void BM_SetGateTimeDrums(benchmark::State& s) {
+  Run(s, [](TGSmid& e) { e.SetGateTime(0, kAll, 100000, 0, 127, 0, true, 200, 9); });
+}
+// Legato of the melody channel; on the drum part the overlap trimming that
+// legato runs first still searches every note-off to the end of the song.
+void BM_MakeLegato(benchmark::State& s) {
+  Run(s, [](TGSmid& e) { e.MakeLegato(0, kAll, 100000, 0, 127, 0, false, 2147483647, 0); });
+}
+void BM_QuantizeDrums(benchmark::State& s) { Run(s, [](TGSmid& e) { e.QuantizeNotes(0, kAll, 127, 0, 0, 5, 120, 9); }); }
 
 BENCHMARK(BM_CopyChannel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveChannel)->Unit(benchmark::kMillisecond);
@@ -101,6 +111,9 @@ BENCHMARK(BM_PasteBars)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CutBars)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetGateTime)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuantizeNotes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetGateTimeDrums)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeLegato)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuantizeDrums)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // transposition, gate time, legato, copy, delete and quantize of the notes
 // (and chosen controllers) in a tick range [from, to).
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "EventSplice.h"
@@ -74,6 +75,24 @@ int FindNoteOff(const TEventList& ev, int i, int64_t tick, int64_t* offTick) {
   }
   return -1;
 }
+// Note-offs of one channel per key still ahead of the scan.  The operations
+// that reorder events move a note-off only after its own note-on, so nothing
+// crosses the scan position and the counts stay exact; a note whose key has
+// none left has no note-off, and its search is skipped (a part without
+// note-offs would otherwise be searched to the end for every note).
+struct OffsAhead {
+  std::array<int32_t, 128> Count{};
+  OffsAhead(const TEventList& ev, int32_t st) {
+    for (size_t i = 0; i + 1 < ev.size(); ++i)
+      if (ev[i][1] == st && IsNoteOff(ev[i]) && ev[i][2] >= 0 && ev[i][2] < 128) ++Count[ev[i][2]];
+  }
+  // Called for every event the scan passes.
+  void Pass(const TEventTab& e, int32_t st) {
+    if (e[1] == st && IsNoteOff(e) && e[2] >= 0 && e[2] < 128) --Count[e[2]];
+  }
+  bool Any(const TEventTab& on) const { return on[2] < 0 || on[2] > 127 || Count[on[2]] > 0; }
+};
+
 // Absolute tick of every event.
 std::vector<int64_t> TicksOf(const TEventList& ev) {
   std::vector<int64_t> ticks(ev.size());
@@ -159,13 +178,15 @@ void TMidi::SetGateTime(int64_t from, int64_t to, int64_t maxGate, int64_t minGa
   const int last = LastIndex();
   int count = 0;
   int64_t t = 0;
+  OffsAhead ahead(SongEvents, st);
   // MoveNoteOff only reorders events after the note-on, so the running tick
   // and the End of Track's index stay valid.
   for (int i = 0; i < last; ++i) {
     const TEventTab& e = SongEvents[i];
     t += e[0];
     if (t >= to) break;
-    if (t < from || e[1] != st || !IsNoteOn(e) || e[2] < lo || e[2] > hi) continue;
+    ahead.Pass(e, st);
+    if (t < from || e[1] != st || !IsNoteOn(e) || e[2] < lo || e[2] > hi || !ahead.Any(e)) continue;
     int64_t offTick = 0;
     const int off = FindNoteOff(SongEvents, i, t, &offTick);
     if (off < 0) continue;
@@ -196,11 +217,13 @@ void TMidi::MakeLegato(int64_t from, int64_t to, int64_t maxGate, int64_t minGat
   const int last = LastIndex();
   int count = 0;
   int64_t t = 0;
+  OffsAhead ahead(SongEvents, st);
   for (int i = 0; i < last; ++i) {
     const TEventTab& e = SongEvents[i];
     t += e[0];
     if (t >= to) break;
-    if (t < from || e[1] != st || !IsNoteOn(e) || e[2] < lo || e[2] > hi) continue;
+    ahead.Pass(e, st);
+    if (t < from || e[1] != st || !IsNoteOn(e) || e[2] < lo || e[2] > hi || !ahead.Any(e)) continue;
     int64_t offTick = 0;
     const int off = FindNoteOff(SongEvents, i, t, &offTick);
     if (off < 0) continue;
@@ -348,6 +371,9 @@ void TMidi::QuantizeNotes(int64_t from, int64_t to, int hi, int lo, int toleranc
   const int64_t r = int64_t{Division / 72} * tolerance;
   int count = 0;
 
+  // Keys of the channel that have no note-off anywhere: their notes' searches
+  // would run to the end of the song for nothing.
+  const OffsAhead anyOff(SongEvents, st);
   int64_t S = from;
   // The restart point: the last event at or before S and its tick; -1 while
   // none has been met (a restart then begins at the first event, tick 0).
@@ -388,7 +414,7 @@ void TMidi::QuantizeNotes(int64_t from, int64_t to, int hi, int lo, int toleranc
         if (static_cast<double>(d) > threshold) {
           // Late in its cell: forward to r ticks before the next grid line.
           int64_t m = 0;
-          const int off = FindNoteOff(SongEvents, i, t, nullptr);
+          const int off = anyOff.Any(e) ? FindNoteOff(SongEvents, i, t, nullptr) : -1;
           if (off >= 0 && d + r < grid) m = MoveNoteOff(off, grid - d - r, i);
           if (m != 0) {
             MoveEvent(i, m);
@@ -403,7 +429,7 @@ void TMidi::QuantizeNotes(int64_t from, int64_t to, int hi, int lo, int toleranc
           if (d > r) {
             // The note-off is found first: moving the note-on earlier leaves
             // every event after its old place where it was.
-            const int off = FindNoteOff(SongEvents, i, t, nullptr);
+            const int off = anyOff.Any(e) ? FindNoteOff(SongEvents, i, t, nullptr) : -1;
             m = MoveNoteOnAt(i, t, r - d);
             if (m != 0 && off >= 0) MoveEvent(off, m);
           }
