@@ -8,7 +8,6 @@
 #include "Midi.h"
 
 using splice::IsChannelMessage;
-using splice::IsNoteOff;
 using splice::IsNoteOn;
 
 namespace {

@@ -3,7 +3,6 @@
 // (and chosen controllers) in a tick range [from, to).
 #include <algorithm>
 #include <array>
-#include <limits>
 
 #include "EventSplice.h"
 #include "NoteOffFinder.h"
