@@ -332,6 +332,16 @@ TEST(QuantizeNotes, SeveralNotesOtherKeysAndChannelsStay) {
   EXPECT_NE(e.Report.back().find("amount of notes: 3"), std::string::npos) << e.Report.back();
 }
 
+TEST(QuantizeNotes, ANoteMovedBeforeTheRestartPointKeepsLaterTicksRight) {
+  // The range starts off the grid: the first note goes back past the
+  // controller at 245, where the scan restarts after each move.
+  TestEngine e;
+  SongBuilder().cc(245, 7, 100).note(260, 60, 100, 50).note(370, 62, 100, 50).cc(960, 7, 90).build(e);
+  e.QuantizeNotes(250, 480, 127, 0, 0, 5, 120, 0);
+  EXPECT_EQ(NotesOf(e), (Notes{{0, 60, 240, 290}, {0, 62, 360, 410}}));
+  EXPECT_EQ(TicksOf(e, 0xB0), (std::vector<int64_t>{245, 960}));
+}
+
 TEST(QuantizeNotes, ALateNoteWithoutNoteOffStays) {
   TestEngine e;
   SongBuilder().noteOn(310, 60, 100).cc(960, 7, 100).build(e);
