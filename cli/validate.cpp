@@ -128,7 +128,10 @@ int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
     engine.LoadMessages(ctx.languageBase);
     engine.DictionaryErrorFormat = UiText(ctx, 990, engine.DictionaryErrorFormat.c_str());
     ApplyValidationSettings(settings, engine);
-    if (haveCopyright) engine.DefaultCopyright = copyrightCp;
+    if (haveCopyright)
+      engine.DefaultCopyright = copyrightCp;
+    else if (!defaults)
+      engine.DefaultCopyright = StoredDefaultCopyright();
     std::cout << input.string() << ":\n";
     if (!engine.DictionaryPresent) {
       std::cout << "  " << engine.Msg(172) << "\n";
@@ -182,7 +185,8 @@ CommandRegistration reg{
     "  --in-place       save the result over each song\n"
     "                   (without -o or --in-place nothing is saved: a dry run)\n"
     "  --dictionary F   another dictionary than slownik.ini beside the program\n"
-    "  --copyright T    copyright text written when a song has none\n\n"
+    "  --copyright T    copyright text written when a song has none (default: the\n"
+    "                   setting DefaultCopyright of the program; none when unset)\n\n"
     "A song that cannot be opened or validated is reported and the others go on.\n"
     "Exit status: 0 all songs done, 1 some failed, 2 usage error.\n",
     Validate};

@@ -1,5 +1,9 @@
 #include "ValidationSettings.h"
 
+#include <QSettings>
+
+#include "Cp1250.h"
+
 namespace {
 bool* MetaField(TGSmid& e, int i) {
   bool* fields[TSettings::kMetaFlags] = {&e.mSeqNo, &e.mText,  &e.mCopyr, &e.mSeqNa, &e.mInstr,
@@ -46,4 +50,11 @@ void StoreValidationSettings(const TGSmid& engine, TSettings& s) {
   s.bRPNtoEx = engine.bRPNtoEx;
   s.bCC = QByteArray(static_cast<int>(engine.bCC.size()), 0);
   for (size_t k = 0; k < engine.bCC.size(); ++k) s.bCC[static_cast<int>(k)] = engine.bCC[k] ? 1 : 0;
+}
+
+std::string StoredDefaultCopyright() {
+  QSettings settings(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
+  const std::string utf8 = settings.value(QStringLiteral("DefaultCopyright")).toString().toStdString();
+  std::string cp;
+  return Utf8ToCp1250(utf8, cp) ? cp : std::string();
 }

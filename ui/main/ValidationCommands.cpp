@@ -9,6 +9,7 @@
 
 void T_MainWindow::ConnectValidation() {
   ApplyValidationSettings(Settings, SongEngine);
+  SongEngine.DefaultCopyright = StoredDefaultCopyright();
   SongEngine.DictionaryErrorFormat = Msg(990).toStdString();
   XgStdProgress = new QProgressBar(this);
   XgStdProgress->setObjectName("XgStdProgress");
