@@ -1,0 +1,168 @@
+// The bulk operations remove events and find note-offs in one pass; on
+// random songs full of shared keys, lone note-ons and stray note-offs they
+// must give exactly what removing and searching one event at a time gives.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "Midi.h"
+#include "SongBuilder.h"
+#include "TestEngine.h"
+
+namespace {
+
+bool IsNoteOn(const TEventTab& e) { return e[1] >= 0x90 && e[1] <= 0x9F && e[3] > 0; }
+bool IsNoteOff(const TEventTab& e) { return e[1] >= 0x90 && e[1] <= 0x9F && e[3] == 0; }
+
+SongBuilder RandomSong(unsigned seed) {
+  std::mt19937 rng(seed);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  SongBuilder b;
+  int64_t tick = 0;
+  for (int n = 0; n < 250; ++n) {
+    tick += pick(3) == 0 ? 0 : pick(60);
+    const int ch = pick(3);
+    switch (pick(9)) {
+      case 0: b.cc(tick, pick(3) == 0 ? 7 : 10, pick(128), ch); break;
+      case 1: b.program(tick, pick(128), ch); break;
+      case 2: b.noteOn(tick, 60 + pick(4), 1 + pick(127), ch); break;       // may stay unended
+      case 3: b.event(tick, 0x90 + ch, {60 + pick(4), 0}); break;           // stray or closing note-off
+      case 4: {
+        const int digit = ch == 9 ? 0 : ch + 1;
+        const int sum = 0x40 + 0x10 + digit + 0x15 + 1;
+        b.sysex(tick, {0x41, 0x10, 0x42, 0x12, 0x40, 0x10 + digit, 0x15, 1, (128 - sum % 128) % 128, 0xF7});
+        break;
+      }
+      default: b.note(tick, 60 + pick(4), 1 + pick(127), pick(200), ch); break;
+    }
+  }
+  return b.end(tick + pick(2) * 100);
+}
+
+// First note-off after i of the note at i, skipping marked events.
+int SearchOff(const TMidi& m, int i, const std::vector<uint8_t>& skip) {
+  for (int j = i + 1; j < m.LastIndex(); ++j) {
+    const TEventTab& e = m.SongEvents[j];
+    if (e[1] == m.SongEvents[i][1] && IsNoteOff(e) && e[2] == m.SongEvents[i][2] && !skip[j]) return j;
+  }
+  return -1;
+}
+
+// One event at a time, the way the operations are described.
+void SlowDeleteChannel(TMidi& m, int c) {
+  int i = 0;
+  while (i < m.LastIndex()) {
+    const TEventTab& e = m.SongEvents[i];
+    const int kind = TMidi::PartSysExKind(e);
+    if (IsNoteOn(e) && (e[1] & 0x0F) == c) m.DeleteNote(i);
+    else if (e[1] >= 0xA0 && e[1] <= 0xEF && (e[1] & 0x0F) == c) m.DeleteEvent(i);
+    else if (kind != 0 && TMidi::PartSysExChannel(e, kind) == c) m.DeleteEvent(i);
+    else ++i;
+  }
+  m.Report.push_back("deleted");
+}
+
+void SlowDeleteEvents(TMidi& m, int64_t from, int64_t to, const TControllerFilter& f, int c) {
+  int i = 0;
+  int64_t before = 0;  // tick of the event before i
+  int count = 0;
+  while (i < m.LastIndex()) {
+    const TEventTab& e = m.SongEvents[i];
+    const int64_t t = before + e[0];
+    if (t >= to) break;
+    if (t >= from && e[1] >= 0x90 && e[1] <= 0xEF && (e[1] & 0x0F) == c) {
+      if (f.Selects(e)) {
+        m.DeleteEvent(i);
+        continue;
+      }
+      if (IsNoteOn(e)) {
+        m.DeleteNote(i);
+        ++count;
+        continue;
+      }
+    }
+    before = t;
+    ++i;
+  }
+  m.Report.push_back("deleted " + std::to_string(count));
+}
+
+void SlowExchange(TMidi& m, int a, int b) {
+  std::vector<uint8_t> claimed(m.SongEvents.size(), 0);
+  for (int i = 0; i < m.LastIndex(); ++i) {
+    TEventTab& e = m.SongEvents[i];
+    const int ch = e[1] & 0x0F;
+    if (IsNoteOn(e) && (ch == a || ch == b)) {
+      const int other = ch == a ? b : a;
+      const int off = SearchOff(m, i, claimed);
+      if (off >= 0) {
+        m.SongEvents[off][1] = 0x90 + other;
+        claimed[off] = 1;
+      }
+      e[1] = 0x90 + other;
+    } else if (e[1] >= 0xA0 && e[1] <= 0xEF && (ch == a || ch == b)) {
+      e[1] = (e[1] & 0xF0) | (ch == a ? b : a);
+    } else if (const int kind = TMidi::PartSysExKind(e)) {
+      const int part = TMidi::PartSysExChannel(e, kind);
+      if (part == a) TMidi::SetPartSysExChannel(e, kind, b);
+      else if (part == b) TMidi::SetPartSysExChannel(e, kind, a);
+    }
+  }
+}
+
+void SlowTranspose(TMidi& m, int c, int s) {
+  std::vector<uint8_t> claimed(m.SongEvents.size(), 0);
+  for (int i = 0; i < m.LastIndex(); ++i) {
+    TEventTab& e = m.SongEvents[i];
+    if (!IsNoteOn(e) || e[1] != 0x90 + c) continue;
+    const int off = SearchOff(m, i, claimed);
+    if (off >= 0) {
+      m.SongEvents[off][2] += s;
+      claimed[off] = 1;
+    }
+    e[2] += s;
+  }
+}
+
+// Report lines with the operation's own last line left out.
+std::vector<std::string> Lines(const TMidi& m) { return {m.Report.begin(), m.Report.end() - 1}; }
+
+TEST(RangeEquivalence, BulkOperationsMatchOneEventAtATime) {
+  TControllerFilter filter;
+  filter.SetController(7, true);
+  filter.SetKind(1, true);
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    const SongBuilder song = RandomSong(seed);
+    TestEngine fast, slow;
+    const int c = static_cast<int>(seed % 3);
+
+    song.build(fast);
+    song.build(slow);
+    fast.DeleteChannel(c);
+    SlowDeleteChannel(slow, c);
+    EXPECT_EQ(fast.SongEvents, slow.SongEvents) << "DeleteChannel";
+    EXPECT_EQ(Lines(fast), Lines(slow));
+
+    song.build(fast);
+    song.build(slow);
+    fast.DeleteEvents(500, 4000, 127, 0, filter, c);
+    SlowDeleteEvents(slow, 500, 4000, filter, c);
+    EXPECT_EQ(fast.SongEvents, slow.SongEvents) << "DeleteEvents";
+    EXPECT_EQ(Lines(fast), Lines(slow));
+
+    song.build(fast);
+    song.build(slow);
+    fast.ExchangeChannels(c, (c + 1) % 3);
+    SlowExchange(slow, c, (c + 1) % 3);
+    EXPECT_EQ(fast.SongEvents, slow.SongEvents) << "ExchangeChannels";
+
+    song.build(fast);
+    song.build(slow);
+    EXPECT_EQ(fast.TransposeChannel(c, 127, 0, 2), 0xEEEE);
+    SlowTranspose(slow, c, 2);
+    EXPECT_EQ(fast.SongEvents, slow.SongEvents) << "TransposeChannel";
+  }
+}
+
+}  // namespace
