@@ -206,6 +206,21 @@ class EventEditingTest : public QObject {
     QCOMPARE(s.SongEvents[static_cast<size_t>(later)][3], 80);
   }
 
+  void insertingNoteOnTheEndOfTrackRowLengthensTheSong() {
+    TGSmid s;
+    SongBuilder().program(0, 1).end(100).build(s);
+    TWstawDlg dlg(TDlgEnv{&s, {}, {}, {}, {}});
+    dlg.EventIndex = s.LastIndex();
+    dlg.Load();
+    dlg.EventItems->button(0)->click();
+    dlg.OkBtn->click();
+    QCOMPARE(s.SongEvents.size(), size_t{4});
+    QCOMPARE(Tick(s, 1), int64_t{100});
+    QCOMPARE(Tick(s, 2), int64_t{102});
+    QCOMPARE(s.SongEvents[2][3], 0);
+    QCOMPARE(s.SongEvents[3][1], status::EndOfTrack);
+  }
+
   void insertItems_data() {
     QTest::addColumn<int>("item");
     QTest::addColumn<TEventTab>("inserted");  // without the delta
@@ -643,6 +658,14 @@ class EventEditingTest : public QObject {
     pg.Load();
     pg.ListaPGBox->setCurrentRow(5);
     QCOMPARE(sent[sent.size() - 2], (std::vector<uint8_t>{0xC2, 5}));
+    s.SongEvents[0] = {0, 0xE2, 0, 64};
+    TEditPBDlg pb(env);
+    pb.EventIndex = 0;
+    pb.Load();
+    pb.PBTrk->setValue(4096);
+    QCOMPARE(sent.back(), (std::vector<uint8_t>{0xE2, 0x00, 0x60}));
+    pb.AnulujBtn->click();
+    QCOMPARE(sent.back(), (std::vector<uint8_t>{0xE2, 0x00, 0x40}));  // back to the centre
   }
 
   // --- number field conventions ---------------------------------------------------

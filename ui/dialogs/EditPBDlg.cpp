@@ -43,14 +43,23 @@ TEditPBDlg::TEditPBDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, 
   connect(war_, &TValueMirror::Changed, this, [this](int v) {
     if (loading_) return;
     const int raw = v + 8192;
+    previewed_ = true;
     env_.Preview({static_cast<uint8_t>(0xE0 + channel_), static_cast<uint8_t>(raw & 0x7F), static_cast<uint8_t>(raw >> 7)});
   });
+}
+
+void TEditPBDlg::done(int result) {
+  // A previewed bend must not stay on the module after the dialog.
+  if (previewed_) env_.Preview({static_cast<uint8_t>(0xE0 + channel_), 0x00, 0x40});
+  previewed_ = false;
+  TEditDlgBase::done(result);
 }
 
 void TEditPBDlg::Load() {
   const TMidi& s = song();
   if (!s.ValidIndex(EventIndex) || s.SongEvents[static_cast<size_t>(EventIndex)].size() < 4) return;
   loading_ = true;
+  previewed_ = false;
   const TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
   channel_ = e[1] & 0x0F;
   war_->SetValue((e[3] * 128 + e[2]) - 8192);

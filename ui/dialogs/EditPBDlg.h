@@ -20,9 +20,11 @@ class TEditPBDlg : public TEditDlgBase {
 
  protected:
   void Apply() override;
+  void done(int result) override;
 
  private:
   TValueMirror* war_ = nullptr;
   bool loading_ = false;
   int channel_ = 0;
+  bool previewed_ = false;
 };

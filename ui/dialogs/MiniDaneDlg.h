@@ -3,13 +3,15 @@
 // CelTaktMsk, UpDn or TrybLyricCmb after OK.
 #pragma once
 
+// Callers read the controls after OK, so their classes come along.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
 #include "DialogConventions.h"
 
 class QButtonGroup;
-class QComboBox;
 class QGroupBox;
-class QLineEdit;
-class QSpinBox;
 
 class TMiniDaneDlg : public TEditDlgBase {
   Q_OBJECT

@@ -55,10 +55,17 @@ bool TWstawDlg::InsertDefault(TMidi& s, int index, int item, int channel) {
     case 0: {
       // The note-off first, then its note-on in front of it, then two ticks of
       // length (fewer when the same key starts again sooner).
+      const bool atEnd = index == s.LastIndex();
       if (!s.InsertEventBefore(index, 0x90 + c, {64, 0})) return false;
       if (!s.InsertEventBefore(index, 0x90 + c, {64, 64})) {
         s.DeleteEvent(index);
         return false;
+      }
+      // In front of the End of Track the note could not get its length at
+      // all: the song grows by the two ticks rather than keep a silent note.
+      if (atEnd) {
+        TEventTab& end = s.SongEvents[static_cast<size_t>(s.LastIndex())];
+        if (end[0] <= TRdzen::kMaxVarLen - 2) end[0] += 2;
       }
       s.MoveNoteOff(index + 1, 2, index);
       return true;
