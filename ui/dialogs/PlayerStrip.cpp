@@ -21,7 +21,7 @@ TPlayerStrip::TPlayerStrip(T_MainWindow& window)
     b->setObjectName(name);
     b->setToolTip(hint);
     b->setIcon(PlayerBar->style()->standardIcon(icon));
-    PlayerBar->addWidget(b);
+    actions_.insert(b, PlayerBar->addWidget(b));
     return b;
   };
   JumpBtn = button("JumpBtn", "Jump back", QStyle::SP_MediaSkipBackward);
@@ -41,8 +41,8 @@ TPlayerStrip::TPlayerStrip(T_MainWindow& window)
   MetronomLbl->setMinimumWidth(60);
   MetronomLbl->setAlignment(Qt::AlignCenter);
   PlayerBar->addWidget(MetronomLbl);
-  PauseOnBtn->hide();
-  PauseOfBtn->hide();
+  SetShown(PauseOnBtn, false);
+  SetShown(PauseOfBtn, false);
   StopBtn->setEnabled(false);
 
   connect(PlayBtn, &QToolButton::clicked, this, [this] { player_->Play(1); });
@@ -97,6 +97,15 @@ TPlayerStrip::~TPlayerStrip() {
   window_.OnActivated = nullptr;
 }
 
+bool TPlayerStrip::Shown(QToolButton* button) const {
+  QAction* a = actions_.value(button);
+  return a && a->isVisible();
+}
+
+void TPlayerStrip::SetShown(QToolButton* button, bool shown) {
+  if (QAction* a = actions_.value(button)) a->setVisible(shown);
+}
+
 void TPlayerStrip::UseOutput(MidiOut* out) {
   openTried_ = true;
   player_->SetOutput(out);
@@ -131,24 +140,24 @@ void TPlayerStrip::OnPlayerNote(PlayerNote code, int param) {
   if (position_.Apply(code, param)) MetronomLbl->setText(QString::fromStdString(position_.Text()));
   switch (code) {
     case PlayerNote::Started:
-      PlayBtn->hide();
-      PauseOnBtn->show();
-      PauseOfBtn->hide();
+      SetShown(PlayBtn, false);
+      SetShown(PauseOnBtn, true);
+      SetShown(PauseOfBtn, false);
       StopBtn->setEnabled(true);
       break;
     case PlayerNote::State:
       if (param == playstate::Paused) {
-        PauseOnBtn->hide();
-        PauseOfBtn->show();
+        SetShown(PauseOnBtn, false);
+        SetShown(PauseOfBtn, true);
         StopBtn->setEnabled(false);
       } else if (param == playstate::Resumed) {
-        PauseOnBtn->show();
-        PauseOfBtn->hide();
+        SetShown(PauseOnBtn, true);
+        SetShown(PauseOfBtn, false);
         StopBtn->setEnabled(true);
       } else {
-        PlayBtn->show();
-        PauseOnBtn->hide();
-        PauseOfBtn->hide();
+        SetShown(PlayBtn, true);
+        SetShown(PauseOnBtn, false);
+        SetShown(PauseOfBtn, false);
         StopBtn->setEnabled(false);
         // Fast held across the end would otherwise start the next play fast.
         FastBtn->setDown(false);

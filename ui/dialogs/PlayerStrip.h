@@ -5,10 +5,12 @@
 #pragma once
 
 #include <QObject>
+#include <QHash>
 #include <memory>
 
 #include "PlayerHiden.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QToolBar;
@@ -34,6 +36,11 @@ class TPlayerStrip : public QObject {
   QLabel* MetronomLbl = nullptr;
   TSetPlayDlg* SetPlayDlg = nullptr;
 
+  // Whether a button of the strip is shown (a tool bar shows and hides its
+  // widgets through their actions).
+  bool Shown(QToolButton* button) const;
+  void SetShown(QToolButton* button, bool shown);
+
   // What the window does with a notification (run on the UI thread).
   void OnPlayerNote(PlayerNote code, int param);
   // Jump back by "SkokWstecz" bars from the bar being played.
@@ -49,4 +56,5 @@ class TPlayerStrip : public QObject {
   std::unique_ptr<TPlayerHiden> player_;
   TPlayPosition position_;
   bool openTried_ = false;
+  QHash<QToolButton*, QAction*> actions_;
 };

@@ -1,0 +1,183 @@
+// The instrument and playback setup dialog and the play buttons of the main
+// window, with a recording MIDI output instead of a device.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "MainWindow.h"
+#include "PlayerStrip.h"
+#include "RecordingMidiOut.h"
+#include "SongBuilder.h"
+#include "TSetPlayDlg.h"
+
+class PlayerUiTest : public QObject {
+  Q_OBJECT
+ private:
+  QTemporaryDir dir_;
+  QString programDir_;
+
+  void Write(const QString& name, const QByteArray& text) {
+    QFile f(programDir_ + name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+  }
+
+  struct Dlg {
+    TSettings settings;
+    std::unique_ptr<TSetPlayDlg> dlg;
+    QList<int> shown;
+    bool mutePause = false;
+  };
+  std::unique_ptr<Dlg> NewDlg(std::vector<std::string> devices) {
+    auto d = std::make_unique<Dlg>();
+    d->settings.InstrumentDef = programDir_ + "instrdef/GOOD.def";
+    d->settings.midiNameOut = "GS";
+    d->dlg = std::make_unique<TSetPlayDlg>(d->settings, programDir_.toStdString(),
+                                           [](int n) { return QString::number(n); });
+    d->dlg->ListDevices = [devices] { return devices; };
+    Dlg* raw = d.get();
+    d->dlg->ShowMessage = [raw](int n) { raw->shown << n; };
+    d->dlg->SetMutePause = [raw](bool on) { raw->mutePause = on; };
+    d->dlg->Load();
+    return d;
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir_.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath("config"));
+    programDir_ = dir_.filePath("prog") + "/";
+    QDir().mkpath(programDir_ + "instrdef/folder.def");  // a directory is no voice map
+    Write("instrdef/GOOD.def", "[MAIN]\nTEST=1\n");
+    Write("instrdef/Other.def", "[MAIN]\nTEST=1\n");
+    Write("instrdef/plain.def", "[MAIN]\nNAME=x\n");
+  }
+
+  void showSelectsTheCurrentEntries() {
+    auto d = NewDlg({"Midi Through:Midi Through Port-0", "GS Wavetable", "GS", "Built-in synth (FluidSynth)"});
+    QCOMPARE(d->dlg->MapaCmb->count(), 3);
+    QCOMPARE(d->dlg->MapaCmb->currentText(), QString("GOOD.def"));
+    QCOMPARE(d->dlg->MidiDevCmb->currentText(), QString("GS"));  // exact, not "GS Wavetable"
+    QCOMPARE(d->dlg->SkokEdit->text(), QString("8"));
+    QVERIFY(!d->dlg->MutePauseChck->isChecked());
+  }
+
+  void applyCases_data() {
+    QTest::addColumn<QString>("map");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("skok");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QList<int>>("messages");
+    QTest::addColumn<QString>("mapAfter");
+    QTest::addColumn<QString>("deviceAfter");
+    QTest::newRow("same map, same device") << "good.DEF" << "GS" << 8 << false << QList<int>{} << "GOOD.def" << "GS";
+    QTest::newRow("only the jump distance") << "GOOD.def" << "GS" << 12 << false << QList<int>{} << "GOOD.def"
+                                            << "GS";
+    QTest::newRow("file without TEST") << "plain.def" << "GS" << 8 << false << QList<int>{669} << "GOOD.def"
+                                       << "GS";
+    QTest::newRow("another map") << "Other.def" << "GS" << 8 << true << QList<int>{668} << "Other.def" << "GS";
+    QTest::newRow("another device") << "GOOD.def" << "Synth" << 8 << true << QList<int>{668} << "GOOD.def"
+                                    << "Synth";
+  }
+  void applyCases() {
+    QFETCH(QString, map);
+    QFETCH(QString, device);
+    QFETCH(int, skok);
+    QFETCH(bool, changed);
+    QFETCH(QList<int>, messages);
+    QFETCH(QString, mapAfter);
+    QFETCH(QString, deviceAfter);
+    auto d = NewDlg({"GS", "Synth"});
+    d->dlg->MapaCmb->setCurrentIndex(d->dlg->MapaCmb->findText(map, Qt::MatchFixedString));
+    d->dlg->MidiDevCmb->setCurrentIndex(d->dlg->MidiDevCmb->findText(device));
+    d->dlg->UpDn->setValue(skok);
+    d->dlg->MutePauseChck->setChecked(true);
+    QCOMPARE(d->dlg->Apply(), changed);
+    QCOMPARE(d->shown, messages);
+    QCOMPARE(QFileInfo(d->settings.InstrumentDef).fileName(), mapAfter);
+    QCOMPARE(d->settings.midiNameOut, deviceAfter);
+    QCOMPARE(d->settings.SkokWstecz, skok);
+    QVERIFY(d->settings.bCichaPauza);
+    QVERIFY(d->mutePause);  // the player gets it at once
+  }
+
+  void noDeviceLeavesTheSettingAlone() {
+    auto d = NewDlg({});
+    QCOMPARE(d->dlg->MidiDevCmb->count(), 0);
+    QVERIFY(!d->dlg->Apply());
+    QCOMPARE(d->settings.midiNameOut, QString("GS"));
+    QVERIFY(d->shown.isEmpty());
+  }
+
+  void jumpFieldNeverEmpties() {
+    auto d = NewDlg({"GS"});
+    d->dlg->SkokEdit->setFocus();
+    d->dlg->SkokEdit->end(false);
+    QTest::keyClick(d->dlg->SkokEdit, Qt::Key_Backspace);
+    QCOMPARE(d->dlg->SkokEdit->text(), QString("0"));
+    QCOMPARE(d->dlg->UpDn->value(), 2);  // the nearest allowed distance
+  }
+
+  void playButtonsFollowThePlayer() {
+    QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
+    s.clear();
+    s.setValue("JezykID", 2000);
+    s.sync();
+    T_MainWindow w;
+    w.MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; };
+    SongBuilder song;
+    for (int bar = 0; bar < 12; ++bar) song.note(bar * 1920, 60, 100, 240);
+    song.tempo(0, 50000).build(w.SongEngine);  // 12 bars in 1.2 s
+    RecordingMidiOut out;
+    {
+      TPlayerStrip strip(w);
+      strip.UseOutput(&out);
+      QVERIFY(!w.IsPlaying());
+      strip.PlayBtn->click();
+      QVERIFY(w.IsPlaying());
+      QTRY_VERIFY(!strip.Shown(strip.PlayBtn));
+      QVERIFY(strip.Shown(strip.PauseOnBtn));
+      QVERIFY(strip.StopBtn->isEnabled());
+      QTRY_VERIFY(strip.Position().Bar >= 5);
+      // Audition goes to the same output while playing.
+      const size_t before = out.Messages().size();
+      w.SendMidi({0xC0, 5});
+      QVERIFY(out.Messages().size() > before);
+      strip.PauseOnBtn->click();
+      QTRY_VERIFY(strip.Shown(strip.PauseOfBtn));
+      QVERIFY(!strip.Shown(strip.PauseOnBtn));
+      QVERIFY(!strip.StopBtn->isEnabled());
+      strip.PauseOfBtn->click();
+      QTRY_VERIFY(strip.Shown(strip.PauseOnBtn));
+      QVERIFY(strip.StopBtn->isEnabled());
+      w.StopAndWait();
+      QVERIFY(!w.IsPlaying());
+      QTRY_VERIFY(strip.Shown(strip.PlayBtn));
+      QVERIFY(!strip.StopBtn->isEnabled());
+      QTRY_COMPARE(strip.MetronomLbl->text(), QString("001-01"));
+      // Play from a bar.
+      strip.OdTaktEdit->setText("3");
+      strip.PlayFromBtn->click();
+      QTRY_COMPARE(strip.MetronomLbl->text().left(3), QString("003"));
+      // The strip goes first and takes the player with it.
+    }
+    QVERIFY(!w.IsPlaying());
+    const size_t sent = out.Messages().size();
+    QTest::qWait(50);
+    QCOMPARE(out.Messages().size(), sent);
+  }
+};
+
+QTEST_MAIN(PlayerUiTest)
+#include "PlayerUiTest.moc"
