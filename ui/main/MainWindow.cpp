@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include "EventListModel.h"
+#include "KaraokePage.h"
 #include "IniFile.h"
 #include "InstrumentDef.h"
 #include "QtMessageSource.h"
@@ -113,6 +114,7 @@ T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QM
   // 7-9. Data files.
   OpenDataFiles();
   ConnectValidation();
+  ConnectKaraoke();
   ConnectEventEditing();
   // 10. Start page.
   Pages->setCurrentWidget(Settings.EventList == 0 ? EvtTab : KarTab);
@@ -709,6 +711,7 @@ void T_MainWindow::RefreshPage() {
   StatusPanels[3]->setText(SongEngine.Report.empty() ? QString()
                                                      : QString::fromStdString(SongEngine.Report.back()));
   if (Pages->currentWidget() == EvtTab) RebuildList();
+  if (Pages->currentWidget() == KarTab && KaraokePage) KaraokePage->Refresh();
 }
 
 void T_MainWindow::WriteReportFile() {

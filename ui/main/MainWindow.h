@@ -70,6 +70,8 @@ class T_MainWindow : public QMainWindow {
   std::function<void(int eventIndex)> EditEvent, InsertEvent, DeleteEvent;
   // The editors behind those hooks and the song tempo (EventListEditing.cpp).
   TEventListEditing* EventEditing = nullptr;
+  // The karaoke page inside KarTab (KaraokePage.cpp).
+  class TKaraokePage* KaraokePage = nullptr;
   std::function<void()> OffsetEvents;
   // Message boxes go through here so that tests can answer them.
   std::function<QMessageBox::StandardButton(const QString& text, const QString& caption,
@@ -168,6 +170,7 @@ class T_MainWindow : public QMainWindow {
   void StoreBounds();
   void SaveSettings();
   void ConnectValidation();  // ValidationCommands.cpp
+  void ConnectKaraoke();     // KaraokePage.cpp
   void ConnectEventEditing();  // EventListEditing.cpp
   void OpenFromMenu();
   void ChooseColour(bool background);

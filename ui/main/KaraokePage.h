@@ -1,0 +1,156 @@
+// The karaoke page of the main window: the paged lyric view, the timeline of
+// one channel's notes, key signatures, lyrics and the working range, the
+// range tools with their undo, real-time recording, quick insert and the
+// lyric text tools of the memo.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Lyrics.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QScrollBar;
+class QTimer;
+class QToolButton;
+class T_MainWindow;
+class TKaraokePage;
+class TMiniDaneDlg;
+
+// The sung text, five lines a page, the current syllable inverted.
+class TLyricBox : public QWidget {
+ public:
+  explicit TLyricBox(TKaraokePage& page, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  TKaraokePage& page_;
+};
+
+// The timeline: beats and bars, notes and key signatures, lyrics, range pickers.
+class TRolkaBox : public QWidget {
+ public:
+  explicit TRolkaBox(TKaraokePage& page, QWidget* parent);
+  int RowHeight() const { return height() / 4; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseMoveEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+
+ private:
+  TKaraokePage& page_;
+  // A drag of a key signature or a lyric, or a sounding note.
+  enum class Drag { None, KeySignature, Lyric, Note } drag_ = Drag::None;
+  int dragIndex_ = -1;
+  int pressX_ = 0, dragX_ = 0;
+  std::vector<uint8_t> noteOff_;
+};
+
+class TKaraokePage : public QWidget {
+  Q_OBJECT
+ public:
+  TKaraokePage(T_MainWindow& window, QWidget* parent);
+
+  // --- state -------------------------------------------------------------------
+  std::vector<lyrics::TLyricLine> LyricLines;
+  int CurrentLyric = -1;
+  int Zoom = 6;  // ticks per pixel
+
+  // --- controls (design names) ----------------------------------------------------
+  TLyricBox* LyricBox = nullptr;
+  TRolkaBox* RolkaBox = nullptr;
+  QScrollBar* SongPos = nullptr;
+  QComboBox* ChanelCmb = nullptr;
+  QLineEdit *OdTaktMsk = nullptr, *DoTaktMsk = nullptr;
+  QLabel *OdLbl = nullptr, *DoLbl = nullptr, *TextTulLbl = nullptr;
+  QToolButton *CopyBtn = nullptr, *ShiftBtn = nullptr, *UsunBtn = nullptr, *CofnijBtn = nullptr;
+  QToolButton *LupaUpBtn = nullptr, *LupaDnBtn = nullptr;
+  QToolButton *RecTabBtn = nullptr, *QuiTabBtn = nullptr;
+  QGroupBox *RecTabGrp = nullptr, *QuiTabGrp = nullptr, *InsertGrp = nullptr, *SylabyGrp = nullptr;
+  QToolButton* RealTimeRecBtn = nullptr;
+  QToolButton *OdBtn = nullptr, *DoBtn = nullptr;
+  QCheckBox *UsunChck = nullptr, *SylabyChck = nullptr;
+  QPlainTextEdit* InsertMemo = nullptr;
+  QComboBox* LangCmb = nullptr;
+  QToolButton *OpenBtn = nullptr, *PodzielBtn = nullptr, *WstawTxtBtn = nullptr;
+
+  // --- prompts; tests answer them.  False = cancelled -------------------------
+  std::function<bool(QString& barText)> AskTargetBar;
+  std::function<bool(int& ticks)> AskShift;
+  std::function<bool(int& mode)> AskFormatMode;  // 0 CR, 1 lower, 2 upper
+  std::function<QString()> AskOpenText, AskSaveText;
+  // Current bar and beat of the player ("001-01"); the clock in ms.
+  std::function<QString()> PlayerBarBeat;
+  std::function<double()> Clock;
+
+  // --- commands ----------------------------------------------------------------
+  void Refresh();
+  void RecomputeView();
+  void SetZoom(int zoom, int maxZoom);
+  void SelectAllRange();  // Ctrl+A
+  void CopyClick();
+  void ShiftClick();
+  void DeleteClick();
+  void UndoClick();
+  // Insert text: the memo's syllables spread over the working range.
+  bool InsertText();
+  void DivideClick();
+  void OpenTextClick();
+  void SaveTextClick();
+  void TextToLyricClick();
+  void RemoveDiacriticsClick();
+  void FormatLyricClick();
+  void OdClick();
+  void DoClick();
+  // One take of real-time recording (button or Space).
+  void Take();
+  bool SpaceTakes() const;
+  // The player's notifications that the page follows.
+  void OnPlayerNote(int code, int param);
+
+  // Working range in ticks.
+  int64_t FromTick() const;
+  int64_t ToTick() const;
+  int FirstVisibleTick() const;
+  int ShownChannel() const;
+  // The memo lines in code page 1250; false (after telling the user) when a
+  // character has no place in it.
+  bool MemoLines(std::vector<std::string>& lines);
+
+  T_MainWindow& Window() { return window_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void SetCaptions();
+  // The one-value prompt in a mode (1 target bar, 2 shift, 3 lyric format).
+  TMiniDaneDlg& Prompt(int mode);
+  void StopIfPlaying();
+  void AfterEdit();
+  void PollPlayer();
+  void RangeFieldLeft(bool fromField);
+
+  T_MainWindow& window_;
+  QTimer* poll_ = nullptr;
+  TMiniDaneDlg* prompt_ = nullptr;
+  // Real-time recording: times of the takes, the start of the play, the cursor.
+  std::vector<double> takes_;
+  double startClock_ = 0;
+  int startBar_ = 1;
+  int cursor_ = 0;
+  bool wasPlaying_ = false;
+  int lastBar_ = 1;
+};
