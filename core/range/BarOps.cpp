@@ -25,8 +25,8 @@ void CountInto(BalanceTable& table, const TEventTab& e) {
   }
 }
 
-splice::Placed NoteAt(int64_t tick, bool after, int channel, int key, int velocity) {
-  return {tick, after, TEventTab{0, 0x90 + channel, key, velocity}};
+splice::Placed NoteAt(int64_t tick, bool after, int channel, int key, int velocity, int64_t& seq) {
+  return {tick, after, TEventTab{0, 0x90 + channel, key, velocity}, seq++};
 }
 }  // namespace
 
@@ -93,6 +93,7 @@ bool TMidi::PasteBars(int64_t from, int64_t to, int64_t target) {
   // Note-ons go in front of what is at their tick (the one made last first),
   // note-offs behind it, as inserting each one and moving it there would.
   std::vector<splice::Placed> atT, beforeT, endOfPart, afterPart;
+  int64_t seq = 0;
   for (int ch = 0; ch < 16; ++ch)
     for (int key = 0; key < 128; ++key) {
       const Balance& s = start[ch][key];
@@ -104,11 +105,11 @@ bool TMidi::PasteBars(int64_t from, int64_t to, int64_t target) {
       const int b = en.Count - tg.Count;
       // A note-on needs a velocity; without one it would be a stray note-off.
       if (velA > 0)
-        for (int n = 0; n < a; ++n) atT.push_back(NoteAt(target, false, ch, key, velA));
-      for (int n = 0; n < -a; ++n) beforeT.push_back(NoteAt(target - 1, true, ch, key, 0));
-      for (int n = 0; n < b; ++n) endOfPart.push_back(NoteAt(target + L - 1, true, ch, key, 0));
+        for (int n = 0; n < a; ++n) atT.push_back(NoteAt(target, false, ch, key, velA, seq));
+      for (int n = 0; n < -a; ++n) beforeT.push_back(NoteAt(target - 1, true, ch, key, 0, seq));
+      for (int n = 0; n < b; ++n) endOfPart.push_back(NoteAt(target + L - 1, true, ch, key, 0, seq));
       if (velB > 0)
-        for (int n = 0; n < -b; ++n) afterPart.push_back(NoteAt(target + L, false, ch, key, velB));
+        for (int n = 0; n < -b; ++n) afterPart.push_back(NoteAt(target + L, false, ch, key, velB, seq));
     }
   std::vector<splice::Placed> all;
   all.reserve(atT.size() + beforeT.size() + endOfPart.size() + afterPart.size());
@@ -154,14 +155,15 @@ bool TMidi::CutBars(int64_t from, int64_t to) {
   splice::RemoveMarked(SongEvents, gone);
 
   std::vector<splice::Placed> ends, starts;
+  int64_t seq = 0;
   for (int ch = 0; ch < 16; ++ch)
     for (int key = 0; key < 128; ++key) {
       const Balance& b = table[ch][key];
       // Notes from before the cut end just before it; notes from inside it
       // that sound on restart at its end.
-      for (int n = 0; n < -b.Count; ++n) ends.push_back(NoteAt(from - 1, true, ch, key, 0));
+      for (int n = 0; n < -b.Count; ++n) ends.push_back(NoteAt(from - 1, true, ch, key, 0, seq));
       if (b.Velocity > 0)
-        for (int n = 0; n < b.Count; ++n) starts.push_back(NoteAt(to, false, ch, key, b.Velocity));
+        for (int n = 0; n < b.Count; ++n) starts.push_back(NoteAt(to, false, ch, key, b.Velocity, seq));
     }
   std::vector<splice::Placed> all;
   all.reserve(ends.size() + starts.size());

@@ -48,22 +48,44 @@ inline int RemoveMarked(TEventList& ev, const std::vector<uint8_t>& gone) {
 }
 
 // A new event for PlaceEvents: its absolute tick and whether it goes behind
-// the events already at that tick (`after`) or in front of them.
+// the events already at that tick (`After`) or in front of them.  `Seq` is the
+// order in which one-at-a-time insertion would have made them.
 struct Placed {
   int64_t Tick = 0;
   bool After = false;
   TEventTab Event;  // cell 0 is ignored
+  int64_t Seq = 0;
 };
 
 // Inserts the events at their ticks, each keeping the song's other ticks: at
 // one tick the "front" newcomers come first, then the events already there,
 // then the "after" newcomers; newcomers of one group keep the list's order.
-// A tick below 0 counts as a front placement at tick 0.  A newcomer that ends
-// up directly in front of the End of Track gives it delta 0 (the song ends at
-// the last event; past the old end it grows).  `list` must be sorted by tick.
+// A tick below 0 counts as a front placement at tick 0.  `list` must be
+// sorted by tick.
+//
+// The End of Track ends where one-at-a-time insertion leaves it: each new
+// event is made at the start and moved to its tick; moving it past every
+// other event puts the End of Track right behind it, and an "after" event
+// gets there by moving to the next tick and one tick back, which leaves the
+// End of Track at that next tick.
 inline void PlaceEvents(TEventList& ev, std::vector<Placed>& list) {
   if (list.empty()) return;
   if (ev.empty()) ev.push_back({0, status::EndOfTrack, 0});
+  int64_t endTick = 0;
+  for (const TEventTab& e : ev) endTick += e[0];
+  int64_t lastTick = ev.size() > 1 ? endTick - ev.back()[0] : -1;  // -1: no event but the End of Track
+  {
+    std::vector<const Placed*> bySeq;
+    bySeq.reserve(list.size());
+    for (const Placed& p : list) bySeq.push_back(&p);
+    std::stable_sort(bySeq.begin(), bySeq.end(), [](const Placed* a, const Placed* b) { return a->Seq < b->Seq; });
+    for (const Placed* p : bySeq) {
+      const int64_t tick = std::max<int64_t>(p->Tick, 0);
+      const int64_t reach = p->After ? std::max<int64_t>(p->Tick + 1, 0) : tick;
+      if (lastTick < reach) endTick = reach;
+      lastTick = std::max(lastTick, tick);
+    }
+  }
   for (Placed& p : list)
     if (p.Tick < 0) {
       p.Tick = 0;
@@ -74,13 +96,11 @@ inline void PlaceEvents(TEventList& ev, std::vector<Placed>& list) {
   TEventList out;
   out.reserve(ev.size() + list.size() + 1);
   int64_t prev = 0, at = 0;
-  bool lastIsNew = false;
   size_t j = 0;
   auto emitNew = [&](Placed& p) {
     p.Event[0] = static_cast<int32_t>(p.Tick - prev);
     prev = p.Tick;
     out.push_back(std::move(p.Event));
-    lastIsNew = true;
   };
   std::vector<size_t> afterHere;
   const size_t n = ev.size();
@@ -102,13 +122,12 @@ inline void PlaceEvents(TEventList& ev, std::vector<Placed>& list) {
       e[0] = static_cast<int32_t>(at - prev);
       prev = at;
       out.push_back(std::move(e));
-      lastIsNew = false;
       ++i;
     } while (i < n && ev[i][0] == 0);
     for (size_t a : afterHere) emitNew(list[a]);
   }
   for (; j < list.size(); ++j) emitNew(list[j]);
-  if (lastIsNew) eot[0] = 0;
+  eot[0] = static_cast<int32_t>(std::max<int64_t>(endTick - prev, 0));
   out.push_back(std::move(eot));
   ev = std::move(out);
 }

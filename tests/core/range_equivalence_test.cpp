@@ -124,6 +124,139 @@ void SlowTranspose(TMidi& m, int c, int s) {
   }
 }
 
+// Note balance per channel and key, as the bar operations keep it.
+struct Balance {
+  int Count = 0;
+  int Velocity = 0;
+};
+using Table = std::vector<std::vector<Balance>>;
+Table NewTable() { return Table(16, std::vector<Balance>(128)); }
+void Count(Table& t, const TEventTab& e) {
+  Balance& b = t[e[1] & 0x0F][e[2]];
+  if (e[3] > 0) {
+    ++b.Count;
+    b.Velocity = e[3];
+  } else {
+    --b.Count;
+  }
+}
+bool IsNote(const TEventTab& e) { return e[1] >= 0x90 && e[1] <= 0x9F; }
+
+// A note inserted at index 0 and moved to `tick` (then one tick back).
+void InsertNote(TMidi& m, int ch, int key, int velocity, int64_t tick, bool back) {
+  ASSERT_TRUE(m.InsertEventBefore(0, 0x90 + ch, {key, velocity}));
+  const int at = m.MoveEvent(0, tick - m.SongEvents[0][0]);
+  if (back) m.MoveEvent(at, -1);
+}
+
+void SlowPaste(TMidi& m, int64_t from, int64_t to, int64_t T) {
+  const int64_t L = to - from;
+  Table start = NewTable(), end = NewTable(), target = NewTable();
+  TEventList list;
+  int64_t t = 0;
+  for (int i = 0; i < m.LastIndex(); ++i) {
+    const TEventTab& e = m.SongEvents[i];
+    t += e[0];
+    const bool note = IsNote(e);
+    if (t < from) {
+      if (note) {
+        Count(start, e);
+        Count(end, e);
+      }
+    } else if (t < to) {
+      if (note && e[3] == 0 && t == from) {
+        Count(start, e);
+        Count(end, e);
+      } else {
+        TEventTab c = e;
+        c[0] = static_cast<int32_t>(t - from);
+        list.push_back(c);
+        if (note) Count(end, e);
+      }
+    }
+    if (note && t < T) Count(target, e);
+  }
+  int64_t before = 0;
+  for (int i = 0; i < m.LastIndex();) {
+    const TEventTab& e = m.SongEvents[i];
+    const int64_t tk = before + e[0];
+    if (tk > T) break;
+    if (tk == T && IsNoteOff(e) && target[e[1] & 0x0F][e[2]].Count > 0) {
+      --target[e[1] & 0x0F][e[2]].Count;
+      --start[e[1] & 0x0F][e[2]].Count;
+      m.DeleteEvent(i);
+      continue;
+    }
+    before = tk;
+    ++i;
+  }
+  before = 0;
+  for (int i = 0; i <= m.LastIndex(); ++i) {
+    if (i == m.LastIndex() || before + m.SongEvents[i][0] >= T) {
+      m.SongEvents[i][0] += static_cast<int32_t>(L);
+      break;
+    }
+    before += m.SongEvents[i][0];
+  }
+  m.MergeEvents(list, T);
+  for (int ch = 0; ch < 16; ++ch)
+    for (int key = 0; key < 128; ++key) {
+      const Balance &s = start[ch][key], &en = end[ch][key], &tg = target[ch][key];
+      const int velA = s.Count != 0 ? s.Velocity : tg.Velocity;
+      const int velB = en.Count != 0 ? en.Velocity : tg.Velocity;
+      const int a = s.Count - tg.Count, b = en.Count - tg.Count;
+      for (int n = 0; n < a && velA > 0; ++n) InsertNote(m, ch, key, velA, T, false);
+      for (int n = 0; n < -a; ++n) InsertNote(m, ch, key, 0, T, true);
+      for (int n = 0; n < b; ++n) InsertNote(m, ch, key, 0, T + L, true);
+      for (int n = 0; n < -b && velB > 0; ++n) InsertNote(m, ch, key, velB, T + L, false);
+    }
+}
+
+void SlowCut(TMidi& m, int64_t from, int64_t to) {
+  const int64_t L = to - from;
+  Table table = NewTable();
+  int64_t before = 0;
+  for (int i = 0; i < m.LastIndex();) {
+    const TEventTab& e = m.SongEvents[i];
+    const int64_t tk = before + e[0];
+    if (tk >= to) break;
+    if (tk >= from) {
+      if (IsNote(e)) Count(table, e);
+      m.DeleteEvent(i);
+      continue;
+    }
+    before = tk;
+    ++i;
+  }
+  before = 0;
+  for (int i = 0; i < m.LastIndex();) {
+    const TEventTab& e = m.SongEvents[i];
+    const int64_t tk = before + e[0];
+    if (tk > to) break;
+    if (tk == to && IsNoteOff(e) && table[e[1] & 0x0F][e[2]].Count > 0) {
+      --table[e[1] & 0x0F][e[2]].Count;
+      m.DeleteEvent(i);
+      continue;
+    }
+    before = tk;
+    ++i;
+  }
+  for (int ch = 0; ch < 16; ++ch)
+    for (int key = 0; key < 128; ++key) {
+      const Balance& b = table[ch][key];
+      for (int n = 0; n < -b.Count; ++n) InsertNote(m, ch, key, 0, from, true);
+      for (int n = 0; n < b.Count; ++n) InsertNote(m, ch, key, b.Velocity, to, false);
+    }
+  before = 0;
+  for (int i = 0; i <= m.LastIndex(); ++i) {
+    before += m.SongEvents[i][0];
+    if (before >= to && m.SongEvents[i][0] >= L) {
+      m.SongEvents[i][0] -= static_cast<int32_t>(L);
+      break;
+    }
+  }
+}
+
 // Report lines with the operation's own last line left out.
 std::vector<std::string> Lines(const TMidi& m) { return {m.Report.begin(), m.Report.end() - 1}; }
 
@@ -162,6 +295,28 @@ TEST(RangeEquivalence, BulkOperationsMatchOneEventAtATime) {
     EXPECT_EQ(fast.TransposeChannel(c, 127, 0, 2), 0xEEEE);
     SlowTranspose(slow, c, 2);
     EXPECT_EQ(fast.SongEvents, slow.SongEvents) << "TransposeChannel";
+  }
+}
+
+TEST(RangeEquivalence, BarOperationsMatchInsertingOneNoteAtATime) {
+  std::mt19937 rng(5);
+  auto pick = [&](int n) { return static_cast<int64_t>(rng() % static_cast<unsigned>(n)); };
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    const SongBuilder song = RandomSong(seed);
+    const int64_t from = 1 + pick(3000), to = from + 1 + pick(3000), target = 1 + pick(8000);
+    TestEngine fast, slow;
+    song.build(fast);
+    song.build(slow);
+    ASSERT_TRUE(fast.PasteBars(from, to, target));
+    SlowPaste(slow, from, to, target);
+    EXPECT_EQ(fast.SongEvents, slow.SongEvents) << "PasteBars " << from << " " << to << " " << target;
+
+    song.build(fast);
+    song.build(slow);
+    ASSERT_TRUE(fast.CutBars(from, to));
+    SlowCut(slow, from, to);
+    EXPECT_EQ(fast.SongEvents, slow.SongEvents) << "CutBars " << from << " " << to;
   }
 }
 
