@@ -42,6 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The End of Track's delta is not read back (a style's padding): compare the rest.
   for (size_t i = 0; i + 1 < first.SongEvents.size(); ++i)
     if (first.SongEvents[i] != second.SongEvents[i]) std::abort();
-  if (first.IsStyle != second.IsStyle || first.Track.CasmChunk != second.Track.CasmChunk) std::abort();
+  // A style's kept chunks come back as they were read.  (A style whose CASM
+  // copy was emptied by a later, truncated CASM chunk is saved without one and
+  // reopens as a plain song.)
+  if (first.IsStyle && first.Track.CasmChunk != second.Track.CasmChunk) std::abort();
+  if (first.IsStyle && (first.Track.OtscChunk != second.Track.OtscChunk || first.Track.FnrcChunk != second.Track.FnrcChunk))
+    std::abort();
+  if (second.IsStyle != (first.IsStyle && !first.Track.CasmChunk.empty())) std::abort();
   return 0;
 }
