@@ -110,6 +110,32 @@ void SlowExchange(TMidi& m, int a, int b) {
   }
 }
 
+// Move, or merge with only notes and part SysEx carried over.
+void SlowMoveOrMerge(TMidi& m, int a, int b, bool merge) {
+  const std::vector<uint8_t> none(m.SongEvents.size(), 0);
+  for (int i = 0; i < m.LastIndex(); ++i) {
+    TEventTab& e = m.SongEvents[i];
+    if (IsNoteOn(e) && e[1] == 0x90 + a) {
+      const int off = SearchOff(m, i, none);
+      if (off >= 0) m.SongEvents[off][1] = 0x90 + b;
+      e[1] = 0x90 + b;
+    } else if (e[1] >= 0xA0 && e[1] <= 0xEF && (e[1] & 0x0F) == a) {
+      if (!merge) e[1] = (e[1] & 0xF0) | b;
+    } else if (const int kind = TMidi::PartSysExKind(e)) {
+      if (TMidi::PartSysExChannel(e, kind) == a) TMidi::SetPartSysExChannel(e, kind, b);
+    }
+  }
+  if (!merge) return;
+  m.Report.push_back("merged");
+  int i = 0;
+  while (i < m.LastIndex()) {
+    const TEventTab& e = m.SongEvents[i];
+    if (IsNoteOn(e) && (e[1] & 0x0F) == a) m.DeleteNote(i);
+    else if (e[1] >= 0xA0 && e[1] <= 0xEF && (e[1] & 0x0F) == a) m.DeleteEvent(i);
+    else ++i;
+  }
+}
+
 void SlowTranspose(TMidi& m, int c, int s) {
   std::vector<uint8_t> claimed(m.SongEvents.size(), 0);
   for (int i = 0; i < m.LastIndex(); ++i) {
@@ -289,6 +315,19 @@ TEST(RangeEquivalence, BulkOperationsMatchOneEventAtATime) {
     fast.ExchangeChannels(c, (c + 1) % 3);
     SlowExchange(slow, c, (c + 1) % 3);
     EXPECT_EQ(fast.SongEvents, slow.SongEvents) << "ExchangeChannels";
+
+    song.build(fast);
+    song.build(slow);
+    fast.MoveChannel(c, (c + 1) % 3);
+    SlowMoveOrMerge(slow, c, (c + 1) % 3, false);
+    EXPECT_EQ(fast.SongEvents, slow.SongEvents) << "MoveChannel";
+
+    song.build(fast);
+    song.build(slow);
+    fast.MergeChannels(c, (c + 2) % 3, MergeOptions{true, false, false, false, false, false, false, true});
+    SlowMoveOrMerge(slow, c, (c + 2) % 3, true);
+    EXPECT_EQ(fast.SongEvents, slow.SongEvents) << "MergeChannels";
+    EXPECT_EQ(fast.Report.size(), slow.Report.size());  // the merge line, then one per lone note
 
     song.build(fast);
     song.build(slow);
