@@ -3,40 +3,12 @@
 #include <cctype>
 #include <cstdio>
 
+#include "Format.h"
 #include "IniFile.h"
 #include "MeterWalk.h"
 #include "validation/PassEdit.h"
 
 namespace {
-// Fills %d / %s / %i / %u of a message text in order with the given texts;
-// a translation with a wrong conversion can never read a wrong argument.
-std::string FillFormat(const std::string& fmt, const std::vector<std::string>& args) {
-  std::string out;
-  size_t next = 0;
-  for (size_t i = 0; i < fmt.size(); ++i) {
-    if (fmt[i] != '%' || i + 1 >= fmt.size()) {
-      out += fmt[i];
-      continue;
-    }
-    if (fmt[i + 1] == '%') {
-      out += '%';
-      ++i;
-      continue;
-    }
-    size_t j = i + 1;
-    while (j < fmt.size() && (std::isdigit(static_cast<unsigned char>(fmt[j])) || fmt[j] == '.' || fmt[j] == '-'))
-      ++j;
-    if (j < fmt.size() && (fmt[j] == 'd' || fmt[j] == 's' || fmt[j] == 'i' || fmt[j] == 'u')) {
-      if (next < args.size()) out += args[next];
-      ++next;
-      i = j;
-    } else {
-      out += fmt[i];
-    }
-  }
-  return out;
-}
-
 bool HexValue(const std::string& text, int digits, int& value) {
   if (static_cast<int>(text.size()) < 1) return false;
   // As "$" + the first characters: fewer characters than asked still convert.
@@ -83,14 +55,14 @@ void TGSmid::LoadMessages(int languageBase) {
 }
 
 void TGSmid::ReportMsg(int m, std::initializer_list<long long> args) {
-  std::vector<std::string> texts;
-  for (long long a : args) texts.push_back(std::to_string(a));
-  AddReport(FillFormat(Msg(m), texts));
+  std::vector<long long> a(args);
+  a.resize(3, 0);
+  AddReport(Format(Msg(m), a[0], a[1], a[2]));
 }
 
 void TGSmid::ReportDictionaryError(const std::string& section, const std::string& key, const std::string& value) {
   DictionaryError = true;
-  AddReport(FillFormat(DictionaryErrorFormat, {section, key, value}));
+  AddReport(Format(DictionaryErrorFormat, section, key, value));
 }
 
 std::string TGSmid::DictString(const std::string& section, const std::string& key, const std::string& def) const {
