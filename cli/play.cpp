@@ -33,10 +33,11 @@ int Play(const std::vector<std::string>& argsIn, CliContext& ctx) {
     if (*end || v < 1 || v > 65535) return cli::UsageError("play", "--from needs a bar number from 1");
     bar = static_cast<int>(v);
   }
-  if (!hasPort) {
+  {
     TSettings settings;
     TSettings::LoadDefault(settings);
-    port = settings.midiNameOut.toStdString();
+    if (!hasPort) port = settings.midiNameOut.toStdString();
+    if (soundFont.empty()) soundFont = settings.SoundFont.toStdString();
   }
 
   TGSmid engine;
@@ -107,8 +108,9 @@ CommandRegistration reg{"play", "play a song on a MIDI output, showing bar and b
                         "                setting \"midiNameOut\" (\"GS\").  When no device has that\n"
                         "                name, the built-in synth (FluidSynth) plays.\n"
                         "  --from BAR    start at this bar (from 1)\n"
-                        "  --soundfont   soundfont of the built-in synth (default: the first GS or\n"
-                        "                GM soundfont installed, FluidR3_GS first)\n"
+                        "  --soundfont   soundfont of the built-in synth (default: the setting\n"
+                        "                \"SoundFont\", else the first GS or GM soundfont\n"
+                        "                installed, FluidR3_GS first)\n"
                         "  --audio-driver  FluidSynth audio driver (default: FluidSynth's own)\n"
                         "Exit status 1 when the song cannot be opened or nothing can play it.\n",
                         Play};

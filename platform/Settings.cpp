@@ -64,6 +64,7 @@ void TSettings::Load(QSettings& s) {
   if (cc.isValid() && cc.toByteArray().size() == 127) bCC = cc.toByteArray();
   ReadInt(s, "SkokWstecz", SkokWstecz);
   ReadString(s, "midiNameOut", midiNameOut);
+  ReadString(s, "SoundFont", SoundFont);
   ReadBool(s, "bCichaPauza", bCichaPauza);
   ReadInt(s, "JezykID", JezykID);
   ReadInt(s, "EventList", EventList);
@@ -98,6 +99,7 @@ void TSettings::Save(QSettings& s) const {
   if (bCC.size() == 127) s.setValue("bCC", bCC);
   s.setValue("SkokWstecz", SkokWstecz);
   s.setValue("midiNameOut", midiNameOut);
+  s.setValue("SoundFont", SoundFont);
   s.setValue("bCichaPauza", bCichaPauza);
   s.setValue("JezykID", JezykID);
   s.setValue("EventList", EventList);

@@ -52,6 +52,7 @@ struct TSettings {
 
   int SkokWstecz = 8;
   QString midiNameOut = QStringLiteral("GS");
+  QString SoundFont;  // of the built-in synth; empty: the first GS or GM soundfont installed
   bool bCichaPauza = false;
   int JezykID = 0;    // LanguageBase; 0 = not chosen yet (take the system language)
   int EventList = 0;  // page shown at start

@@ -117,6 +117,7 @@ void TPlayerStrip::OpenOutput() {
   if (openTried_ || player_->Output()) return;
   openTried_ = true;
   OpenMidiOptions options;
+  options.synth.soundFont = window_.Settings.SoundFont.toStdString();
   std::string error;
   if (!player_->OpenOutput(window_.Settings.midiNameOut.toStdString(), options, error))
     window_.Box(QString::fromStdString(error), window_.Msg(957));
