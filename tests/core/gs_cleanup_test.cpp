@@ -349,3 +349,43 @@ TEST(RunValidation, StopsAtAMalformedDictionaryValue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TimeSignatureOnBarLine, OnlyBarLinesOfTheMeterBeforeCount) {
+  GsEngine e;
+  SongBuilder()
+      .timeSig(0, 4, 2)      // 0: on the bar line
+      .timeSig(480, 3, 2)    // 1: beat 2 of 4/4: off
+      .timeSig(1920, 3, 2)   // 2: bar 2 of 4/4
+      .timeSig(2880, 6, 3)   // 3: 960 ticks into 3/4, whose bars are 1440 long: off
+      .timeSig(3360, 6, 3)   // 4: 1920 + 1440: bar line of 3/4
+      .note(4000, 60, 100, 10)
+      .build(e);
+  struct Case {
+    int index, expected;
+  } cases[] = {{0, 0x0402}, {1, -1}, {2, 0x0302}, {3, -1}, {4, 0x0603}, {5, -1}};
+  for (const Case& c : cases) EXPECT_EQ(e.TimeSignatureOnBarLine(c.index), c.expected) << c.index;
+}
+
+TEST(ParametersToExclusive, IncrementAndDataEntryLsbOfTheBendRange) {
+  GsEngine e;
+  e.bRPNtoEx = true;
+  SongBuilder()
+      .cc(0, 101, 0).cc(0, 100, 0).cc(10, 96, 0)  // +1 from the GS default (0x42)
+      .cc(20, 38, 5)                               // LSB of RPN 0/0 with the conversion on: goes
+      .cc(30, 101, 0).cc(30, 100, 1).cc(40, 6, 64).cc(50, 38, 0)  // fine tuning stays a data entry
+      .end(60)
+      .build(e);
+  e.ParametersToExclusive();
+  const int sum = 0x40 + 0x21 + 0x10 + 0x43;
+  EXPECT_EQ(Rows(e.SongEvents), (std::vector<Row>{{10, 240, 0x41, 0x10, 0x42, 0x12, 0x40, 0x21, 0x10, 0x43,
+                                                   (128 - sum % 128) % 128, 0xF7},
+                                                  {40, 0xB0, 101, 0},
+                                                  {40, 0xB0, 100, 1},
+                                                  {40, 0xB0, 6, 64},
+                                                  {50, 0xB0, 38, 0}}));
+  EXPECT_EQ(e.Report.back(), "were changed 1 RPN and 0 NRPN to Exclusive");
+}
+
+}  // namespace
