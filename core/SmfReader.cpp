@@ -142,7 +142,9 @@ void TRdzen::LoadSmf(const std::string& path) {
   TDaneMidi& kept = Track.FileBytes;
   kept.reserve(len);
   size_t i = 0;
-  while (len > 9 && i < len - 9) {
+  // Every chunk whose 8-byte head is in the file is looked at, so that a tiny
+  // style chunk written last is found again when the saved style is reopened.
+  while (i + 8 <= len) {
     TDaneMidi* style = nullptr;
     if (std::memcmp(in + i, "CASM", 4) == 0) style = &Track.CasmChunk;
     else if (std::memcmp(in + i, "OTSc", 4) == 0) style = &Track.OtscChunk;

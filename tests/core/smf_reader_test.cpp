@@ -184,6 +184,16 @@ TEST(SmfReader, StyleChunksAreKeptAside) {
   EXPECT_EQ(e.SongEvents.size(), 3u);
 }
 
+TEST(SmfReader, TinyStyleChunkAtTheEndIsFound) {
+  TempDir dir;
+  Bytes file = SongBuilder().note(0, 60, 100, 480).smf0();
+  SongBuilder::Chunk(file, "CASM", {1});
+  Engine e;
+  e.LoadSmf(dir.file("s.sty", file));
+  EXPECT_TRUE(e.IsStyle);
+  EXPECT_EQ(e.Track.CasmChunk, (Bytes{1}));
+}
+
 TEST(SmfReader, TruncatedStyleChunkIsDropped) {
   TempDir dir;
   const Bytes track = Concat({{0x00, 0x90, 0x3C, 0x64, 0x10, 0x90, 0x3C, 0x00}, kEnd});
