@@ -81,19 +81,24 @@ void BM_PlaybackLateness(benchmark::State& state) {
   std::vector<double> sorted = lateness;
   std::sort(sorted.begin(), sorted.end());
   auto pct = [&](double p) { return sorted.empty() ? 0 : sorted[static_cast<size_t>(p * (sorted.size() - 1))]; };
-  auto mean = [&](size_t from, size_t to) {
-    double sum = 0;
-    for (size_t i = from; i < to; ++i) sum += lateness[i];
-    return to > from ? sum / static_cast<double>(to - from) : 0;
+  // Medians, so that a stall of the machine (other processes) does not pass for drift.
+  auto median = [&](size_t from, size_t to) {
+    if (to <= from) return 0.0;
+    std::vector<double> part(lateness.begin() + static_cast<long>(from), lateness.begin() + static_cast<long>(to));
+    std::nth_element(part.begin(), part.begin() + static_cast<long>(part.size() / 2), part.end());
+    return part[part.size() / 2];
   };
   const size_t tenth = lateness.size() / 10;
+  size_t over2 = 0;
+  for (double l : lateness) over2 += l > 2.0;
   state.counters["events"] = static_cast<double>(lateness.size());
   state.counters["p50_ms"] = pct(0.50);
   state.counters["p99_ms"] = pct(0.99);
   state.counters["max_ms"] = sorted.empty() ? 0 : sorted.back();
   state.counters["min_ms"] = sorted.empty() ? 0 : sorted.front();
-  // Mean lateness of the last tenth of the song minus that of the first tenth.
-  state.counters["drift_ms"] = mean(lateness.size() - tenth, lateness.size()) - mean(0, tenth);
+  state.counters["over2ms_pct"] = lateness.empty() ? 0 : 100.0 * static_cast<double>(over2) / static_cast<double>(lateness.size());
+  // Median lateness of the last tenth of the song minus that of the first tenth.
+  state.counters["drift_ms"] = median(lateness.size() - tenth, lateness.size()) - median(0, tenth);
   state.counters["song_s"] = songMs.back() / 1000.0;
 }
 }  // namespace

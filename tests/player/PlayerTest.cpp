@@ -353,3 +353,59 @@ TEST(SongEventTimes, HonourTempoChanges) {
   ASSERT_EQ(t.size(), engine.SongEvents.size());
   EXPECT_DOUBLE_EQ(t.back(), 500 + 250 + 250);
 }
+
+TEST(Player, NoDriftOverFiveMinutesWithAJitteryTimer) {
+  // 150 bars of sixteenths with tempo changes (about 5 minutes), the timer
+  // firing every 6 ms give or take 3 ms: every note leaves less than one
+  // timer period after its time, at the end as at the start.
+  SongBuilder song;
+  for (int bar = 0; bar < 150; ++bar) {
+    if (bar % 16 == 0) song.tempo(bar * 1920, 60000000 / (110 + (bar / 16) % 3 * 10));
+    for (int i = 0; i < 16; ++i) song.note(bar * 1920 + i * 120, 60, 100, 60);
+  }
+  struct Case {
+    PlayerCmd speed;
+    double factor;
+  };
+  for (const Case c : {Case{PlayerCmd::Normal, 1.0}, Case{PlayerCmd::Fast, 2.0}, Case{PlayerCmd::Slow, 0.5}}) {
+    SCOPED_TRACE(c.factor);
+    ManualPlayer p(song);
+    const std::vector<double> songMs = SongEventTimesMs(p.engine.SongEvents, p.engine.Division);
+    p.player.Play();
+    p.player.Command(c.speed);
+    uint32_t rng = 12345;
+    while (p.player.IsPlaying()) {
+      rng = rng * 1103515245u + 12345u;
+      p.now += 3.0 + (rng >> 16) % 6000 / 1000.0;
+      p.player.Tick();
+    }
+    const double t0 = p.Midi().front().ms;  // the song starts at the first timer tick
+    const double firstBeat = 60000.0 / 110;
+    size_t next = 0, checked = 0;
+    double worst = 0;
+    for (size_t i = 0; i < p.engine.SongEvents.size(); ++i) {
+      const TEventTab& e = p.engine.SongEvents[i];
+      if (e[1] != 0x90 || e[3] == 0) continue;
+      const auto ons = p.NoteOns();
+      ASSERT_LT(next, ons.size());
+      const double due = songMs[i] <= firstBeat ? songMs[i] : firstBeat + (songMs[i] - firstBeat) / c.factor;
+      const double late = ons[next++].ms - t0 - due;
+      EXPECT_GE(late, -1e-6);
+      worst = std::max(worst, late);
+      ++checked;
+      if (checked > 50) break;  // the beginning ...
+    }
+    // ... and the end of the song.
+    const auto ons = p.NoteOns();
+    ASSERT_EQ(ons.size(), 2400u);
+    size_t lastOn = 0;
+    for (size_t i = 0; i < p.engine.SongEvents.size(); ++i)
+      if (p.engine.SongEvents[i][1] == 0x90 && p.engine.SongEvents[i][3] > 0) lastOn = i;
+    const double due = firstBeat + (songMs[lastOn] - firstBeat) / c.factor;
+    const double lastLate = ons.back().ms - t0 - due;
+    EXPECT_GE(lastLate, -1e-6);
+    EXPECT_LT(lastLate, 9.0);
+    EXPECT_LT(worst, 9.0);
+    EXPECT_GT(songMs.back(), 4.5 * 60000);
+  }
+}
