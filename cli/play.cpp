@@ -94,6 +94,7 @@ int Play(const std::vector<std::string>& argsIn, CliContext& ctx) {
   }
   const bool interrupted = gInterrupted.load();
   player.StopAndWait();
+  player.SetNotify({});  // the queue goes out of scope before the player
   std::signal(SIGINT, previous);
   std::cout << (interrupted ? "\nstopped\n" : "\nend\n");
   return started ? 0 : 1;
