@@ -288,6 +288,21 @@ class EventEditingTest : public QObject {
     QCOMPARE(Tick(s, 1), int64_t{1440});
   }
 
+  void offsetNeverGrowsPastItsField() {
+    TGSmid s;
+    SongBuilder(480).program(999000, 1).build(s);
+    TEditOfsetDlg dlg(TDlgEnv{&s, {}, {}, {}, {}});
+    dlg.EventIndex = 0;
+    dlg.Load();
+    dlg.PlusBtn->click();  // 1000920 would not fit six digits
+    QCOMPARE(dlg.WarEdit->text(), QStringLiteral("999000"));
+    s.SongEvents[0][0] = 2000000;  // a longer delta from a file still shows whole
+    dlg.Load();
+    QCOMPARE(dlg.WarEdit->text(), QStringLiteral("2000000"));
+    dlg.OkBtn->click();
+    QCOMPARE(s.SongEvents[0][0], 2000000);
+  }
+
   void offsetFromThePopUpMenu() {
     auto w = Window(SongBuilder().program(100, 1));
     WhenModal([](QWidget* d) {
@@ -377,6 +392,20 @@ class EventEditingTest : public QObject {
     dlg.toUpDn->setValue(-7);
     dlg.OkBtn->click();
     QCOMPARE(s.SongEvents[2], (TEventTab{0, status::KeySignature, 2, 0xF9, 0}));
+  }
+
+  void metaEditorOnBrokenEvents() {
+    TGSmid s;
+    SongBuilder().meta(0, 0x51, {0, 0, 0}).meta(0, 0x51, {7}).build(s);  // zero tempo, one byte only
+    TEditEventDlg dlg(TDlgEnv{&s, {}, {}, {}, {}});
+    dlg.EventIndex = 0;
+    dlg.Load();
+    QCOMPARE(dlg.teUpDn->value(), 120);
+    dlg.EventIndex = 1;
+    dlg.Load();
+    dlg.teUpDn->setValue(120);
+    dlg.OkBtn->click();
+    QCOMPARE(s.SongEvents[1], (TEventTab{0, status::Tempo, 3, 0x07, 0xA1, 0x20}));
   }
 
   void songTempoFromTheMenu() {
