@@ -129,6 +129,26 @@ class PlayerUiTest : public QObject {
     QCOMPARE(d->dlg->UpDn->value(), 2);  // the nearest allowed distance
   }
 
+  void outputFailureIsToldOnceAndPlayingStillWorks() {
+    T_MainWindow w;
+    int boxes = 0;
+    w.MessageBoxHook = [&boxes](const QString&, const QString&, QMessageBox::StandardButtons) {
+      ++boxes;
+      return QMessageBox::Ok;
+    };
+    w.Settings.midiNameOut = "No Such Device";
+    w.Settings.SoundFont = dir_.filePath("missing.sf2");  // the built-in synth cannot start either
+    TPlayerStrip strip(w);
+    strip.OpenOutput();
+    strip.OpenOutput();  // every activation asks again
+    QCOMPARE(boxes, 1);
+    QVERIFY(strip.Player().Output() == nullptr);
+    SongBuilder().tempo(0, 20000).note(0, 60, 100, 480).build(w.SongEngine);
+    strip.PlayBtn->click();
+    QTRY_VERIFY(!w.IsPlaying());  // plays silently to the end
+    w.SendMidi({0x90, 60, 100});  // audition without an output does nothing
+  }
+
   void playButtonsFollowThePlayer() {
     QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
     s.clear();
