@@ -43,11 +43,11 @@ bool ReadWholeFile(const std::string& path, TDaneMidi& out) {
   return ok;
 }
 
-// One parsed track: events with absolute ticks kept apart, so that a track
-// longer than 2^31 ticks cannot overflow a cell.
+// One parsed track: cell 0 of each event holds its delta within the track
+// (at most 28 bits); the merge adds them up in 64 bits, so a track longer than
+// 2^31 ticks cannot overflow a cell.
 struct ParsedTrack {
-  std::vector<int64_t> ticks;
-  TEventList events;  // cell 0 unused until the merge writes the delta
+  TEventList events;
 };
 
 // The song order of a merge: the newcomers before the events already at their
@@ -186,8 +186,10 @@ int ParseOnePayload(const uint8_t* data, size_t size, ParsedTrack& track) {
   if (size == 0) return 3;
   const size_t last = size - 1;
   size_t pos = 0;
-  int64_t t = 0;
+  int64_t t = 0;      // delta gathered since the last recorded event
   int running = -1;
+  // Every event takes at least two bytes; reserving address space touches no memory.
+  track.events.reserve(size / 2 + 1);
   auto varLen = [&]() -> uint32_t {
     uint32_t v = data[pos] & 0x7F;
     while ((data[pos] & 0x80) && pos != last) {
@@ -204,7 +206,8 @@ int ParseOnePayload(const uint8_t* data, size_t size, ParsedTrack& track) {
     return std::min<size_t>(n, last - pos);
   };
   auto record = [&](TEventTab&& e) {
-    track.ticks.push_back(t);
+    e[0] = static_cast<int32_t>(std::min<int64_t>(t, TRdzen::kMaxVarLen));
+    t = 0;
     track.events.push_back(std::move(e));
   };
 
@@ -321,7 +324,7 @@ void TRdzen::ParseTracks() {
   auto later = [](const Head& a, const Head& b) { return a.tick != b.tick ? a.tick > b.tick : a.track < b.track; };
   std::vector<Head> heap;
   for (size_t k = 0; k < tracks.size(); ++k)
-    if (!tracks[k].events.empty()) heap.push_back({tracks[k].ticks[0], k, 0});
+    if (!tracks[k].events.empty()) heap.push_back({tracks[k].events[0][0], k, 0});
   std::make_heap(heap.begin(), heap.end(), later);
   int64_t prev = 0;
   while (!heap.empty()) {
@@ -333,7 +336,7 @@ void TRdzen::ParseTracks() {
     prev = h.tick;
     SongEvents.push_back(std::move(e));
     if (++h.next < tr.events.size()) {
-      h.tick = tr.ticks[h.next];
+      h.tick += tr.events[h.next][0];
       std::push_heap(heap.begin(), heap.end(), later);
     } else {
       heap.pop_back();
