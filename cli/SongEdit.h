@@ -51,12 +51,7 @@ inline bool ParseChannel(const std::string& text, int& channel) {
 
 // Opens the song for an edit; prints why when it cannot.
 inline bool Open(TGSmid& engine, const CliContext& ctx, const std::string& path) {
-  engine.SetMessageSource(ctx.messages);
-  engine.LoadMessages(ctx.languageBase);
-  engine.LoadSmf(path);
-  if (engine.IsValid) return true;
-  for (const std::string& line : engine.Report) std::cerr << line << '\n';
-  return false;
+  return cli::OpenSong(engine, ctx, path);
 }
 
 // Prints the report lines from `first` on.

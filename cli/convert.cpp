@@ -8,11 +8,8 @@ namespace {
 int Convert(const std::vector<std::string>& args, CliContext& ctx) {
   if (args.size() != 2) return cli::UsageError("convert", "expected IN and OUT");
   TGSmid engine;
-  engine.SetMessageSource(ctx.messages);
-  engine.LoadMessages(ctx.languageBase);
-  engine.LoadSmf(args[0]);
+  if (!cli::OpenSong(engine, ctx, args[0])) return 1;
   for (const std::string& line : engine.Report) std::cout << line << '\n';
-  if (!engine.IsValid) return 1;
   const bool saved = engine.SaveSmf(args[1]);
   std::cout << engine.Report.back() << '\n';
   return saved ? 0 : 1;

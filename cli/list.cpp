@@ -38,13 +38,7 @@ int List(std::vector<std::string> args, CliContext& ctx) {
   cli::TakeOption(args, "--def", defPath);
   if (args.size() != 1) return cli::UsageError("list", "expected one song file");
   TGSmid engine;
-  engine.SetMessageSource(ctx.messages);
-  engine.LoadMessages(ctx.languageBase);
-  engine.LoadSmf(args[0]);
-  if (!engine.IsValid) {
-    for (const std::string& line : engine.Report) std::cerr << line << '\n';
-    return 1;
-  }
+  if (!cli::OpenSong(engine, ctx, args[0])) return 1;
   InstrumentDefFile instruments;
   TIniFile sysexDef;
   TEventListText listText(engine);

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "Command.h"
+#include "GS.h"
 #include "QtMessageSource.h"
 #include "Rdzen.h"
 
@@ -68,6 +69,15 @@ bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
       args.erase(args.begin() + i);
       return true;
     }
+  return false;
+}
+
+bool OpenSong(TGSmid& engine, const CliContext& ctx, const std::string& path) {
+  engine.SetMessageSource(ctx.messages);
+  engine.LoadMessages(ctx.languageBase);
+  engine.LoadSmf(path);
+  if (engine.IsValid) return true;
+  for (const std::string& line : engine.Report) std::cerr << line << '\n';
   return false;
 }
 

@@ -41,12 +41,8 @@ int Play(const std::vector<std::string>& argsIn, CliContext& ctx) {
   }
 
   TGSmid engine;
-  engine.SetMessageSource(ctx.messages);
-  engine.LoadMessages(ctx.languageBase);
-  engine.LoadSmf(args[0]);
-  if (!engine.IsValid) {
+  if (!cli::OpenSong(engine, ctx, args[0])) {
     std::cerr << "solfex play: " << args[0] << " could not be opened as a song\n";
-    for (const std::string& line : engine.Report) std::cerr << "  " << line << '\n';
     return 1;
   }
 

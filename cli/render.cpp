@@ -51,12 +51,8 @@ int Render(const std::vector<std::string>& argsIn, CliContext& ctx) {
   if (args.size() != 2) return cli::UsageError("render", "a song file and an output WAV file expected");
 
   TGSmid engine;
-  engine.SetMessageSource(ctx.messages);
-  engine.LoadMessages(ctx.languageBase);
-  engine.LoadSmf(args[0]);
-  if (!engine.IsValid) {
+  if (!cli::OpenSong(engine, ctx, args[0])) {
     std::cerr << "solfex render: " << args[0] << " could not be opened as a song\n";
-    for (const std::string& line : engine.Report) std::cerr << "  " << line << '\n';
     return 1;
   }
   FluidSynthOptions options;

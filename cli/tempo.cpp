@@ -26,13 +26,7 @@ int Tempo(const std::vector<std::string>& argsIn, CliContext& ctx) {
     return cli::UsageError("tempo", "--change takes a whole number of BPM from -32768 to 32767");
 
   TGSmid engine;
-  engine.SetMessageSource(ctx.messages);
-  engine.LoadMessages(ctx.languageBase);
-  engine.LoadSmf(args[0]);
-  if (!engine.IsValid) {
-    for (const std::string& line : engine.Report) std::cerr << line << '\n';
-    return 1;
-  }
+  if (!cli::OpenSong(engine, ctx, args[0])) return 1;
   std::vector<int> before;
   for (const TEventTab& e : engine.SongEvents)
     if (IsTempo(e)) before.push_back(TempoOf(e));
