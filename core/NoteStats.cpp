@@ -75,6 +75,10 @@ void TMidi::TrimOverlaps(int64_t fromTick, int64_t toTick, int channel, int lowK
     for (int j = i + 1; j < last; ++j) {
       const TEventTab& f = SongEvents[j];
       t += f[0];
+      // A note-off found from here on would overlap by a sixteenth or more and
+      // stay where it is: no need to look further (a part without note-offs
+      // would otherwise be searched to its end for every note).
+      if (otherStart >= 0 && t - otherStart >= sixteenth) break;
       if (f[1] != st || !IsNote(f)) continue;
       if (f[3] == 0 && f[2] == key) {
         off = j;
