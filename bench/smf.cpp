@@ -68,6 +68,17 @@ void BM_LoadSmf(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSmf)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
+// The same with the allocator keeping freed memory for the next song, as a
+// long-running program reopening songs does: what is left is the engine's own
+// work, without the kernel handing out fresh pages.
+void BM_LoadSmfWarmHeap(benchmark::State& state) {
+  mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  BM_LoadSmf(state);
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+}
+BENCHMARK(BM_LoadSmfWarmHeap)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
 void BM_SaveSmf(benchmark::State& state) {
   const std::string path = WriteTemp(MakeFormat1(static_cast<size_t>(state.range(0))), "save.mid");
   TRdzen engine;
