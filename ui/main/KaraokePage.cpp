@@ -29,6 +29,7 @@
 #include "Cp1250.h"
 #include "MainWindow.h"
 #include "MiniDaneDlg.h"
+#include "PlayerStrip.h"
 #include "sylabix.h"
 
 namespace {
@@ -871,7 +872,8 @@ void TKaraokePage::OnPlayerNote(int code, int param) {
   }
 }
 
-// Follows the player through the window's playing hook and the bar-beat label.
+// Follows the player through the window's playing hook, the bar-beat label
+// and the lyric count of the player strip.
 void TKaraokePage::PollPlayer() {
   const bool playing = window_.IsPlaying();
   if (!playing && !wasPlaying_) return;
@@ -883,7 +885,10 @@ void TKaraokePage::PollPlayer() {
   lastBar_ = bar;
   if (!playing || !isVisible()) return;
   const int64_t tick = window_.SongEngine.BarBeatToTick(bar, beat);
-  const int current = lyrics::CurrentLyricAt(LyricLines, tick);
+  // The player counts the lyrics it sends; without it, the beat tells.
+  const auto* strip = window_.findChild<TPlayerStrip*>();
+  const int current = strip ? std::min(strip->Position().Lyric, static_cast<int>(LyricLines.size()) - 1)
+                            : lyrics::CurrentLyricAt(LyricLines, tick);
   if (current != CurrentLyric) {
     CurrentLyric = current;
     LyricBox->update();

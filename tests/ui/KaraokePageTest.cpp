@@ -1,0 +1,297 @@
+// The karaoke page as a user meets it: inserting the memo's syllables, the
+// range tools and their undo, dragging on the timeline, real-time takes, the
+// text files and the lyric tools of the menus.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "Cp1250.h"
+#include "KaraokePage.h"
+#include "MainWindow.h"
+#include "SongBuilder.h"
+
+namespace {
+// (text, tick) of every lyric, the text as UTF-8 with CR shown as "|".
+QStringList LyricsOf(const TRdzen& song) {
+  QStringList out;
+  int64_t t = 0;
+  for (const TEventTab& e : song.SongEvents) {
+    t += e[0];
+    if (e[1] != status::Lyric) continue;
+    std::string s;
+    for (size_t i = 3; i < e.size(); ++i) s.push_back(static_cast<char>(e[i]));
+    QString text = QString::fromStdString(Cp1250ToUtf8(s));
+    text.replace('\r', '|');
+    out << QStringLiteral("%1@%2").arg(text).arg(t);
+  }
+  return out;
+}
+}  // namespace
+
+class KaraokePageTest : public QObject {
+  Q_OBJECT
+ private:
+  QTemporaryDir dir_;
+  QStringList boxes_;
+  QMessageBox::StandardButton answer_ = QMessageBox::Yes;
+
+  QString Write(const QString& name, const QByteArray& bytes) {
+    const QString path = dir_.filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+  }
+  QString WriteSong(const QString& name, const std::vector<uint8_t>& bytes) {
+    return Write(name, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+  }
+  // A window on the karaoke page with the song open.
+  std::unique_ptr<T_MainWindow> Open(const SongBuilder& song) {
+    auto w = std::make_unique<T_MainWindow>();
+    w->MessageBoxHook = [this](const QString& text, const QString&, QMessageBox::StandardButtons) {
+      boxes_ << text;
+      return answer_;
+    };
+    w->resize(1100, 760);
+    w->Pages->setCurrentWidget(w->KarTab);
+    w->show();
+    [&] { QVERIFY(w->OpenFile(WriteSong("song.mid", song.smf0()))); }();
+    return w;
+  }
+  static SongBuilder Song() {
+    SongBuilder b;
+    b.tempo(0, 480000);
+    for (int bar = 0; bar < 6; ++bar) b.note(bar * 1920, 60, 100, 240);
+    return b.end(11520);
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir_.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath("config"));
+    QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
+    s.clear();
+    s.setValue("JezykID", 2000);
+  }
+  void init() {
+    boxes_.clear();
+    answer_ = QMessageBox::Yes;
+  }
+
+  void insertTextSpreadsOverTheRange() {
+    auto w = Open(Song());
+    TKaraokePage& k = *w->KaraokePage;
+    QCOMPARE(k.OdTaktMsk->text(), QStringLiteral("002-01"));
+    QCOMPARE(k.DoTaktMsk->text(), QStringLiteral("003-01"));
+    k.InsertMemo->setPlainText(QStringLiteral("la li lo"));
+    k.WstawTxtBtn->click();
+    QCOMPARE(LyricsOf(w->SongEngine), (QStringList{"la @1920", "li @2880", "lo|@3840"}));
+    QCOMPARE(k.LyricLines.size(), size_t(3));
+    QVERIFY(boxes_.isEmpty());
+  }
+
+  void insertTextRefusals_data() {
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("message");
+    QTest::newRow("no room") << "a b c d" << "002-01" << 586;
+    QTest::newRow("not in the code page") << QString::fromUtf8("la \xE2\x98\xBA lo") << "003-01" << 645;
+  }
+  void insertTextRefusals() {
+    QFETCH(QString, memo);
+    QFETCH(QString, to);
+    QFETCH(int, message);
+    auto w = Open(Song());
+    TKaraokePage& k = *w->KaraokePage;
+    const TEventList before = w->SongEngine.SongEvents;
+    k.DoTaktMsk->setText(to);
+    k.InsertMemo->setPlainText(memo);
+    QVERIFY(!k.InsertText());
+    QCOMPARE(boxes_.size(), 1);
+    QVERIFY(boxes_[0].startsWith(w->Msg(message).section('%', 0, 0)));
+    QVERIFY(w->SongEngine.SongEvents == before);
+  }
+
+  void divideCallsTheSplitter() {
+    auto w = Open(Song());
+    TKaraokePage& k = *w->KaraokePage;
+    k.LangCmb->setCurrentIndex(0);
+    const QString tooLong = QString("ma").repeated(200);  // "ma-ma-...": more than 511 characters
+    k.InsertMemo->setPlainText(QString::fromUtf8("  mama \n\n\tszkoła w domu\n") + tooLong);
+    k.PodzielBtn->click();
+    QCOMPARE(k.InsertMemo->toPlainText(), QString::fromUtf8("ma-ma\nszko-ła w_do-mu\n") + tooLong);
+    QCOMPARE(boxes_.size(), 1);  // the line left whole is named
+    QVERIFY(boxes_[0].contains(tooLong.left(20)));
+    k.InsertMemo->clear();
+    k.PodzielBtn->click();
+    QCOMPARE(k.InsertMemo->toPlainText(), QString());
+  }
+
+  void copyShiftDeleteAndUndo() {
+    SongBuilder song = Song();
+    song.lyric(1920, "a").lyric(2400, "b");
+    auto w = Open(song);
+    TKaraokePage& k = *w->KaraokePage;
+    k.AskTargetBar = [](QString& bar) {
+      bar = QStringLiteral("004-01");
+      return true;
+    };
+    int shiftBy = 240;
+    k.AskShift = [&shiftBy](int& ticks) {
+      ticks = shiftBy;
+      return true;
+    };
+    QVERIFY(!k.CofnijBtn->isEnabled());
+    k.CopyBtn->click();
+    QCOMPARE(LyricsOf(w->SongEngine), (QStringList{"a@1920", "b@2400", "a@5760", "b@6240"}));
+    QCOMPARE(boxes_, QStringList{QStringLiteral("Target bar is 004-01, to continue?")});
+    QVERIFY(k.CofnijBtn->isEnabled());
+    k.CofnijBtn->click();
+    QCOMPARE(LyricsOf(w->SongEngine), (QStringList{"a@1920", "b@2400"}));
+    QVERIFY(!k.CofnijBtn->isEnabled());
+
+    k.ShiftBtn->click();
+    QCOMPARE(LyricsOf(w->SongEngine), (QStringList{"a@2160", "b@2640"}));
+    QCOMPARE(boxes_.last(), QStringLiteral("Shift by 240 units, to continue?"));
+    shiftBy = 0;  // confirmed, but nothing to do: no snapshot either
+    k.CofnijBtn->click();
+    k.ShiftBtn->click();
+    QVERIFY(!w->SongEngine.CanUndo());
+
+    k.UsunBtn->click();
+    QCOMPARE(LyricsOf(w->SongEngine), QStringList{});
+    k.CofnijBtn->click();
+    QCOMPARE(LyricsOf(w->SongEngine), (QStringList{"a@1920", "b@2400"}));
+
+    boxes_.clear();
+    k.OdTaktMsk->setText(QStringLiteral("005-01"));
+    k.DoTaktMsk->setText(QStringLiteral("006-01"));
+    k.CopyBtn->click();
+    k.ShiftBtn->click();
+    QCOMPARE(boxes_, (QStringList{w->Msg(587), w->Msg(588)}));
+  }
+
+  void draggingAKeySignatureSnaps() {
+    SongBuilder song = Song();
+    song.keySig(2000, 0);
+    auto w = Open(song);
+    TKaraokePage& k = *w->KaraokePage;
+    k.SetZoom(2, 16);
+    k.SongPos->setValue(1980);  // the key signature 10 pixels in
+    QWidget* rolka = k.RolkaBox;
+    QTest::mousePress(rolka, Qt::LeftButton, Qt::NoModifier, QPoint(12, 5));
+    QTest::mouseMove(rolka, QPoint(77, 5));
+    QTest::mouseRelease(rolka, Qt::LeftButton, Qt::NoModifier, QPoint(77, 5));  // 65 px = 130 ticks
+    int64_t d = 0;
+    const int idx = w->SongEngine.FindKeySignatureNear(2120, d);
+    QVERIFY(idx >= 0);
+    QCOMPARE(d, int64_t(0));
+
+    // Row 3: the left button sets the start, the right one the end of the range.
+    k.SongPos->setValue(0);
+    QTest::mouseClick(rolka, Qt::LeftButton, Qt::NoModifier, QPoint(960, 70));
+    QTest::mouseClick(rolka, Qt::RightButton, Qt::NoModifier, QPoint(960 + 480, 70));
+    QCOMPARE(k.OdTaktMsk->text(), QStringLiteral("002-01"));
+    QCOMPARE(k.DoTaktMsk->text(), QStringLiteral("002-03"));
+    // Row 2: the right button on an empty place inserts a line end.
+    QTest::mouseClick(rolka, Qt::RightButton, Qt::NoModifier, QPoint(100, 2 * rolka->height() / 4 + 5));
+    QCOMPARE(LyricsOf(w->SongEngine), QStringList{"|@200"});
+  }
+
+  void realTimeTakesBecomeLyrics() {
+    auto w = Open(Song());
+    TKaraokePage& k = *w->KaraokePage;
+    double now = 0;
+    k.Clock = [&now] { return now; };
+    k.InsertMemo->setPlainText(QStringLiteral("ka ra"));
+    QVERIFY(!k.RealTimeRecBtn->isEnabled());
+    now = 1000;
+    k.OnPlayerNote(31, (1 << 16) | 1);  // play started at bar 1
+    QVERIFY(k.SpaceTakes());
+    now = 1600;  // 1 ms a tick: tick 599, a sixteenth down 480
+    k.Take();
+    QCOMPARE(k.InsertMemo->textCursor().position(), 3);
+    now = 2300;
+    k.Take();
+    QCOMPARE(LyricsOf(w->SongEngine), (QStringList{"ka @480", "ra|@1200"}));
+    QVERIFY(!k.RealTimeRecBtn->isEnabled());
+  }
+
+  void textFilesInAndOut() {
+    SongBuilder song = Song();
+    song.lyric(0, "Za\xBF\xF3\xB3\xE6 ").lyric(10, "ja\r").lyric(20, "lo");
+    auto w = Open(song);
+    TKaraokePage& k = *w->KaraokePage;
+    const QString out = dir_.filePath("out.txt");
+    k.AskSaveText = [&out] { return out; };
+    w->SaveTxtMnu->trigger();
+    QFile f(out);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 ja\r\nlo\r\n"));
+    // Code page 1250 bytes are read as such, UTF-8 as UTF-8.
+    struct Case {
+      QByteArray bytes;
+      QString memo;
+    } cases[] = {{QByteArray("\xBF\xF3\xB3w\r\nb"), QString::fromUtf8("żółw\nb")},
+                 {QByteArray("\xC5\xBC\xC3\xB3\xC5\x82w"), QString::fromUtf8("żółw")}};
+    for (const Case& c : cases) {
+      const QString in = Write("in.txt", c.bytes);
+      k.AskOpenText = [&in] { return in; };
+      k.OpenBtn->click();
+      QCOMPARE(k.InsertMemo->toPlainText(), c.memo);
+    }
+  }
+
+  void menuCommandsAndKeys() {
+    SongBuilder song = Song();
+    song.lyric(0, "\xBF\xF3\xB3w").lyric(10, "/ja");
+    auto w = Open(song);
+    TKaraokePage& k = *w->KaraokePage;
+    k.AskFormatMode = [](int& mode) {
+      mode = 2;
+      return true;
+    };
+    w->FormatLyricMnu->trigger();
+    QCOMPARE(LyricsOf(w->SongEngine), (QStringList{QString::fromUtf8("ŻÓŁW|@0"), "JA@10"}));
+    w->UsunZnakiMnu->trigger();
+    QCOMPARE(LyricsOf(w->SongEngine), (QStringList{"ZOLW|@0", "JA@10"}));
+    QCOMPARE(w->StatusPanels[3]->text(), QString::fromStdString(w->SongEngine.Msg(183)));
+
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w.get(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(k.DoTaktMsk->text(), QStringLiteral("999-01"));
+    for (int i = 0; i < 40; ++i) QTest::keyClick(w.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(k.Zoom, 32);
+    for (int i = 0; i < 40; ++i) QTest::keyClick(w.get(), Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(k.Zoom, 2);
+  }
+
+  void formatOneSongsTextBecomesLyrics() {
+    SongBuilder a, b;
+    a.tempo(0, 500000);
+    b.text(0, 0x01, "Hel").text(100, 0x01, "lo/");
+    auto w = std::make_unique<T_MainWindow>();
+    w->Pages->setCurrentWidget(w->KarTab);
+    QVERIFY(w->OpenFile(WriteSong("f1.kar", SongBuilder::File({SongBuilder::Track(a.events()),
+                                                               SongBuilder::Track(b.events())},
+                                                              1))));
+    QCOMPARE(LyricsOf(w->SongEngine), (QStringList{"Hel@0", "lo|@100"}));
+    QCOMPARE(w->KaraokePage->LyricLines.size(), size_t(2));
+  }
+};
+
+QTEST_MAIN(KaraokePageTest)
+#include "KaraokePageTest.moc"
