@@ -30,13 +30,7 @@ int Lyrics(const std::vector<std::string>& argsIn, CliContext& ctx) {
   }
 
   TGSmid engine;
-  engine.SetMessageSource(ctx.messages);
-  engine.LoadMessages(ctx.languageBase);
-  engine.LoadSmf(args[0]);
-  if (!engine.IsValid) {
-    for (const std::string& line : engine.Report) std::cerr << line << '\n';
-    return 1;
-  }
+  if (!cli::OpenSong(engine, ctx, args[0])) return 1;
   // As the main window opens a song: a format 1 file's text events are its lyrics.
   if (engine.SmfFormat == 1) lyrics::TextToLyric(engine);
 
