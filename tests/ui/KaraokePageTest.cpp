@@ -221,7 +221,12 @@ class KaraokePageTest : public QObject {
     k.OnPlayerNote(31, (1 << 16) | 1);  // play started at bar 1
     QVERIFY(k.SpaceTakes());
     now = 1600;  // 1 ms a tick: tick 599, a sixteenth down 480
-    k.Take();
+    // Space takes, even with the memo focused, and types nothing.
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    k.InsertMemo->setFocus();
+    QTest::keyClick(k.InsertMemo, Qt::Key_Space);
+    QCOMPARE(k.InsertMemo->toPlainText(), QStringLiteral("ka ra"));
     QCOMPARE(k.InsertMemo->textCursor().position(), 3);
     now = 2300;
     k.Take();
