@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "UiTestSettings.h"
 #include "EditCAFDlg.h"
 #include "EditCCDlg.h"
 #include "EditEventDlg.h"
@@ -108,9 +109,7 @@ class EventEditingTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(dir_.isValid());
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath("config"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.filePath("config"));
+    UseTemporarySettings(dir_);
   }
   void init() {
     QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));

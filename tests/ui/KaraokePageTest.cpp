@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "UiTestSettings.h"
 #include "Cp1250.h"
 #include "KaraokePage.h"
 #include "MainWindow.h"
@@ -79,8 +80,7 @@ class KaraokePageTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(dir_.isValid());
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath("config"));
+    UseTemporarySettings(dir_);
     QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
     s.clear();
     s.setValue("JezykID", 2000);

@@ -20,6 +20,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "UiTestSettings.h"
 #include "EventListModel.h"
 #include "MainWindow.h"
 #include "SongBuilder.h"
@@ -82,9 +83,7 @@ class MainWindowTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(dir_.isValid());
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath("config"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.filePath("config"));
+    UseTemporarySettings(dir_);
   }
   void init() { ClearSettings(); }
 

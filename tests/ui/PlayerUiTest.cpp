@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "UiTestSettings.h"
 #include "MainWindow.h"
 #include "PlayerStrip.h"
 #include "RecordingMidiOut.h"
@@ -55,8 +56,7 @@ class PlayerUiTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(dir_.isValid());
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath("config"));
+    UseTemporarySettings(dir_);
     programDir_ = dir_.filePath("prog") + "/";
     QDir().mkpath(programDir_ + "instrdef/folder.def");  // a directory is no voice map
     Write("instrdef/GOOD.def", "[MAIN]\nTEST=1\n");

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "UiTestSettings.h"
 #include "MainWindow.h"
 #include "SongBuilder.h"
 
@@ -38,9 +39,7 @@ class ValidationCommandsTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(dir_.isValid());
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath("config"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.filePath("config"));
+    UseTemporarySettings(dir_);
     QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
     s.clear();
     s.setValue("JezykID", 2000);
