@@ -1,5 +1,7 @@
 #include "PlayerStrip.h"
 
+#include "KaraokePage.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,6 +141,8 @@ void TPlayerStrip::JumpBack() {
 
 void TPlayerStrip::OnPlayerNote(PlayerNote code, int param) {
   if (position_.Apply(code, param)) MetronomLbl->setText(QString::fromStdString(position_.Text()));
+  // The karaoke page times its recording from the start notification.
+  if (window_.KaraokePage) window_.KaraokePage->OnPlayerNote(static_cast<int>(code), param);
   switch (code) {
     case PlayerNote::Started:
       SetShown(PlayBtn, false);

@@ -879,14 +879,18 @@ void TKaraokePage::PollPlayer() {
   if (!playing && !wasPlaying_) return;
   int bar = 1, beat = 1;
   ParseBarBeat(PlayerBarBeat(), bar, beat);
-  if (playing && (!wasPlaying_ || bar < lastBar_ || bar > lastBar_ + 1)) OnPlayerNote(31, (bar << 16) | beat);
-  if (!playing) OnPlayerNote(20, 0);
+  // With the player strip the start, jump and stop reach the page as the
+  // player's own notifications, on time; without it the poll stands in.
+  const auto* strip = window_.findChild<TPlayerStrip*>();
+  if (!strip) {
+    if (playing && (!wasPlaying_ || bar < lastBar_ || bar > lastBar_ + 1)) OnPlayerNote(31, (bar << 16) | beat);
+    if (!playing) OnPlayerNote(20, 0);
+  }
   wasPlaying_ = playing;
   lastBar_ = bar;
   if (!playing || !isVisible()) return;
   const int64_t tick = window_.SongEngine.BarBeatToTick(bar, beat);
   // The player counts the lyrics it sends; without it, the beat tells.
-  const auto* strip = window_.findChild<TPlayerStrip*>();
   const int current = strip ? std::min(strip->Position().Lyric, static_cast<int>(LyricLines.size()) - 1)
                             : lyrics::CurrentLyricAt(LyricLines, tick);
   if (current != CurrentLyric) {
