@@ -199,12 +199,19 @@ class KaraokePageTest : public QObject {
     QVERIFY(idx >= 0);
     QCOMPARE(d, int64_t(0));
 
-    // Row 3: the left button sets the start, the right one the end of the range.
+    // Row 3: the left button sets the start, the right one the end of the
+    // range, each confirmed by its click (metronome bell, metronome click).
+    std::vector<std::vector<uint8_t>> sent;
+    const auto output = w->SendMidi;
+    w->SendMidi = [&sent](const std::vector<uint8_t>& m) { sent.push_back(m); };
     k.SongPos->setValue(0);
     QTest::mouseClick(rolka, Qt::LeftButton, Qt::NoModifier, QPoint(960, 70));
     QTest::mouseClick(rolka, Qt::RightButton, Qt::NoModifier, QPoint(960 + 480, 70));
     QCOMPARE(k.OdTaktMsk->text(), QStringLiteral("002-01"));
     QCOMPARE(k.DoTaktMsk->text(), QStringLiteral("002-03"));
+    const std::vector<std::vector<uint8_t>> clicks = {{0x99, 34, 100}, {0x99, 34, 0}, {0x99, 33, 100}, {0x99, 33, 0}};
+    QCOMPARE(sent, clicks);
+    w->SendMidi = output;
     // Row 2: the right button on an empty place inserts a line end.
     QTest::mouseClick(rolka, Qt::RightButton, Qt::NoModifier, QPoint(100, 2 * rolka->height() / 4 + 5));
     QCOMPARE(LyricsOf(w->SongEngine), QStringList{"|@200"});

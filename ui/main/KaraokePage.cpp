@@ -291,6 +291,13 @@ void TRolkaBox::mousePressEvent(QMouseEvent* ev) {
   const QString text = QString::fromStdString(song.TickToBarBeatText(T));
   if (left) page_.OdTaktMsk->setText(text);
   if (right) page_.DoTaktMsk->setText(text);
+  // The two clicks that confirm a range mark: the GS metronome bell for its
+  // start, the metronome click for its end, on the rhythm channel.
+  if (w.SendMidi && (left || right)) {
+    const uint8_t key = left ? 34 : 33;
+    w.SendMidi({0x99, key, 100});
+    w.SendMidi({0x99, key, 0});
+  }
   update();
 }
 
