@@ -373,6 +373,13 @@ void TKaraokePage::BuildControls() {
   auto* bottom = new QHBoxLayout;
   root->addLayout(bottom);
 
+  // The chord tool's controls exist for the chord work to come; they stay
+  // hidden and do nothing.
+  for (const char* name : {"CChordBtn", "SChordBtn", "UChordBtn"}) tool(this, name)->hide();
+  auto* chordLabel = new QLabel(QStringLiteral("< chord tool"), this);
+  chordLabel->setObjectName("AkdTulLbl");
+  chordLabel->hide();
+
   // Tools of the working range.
   auto* left = new QVBoxLayout;
   bottom->addLayout(left);
