@@ -107,7 +107,8 @@ CommandRegistration reg{"play", "play a song on a MIDI output, showing bar and b
                         "  --from BAR    start at this bar (from 1)\n"
                         "  --soundfont   soundfont of the built-in synth (default: the setting\n"
                         "                \"SoundFont\", else the first GS or GM soundfont\n"
-                        "                installed, FluidR3_GS first)\n"
+                        "                installed, FluidR3_GM first, with the GS additions\n"
+                        "                of FluidR3_GS on top when installed)\n"
                         "  --audio-driver  FluidSynth audio driver (default: FluidSynth's own)\n"
                         "Exit status 1 when the song cannot be opened or nothing can play it.\n",
                         Play};

@@ -104,7 +104,8 @@ CommandRegistration reg{"render", "render a song through the built-in synth into
                         "exactly as long as the song (to its End of Track).  GS messages of the\n"
                         "song take effect (the synth answers device id 10H).\n"
                         "  --soundfont SF2  soundfont to use (default: the first GS or GM soundfont\n"
-                        "                   installed, FluidR3_GS first)\n"
+                        "                   installed, FluidR3_GM first, with the GS additions\n"
+                        "                   of FluidR3_GS on top when installed)\n"
                         "Exit status 1 when the song cannot be opened, no soundfont is found or\n"
                         "the file cannot be written.\n",
                         Render};

@@ -47,8 +47,9 @@ std::string FluidSynthOut::FindSoundFont(const std::string& preferred) {
   std::error_code ec;
   // A soundfont the user named is never silently replaced by another one.
   if (!preferred.empty()) return std::filesystem::is_regular_file(preferred, ec) ? preferred : std::string();
+  // Complete General MIDI fonts only: Debian's FluidR3_GS.sf2 holds just the
+  // GS additions (variation tones, SFX set) and sounds on top of a GM font.
   static const char* const kPlaces[] = {
-      "/usr/share/sounds/sf2/FluidR3_GS.sf2", "/usr/share/soundfonts/FluidR3_GS.sf2",
       "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/soundfonts/FluidR3_GM.sf2",
       "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/soundfonts/default.sf2",
       "/usr/share/sounds/sf2/TimGM6mb.sf2",   "/usr/share/sounds/sf3/default-GM.sf3",
@@ -58,11 +59,18 @@ std::string FluidSynthOut::FindSoundFont(const std::string& preferred) {
   return {};
 }
 
+std::string FluidSynthOut::FindGsAdditions() {
+  std::error_code ec;
+  for (const char* p : {"/usr/share/sounds/sf2/FluidR3_GS.sf2", "/usr/share/soundfonts/FluidR3_GS.sf2"})
+    if (std::filesystem::is_regular_file(p, ec)) return p;
+  return {};
+}
+
 std::unique_ptr<FluidSynthOut> FluidSynthOut::Create(const FluidSynthOptions& options, std::string& error) {
   SilenceFluidLogOnce();
   const std::string font = FindSoundFont(options.soundFont);
   if (font.empty()) {
-    error = options.soundFont.empty() ? "No soundfont found (install fluid-soundfont-gs or name one in the settings)"
+    error = options.soundFont.empty() ? "No soundfont found (install fluid-soundfont-gm or name one in the settings)"
                                       : "Soundfont not found: " + options.soundFont;
     return nullptr;
   }
@@ -96,6 +104,12 @@ std::unique_ptr<FluidSynthOut> FluidSynthOut::Create(const FluidSynthOptions& op
   if (fluid_synth_sfload(im.synth, font.c_str(), 1) == FLUID_FAILED) {
     error = "Cannot load soundfont: " + font;
     return nullptr;
+  }
+  // With the font found by us, the GS additions go on top when installed (a
+  // font loaded later is asked first); without them the GM font plays alone.
+  if (options.soundFont.empty()) {
+    const std::string gs = FindGsAdditions();
+    if (!gs.empty()) fluid_synth_sfload(im.synth, gs.c_str(), 1);
   }
   if (options.live) {
     im.driver = new_fluid_audio_driver(im.settings, im.synth);

@@ -29,6 +29,8 @@ class FluidSynthOut : public MidiOut {
   // The soundfont to use: the given one (empty when it does not exist), or
   // without one the first of the usual Debian places (GS sets before GM ones).
   static std::string FindSoundFont(const std::string& preferred);
+  // Debian's GS additions to the Fluid font (played on top of a GM font), or empty.
+  static std::string FindGsAdditions();
 
  protected:
   void DoShort(const uint8_t* bytes, size_t count) override;
