@@ -170,34 +170,35 @@ void TMidi::TransposeRange(int64_t from, int64_t to, int hi, int lo, int semiton
 
 // ---- gate time and legato --------------------------------------------------
 
-void TMidi::SetGateTime(int64_t from, int64_t to, int64_t maxGate, int64_t minGate, int hi, int lo,
-                        bool absolute, int64_t value, int channel) {
-  if (!IsValid || !ChannelOk(channel)) return;
-  const int32_t st = 0x90 + channel;
-  const int last = LastIndex();
+namespace {
+// Calls fn(note-on index, note-off index, gate) for every note of the channel
+// that starts in [from, to), has its key in [lo, hi] and a gate in
+// [minGate, maxGate].  fn may move the note-off (MoveNoteOff only reorders
+// events after the note-on, so the running tick and the End of Track's index
+// stay valid); it returns whether it changed the note.  Returns the count.
+template <class Fn>
+int ForEachGatedNote(TMidi& song, int64_t from, int64_t to, int64_t maxGate, int64_t minGate, int hi, int lo,
+                     int32_t st, Fn fn) {
+  const int last = song.LastIndex();
   int count = 0;
   int64_t t = 0;
-  OffsAhead ahead(SongEvents, st);
-  // MoveNoteOff only reorders events after the note-on, so the running tick
-  // and the End of Track's index stay valid.
+  OffsAhead ahead(song.SongEvents, st);
   for (int i = 0; i < last; ++i) {
-    const TEventTab& e = SongEvents[i];
+    const TEventTab& e = song.SongEvents[i];
     t += e[0];
     if (t >= to) break;
     ahead.Pass(e, st);
     if (t < from || e[1] != st || !IsNoteOn(e) || e[2] < lo || e[2] > hi || !ahead.Any(e)) continue;
     int64_t offTick = 0;
-    const int off = FindNoteOff(SongEvents, i, t, &offTick);
+    const int off = FindNoteOff(song.SongEvents, i, t, &offTick);
     if (off < 0) continue;
     const int64_t g = offTick - t;
     if (g < minGate || g > maxGate) continue;
-    MoveNoteOff(off, absolute ? value - g : value, i);
-    ++count;
+    if (fn(i, off, g)) ++count;
   }
-  AddReport(Format(Msg(144), from, to, channel + 1, lo, hi, count));
+  return count;
 }
 
-namespace {
 // Ticks that make a note of gate g last one tick less than the next of
 // sixteenth, eighth, quarter, half, dotted half and whole.
 int64_t NearestLengthGap(int64_t g, int64_t q) {
@@ -208,44 +209,41 @@ int64_t NearestLengthGap(int64_t g, int64_t q) {
 }
 }  // namespace
 
+void TMidi::SetGateTime(int64_t from, int64_t to, int64_t maxGate, int64_t minGate, int hi, int lo,
+                        bool absolute, int64_t value, int channel) {
+  if (!IsValid || !ChannelOk(channel)) return;
+  const int count = ForEachGatedNote(*this, from, to, maxGate, minGate, hi, lo, 0x90 + channel,
+                                     [&](int on, int off, int64_t g) {
+                                       MoveNoteOff(off, absolute ? value - g : value, on);
+                                       return true;
+                                     });
+  AddReport(Format(Msg(144), from, to, channel + 1, lo, hi, count));
+}
+
 void TMidi::MakeLegato(int64_t from, int64_t to, int64_t maxGate, int64_t minGate, int hi, int lo, bool extend,
                        int64_t maxPause, int channel) {
   if (!IsValid || !ChannelOk(channel)) return;
   TrimOverlaps(from, to, channel, 0, 127);
   const int32_t st = 0x90 + channel;
   const int last = LastIndex();
-  int count = 0;
-  int64_t t = 0;
-  OffsAhead ahead(SongEvents, st);
-  for (int i = 0; i < last; ++i) {
-    const TEventTab& e = SongEvents[i];
-    t += e[0];
-    if (t >= to) break;
-    ahead.Pass(e, st);
-    if (t < from || e[1] != st || !IsNoteOn(e) || e[2] < lo || e[2] > hi || !ahead.Any(e)) continue;
-    int64_t offTick = 0;
-    const int off = FindNoteOff(SongEvents, i, t, &offTick);
-    if (off < 0) continue;
-    const int64_t g = offTick - t;
-    if (g < minGate || g > maxGate) continue;
+  const int count = ForEachGatedNote(*this, from, to, maxGate, minGate, hi, lo, st, [&](int on, int off, int64_t g) {
+    // Up to the next note of the channel, unless the pause is too long.
     int64_t pause = 0;
     for (int k = off + 1; k < last; ++k) {
       const TEventTab& f = SongEvents[k];
       pause += f[0];
       if (pause > maxPause) {
-        if (extend) {
-          MoveNoteOff(off, NearestLengthGap(g, Division), i);
-          ++count;
-        }
-        break;
+        if (!extend) return false;
+        MoveNoteOff(off, NearestLengthGap(g, Division), on);
+        return true;
       }
       if (f[1] == st && IsNoteOn(f)) {
-        MoveNoteOff(off, pause, i);
-        ++count;
-        break;
+        MoveNoteOff(off, pause, on);
+        return true;
       }
     }
-  }
+    return false;
+  });
   AddReport(Format(Msg(144), from, to, channel + 1, lo, hi, count));
 }
 
