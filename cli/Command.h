@@ -41,7 +41,8 @@ bool TakeOption(std::vector<std::string>& args, const std::string& name, std::st
 bool TakeFlag(std::vector<std::string>& args, const std::string& name);
 // Prints "solfex NAME: message" to stderr and returns 2 (usage error).
 int UsageError(const std::string& command, const std::string& message);
-// Opens a song as the program does, with the report in the chosen language;
-// prints the report lines to stderr when it is not a song.
+// Opens a song as the program does (Text to Lyric for format 1), with the
+// report in the chosen language; prints the report lines to stderr when it is
+// not a song.
 bool OpenSong(TGSmid& engine, const CliContext& ctx, const std::string& path);
 }  // namespace cli

@@ -5,6 +5,7 @@
 
 #include "Command.h"
 #include "GS.h"
+#include "SongOpen.h"
 #include "MessageSource.h"
 
 namespace {
@@ -61,7 +62,7 @@ int Info(const std::vector<std::string>& args, CliContext& ctx) {
     TGSmid engine;
     engine.SetMessageSource(ctx.messages);
     engine.LoadMessages(ctx.languageBase);
-    engine.LoadSmf(path);
+    OpenSongFile(engine, path);
     std::cout << path << ":\n";
     if (engine.HeaderLength >= 0) {
       std::cout << "  header length " << engine.HeaderLength << ", format " << engine.SmfFormat << ", tracks "

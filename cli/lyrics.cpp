@@ -31,8 +31,6 @@ int Lyrics(const std::vector<std::string>& argsIn, CliContext& ctx) {
 
   TGSmid engine;
   if (!cli::OpenSong(engine, ctx, args[0])) return 1;
-  // As the main window opens a song: a format 1 file's text events are its lyrics.
-  if (engine.SmfFormat == 1) lyrics::TextToLyric(engine);
 
   if (commands == 0) {
     for (const std::string& line : lyrics::SplitLines(lyrics::LyricText(engine)))

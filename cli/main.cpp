@@ -7,6 +7,7 @@
 #include "GS.h"
 #include "QtMessageSource.h"
 #include "Rdzen.h"
+#include "SongOpen.h"
 
 namespace {
 std::vector<CommandInfo>& Registry() {
@@ -75,8 +76,7 @@ bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
 bool OpenSong(TGSmid& engine, const CliContext& ctx, const std::string& path) {
   engine.SetMessageSource(ctx.messages);
   engine.LoadMessages(ctx.languageBase);
-  engine.LoadSmf(path);
-  if (engine.IsValid) return true;
+  if (OpenSongFile(engine, path)) return true;
   for (const std::string& line : engine.Report) std::cerr << line << '\n';
   return false;
 }
@@ -91,7 +91,7 @@ int UsageError(const std::string& command, const std::string& message) {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   CliContext ctx;
-  ctx.programDir = ExecutableDir();
+  ctx.programDir = DataDir();
   std::string lang;
   // --lang may stand before or after the command.
   if (cli::TakeOption(args, "--lang", lang)) {

@@ -9,6 +9,7 @@
 #include "Command.h"
 #include "Cp1250.h"
 #include "GS.h"
+#include "SongOpen.h"
 #include "MessageSource.h"
 #include "Settings.h"
 #include "ValidationSettings.h"
@@ -138,7 +139,7 @@ int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
       ++failed;
       continue;
     }
-    engine.LoadSmf(input.string());
+    OpenSongFile(engine, input.string());
     bool ok = engine.IsValid;
     if (ok) {
       engine.Report.push_back(UiText(ctx, 972, "-----begin-----validation"));

@@ -217,6 +217,24 @@ int InsertSyllablesAt(TMidi& song, const std::vector<std::string>& syllables, co
   return done;
 }
 
+std::vector<double> TakesAtNormalSpeed(const std::vector<double>& takesMs, double startMs, double startSpeed,
+                                       const std::vector<TSpeedChange>& changes) {
+  std::vector<double> out;
+  out.reserve(takesMs.size());
+  for (const double take : takesMs) {
+    double songMs = 0, from = startMs, speed = startSpeed;
+    for (const TSpeedChange& c : changes) {
+      if (c.AtMs >= take) break;
+      if (c.AtMs > from) songMs += (c.AtMs - from) * speed;
+      from = std::max(from, c.AtMs);
+      speed = c.Speed;
+    }
+    if (take > from) songMs += (take - from) * speed;
+    out.push_back(startMs + songMs);
+  }
+  return out;
+}
+
 std::vector<int64_t> TakesToTicks(const TMidi& song, const std::vector<double>& takesMs, double startMs,
                                   int startBar) {
   std::vector<int64_t> out;

@@ -77,6 +77,19 @@ int InsertSyllablesAt(TMidi& song, const std::vector<std::string>& syllables, co
 std::vector<int64_t> TakesToTicks(const TMidi& song, const std::vector<double>& takesMs, double startMs,
                                   int startBar);
 
+// A change of the playing speed (1 normal, 2 fast, 0.5 slow) that took effect
+// at clock time AtMs.
+struct TSpeedChange {
+  double AtMs = 0;
+  double Speed = 1;
+};
+// Takes sung while the song played at other speeds than normal, as the clock
+// times they would have had at normal speed: the song time that passed from
+// `startMs` (played at `startSpeed`, then at each change in turn) added to
+// `startMs`.  TakesToTicks then finds the ticks they were sung at.
+std::vector<double> TakesAtNormalSpeed(const std::vector<double>& takesMs, double startMs, double startSpeed,
+                                       const std::vector<TSpeedChange>& changes);
+
 // ---- timeline mouse edits --------------------------------------------------------
 // Moves a dragged key signature by the drag distance snapped to a sixteenth;
 // returns its new index.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 
 namespace {
 constexpr std::array<const char*, TRdzen::kSectionCount> kSectionNames = {
@@ -27,7 +28,16 @@ std::string ExecutableDir() {
   return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
 }
 
-TRdzen::TRdzen() : ProgramDir(ExecutableDir()) {
+std::string DataDir() {
+  const std::string exe = ExecutableDir();
+  std::error_code ec;
+  if (std::filesystem::is_directory(exe + "instrdef", ec)) return exe;
+  const std::filesystem::path shared = std::filesystem::path(exe) / ".." / "share" / "solfexgs";
+  if (std::filesystem::is_directory(shared, ec)) return std::filesystem::weakly_canonical(shared, ec).string() + "/";
+  return exe;
+}
+
+TRdzen::TRdzen() : ProgramDir(DataDir()) {
   Messages.resize(kMessageSlots);
   for (int i = 0; i < kMessageSlots; ++i) Messages[i] = Placeholder(i);
   Reset();
@@ -49,7 +59,7 @@ void TRdzen::Reset() {
   ClearUndo();
 }
 
-void TRdzen::LoadMessages(int languageBase) { LoadMessageRange(languageBase, 100, 129); }
+void TRdzen::LoadMessages(int languageBase) { LoadMessageRange(languageBase, 100, 130); }
 
 void TRdzen::LoadMessageRange(int languageBase, int first, int last) {
   if (!messageSource_) return;

@@ -103,6 +103,10 @@ class TRdzen {
   static bool TimeSignatureMeter(const TEventTab& e, int division, int32_t& beatLength, int32_t& beatsPerBar);
 
   // --- reader ----------------------------------------------------------------
+  // Files above this size are refused (message 130) before anything is read:
+  // real songs are far below a megabyte, a generated million-event song about 5 MB.
+  static constexpr uint64_t kMaxSongFileBytes = uint64_t{64} << 20;
+  // Never throws: running out of memory ends the open with message 100.
   void LoadSmf(const std::string& path);
   void ParseTracks();
   // Inserts events whose cell 0 is an absolute tick at startTick + that tick.
@@ -120,9 +124,14 @@ class TRdzen {
   void AddReport(const std::string& line) { Report.push_back(line); }
 
  private:
+  void ReadSmfFile(const std::string& path);
 
   const MessageSource* messageSource_ = nullptr;
 };
 
 // Directory of the running executable with a trailing separator.
 std::string ExecutableDir();
+// Where the data files (instrument definitions, dictionary, translations) are:
+// beside the executable in a build tree, share/solfexgs of an installed one.
+// With a trailing separator; the engine's ProgramDir starts as this.
+std::string DataDir();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "Rdzen.h"
 
@@ -22,12 +23,18 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Reads a whole regular file; false when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, TDaneMidi& out) {
+enum class ReadResult { Ok, NoAccess, TooLarge };
+
+// Reads a whole regular file of at most `limit` bytes.
+ReadResult ReadWholeFile(const std::string& path, uint64_t limit, TDaneMidi& out) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return ReadResult::NoAccess;
   struct stat st {};
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (ok && static_cast<uint64_t>(st.st_size) > limit) {
+    ::close(fd);
+    return ReadResult::TooLarge;
+  }
   if (ok) {
     out.resize(static_cast<size_t>(st.st_size));
     size_t done = 0;
@@ -40,7 +47,7 @@ bool ReadWholeFile(const std::string& path, TDaneMidi& out) {
     out.resize(done);  // a file that shrank while being read is taken as it was read
   }
   ::close(fd);
-  return ok;
+  return ok ? ReadResult::Ok : ReadResult::NoAccess;
 }
 
 // One parsed track: cell 0 of each event holds its delta within the track
@@ -92,6 +99,17 @@ TEventList MergeInOrder(TEventList&& song, std::vector<std::pair<int64_t, TEvent
 }  // namespace
 
 void TRdzen::LoadSmf(const std::string& path) {
+  try {
+    ReadSmfFile(path);
+  } catch (const std::bad_alloc&) {
+    // A song too big for the memory left: nothing half-read stays behind.
+    Reset();
+    FileName = BaseName(path);
+    AddReport(Msg(100));
+  }
+}
+
+void TRdzen::ReadSmfFile(const std::string& path) {
   Reset();
   FileName = BaseName(path);
   std::string outcome = Msg(100);
@@ -102,9 +120,10 @@ void TRdzen::LoadSmf(const std::string& path) {
     if (trackSeen) ParseTracks();
   };
 
-  if (!ReadWholeFile(path, file)) {
-    outcome = Msg(107);
-    return finish();
+  switch (ReadWholeFile(path, kMaxSongFileBytes, file)) {
+    case ReadResult::Ok: break;
+    case ReadResult::NoAccess: outcome = Msg(107); return finish();
+    case ReadResult::TooLarge: outcome = Msg(130); return finish();
   }
   const uint64_t size = file.size();
   if (size < 4 || std::memcmp(file.data(), "MThd", 4) != 0) {

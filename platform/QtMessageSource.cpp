@@ -8,7 +8,7 @@
 QtMessageSource::QtMessageSource(std::string dir) : dir_(std::move(dir)) {}
 QtMessageSource::~QtMessageSource() = default;
 
-std::string QtMessageSource::DefaultDir() { return ExecutableDir() + "translations"; }
+std::string QtMessageSource::DefaultDir() { return DataDir() + "translations"; }
 
 const QTranslator* QtMessageSource::Translator(int languageBase) const {
   std::lock_guard lock(mutex_);

@@ -37,6 +37,7 @@ void ReadColour(QSettings& s, const char* name, uint32_t& v) {
 void TSettings::Load(QSettings& s) {
   ReadInt(s, "Top", Top);
   ReadInt(s, "Left", Left);
+  BoundsStored = s.contains("Width");
   ReadInt(s, "Width", Width);
   ReadInt(s, "Height", Height);
   int state = static_cast<int>(Stan);

@@ -16,6 +16,7 @@ struct TSettings {
   int Left = 60;
   int Width = 832;
   int Height = 594;
+  bool BoundsStored = false;  // the window's bounds came from an earlier run
   WindowState Stan = WindowState::Normal;
   uint32_t KolorTla = 0x000000;       // event list background, 0xRRGGBB
   uint32_t KolorCzcionki = 0xC0C0C0;  // event list font (silver)

@@ -1,6 +1,6 @@
 // The player: plays SongEvents on the open MIDI output from a chosen bar, on a
 // thread of its own, driven by commands and reporting through notifications.
-// The codes are those the windows have always exchanged with the player.
+// Commands and notifications carry numeric codes that windows store and compare.
 #pragma once
 
 #include <array>
@@ -17,7 +17,7 @@
 #include "MidiOut.h"
 #include "Rdzen.h"
 
-// Commands to the player (first parameter of the old command message).
+// Commands to the player, with one integer parameter each.
 enum class PlayerCmd : int {
   Start = 10,   // param: low 16 bits channel selector (0-15 one channel, 16+ all), high 16 bits bar
   Mute = 11,    // param: low 16 bits channel, high 16 bits 0 = mute, otherwise unmute
@@ -30,7 +30,7 @@ enum class PlayerCmd : int {
   Jump = 80,    // param: bar
 };
 
-// Notifications from the player (first parameter of the old notification message).
+// Notifications from the player, with one integer parameter each.
 enum class PlayerNote : int {
   Started = 10,          // mask of the playing channels
   Unmuted = 11,          // mask of the unmuted channels

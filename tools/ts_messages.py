@@ -9,6 +9,7 @@ that several writers never lose each other's messages.
 
     tools/ts_messages.py add messages.tsv
     tools/ts_messages.py get 102        # prints the message in every language
+    tools/ts_messages.py move 645 991   # renumbers a message in every language
 """
 import fcntl
 import os
@@ -73,7 +74,7 @@ def save(code, lang, msgs):
 
 
 def main():
-    if len(sys.argv) < 3 or sys.argv[1] not in ("add", "get"):
+    if len(sys.argv) < 3 or sys.argv[1] not in ("add", "get", "move"):
         print(__doc__)
         return 2
     os.makedirs(TS_DIR, exist_ok=True)
@@ -82,6 +83,17 @@ def main():
         if sys.argv[1] == "get":
             for code, _ in LANGS:
                 print(code, repr(load(code).get(int(sys.argv[2]), ("", ""))[1]))
+            return 0
+        if sys.argv[1] == "move":
+            old, new = int(sys.argv[2]), int(sys.argv[3])
+            for code, lang in LANGS:
+                msgs = load(code)
+                if new in msgs:
+                    print("message %d exists already" % new, file=sys.stderr)
+                    return 1
+                if old in msgs:
+                    msgs[new] = msgs.pop(old)
+                    save(code, lang, msgs)
             return 0
         src = sys.stdin if sys.argv[2] == "-" else open(sys.argv[2], encoding="utf-8")
         rows = []

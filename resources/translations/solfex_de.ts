@@ -99,6 +99,10 @@
         <source>SInt</source>
         <translation>SInt</translation>
     </message>
+    <message id="130">
+        <source>the file is too large (over 64 MB), it was not opened</source>
+        <translation>die Datei ist zu groß (über 64 MB) und wurde nicht geöffnet</translation>
+    </message>
     <message id="140">
         <source>transposition was done - range: %s, channel: %d, notes from %d thru %d</source>
         <translation>Transposition ausgeführt - Bereich: %s, Kanal: %d, Noten von %d bis %d</translation>
@@ -447,28 +451,6 @@
         <source>Channels manager</source>
         <translation>Kanalmanager</translation>
     </message>
-    <message id="645">
-        <source>The character &quot;%s&quot; cannot be written in the song's text (code page 1250). Nothing was inserted.</source>
-        <translation>Das Zeichen „%s“ kann im Liedtext nicht gespeichert werden (Codepage 1250). Es wurde nichts eingefügt.</translation>
-    </message>
-    <message id="646">
-        <source>These lines were not divided into syllables, the result would be too long:
-%s</source>
-        <translation>Diese Zeilen wurden nicht in Silben geteilt, das Ergebnis wäre zu lang:
-%s</translation>
-    </message>
-    <message id="647">
-        <source>The file %s cannot be read.</source>
-        <translation>Die Datei %s kann nicht gelesen werden.</translation>
-    </message>
-    <message id="648">
-        <source>The file %s cannot be written.</source>
-        <translation>Die Datei %s kann nicht geschrieben werden.</translation>
-    </message>
-    <message id="649">
-        <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
-        <translation>Eine Silbe mit mehr als 255 Zeichen passt in kein Lyric-Ereignis. Es wurde nichts eingefügt.</translation>
-    </message>
     <message id="660">
         <source>Instrument - setup</source>
         <translation>Instrument - Einstellungen</translation>
@@ -768,6 +750,28 @@
     <message id="990">
         <source>error in the dictionary slownik.ini: [%s] %s=%s is not a hexadecimal value, the step was stopped</source>
         <translation>Fehler im Wörterbuch slownik.ini: [%s] %s=%s ist kein Hexadezimalwert, der Schritt wurde abgebrochen</translation>
+    </message>
+    <message id="991">
+        <source>The character &quot;%s&quot; cannot be written in the song's text (code page 1250). Nothing was inserted.</source>
+        <translation>Das Zeichen „%s“ kann im Liedtext nicht gespeichert werden (Codepage 1250). Es wurde nichts eingefügt.</translation>
+    </message>
+    <message id="992">
+        <source>These lines were not divided into syllables, the result would be too long:
+%s</source>
+        <translation>Diese Zeilen wurden nicht in Silben geteilt, das Ergebnis wäre zu lang:
+%s</translation>
+    </message>
+    <message id="993">
+        <source>The file %s cannot be read.</source>
+        <translation>Die Datei %s kann nicht gelesen werden.</translation>
+    </message>
+    <message id="994">
+        <source>The file %s cannot be written.</source>
+        <translation>Die Datei %s kann nicht geschrieben werden.</translation>
+    </message>
+    <message id="995">
+        <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
+        <translation>Eine Silbe mit mehr als 255 Zeichen passt in kein Lyric-Ereignis. Es wurde nichts eingefügt.</translation>
     </message>
 </context>
 </TS>

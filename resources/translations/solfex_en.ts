@@ -99,6 +99,10 @@
         <source>SInt</source>
         <translation>SInt</translation>
     </message>
+    <message id="130">
+        <source>the file is too large (over 64 MB), it was not opened</source>
+        <translation>the file is too large (over 64 MB), it was not opened</translation>
+    </message>
     <message id="140">
         <source>transposition was done - range: %s, channel: %d, notes from %d thru %d</source>
         <translation>transposition was done - range: %s, channel: %d, notes from %d thru %d</translation>
@@ -447,28 +451,6 @@
         <source>Channels manager</source>
         <translation>Channels manager</translation>
     </message>
-    <message id="645">
-        <source>The character &quot;%s&quot; cannot be written in the song's text (code page 1250). Nothing was inserted.</source>
-        <translation>The character &quot;%s&quot; cannot be written in the song's text (code page 1250). Nothing was inserted.</translation>
-    </message>
-    <message id="646">
-        <source>These lines were not divided into syllables, the result would be too long:
-%s</source>
-        <translation>These lines were not divided into syllables, the result would be too long:
-%s</translation>
-    </message>
-    <message id="647">
-        <source>The file %s cannot be read.</source>
-        <translation>The file %s cannot be read.</translation>
-    </message>
-    <message id="648">
-        <source>The file %s cannot be written.</source>
-        <translation>The file %s cannot be written.</translation>
-    </message>
-    <message id="649">
-        <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
-        <translation>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</translation>
-    </message>
     <message id="660">
         <source>Instrument - setup</source>
         <translation>Instrument - setup</translation>
@@ -768,6 +750,28 @@
     <message id="990">
         <source>error in the dictionary slownik.ini: [%s] %s=%s is not a hexadecimal value, the step was stopped</source>
         <translation>error in the dictionary slownik.ini: [%s] %s=%s is not a hexadecimal value, the step was stopped</translation>
+    </message>
+    <message id="991">
+        <source>The character &quot;%s&quot; cannot be written in the song's text (code page 1250). Nothing was inserted.</source>
+        <translation>The character &quot;%s&quot; cannot be written in the song's text (code page 1250). Nothing was inserted.</translation>
+    </message>
+    <message id="992">
+        <source>These lines were not divided into syllables, the result would be too long:
+%s</source>
+        <translation>These lines were not divided into syllables, the result would be too long:
+%s</translation>
+    </message>
+    <message id="993">
+        <source>The file %s cannot be read.</source>
+        <translation>The file %s cannot be read.</translation>
+    </message>
+    <message id="994">
+        <source>The file %s cannot be written.</source>
+        <translation>The file %s cannot be written.</translation>
+    </message>
+    <message id="995">
+        <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
+        <translation>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</translation>
     </message>
 </context>
 </TS>

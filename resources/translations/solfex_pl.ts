@@ -99,6 +99,10 @@
         <source>SInt</source>
         <translation>SInt</translation>
     </message>
+    <message id="130">
+        <source>the file is too large (over 64 MB), it was not opened</source>
+        <translation>plik jest za duży (ponad 64 MB), nie został otwarty</translation>
+    </message>
     <message id="140">
         <source>transposition was done - range: %s, channel: %d, notes from %d thru %d</source>
         <translation>transpozycja wykonana - zakres: %s, kanał: %d, nuty od %d do %d</translation>
@@ -447,28 +451,6 @@
         <source>Channels manager</source>
         <translation>Menedżer ścieżek</translation>
     </message>
-    <message id="645">
-        <source>The character &quot;%s&quot; cannot be written in the song's text (code page 1250). Nothing was inserted.</source>
-        <translation>Znaku „%s” nie da się zapisać w tekście piosenki (strona kodowa 1250). Nic nie wstawiono.</translation>
-    </message>
-    <message id="646">
-        <source>These lines were not divided into syllables, the result would be too long:
-%s</source>
-        <translation>Tych wierszy nie podzielono na sylaby, bo wynik byłby za długi:
-%s</translation>
-    </message>
-    <message id="647">
-        <source>The file %s cannot be read.</source>
-        <translation>Nie można odczytać pliku %s.</translation>
-    </message>
-    <message id="648">
-        <source>The file %s cannot be written.</source>
-        <translation>Nie można zapisać pliku %s.</translation>
-    </message>
-    <message id="649">
-        <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
-        <translation>Sylaba dłuższa niż 255 znaków nie mieści się w zdarzeniu tekstu. Nic nie wstawiono.</translation>
-    </message>
     <message id="660">
         <source>Instrument - setup</source>
         <translation>Instrument - ustawienia</translation>
@@ -768,6 +750,28 @@
     <message id="990">
         <source>error in the dictionary slownik.ini: [%s] %s=%s is not a hexadecimal value, the step was stopped</source>
         <translation>błąd w słowniku slownik.ini: [%s] %s=%s nie jest wartością szesnastkową, krok został przerwany</translation>
+    </message>
+    <message id="991">
+        <source>The character &quot;%s&quot; cannot be written in the song's text (code page 1250). Nothing was inserted.</source>
+        <translation>Znaku „%s” nie da się zapisać w tekście piosenki (strona kodowa 1250). Nic nie wstawiono.</translation>
+    </message>
+    <message id="992">
+        <source>These lines were not divided into syllables, the result would be too long:
+%s</source>
+        <translation>Tych wierszy nie podzielono na sylaby, bo wynik byłby za długi:
+%s</translation>
+    </message>
+    <message id="993">
+        <source>The file %s cannot be read.</source>
+        <translation>Nie można odczytać pliku %s.</translation>
+    </message>
+    <message id="994">
+        <source>The file %s cannot be written.</source>
+        <translation>Nie można zapisać pliku %s.</translation>
+    </message>
+    <message id="995">
+        <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
+        <translation>Sylaba dłuższa niż 255 znaków nie mieści się w zdarzeniu tekstu. Nic nie wstawiono.</translation>
     </message>
 </context>
 </TS>

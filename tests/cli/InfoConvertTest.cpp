@@ -1,6 +1,8 @@
 // solfex info and convert as a user runs them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <algorithm>
 
 #include "Shell.h"
@@ -113,8 +115,11 @@ TEST(InfoCommand, ReaderFailuresInEnglishAndPolish) {
     int status;
     const char* english;
     const char* polish;
+    uint64_t sparseSize = 0;  // grown to this size without writing
   } cases[] = {
       {"missing", {}, 1, "no access to the file", "brak dostępu do pliku"},
+      {"far larger than a song", SongBuilder::File({track}, 0), 1, "the file is too large (over 64 MB), it was not opened",
+       "plik jest za duży (ponad 64 MB), nie został otwarty", uint64_t{3} << 30},
       {"not MThd", {'R', 'I', 'F', 'F', 0, 0, 0, 6, 0, 0, 0, 1, 1, 0xE0}, 1, "incompatible file", "niezgodny plik"},
       {"short", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 1, 0xE0}, 1, "the file is corrupted", "plik jest uszkodzony"},
       {"format 2", SongBuilder::File({track}, 2), 1, "unsupported file format", "nieobsługiwany format pliku"},
@@ -137,6 +142,7 @@ TEST(InfoCommand, ReaderFailuresInEnglishAndPolish) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = c.bytes.empty() ? dir.path("missing.mid") : dir.file("f.mid", c.bytes);
+    if (c.sparseSize > 0) std::filesystem::resize_file(path, c.sparseSize);
     const ShellRun en = Shell(SolfexExe() + " info " + path);
     EXPECT_EQ(en.status, c.status) << en.output;
     EXPECT_NE(en.output.find(c.english), std::string::npos) << en.output;

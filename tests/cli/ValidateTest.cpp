@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <tuple>
@@ -192,6 +193,36 @@ TEST(ValidateCommand, InPlaceSkipsAndDryRun) {
     const ShellRun r = Shell(Validate(c.args));
     EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.output;
     EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+  }
+}
+
+// Karaoke files of format 1 keep their words as Text events; validation must
+// not take them for plain texts and remove them.
+TEST(ValidateCommand, KaraokeWordsOfFormatOneSongsSurvive) {
+  TempDir dir;
+  SongBuilder music;
+  music.note(0, 0, 60, 100, 480).note(0, 480, 62, 100, 480);
+  SongBuilder words;
+  words.text(0, 0x01, "@KMIDI KARAOKE FILE").text(0, 0x01, "/Twin").text(240, 0x01, "kle ").text(240, 0x01, "twin")
+      .text(240, 0x01, "kle\\Lit").text(240, 0x01, "tle star");
+  std::vector<std::string> songs = {dir.file("small.kar", SongBuilder::File({SongBuilder::Track(music.events()),
+                                                                             SongBuilder::Track(words.events())},
+                                                                            1))};
+  // Real karaoke files, where the corpus is there.
+  if (const char* corpus = std::getenv("SOLFEX_CORPUS"); corpus && std::filesystem::is_directory(corpus))
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus))
+      if (entry.is_regular_file() && entry.path().extension() == ".kar") songs.push_back(entry.path().string());
+  for (const std::string& song : songs) {
+    SCOPED_TRACE(song);
+    const ShellRun before = Shell(SolfexExe() + " lyrics '" + song + "'");
+    ASSERT_EQ(before.status, 0) << before.output;
+    ASSERT_NE(before.output.find_first_not_of("\n"), std::string::npos) << "no words to keep";
+    const std::string out = dir.path("out.mid");
+    const ShellRun validated = Shell(Validate("'" + song + "' -o '" + out + "'"));
+    ASSERT_EQ(validated.status, 0) << validated.output;
+    EXPECT_NE(validated.output.find("were changed TEXT to LYRIC events"), std::string::npos) << validated.output;
+    const ShellRun after = Shell(SolfexExe() + " lyrics '" + out + "'");
+    EXPECT_EQ(after.output, before.output);
   }
 }
 

@@ -82,7 +82,9 @@ TEST(IniFile, ParseInteger) {
   for (const Case& c : cases) {
     int v = 0;
     EXPECT_EQ(TIniFile::ParseInteger(c.text, v), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(v, c.value) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
   }
 }
 

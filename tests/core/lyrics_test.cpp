@@ -128,6 +128,25 @@ TEST(LyricsTakes, TempoChangeAfterTheStartAppliesFromItsTick) {
   EXPECT_EQ(TakesToTicks(song, {480.0, 1200.0}, 0, 1), (std::vector<int64_t>{360, 720}));
 }
 
+// Takes sung while Fast was held count twice the song time per clock
+// millisecond from the beat the speed changed on.
+TEST(LyricsTakes, SungAtAnotherSpeedCountTheSongTimeThatPassed) {
+  struct Case {
+    const char* name;
+    double startSpeed;
+    std::vector<TSpeedChange> changes;
+    std::vector<double> takes, expected;
+  } cases[] = {
+      {"normal speed", 1, {}, {1100, 1500}, {1100, 1500}},
+      {"fast from the start", 2, {}, {1100, 1500}, {1200, 2000}},
+      {"fast from 1200, normal from 1400", 1, {{1200, 2}, {1400, 1}}, {1100, 1300, 1500}, {1100, 1400, 1700}},
+      {"slow", 0.5, {}, {1400}, {1200}},
+      {"change after every take", 1, {{2000, 2}}, {1100, 1500}, {1100, 1500}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TakesAtNormalSpeed(c.takes, 1000, c.startSpeed, c.changes), c.expected) << c.name;
+}
+
 TEST(LyricsTakes, InsertedAtTheirTicks) {
   TestEngine song;
   Base().tempo(0, 480000).build(song);

@@ -92,6 +92,40 @@ TEST(SmfReader, RefusedFiles) {
   EXPECT_EQ(folder.Report.back(), "no access to the file");
 }
 
+// A file far larger than any song is refused before anything is read: sparse
+// files with a valid song at their start cost no disk and, read, gigabytes.
+TEST(SmfReader, FileAboveTheSizeLimitIsRefusedUnread) {
+  TempDir dir;
+  const Bytes song = SongBuilder::File({Concat({{0x00, 0x90, 0x3C, 0x64}, kEnd})}, 0);
+  struct Case {
+    const char* name;
+    uint64_t size;
+    bool refused;
+  } cases[] = {
+      {"at the limit", TRdzen::kMaxSongFileBytes, false},
+      {"one byte more", TRdzen::kMaxSongFileBytes + 1, true},
+      {"three gigabytes", uint64_t{3} << 30, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.file("big.mid", song);
+    std::filesystem::resize_file(path, c.size);
+    Engine e;
+    e.LoadSmf(path);
+    if (c.refused) {
+      EXPECT_FALSE(e.IsValid);
+      EXPECT_EQ(e.Report.back(), "the file is too large (over 64 MB), it was not opened");
+      EXPECT_TRUE(e.Track.FileBytes.empty());
+      EXPECT_EQ(e.HeaderLength, -1);
+    } else {
+      // The zeros behind the song are only stray bytes after its track.
+      EXPECT_TRUE(e.IsValid) << e.Report.back();
+      EXPECT_EQ(e.SongEvents.size(), 2u);
+    }
+    std::filesystem::remove(path);
+  }
+}
+
 // Damaged tracks: the song opens with what could be read and one summary line.
 TEST(SmfReader, DamagedTracks) {
   const Bytes good = Concat({{0x00, 0x90, 0x3C, 0x64, 0x10, 0x90, 0x3C, 0x00}, kEnd});

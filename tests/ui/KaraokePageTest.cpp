@@ -20,6 +20,9 @@
 #include "Cp1250.h"
 #include "KaraokePage.h"
 #include "MainWindow.h"
+#include "MessageIds.h"
+#include "PlayerStrip.h"
+#include "RecordingMidiOut.h"
 #include "SongBuilder.h"
 
 namespace {
@@ -107,7 +110,7 @@ class KaraokePageTest : public QObject {
     QTest::addColumn<QString>("to");
     QTest::addColumn<int>("message");
     QTest::newRow("no room") << "a b c d" << "002-01" << 586;
-    QTest::newRow("not in the code page") << QString::fromUtf8("la \xE2\x98\xBA lo") << "003-01" << 645;
+    QTest::newRow("not in the code page") << QString::fromUtf8("la \xE2\x98\xBA lo") << "003-01" << msg::UnwritableCharacter;
   }
   void insertTextRefusals() {
     QFETCH(QString, memo);
@@ -239,6 +242,75 @@ class KaraokePageTest : public QObject {
     k.Take();
     QCOMPARE(LyricsOf(w->SongEngine), (QStringList{"ka @480", "ra|@1200"}));
     QVERIFY(!k.RealTimeRecBtn->isEnabled());
+  }
+
+  // Fast held: no takes; a take that goes on after Fast is released is
+  // converted at the speeds it was sung at.
+  void fastDisablesTakesAndTakesKeepTheirSpeed() {
+    auto w = Open(Song());
+    RecordingMidiOut out;
+    TPlayerStrip strip(*w);
+    strip.UseOutput(&out);
+    TKaraokePage& k = *w->KaraokePage;
+    double now = 1000;
+    k.Clock = [&now] { return now; };
+    k.InsertMemo->setPlainText(QStringLiteral("ka ra"));
+    strip.OnPlayerNote(PlayerNote::Started, 0xFFFF);
+    strip.OnPlayerNote(PlayerNote::StartBarBeat, (1 << 16) | 1);
+    QVERIFY(k.RealTimeRecBtn->isEnabled());
+    now = 1600;
+    k.Take();  // 600 ms at normal speed: tick 599, a sixteenth down 480
+    now = 1700;
+    QTest::mousePress(strip.FastBtn, Qt::LeftButton);
+    QVERIFY(!k.RealTimeRecBtn->isEnabled());
+    QVERIFY(!k.SpaceTakes());
+    now = 1900;
+    strip.OnPlayerNote(PlayerNote::BeatNumerator, 4);  // fast from this beat
+    now = 2000;
+    QTest::mouseRelease(strip.FastBtn, Qt::LeftButton);
+    QVERIFY(k.RealTimeRecBtn->isEnabled());
+    now = 2100;
+    strip.OnPlayerNote(PlayerNote::BeatNumerator, 4);  // normal again
+    now = 2400;
+    k.Take();  // 900 + 2 x 200 + 300 = 1600 ms of song: tick 1599, down to 1560
+    QCOMPARE(LyricsOf(w->SongEngine), (QStringList{"ka @480", "ra|@1560"}));
+  }
+
+  // Quick insert and Insert follow the player: "From bar" and "To bar" only
+  // while playing and never while paused; Insert only while stopped.
+  void quickInsertAndInsertButtonsFollowThePlayer() {
+    auto w = Open(Song());
+    RecordingMidiOut out;
+    TPlayerStrip strip(*w);
+    strip.UseOutput(&out);
+    TKaraokePage& k = *w->KaraokePage;
+    struct Step {
+      const char* name;
+      std::function<void()> act;
+      bool od, odShown, doEnabled, doShown, insert, take;
+    } steps[] = {
+        {"stopped", [] {}, false, true, false, false, true, false},
+        {"started", [&] { strip.OnPlayerNote(PlayerNote::Started, 0xFFFF); }, true, true, true, false, false, false},
+        {"bar 1", [&] { strip.OnPlayerNote(PlayerNote::StartBarBeat, (1 << 16) | 1); }, true, true, true, false, false,
+         true},
+        {"From bar", [&] { k.OdBtn->click(); }, true, false, true, true, false, true},
+        {"paused", [&] { strip.OnPlayerNote(PlayerNote::State, playstate::Paused); }, false, true, false, false, false,
+         false},
+        {"resumed", [&] { strip.OnPlayerNote(PlayerNote::State, playstate::Resumed); }, true, true, true, false, false,
+         false},
+        {"stopped again", [&] { strip.OnPlayerNote(PlayerNote::State, playstate::Stopped); }, false, true, false, false,
+         true, false},
+    };
+    for (const Step& s : steps) {
+      s.act();
+      const QByteArray name = s.name;
+      QVERIFY2(k.OdBtn->isEnabled() == s.od, name);
+      QVERIFY2(!k.OdBtn->isHidden() == s.odShown, name);
+      QVERIFY2(k.DoBtn->isEnabled() == s.doEnabled, name);
+      QVERIFY2(!k.DoBtn->isHidden() == s.doShown, name);
+      QVERIFY2(k.WstawTxtBtn->isEnabled() == s.insert, name);
+      QVERIFY2(k.RealTimeRecBtn->isEnabled() == s.take, name);
+    }
   }
 
   void textFilesInAndOut() {

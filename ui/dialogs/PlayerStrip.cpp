@@ -52,8 +52,14 @@ TPlayerStrip::TPlayerStrip(T_MainWindow& window)
   connect(StopBtn, &QToolButton::clicked, this, [this] { player_->Command(PlayerCmd::Stop); });
   connect(PauseOnBtn, &QToolButton::clicked, this, [this] { player_->Command(PlayerCmd::Pause); });
   connect(PauseOfBtn, &QToolButton::clicked, this, [this] { player_->Command(PlayerCmd::Resume); });
-  connect(FastBtn, &QToolButton::pressed, this, [this] { player_->Command(PlayerCmd::Fast); });
-  connect(FastBtn, &QToolButton::released, this, [this] { player_->Command(PlayerCmd::Normal); });
+  connect(FastBtn, &QToolButton::pressed, this, [this] {
+    player_->Command(PlayerCmd::Fast);
+    if (window_.KaraokePage) window_.KaraokePage->SpeedRequested(2);
+  });
+  connect(FastBtn, &QToolButton::released, this, [this] {
+    player_->Command(PlayerCmd::Normal);
+    if (window_.KaraokePage) window_.KaraokePage->SpeedRequested(1);
+  });
   connect(JumpBtn, &QToolButton::clicked, this, [this] { JumpBack(); });
   auto* jump = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), &window);
   connect(jump, &QShortcut::activated, this, [this] { JumpBack(); });

@@ -28,14 +28,14 @@
 
 #include "Cp1250.h"
 #include "MainWindow.h"
+#include "MessageIds.h"
 #include "MiniDaneDlg.h"
 #include "PlayerStrip.h"
 #include "sylabix.h"
 
 namespace {
 
-// Colours of the timeline are given as the 0x00BBGGRR values the song
-// format's tools have always used.
+// Colours of the timeline are written as 0x00BBGGRR values (blue in the high byte).
 QColor Bgr(uint32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 const QColor kCream(0xFF, 0xFB, 0xF0);
 
@@ -142,23 +142,46 @@ void TRolkaBox::paintEvent(QPaintEvent*) {
   const int64_t last = first + static_cast<int64_t>(zoom) * width();
 
   // Beats: walk by bar and beat so that meter changes are honoured.
+  struct Beat {
+    int x, bar, beat;
+  };
+  std::vector<Beat> beats;
   int64_t t = song.BeatFloor(first);
   for (int guard = 0; t >= 0 && t <= last && guard < 4096; ++guard) {
     int bar = 1, beat = 1;
     ParseBarBeat(QString::fromStdString(song.TickToBarBeatText(t)), bar, beat);
-    if (t >= first) {
-      const int x = static_cast<int>((t - first) / zoom);
-      p.setPen(beat == 1 ? QColor(Qt::red) : Bgr(0xDF5400));
-      p.drawLine(x, 0, x, 100);
-      p.setPen(Qt::black);
-      p.drawText(QPoint(x + 2, 3 * h + fontHeight), QString::asprintf("%03d-%02d", bar, beat));
-    }
+    if (t >= first) beats.push_back({static_cast<int>((t - first) / zoom), bar, beat});
     const int64_t next = song.BarBeatToTick(bar, beat + 1);
     if (next <= t) break;
     t = next;
   }
+  for (const Beat& b : beats) {
+    p.setPen(b.beat == 1 ? QColor(Qt::red) : Bgr(0xDF5400));
+    p.drawLine(b.x, 0, b.x, 100);
+  }
+  // Labels that do not fit beside their neighbours are left out, bar labels
+  // keeping their place before beat labels.
+  const QFontMetrics fm(f);
+  std::vector<std::pair<int, int>> taken;  // x spans of the labels drawn
+  p.setPen(Qt::black);
+  for (const bool bars : {true, false}) {
+    for (const Beat& b : beats) {
+      if ((b.beat == 1) != bars) continue;
+      const QString label = QString::asprintf("%03d-%02d", b.bar, b.beat);
+      const int left = b.x + 2, right = left + fm.horizontalAdvance(label) + 4;
+      if (std::any_of(taken.begin(), taken.end(), [&](auto s) { return left < s.second && s.first < right; }))
+        continue;
+      taken.emplace_back(left, right);
+      p.drawText(QPoint(left, 3 * h + fontHeight), label);
+    }
+  }
 
-  // Events in view.
+  // Events in view; syllable boxes are drawn once the next one's place is known.
+  struct Syllable {
+    int x;
+    QString text;
+  };
+  std::vector<Syllable> syllables;
   const int32_t noteStatus = 0x90 + page_.ShownChannel();
   int64_t tick = 0;
   for (const TEventTab& e : song.SongEvents) {
@@ -177,16 +200,21 @@ void TRolkaBox::paintEvent(QPaintEvent*) {
       p.setPen(kCream);
       p.drawText(QPoint(x, h + (h - fontHeight) / 2 + fontHeight), KeyName(e));
     } else if (e[1] == status::Lyric) {
-      std::string s;
-      for (size_t i = 3; i < e.size(); ++i) s.push_back(static_cast<char>(e[i]));
-      QString text = ToScreen(s);
-      text.replace('\r', QChar(0x2022));
-      const QFontMetrics fm(f);
-      const QRect r(x, 2 * h + (h - fontHeight) / 2, fm.horizontalAdvance(text) + 2, fontHeight + 1);
-      p.fillRect(r, kCream);
-      p.setPen(Qt::black);
-      p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text);
+      std::string text;
+      for (size_t i = 3; i < e.size(); ++i) text.push_back(static_cast<char>(e[i]));
+      syllables.push_back({x, ToScreen(text).replace('\r', QChar(0x2022))});
     }
+  }
+  // Each box stays at its syllable's tick and ends before the next box, so the
+  // start of every syllable can be read.
+  for (size_t i = 0; i < syllables.size(); ++i) {
+    int width = fm.horizontalAdvance(syllables[i].text) + 2;
+    if (i + 1 < syllables.size() && syllables[i + 1].x > syllables[i].x)
+      width = std::min(width, std::max(3, syllables[i + 1].x - syllables[i].x - 1));
+    const QRect r(syllables[i].x, 2 * h + (h - fontHeight) / 2, width, fontHeight + 1);
+    p.fillRect(r, kCream);
+    p.setPen(Qt::black);
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, syllables[i].text);
   }
   // The working range along row 3.
   const int64_t from = page_.FromTick(), to = page_.ToTick();
@@ -685,7 +713,7 @@ bool TKaraokePage::MemoLines(std::vector<std::string>& lines) {
   for (const QString& l : InsertMemo->toPlainText().split('\n')) {
     std::string cp, bad;
     if (!Utf8ToCp1250(l.toStdString(), cp, &bad)) {
-      window_.Box(window_.Msg(645).replace(QStringLiteral("%s"), QString::fromStdString(bad)), window_.Msg(957));
+      window_.Box(window_.Msg(msg::UnwritableCharacter).replace(QStringLiteral("%s"), QString::fromStdString(bad)), window_.Msg(957));
       return false;
     }
     lines.push_back(std::move(cp));
@@ -704,7 +732,7 @@ bool TKaraokePage::InsertText() {
   StopIfPlaying();
   switch (lyrics::InsertSyllables(song, syllables, FromTick(), ToTick())) {
     case lyrics::InsertResult::NoRoom: window_.Box(window_.Msg(586), window_.Msg(957)); return false;
-    case lyrics::InsertResult::BadSyllable: window_.Box(window_.Msg(649), window_.Msg(957)); return false;
+    case lyrics::InsertResult::BadSyllable: window_.Box(window_.Msg(msg::SyllableTooLong), window_.Msg(957)); return false;
     case lyrics::InsertResult::NothingToInsert: return false;
     case lyrics::InsertResult::Done: break;
   }
@@ -723,7 +751,7 @@ void TKaraokePage::DivideClick() {
   if (!failed.empty()) {
     QStringList named;
     for (int i : failed) named << text.value(i).left(60) + (text.value(i).size() > 60 ? "..." : "");
-    window_.Box(window_.Msg(646).replace(QStringLiteral("%s"), named.join('\n')), window_.Msg(957));
+    window_.Box(window_.Msg(msg::LinesNotDivided).replace(QStringLiteral("%s"), named.join('\n')), window_.Msg(957));
   }
 }
 
@@ -734,7 +762,7 @@ void TKaraokePage::OpenTextClick() {
   if (path.isEmpty()) return;
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) {
-    window_.Box(window_.Msg(647).replace(QStringLiteral("%s"), path), window_.Msg(957));
+    window_.Box(window_.Msg(msg::CannotReadFile).replace(QStringLiteral("%s"), path), window_.Msg(957));
     return;
   }
   const QByteArray bytes = f.readAll();
@@ -767,7 +795,7 @@ void TKaraokePage::SaveTextClick() {
   QFile f(path);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
       f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) || !f.flush()) {
-    window_.Box(window_.Msg(648).replace(QStringLiteral("%s"), path), window_.Msg(957));
+    window_.Box(window_.Msg(msg::CannotWriteFile).replace(QStringLiteral("%s"), path), window_.Msg(957));
   }
 }
 
@@ -827,6 +855,12 @@ void TKaraokePage::DoClick() {
   if (!InsertText()) AfterEdit();
 }
 
+void TKaraokePage::SpeedRequested(double speed) {
+  requestedSpeed_ = speed;
+  // A take goes on after Fast is released, converted at the speeds it was sung at.
+  RealTimeRecBtn->setEnabled(recording_ && speed == 1);
+}
+
 bool TKaraokePage::SpaceTakes() const { return RealTimeRecBtn->isEnabled() && RecTabGrp->isVisible(); }
 
 void TKaraokePage::Take() {
@@ -847,7 +881,9 @@ void TKaraokePage::Take() {
   const auto syllables = ok ? lyrics::CutSyllables(lines) : std::vector<std::string>{};
   if (!syllables.empty()) {
     window_.StopAndWait();
-    const auto ticks = lyrics::TakesToTicks(window_.SongEngine, takes_, startClock_, startBar_);
+    const auto ticks = lyrics::TakesToTicks(
+        window_.SongEngine, lyrics::TakesAtNormalSpeed(takes_, startClock_, startSpeed_, speedChanges_), startClock_,
+        startBar_);
     lyrics::InsertSyllablesAt(window_.SongEngine, syllables, ticks);
     AfterEdit();
   }
@@ -857,21 +893,49 @@ void TKaraokePage::Take() {
 
 void TKaraokePage::OnPlayerNote(int code, int param) {
   switch (code) {
-    case 31:  // play started or jumped: bar << 16 | beat
-      startClock_ = Clock();
-      startBar_ = std::max(1, param >> 16);
-      // Takes of an earlier start no longer match the new clock.
-      takes_.clear();
-      cursor_ = 0;
-      RealTimeRecBtn->setEnabled(true);
+    case 10:  // play started, always at normal speed
+      requestedSpeed_ = activeSpeed_ = 1;
+      WstawTxtBtn->setEnabled(false);
       OdBtn->setEnabled(true);
       DoBtn->setEnabled(true);
       break;
-    case 20:  // stopped or paused
-      if (param == 0 || param == 1) {
-        RealTimeRecBtn->setEnabled(false);
-        OdBtn->setEnabled(param == 1);
-        DoBtn->setEnabled(param == 1);
+    case 29:  // a beat ended: a requested speed takes effect here
+      if (requestedSpeed_ != activeSpeed_) {
+        activeSpeed_ = requestedSpeed_;
+        speedChanges_.push_back({Clock(), activeSpeed_});
+      }
+      break;
+    case 31:  // play started or jumped: bar << 16 | beat
+      startClock_ = Clock();
+      startBar_ = std::max(1, param >> 16);
+      startSpeed_ = activeSpeed_;
+      speedChanges_.clear();
+      // Takes of an earlier start no longer match the new clock.
+      takes_.clear();
+      cursor_ = 0;
+      recording_ = true;
+      RealTimeRecBtn->setEnabled(requestedSpeed_ == 1);
+      OdBtn->setEnabled(true);
+      DoBtn->setEnabled(true);
+      WstawTxtBtn->setEnabled(false);
+      break;
+    case 20:  // stopped, paused or resumed
+      if (param == 2) {
+        OdBtn->setEnabled(true);
+        DoBtn->setEnabled(true);
+        break;
+      }
+      // Paused or stopped: the quick insert starts over from "From bar".
+      recording_ = false;
+      RealTimeRecBtn->setEnabled(false);
+      OdBtn->setEnabled(false);
+      DoBtn->setEnabled(false);
+      DoBtn->hide();
+      OdBtn->show();
+      if (param == 0) {
+        WstawTxtBtn->setEnabled(true);
+        // The player starts the next play at normal speed.
+        requestedSpeed_ = activeSpeed_ = 1;
       }
       break;
     case 32:
@@ -963,7 +1027,6 @@ void T_MainWindow::ConnectKaraoke() {
   layout->addWidget(KaraokePage);
   TKaraokePage* page = KaraokePage;
 
-  TextToLyrics = [](TGSmid& song) { lyrics::TextToLyric(song); };
   for (QAction* a : {SaveTxtMnu, TextToLyricMnu, UsunZnakiMnu, FormatLyricMnu}) a->setEnabled(true);
   connect(SaveTxtMnu, &QAction::triggered, page, [page] { page->SaveTextClick(); });
   connect(TextToLyricMnu, &QAction::triggered, page, [page] { page->TextToLyricClick(); });

@@ -67,7 +67,7 @@ class TKaraokePage : public QWidget {
   int CurrentLyric = -1;
   int Zoom = 6;  // ticks per pixel
 
-  // --- controls (design names) ----------------------------------------------------
+  // --- controls, each with its name as objectName ---------------------------------
   TLyricBox* LyricBox = nullptr;
   TRolkaBox* RolkaBox = nullptr;
   QScrollBar* SongPos = nullptr;
@@ -118,6 +118,9 @@ class TKaraokePage : public QWidget {
   bool SpaceTakes() const;
   // The player's notifications that the page follows.
   void OnPlayerNote(int code, int param);
+  // Fast pressed (speed 2) or released (speed 1): the player takes the new
+  // speed at its next beat.  No take is sung while Fast is held.
+  void SpeedRequested(double speed);
 
   // Working range in ticks.
   int64_t FromTick() const;
@@ -151,6 +154,11 @@ class TKaraokePage : public QWidget {
   double startClock_ = 0;
   int startBar_ = 1;
   int cursor_ = 0;
+  // Speeds of the running take: the one at its start and each change since,
+  // so that takes are converted at the speed they were sung at.
+  double startSpeed_ = 1, activeSpeed_ = 1, requestedSpeed_ = 1;
+  std::vector<lyrics::TSpeedChange> speedChanges_;
+  bool recording_ = false;  // started or jumped, neither paused nor stopped since
   bool wasPlaying_ = false;
   int lastBar_ = 1;
 };

@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
@@ -38,6 +39,7 @@
 #include "IniFile.h"
 #include "InstrumentDef.h"
 #include "QtMessageSource.h"
+#include "SongOpen.h"
 #include "ValidationSettings.h"
 
 #ifndef SOLFEX_VERSION
@@ -68,14 +70,7 @@ uint32_t ToRgb(const QColor& c) { return static_cast<uint32_t>(c.rgb()) & 0xFFFF
 std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
 }  // namespace
 
-std::string T_MainWindow::DataDir() {
-  const std::string exe = ExecutableDir();
-  // Built tree: the data files sit beside the executable; installed: in share/solfexgs.
-  if (QFileInfo::exists(QString::fromStdString(exe + "instrdef"))) return exe;
-  const QString shared = QDir::cleanPath(QString::fromStdString(exe) + "../share/solfexgs");
-  if (QFileInfo(shared).isDir()) return QFile::encodeName(shared).toStdString() + "/";
-  return exe;
-}
+std::string T_MainWindow::DataDir() { return ::DataDir(); }
 
 T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QMainWindow(parent) {
   setObjectName("T_MainWindow");
@@ -83,8 +78,6 @@ T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QM
   setAcceptDrops(true);
   NewSongFlag = false;
   // 2. The engine (it reads its dictionary itself); default instrument definition.
-  SongEngine.ProgramDir = DataDir();
-  if (SongEngine.ProgramDir != ExecutableDir()) SongEngine.OpenDictionary();
   messages_ = std::make_unique<QtMessageSource>(SongEngine.ProgramDir + "translations");
   SongEngine.SetMessageSource(messages_.get());
   const QString defaultDef = QString::fromStdString(SongEngine.ProgramDir + "instrdef/SC-88pro.def");
@@ -292,7 +285,7 @@ void T_MainWindow::DrawLogo(const QString& definitionName) {
   p.setPen(QColor(0xC0, 0xC0, 0xC0));
   p.drawText(QRect(10, 0, 300, logo.height()), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Solfex GS"));
   if (!definitionName.isEmpty()) {
-    // The active instrument definition's name, as on the original logo.
+    // The active instrument definition's name under the logo.
     QFont t(QStringLiteral("Times New Roman"));
     t.setBold(true);
     t.setItalic(true);
@@ -548,7 +541,16 @@ void T_MainWindow::ApplyColours() {
 // --- settings --------------------------------------------------------------------
 
 void T_MainWindow::ShowAsSaved() {
-  resize(Settings.Width, Settings.Height);
+  int width = Settings.Width;
+  if (!Settings.BoundsStored) {
+    // First start: wide enough for the whole tool bar row, as far as the screen allows.
+    int needed = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+    for (QToolBar* bar : findChildren<QToolBar*>())
+      if (toolBarArea(bar) == Qt::TopToolBarArea) needed += bar->sizeHint().width();
+    width = std::max(width, needed);
+    if (const QScreen* s = screen()) width = std::min(width, s->availableGeometry().width());
+  }
+  resize(width, Settings.Height);
   move(Settings.Left, Settings.Top);
   if (Settings.Stan == TSettings::WindowState::Maximized)
     showMaximized();
@@ -613,7 +615,7 @@ void T_MainWindow::OpenFromMenu() {
     const int at = filter.indexOf(QStringLiteral("%s"));
     if (at >= 0) filter.replace(at, 2, QString::fromLatin1(part));
   }
-  // The old filter text is "name|pattern|name|pattern|"; Qt wants "name (patterns);;...".
+  // Message 976 holds "name|pattern|name|pattern|"; Qt wants "name (patterns);;...".
   const QStringList parts = filter.split('|', Qt::SkipEmptyParts);
   QStringList filters;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
@@ -643,8 +645,7 @@ bool T_MainWindow::OpenFile(const QString& path) {
     if (answer == QMessageBox::Yes && !Save()) return false;
   }
   saveDir_ = QFileInfo(path).absolutePath();
-  SongEngine.LoadSmf(Local(path));
-  if (SongEngine.IsValid && SongEngine.SmfFormat == 1 && TextToLyrics) TextToLyrics(SongEngine);
+  OpenSongFile(SongEngine, Local(path));
   NewSongFlag = true;
   lastSavePath_ = QFileInfo(path).absoluteFilePath();
   RefreshTitleAndStatus();

@@ -64,8 +64,6 @@ class T_MainWindow : public QMainWindow {
   std::function<void()> StopAndWait = [] {};
   // Sends bytes on the open MIDI output (audition); empty: no output yet.
   std::function<void(const std::vector<uint8_t>&)> SendMidi;
-  // Text events of a format 1 file become lyrics (lyric text tools).
-  std::function<void(TGSmid&)> TextToLyrics;
   // Event list editing: edit, insert, delete the event of a row.
   std::function<void(int eventIndex)> EditEvent, InsertEvent, DeleteEvent;
   // The editors behind those hooks and the song tempo (EventListEditing.cpp).
@@ -110,7 +108,7 @@ class T_MainWindow : public QMainWindow {
   void UsunDubleMnuClick();
   QProgressBar* XgStdProgress = nullptr;
 
-  // --- controls (design names) ----------------------------------------------
+  // --- controls, each with its name as objectName ---------------------------
   QTabWidget* Pages = nullptr;
   QWidget* EvtTab = nullptr;
   QWidget* KarTab = nullptr;

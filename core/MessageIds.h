@@ -1,0 +1,19 @@
+// Names of the message numbers that code refers to (message n is the text
+// with id n in the translation files).  New and touched code names its
+// messages here rather than writing bare numbers.
+#pragma once
+
+namespace msg {
+// Engine report lines.
+constexpr int OpenError = 100;
+constexpr int NoAccess = 107;
+constexpr int FileTooLarge = 130;
+constexpr int TextToLyricDone = 182;
+
+// The karaoke page and its text tools.
+constexpr int UnwritableCharacter = 991;  // "%s": the character
+constexpr int LinesNotDivided = 992;      // "%s": the lines
+constexpr int CannotReadFile = 993;       // "%s": the path
+constexpr int CannotWriteFile = 994;      // "%s": the path
+constexpr int SyllableTooLong = 995;
+}  // namespace msg

@@ -1,0 +1,13 @@
+// Opening a song the way every face of the program does (the window, every
+// solfex command): read the file, then turn the Text events of a format 1 file
+// into lyrics, because karaoke files of that format keep their words as Text
+// events, which the clean-up passes would otherwise remove as plain texts.
+#pragma once
+
+#include <string>
+
+class TMidi;
+
+// Reads `path` into `song` (report lines appended as the reader writes them)
+// and runs Text to Lyric on a format 1 song.  Returns IsValid.
+bool OpenSongFile(TMidi& song, const std::string& path);
