@@ -208,9 +208,12 @@ void TRolkaBox::paintEvent(QPaintEvent*) {
   // Each box stays at its syllable's tick and ends before the next box, so the
   // start of every syllable can be read.
   for (size_t i = 0; i < syllables.size(); ++i) {
+    // Of the syllables on one pixel the last one shows, up to the next one elsewhere.
+    if (i + 1 < syllables.size() && syllables[i + 1].x <= syllables[i].x) continue;
     int width = fm.horizontalAdvance(syllables[i].text) + 2;
-    if (i + 1 < syllables.size() && syllables[i + 1].x > syllables[i].x)
-      width = std::min(width, std::max(3, syllables[i + 1].x - syllables[i].x - 1));
+    size_t next = i + 1;
+    while (next < syllables.size() && syllables[next].x <= syllables[i].x) ++next;
+    if (next < syllables.size()) width = std::min(width, std::max(3, syllables[next].x - syllables[i].x - 1));
     const QRect r(syllables[i].x, 2 * h + (h - fontHeight) / 2, width, fontHeight + 1);
     p.fillRect(r, kCream);
     p.setPen(Qt::black);
