@@ -110,10 +110,14 @@ bool TPlayerHiden::SendEvent(const TEventTab& event) { return out_ && out_->Send
 
 // --- seek ------------------------------------------------------------------------
 
-TSeekResult TPlayerHiden::Seek(const TRdzen& song, int bar) {
+TSeekResult TPlayerHiden::Seek(const TRdzen& song, int bar) { return SeekTo(song, bar < 1 ? 1 : bar, -1); }
+
+TSeekResult TPlayerHiden::SeekTick(const TRdzen& song, int64_t tick) { return SeekTo(song, 1, std::max<int64_t>(0, tick)); }
+
+// From bar `bar`, or from `tick` when it is not negative.
+TSeekResult TPlayerHiden::SeekTo(const TRdzen& song, int bar, int64_t startTick) {
   TSeekResult r;
   if (!SongPlayable(song)) return r;
-  if (bar < 1) bar = 1;
   const TEventList& ev = song.SongEvents;
   const int division = song.Division;
   int64_t beatLen = division;
@@ -130,7 +134,8 @@ TSeekResult TPlayerHiden::Seek(const TRdzen& song, int bar) {
     tick += e[0];
     const int64_t barLen = beatLen * beatsPerBar;
     const int64_t barNo = meterBar + (tick - meterStart) / barLen;
-    if (barNo >= bar - 1 || e[1] == status::EndOfTrack || i == last) break;
+    const bool there = startTick >= 0 ? tick >= startTick : barNo >= bar - 1;
+    if (there || e[1] == status::EndOfTrack || i == last) break;
     switch (e[1]) {
       case status::Tempo:
         if (const int t = TempoOf(e); t > 0) tempo = t;
@@ -206,6 +211,7 @@ void TPlayerHiden::Command(PlayerCmd code, int param) {
       const bool on = ((param >> 16) & 0xFFFF) != 0;
       channelOn_[static_cast<size_t>(ch)] = on;
       if (!on && out_) out_->Short(static_cast<uint8_t>(0xB0 + ch), 123, 0);
+      if (!on) sounding_[static_cast<size_t>(ch)] = {};
       int mask = 0;
       for (int c = 0; c < 16; ++c)
         if (channelOn_[static_cast<size_t>(c)]) mask |= 1 << c;
@@ -222,7 +228,10 @@ void TPlayerHiden::Command(PlayerCmd code, int param) {
       playTimer_ = -1;
       pauseMs_ = clock_();
       Notify(PlayerNote::State, playstate::Paused);
-      if (MutePause.load()) SilenceAll();
+      if (MutePause.load()) {
+        SilenceAll();
+        sounding_ = {};
+      }
       break;
     }
     case PlayerCmd::Resume: {
@@ -256,6 +265,7 @@ void TPlayerHiden::StopLocked(std::unique_lock<std::mutex>& lock) {
   pending_ = TSeekResult{};
   Notify(PlayerNote::State, playstate::Stopped);
   SoundOffAll();
+  sounding_ = {};
 }
 
 void TPlayerHiden::StopAndWait() {
@@ -268,11 +278,55 @@ void TPlayerHiden::StopAndWait() {
       pending_ = TSeekResult{};
       Notify(PlayerNote::State, playstate::Stopped);
       SoundOffAll();
+      sounding_ = {};
     }
   }
   Command(PlayerCmd::Stop);
   std::unique_lock<std::mutex> lock(mutex_);
   JoinFinishedThread();
+}
+
+// --- edits beside the playing thread ---------------------------------------------
+
+void TPlayerHiden::Exclusive(const std::function<void()>& edit) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  edit();
+}
+
+void TPlayerHiden::NoteSentLocked(const TEventTab& e) {
+  if (e.size() < 4) return;
+  const int kind = e[1] & 0xF0;
+  if (kind != 0x90 && kind != 0x80) return;
+  uint8_t& n = sounding_[static_cast<size_t>(e[1] & 0x0F)][static_cast<size_t>(e[2] & 0x7F)];
+  if (kind == 0x90 && e[3] > 0) {
+    if (n < 255) ++n;
+  } else if (n > 0) {
+    --n;
+  }
+}
+
+void TPlayerHiden::EndNoteLocked(int channel, int key) {
+  if (channel < 0 || channel > 15 || key < 0 || key > 127) return;
+  uint8_t& n = sounding_[static_cast<size_t>(channel)][static_cast<size_t>(key)];
+  for (; n > 0; --n)
+    if (out_) out_->Short(static_cast<uint8_t>(0x90 + channel), static_cast<uint8_t>(key), 0);
+}
+
+int64_t TPlayerHiden::NextTickLocked() const {
+  if (playTimer_.load() == 0) return -1;
+  if (pending_.PendingStart >= 0) return pending_.StartTick;
+  int64_t tick = 0;
+  const TEventList& ev = song_.SongEvents;
+  for (int i = 0; i <= currentEvent_ && i < static_cast<int>(ev.size()); ++i)
+    if (!ev[static_cast<size_t>(i)].empty()) tick += ev[static_cast<size_t>(i)][0];
+  return tick;
+}
+
+void TPlayerHiden::ResyncLocked(int64_t tick) {
+  if (playTimer_.load() == 0) return;
+  pending_ = SeekTick(song_, tick);
+  if (pending_.PendingStart < 0) pending_.PendingStart = static_cast<int>(song_.SongEvents.size()) - 1;
+  wake_.notify_all();
 }
 
 // --- timer -----------------------------------------------------------------------
@@ -380,6 +434,7 @@ void TPlayerHiden::TakeOverSeekLocked(double now) {
   anchorWallMs_ = now;
   anchorSongMs_ = 0;
   SilenceAll();
+  sounding_ = {};
   Notify(PlayerNote::StartBarBeat, pending_.StartBarBeat);
   Notify(PlayerNote::StartLyric, pending_.StartLyric);
   tempo_ = pending_.StartTempo;
@@ -445,6 +500,7 @@ bool TPlayerHiden::HandleEventLocked(const TEventTab& e, double songMs, int& act
     const bool noteOn = (st & 0xF0) == 0x90;
     if (noteOn && !channelOn_[static_cast<size_t>(ch)]) return true;
     if (out_) out_->SendEvent(e);
+    NoteSentLocked(e);
     if (noteOn && e.size() > 3 && e[3] > 0) activity |= 1 << ch;
     return true;
   }
@@ -478,6 +534,7 @@ void TPlayerHiden::EndOfSongLocked() {
   quit_ = true;
   Notify(PlayerNote::State, playstate::Stopped);
   SoundOffAll();
+  sounding_ = {};
 }
 
 // --- position ------------------------------------------------------------------

@@ -112,6 +112,20 @@ class TPlayerHiden {
   // Where a play from bar `bar` (from 1) starts; PendingStart -1 when the song
   // is not valid or empty.
   static TSeekResult Seek(const TRdzen& song, int bar);
+  // Where a play from the first event at `tick` or later starts.
+  static TSeekResult SeekTick(const TRdzen& song, int64_t tick);
+
+  // --- edits beside the playing thread --------------------------------------------
+  // Runs `edit` while the playing thread is held off the song: values written
+  // there are read at the player's next event.  From inside `edit` only the
+  // *Locked calls below may be made.
+  void Exclusive(const std::function<void()>& edit);
+  // Ends a note that the player started on `channel` and `key` and has not ended.
+  void EndNoteLocked(int channel, int key);
+  // Tick of the next event the player sends; -1 when it is not playing.
+  int64_t NextTickLocked() const;
+  // After the list changed its length: play on from the first event at `tick`.
+  void ResyncLocked(int64_t tick);
 
   // --- timer control (tests) -----------------------------------------------------
   // Milliseconds; steady_clock by default.  Set before playing.
@@ -125,6 +139,8 @@ class TPlayerHiden {
   double Tick();
 
  private:
+  static TSeekResult SeekTo(const TRdzen& song, int bar, int64_t tick);
+  void NoteSentLocked(const TEventTab& e);
   bool StartTimerLocked();
   void KillTimer(std::unique_lock<std::mutex>& lock);
   void ThreadMain();
@@ -155,6 +171,8 @@ class TPlayerHiden {
 
   // Player state; guarded by mutex_.
   std::array<bool, 16> channelOn_{};
+  // Notes sent and not yet ended, per channel and key.
+  std::array<std::array<uint8_t, 128>, 16> sounding_{};
   double speedRequested_ = 1.0;
   double speedActive_ = 1.0;
   TSeekResult pending_;

@@ -1,0 +1,91 @@
+#include "SongSession.h"
+
+#include <algorithm>
+
+namespace {
+bool IsNoteEvent(const TEventTab& e) {
+  return e.size() >= 4 && ((e[1] & 0xF0) == 0x90 || (e[1] & 0xF0) == 0x80) && e[1] <= 0x9F;
+}
+
+// Whether a write may go in place: the event and cell exist, and a length
+// cell of a text, meta or SysEx record is never one of them.
+bool WritableInPlace(const TGSmid& song, const TCellWrite& w) {
+  if (!song.ValidIndex(w.Index)) return false;
+  const TEventTab& e = song.SongEvents[static_cast<size_t>(w.Index)];
+  if (w.Cell < 0 || w.Cell >= static_cast<int>(e.size())) return false;
+  if (w.Cell == 0) return w.Value >= 0 && w.Value <= 0x0FFFFFFF;
+  const bool channelMessage = e[1] >= 0x80 && e[1] <= 0xEF;
+  if (!channelMessage) return w.Cell >= 3;
+  // A channel message keeps its kind (and so its size); its channel may change.
+  if (w.Cell == 1) return (w.Value & 0xF0) == (e[1] & 0xF0) && w.Value >= 0x80 && w.Value <= 0xEF;
+  return w.Value >= 0 && w.Value <= 127;
+}
+}  // namespace
+
+TSongSession::TSongSession() = default;
+
+TSongSession::~TSongSession() { player_.StopAndWait(); }
+
+bool TSongSession::WriteValues(const std::vector<TCellWrite>& writes, EditUndo undo) {
+  if (!song_.IsValid || writes.empty()) return false;
+  for (const TCellWrite& w : writes)
+    if (!WritableInPlace(song_, w)) return false;
+  if (undo == EditUndo::Snapshot) song_.SaveUndo();
+  player_.Exclusive([&] {
+    for (const TCellWrite& w : writes) {
+      TEventTab& e = song_.SongEvents[static_cast<size_t>(w.Index)];
+      // A sounding note that moves to another key or channel is ended first.
+      if (IsNoteEvent(e) && (w.Cell == 1 || w.Cell == 2) && e[static_cast<size_t>(w.Cell)] != w.Value)
+        player_.EndNoteLocked(e[1] & 0x0F, e[2]);
+      e[static_cast<size_t>(w.Cell)] = w.Value;
+    }
+  });
+  Changed();
+  return true;
+}
+
+bool TSongSession::ChangeStructure(const std::function<bool(TGSmid&)>& edit, EditUndo undo,
+                                   WhilePlaying playing) {
+  if (playing == WhilePlaying::Stop || !player_.IsPlaying()) return RunCommand(edit, undo);
+  bool changed = false;
+  player_.Exclusive([&] {
+    const int64_t tick = player_.NextTickLocked();
+    if (undo == EditUndo::Snapshot) song_.SaveUndo();
+    changed = edit(song_);
+    if (changed) player_.ResyncLocked(tick);
+  });
+  if (changed) Changed();
+  return changed;
+}
+
+bool TSongSession::RunCommand(const std::function<bool(TGSmid&)>& edit, EditUndo undo) {
+  player_.StopAndWait();
+  if (undo == EditUndo::Snapshot) song_.SaveUndo();
+  const bool changed = edit(song_);
+  if (changed) Changed();
+  return changed;
+}
+
+bool TSongSession::Undo() {
+  return RunCommand([](TGSmid& song) {
+    if (!song.CanUndo()) return false;
+    song.RestoreUndo();
+    return true;
+  });
+}
+
+int TSongSession::Subscribe(std::function<void()> listener) {
+  listeners_.emplace_back(nextListener_, std::move(listener));
+  return nextListener_++;
+}
+
+void TSongSession::Unsubscribe(int id) {
+  listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [id](const auto& l) { return l.first == id; }),
+                   listeners_.end());
+}
+
+void TSongSession::Changed() {
+  // A listener may subscribe or unsubscribe others while being told.
+  const auto listeners = listeners_;
+  for (const auto& l : listeners) l.second();
+}

@@ -1,0 +1,68 @@
+// The one way to change the song.  The session owns the engine and the player
+// and keeps every change apart from the playing thread:
+//  - values written in place (a controller's value, a note's key) may arrive
+//    while the song plays; they are written while the player is held off the
+//    song, and a sounding note whose key or channel changes is ended first so
+//    that nothing hangs;
+//  - a change of the list's length or of an event's size stops the player
+//    first, or re-seeks it to the same song time when the caller keeps playing;
+//  - a command over the whole song stops the player first.
+// Each change takes the one-level undo snapshot when asked and then tells
+// every listener once that the song changed; listeners re-read the song and
+// keep no event index across the notification.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "GS.h"
+#include "PlayerHiden.h"
+
+// One cell of one event, written in place.
+struct TCellWrite {
+  int Index = -1;
+  int Cell = 0;
+  int32_t Value = 0;
+};
+
+enum class EditUndo { None, Snapshot };
+enum class WhilePlaying { Stop, KeepPlaying };
+
+class TSongSession {
+ public:
+  TSongSession();
+  ~TSongSession();
+  TSongSession(const TSongSession&) = delete;
+  TSongSession& operator=(const TSongSession&) = delete;
+
+  // Read the song here; change it only through the calls below.
+  TGSmid& Song() { return song_; }
+  const TGSmid& Song() const { return song_; }
+  TPlayerHiden& Player() { return player_; }
+
+  // Values in place, allowed while playing.  Refused as a whole (false,
+  // nothing written) when a write names an event or cell that is not there or
+  // the cell that holds a record's length; cell 0 (delta) is a value too.
+  bool WriteValues(const std::vector<TCellWrite>& writes, EditUndo undo = EditUndo::None);
+  // A change of the list's length or of events' sizes.  `edit` returns
+  // whether it changed the song; listeners hear of it only then.
+  bool ChangeStructure(const std::function<bool(TGSmid&)>& edit, EditUndo undo = EditUndo::None,
+                       WhilePlaying playing = WhilePlaying::Stop);
+  // A command over the whole song (opening, validation, channel operations).
+  bool RunCommand(const std::function<bool(TGSmid&)>& edit, EditUndo undo = EditUndo::None);
+  // Restores the undo snapshot (stopping the player first).
+  bool Undo();
+
+  // Listeners of "song changed", called on the thread that made the change.
+  int Subscribe(std::function<void()> listener);
+  void Unsubscribe(int id);
+  // Tells every listener; the calls above do it themselves.
+  void Changed();
+
+ private:
+  TGSmid song_;
+  TPlayerHiden player_{song_};  // after the song: it stops before the song goes
+  std::vector<std::pair<int, std::function<void()>>> listeners_;
+  int nextListener_ = 1;
+};
