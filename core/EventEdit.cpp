@@ -57,6 +57,51 @@ bool TMidi::InsertEventAfter(int index, int32_t statusCell, const std::vector<in
   return true;
 }
 
+bool TMidi::ReplaceEvent(int index, int32_t statusCell, const std::vector<int32_t>& data) {
+  if (!IsValid || !ValidIndex(index) || index == LastIndex() || !EventCellsOk(statusCell, data)) return false;
+  TEventTab& e = SongEvents[index];
+  e.resize(2);
+  e[1] = statusCell;
+  e.insert(e.end(), data.begin(), data.end());
+  return true;
+}
+
+bool TMidi::InsertDefaultEvent(int index, int item, int channel) {
+  if (!IsValid || !ValidIndex(index)) return false;
+  const int32_t c = channel & 0x0F;
+  switch (item) {
+    case 0: {
+      // The note-off first, then its note-on in front of it, then two ticks of
+      // length (fewer when the same key starts again sooner).
+      const bool atEnd = index == LastIndex();
+      if (!InsertEventBefore(index, 0x90 + c, {64, 0})) return false;
+      if (!InsertEventBefore(index, 0x90 + c, {64, 64})) {
+        DeleteEvent(index);
+        return false;
+      }
+      // In front of the End of Track the note could not get its length at
+      // all: the song grows by the two ticks rather than keep a silent note.
+      if (atEnd) {
+        TEventTab& end = SongEvents[static_cast<size_t>(LastIndex())];
+        if (end[0] <= kMaxVarLen - 2) end[0] += 2;
+      }
+      MoveNoteOff(index + 1, 2, index);
+      return true;
+    }
+    case 1: return InsertEventBefore(index, 0xC0 + c, {0});
+    case 2: return InsertEventBefore(index, 0xD0 + c, {0});
+    case 3: return InsertEventBefore(index, 0xA0 + c, {64, 0});
+    case 4: return InsertEventBefore(index, 0xB0 + c, {0, 8});
+    case 5: return InsertEventBefore(index, 0xE0 + c, {0, 64});
+    case 6: return InsertEventBefore(index, status::Tempo, {3, 0x07, 0xA1, 0x20});
+    case 7: return InsertEventBefore(index, status::TimeSignature, {4, 4, 2, 24, 8});
+    case 8: return InsertEventBefore(index, status::Text, {5, 'T', 'E', 'K', 'S', 'T'});
+    case 9: return InsertEventBefore(index, status::SysEx, {4, 0x41, 0x10, 0x42, 0xF7});
+    case 10: return InsertEventBefore(index, status::KeySignature, {2, 0, 0});
+    default: return false;
+  }
+}
+
 bool TMidi::DeleteEvent(int index) {
   if (!IsValid || !ValidIndex(index) || index == LastIndex()) return false;
   TEventTab& next = SongEvents[index + 1];

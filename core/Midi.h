@@ -92,6 +92,14 @@ class TMidi : public TRdzen {
   // `data` holds cells 2.. (for SysEx and meta events the length cell first).
   bool InsertEventBefore(int index, int32_t statusCell, const std::vector<int32_t>& data);
   bool InsertEventAfter(int index, int32_t statusCell, const std::vector<int32_t>& data);
+  // Gives the event at `index` new status and data cells; its delta stays, so
+  // it keeps its tick.  Refused as InsertEventBefore refuses; never the End of Track.
+  bool ReplaceEvent(int index, int32_t statusCell, const std::vector<int32_t>& data);
+  // The insert dialog's default events, in its list's order: 0 a two-tick
+  // note of key 64, 1 program, 2 channel aftertouch, 3 key aftertouch,
+  // 4 controller, 5 pitch bend (centre), 6 tempo 120, 7 time signature 4/4,
+  // 8 text "TEKST", 9 SysEx 41 10 42 F7, 10 key signature C major.
+  bool InsertDefaultEvent(int index, int item, int channel);
   // False (nothing changed) for the End of Track or a bad index.
   bool DeleteEvent(int index);
   // A note-on (velocity > 0) and its note-off; false when nothing was deleted.

@@ -15,7 +15,7 @@ bool WritableInPlace(const TGSmid& song, const TCellWrite& w) {
   if (w.Cell < 0 || w.Cell >= static_cast<int>(e.size())) return false;
   if (w.Cell == 0) return w.Value >= 0 && w.Value <= 0x0FFFFFFF;
   const bool channelMessage = e[1] >= 0x80 && e[1] <= 0xEF;
-  if (!channelMessage) return w.Cell >= 3;
+  if (!channelMessage) return w.Cell >= 3 && w.Value >= 0 && w.Value <= 255;
   // A channel message keeps its kind (and so its size); its channel may change.
   if (w.Cell == 1) return (w.Value & 0xF0) == (e[1] & 0xF0) && w.Value >= 0x80 && w.Value <= 0xEF;
   return w.Value >= 0 && w.Value <= 127;
@@ -72,6 +72,18 @@ bool TSongSession::Undo() {
     song.RestoreUndo();
     return true;
   });
+}
+
+bool TSongSession::Save(const std::string& path) {
+  bool saved = false;
+  player_.Exclusive([&] { saved = song_.SaveSmf(path); });
+  return saved;
+}
+
+bool TSongSession::IsModified() {
+  bool modified = false;
+  player_.Exclusive([&] { modified = song_.IsModified(); });
+  return modified;
 }
 
 int TSongSession::Subscribe(std::function<void()> listener) {

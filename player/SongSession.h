@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "GS.h"
@@ -53,6 +54,10 @@ class TSongSession {
   bool RunCommand(const std::function<bool(TGSmid&)>& edit, EditUndo undo = EditUndo::None);
   // Restores the undo snapshot (stopping the player first).
   bool Undo();
+  // Saving and the change check align a style's end in place: both run with
+  // the player held off the song, which may play on.
+  bool Save(const std::string& path);
+  bool IsModified();
 
   // Listeners of "song changed", called on the thread that made the change.
   int Subscribe(std::function<void()> listener);

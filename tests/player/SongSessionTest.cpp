@@ -111,7 +111,9 @@ TEST(SongSession, ChangesWhilePlayingReachTheOutputAndLeaveNoNoteHanging) {
   for (const RecordedMessage& m : out.Messages()) {
     const auto& b = m.bytes;
     if (b.size() == 3 && (b[0] & 0xF0) == 0xB0 && (b[1] == 120 || b[1] == 123)) sounding[b[0] & 0x0F] = {};
-    if (b.size() == 3 && (b[0] & 0xF0) == 0xB0 && b[1] == 7 && m.ms > volumesWritten) EXPECT_EQ(b[2], 99);
+    if (b.size() == 3 && (b[0] & 0xF0) == 0xB0 && b[1] == 7 && m.ms > volumesWritten) {
+      EXPECT_EQ(b[2], 99) << "at " << m.ms << " ms";
+    }
     if (b.size() == 2 && b[0] == 0xC0 && b[1] == 33) programSent = true;
     if (b.size() != 3 || ((b[0] & 0xF0) != 0x90 && (b[0] & 0xF0) != 0x80)) continue;
     int& n = sounding[b[0] & 0x0F][b[1]];

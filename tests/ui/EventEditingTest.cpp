@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <map>
 #include <functional>
 #include <memory>
 
@@ -31,6 +32,7 @@
 #include "EventListEditing.h"
 #include "MainWindow.h"
 #include "MiniDaneDlg.h"
+#include "RecordingMidiOut.h"
 #include "SongBuilder.h"
 #include "SongTempoDlg.h"
 #include "WstawDlg.h"
@@ -100,6 +102,12 @@ class EventEditingTest : public QObject {
     song.build(w->SongEngine);
     w->RebuildList();
     return w;
+  }
+  // Plays the window's song for real on a recording output.
+  static void PlayFor(T_MainWindow& w, RecordingMidiOut& out) {
+    w.Session.Player().SetOutput(&out);
+    w.Session.Player().Play(1);
+    QVERIFY(w.Session.Player().IsPlaying());
   }
   static void PressOnRow(T_MainWindow& w, int eventIndex, Qt::Key key) {
     w.SelectEvent(eventIndex);
@@ -206,9 +214,10 @@ class EventEditingTest : public QObject {
   }
 
   void insertingNoteOnTheEndOfTrackRowLengthensTheSong() {
-    TGSmid s;
+    TSongSession session;
+    TGSmid& s = session.Song();
     SongBuilder().program(0, 1).end(100).build(s);
-    TWstawDlg dlg(TDlgEnv{&s, {}, {}, {}, {}});
+    TWstawDlg dlg(TDlgEnv{&session, {}, {}, {}, {}});
     dlg.EventIndex = s.LastIndex();
     dlg.Load();
     dlg.EventItems->button(0)->click();
@@ -236,9 +245,10 @@ class EventEditingTest : public QObject {
   void insertItems() {
     QFETCH(int, item);
     QFETCH(TEventTab, inserted);
-    TGSmid s;
+    TSongSession session;
+    TGSmid& s = session.Song();
     SongBuilder().program(0, 1).cc(480, 7, 90).build(s);
-    TWstawDlg dlg(TDlgEnv{&s, {}, {}, {}, {}});
+    TWstawDlg dlg(TDlgEnv{&session, {}, {}, {}, {}});
     dlg.EventIndex = 1;
     dlg.Load();
     dlg.EventItems->button(item)->click();
@@ -265,9 +275,10 @@ class EventEditingTest : public QObject {
   // --- Offset ---------------------------------------------------------------------
 
   void offsetPlusAndMinusByWholeNotes() {
-    TGSmid s;
+    TSongSession session;
+    TGSmid& s = session.Song();
     SongBuilder(480).program(1000, 1).cc(1500, 7, 1).build(s);
-    TEditOfsetDlg dlg(TDlgEnv{&s, {}, {}, {}, {}});
+    TEditOfsetDlg dlg(TDlgEnv{&session, {}, {}, {}, {}});
     dlg.EventIndex = 0;
     dlg.Load();
     QCOMPARE(dlg.WarEdit->text(), QStringLiteral("1000"));
@@ -288,9 +299,10 @@ class EventEditingTest : public QObject {
   }
 
   void offsetNeverGrowsPastItsField() {
-    TGSmid s;
+    TSongSession session;
+    TGSmid& s = session.Song();
     SongBuilder(480).program(999000, 1).build(s);
-    TEditOfsetDlg dlg(TDlgEnv{&s, {}, {}, {}, {}});
+    TEditOfsetDlg dlg(TDlgEnv{&session, {}, {}, {}, {}});
     dlg.EventIndex = 0;
     dlg.Load();
     dlg.PlusBtn->click();  // 1000920 would not fit six digits
@@ -340,17 +352,24 @@ class EventEditingTest : public QObject {
   }
 
   void textEditorStopsPlaybackBeforeRewriting() {
-    auto w = Window(SongBuilder().lyric(0, "a"));
-    playing_ = true;
-    WhenModal([](QWidget* d) { static_cast<TEditTekstDlg*>(d)->OkBtn->click(); });
+    auto w = Window(SongBuilder().lyric(0, "a").cc(100000, 7, 1));
+    RecordingMidiOut out;
+    PlayFor(*w, out);
+    WhenModal([](QWidget* d) {
+      auto* dlg = static_cast<TEditTekstDlg*>(d);
+      dlg->Edit->setText(QStringLiteral("longer"));
+      dlg->OkBtn->click();
+    });
     PressOnRow(*w, 0, Qt::Key_Return);
-    QCOMPARE(stops_, 1);
+    QVERIFY(!w->Session.Player().IsPlaying());
+    QCOMPARE(w->SongEngine.SongEvents[0], (TEventTab{0, status::Lyric, 6, 'l', 'o', 'n', 'g', 'e', 'r'}));
   }
 
   void textEditorTakesOnlyCodePageCharacters() {
-    TGSmid s;
+    TSongSession session;
+    TGSmid& s = session.Song();
     SongBuilder().text(0, 1, "").build(s);
-    TEditTekstDlg dlg(TDlgEnv{&s, {}, {}, {}, {}});
+    TEditTekstDlg dlg(TDlgEnv{&session, {}, {}, {}, {}});
     dlg.EventIndex = 0;
     dlg.Load();
     dlg.Edit->insert(QString::fromUtf8("\u017c\u00f3\u0142w"));  // Polish letters are in the code page
@@ -361,9 +380,10 @@ class EventEditingTest : public QObject {
   }
 
   void metaEditor() {
-    TGSmid s;
+    TSongSession session;
+    TGSmid& s = session.Song();
     SongBuilder().tempo(0, 500000).timeSig(0, 3, 2).keySig(0, -2, 1).build(s);
-    TEditEventDlg dlg(TDlgEnv{&s, [](int n) { return QString::number(n); }, {}, {}, {}});
+    TEditEventDlg dlg(TDlgEnv{&session, [](int n) { return QString::number(n); }, {}, {}, {}});
     dlg.EventIndex = 0;
     dlg.Load();
     QCOMPARE(dlg.windowTitle(), QStringLiteral("730 - 732"));
@@ -394,9 +414,10 @@ class EventEditingTest : public QObject {
   }
 
   void metaEditorOnBrokenEvents() {
-    TGSmid s;
+    TSongSession session;
+    TGSmid& s = session.Song();
     SongBuilder().meta(0, 0x51, {0, 0, 0}).meta(0, 0x51, {7}).build(s);  // zero tempo, one byte only
-    TEditEventDlg dlg(TDlgEnv{&s, {}, {}, {}, {}});
+    TEditEventDlg dlg(TDlgEnv{&session, {}, {}, {}, {}});
     dlg.EventIndex = 0;
     dlg.Load();
     QCOMPARE(dlg.teUpDn->value(), 120);
@@ -425,10 +446,11 @@ class EventEditingTest : public QObject {
   }
 
   void songTempoWithNoChangeLeavesOddTemposAlone() {
-    TGSmid s;
+    TSongSession session;
+    TGSmid& s = session.Song();
     SongBuilder().tempo(0, 500001).build(s);
     const TEventList before = s.SongEvents;
-    TSongTempoDlg dlg(TDlgEnv{&s, {}, {}, {}, {}});
+    TSongTempoDlg dlg(TDlgEnv{&session, {}, {}, {}, {}});
     dlg.Load();
     dlg.OkBtn->click();
     QCOMPARE(s.SongEvents, before);
@@ -450,7 +472,8 @@ class EventEditingTest : public QObject {
     QFETCH(QString, editor);
     QFETCH(TEventTab, before);
     QFETCH(TEventTab, after);
-    TGSmid s;
+    TSongSession session;
+    TGSmid& s = session.Song();
     SongBuilder()
         .program(0, 3)
         .event(240, before[0], TEventTab(before.begin() + 1, before.end()))
@@ -458,7 +481,7 @@ class EventEditingTest : public QObject {
         .build(s);
     auto expected = Snapshot(s);
     expected[1].second = after;
-    const TDlgEnv env{&s, {}, {}, {}, {}};
+    const TDlgEnv env{&session, {}, {}, {}, {}};
     // Each editor driven through its own controls to the values of `after`.
     if (editor == "PAF") {
       TEditPAFDlg d(env);
@@ -515,10 +538,11 @@ class EventEditingTest : public QObject {
   }
 
   void cancelChangesNothing() {
-    TGSmid s;
+    TSongSession session;
+    TGSmid& s = session.Song();
     SongBuilder().cc(0, 7, 10).build(s);
     const TEventList before = s.SongEvents;
-    TEditCCDlg d(TDlgEnv{&s, {}, {}, {}, {}});
+    TEditCCDlg d(TDlgEnv{&session, {}, {}, {}, {}});
     d.EventIndex = 0;
     d.Load();
     d.WarTrk->setValue(90);
@@ -527,9 +551,10 @@ class EventEditingTest : public QObject {
   }
 
   void pitchBendSignKey() {
-    TGSmid s;
+    TSongSession session;
+    TGSmid& s = session.Song();
     SongBuilder().pitchBend(0, 100, 64).pitchBend(10, 0, 0).build(s);  // +100 and -8192
-    TEditPBDlg d(TDlgEnv{&s, {}, {}, {}, {}});
+    TEditPBDlg d(TDlgEnv{&session, {}, {}, {}, {}});
     d.EventIndex = 0;
     d.Load();
     QCOMPARE(d.WarEdit->text(), QStringLiteral("100"));
@@ -544,9 +569,10 @@ class EventEditingTest : public QObject {
   }
 
   void noteEditorFromEitherRowShowsTheSameNote() {
-    TGSmid s;
+    TSongSession session;
+    TGSmid& s = session.Song();
     SongBuilder(480).note(0, 60, 100, 300, 3).cc(100, 7, 1, 3).build(s);  // on, cc, off
-    TEditNoteDlg d(TDlgEnv{&s, {}, {}, {}, {}});
+    TEditNoteDlg d(TDlgEnv{&session, {}, {}, {}, {}});
     for (int row : {0, 2}) {
       d.EventIndex = row;
       d.Load();
@@ -564,9 +590,10 @@ class EventEditingTest : public QObject {
   }
 
   void noteEditorChangesBothHalves() {
-    TGSmid s;
+    TSongSession session;
+    TGSmid& s = session.Song();
     SongBuilder(480).note(0, 60, 100, 300, 3).cc(100, 7, 1, 3).cc(1000, 7, 2).build(s);
-    TEditNoteDlg d(TDlgEnv{&s, {}, {}, {}, {}});
+    TEditNoteDlg d(TDlgEnv{&session, {}, {}, {}, {}});
     d.EventIndex = 0;
     d.Load();
     d.ChanelCmb->setCurrentIndex(9);
@@ -584,9 +611,10 @@ class EventEditingTest : public QObject {
   }
 
   void noteEditorKeepsTheNoteOffWhenTheGateStays() {
-    TGSmid s;
+    TSongSession session;
+    TGSmid& s = session.Song();
     SongBuilder(480).note(0, 60, 100, 300).cc(300, 7, 1).build(s);  // off, then cc at the same tick
-    TEditNoteDlg d(TDlgEnv{&s, {}, {}, {}, {}});
+    TEditNoteDlg d(TDlgEnv{&session, {}, {}, {}, {}});
     d.EventIndex = 0;
     d.Load();
     d.VelocTrk->setValue(90);
@@ -596,9 +624,10 @@ class EventEditingTest : public QObject {
   }
 
   void noteEditorWithoutPartnerCannotApply() {
-    TGSmid s;
+    TSongSession session;
+    TGSmid& s = session.Song();
     SongBuilder().noteOn(0, 60, 100).cc(10, 7, 1).build(s);
-    TEditNoteDlg d(TDlgEnv{&s, {}, {}, {}, {}});
+    TEditNoteDlg d(TDlgEnv{&session, {}, {}, {}, {}});
     d.EventIndex = 0;
     d.Load();
     QCOMPARE(d.NoteOffIndex, -1);
@@ -618,9 +647,10 @@ class EventEditingTest : public QObject {
     QFETCH(int, division);
     QFETCH(int, gate);
     QFETCH(QString, picture);
-    TGSmid s;
+    TSongSession session;
+    TGSmid& s = session.Song();
     SongBuilder(division).note(0, 60, 100, gate).build(s);
-    TEditNoteDlg d(TDlgEnv{&s, {}, {}, {}, {}});
+    TEditNoteDlg d(TDlgEnv{&session, {}, {}, {}, {}});
     d.EventIndex = 0;
     d.Load();
     QCOMPARE(d.NutaPicture, picture);
@@ -628,8 +658,9 @@ class EventEditingTest : public QObject {
   }
 
   void noteEditorLengthensThroughTheEditField() {
-    auto w = Window(SongBuilder(480).note(0, 60, 100, 100).cc(960, 7, 1));
-    playing_ = true;
+    auto w = Window(SongBuilder(480).note(0, 60, 100, 100).cc(960, 7, 1).cc(100000, 7, 1));
+    RecordingMidiOut out;
+    PlayFor(*w, out);
     WhenModal([](QWidget* d) {
       auto* dlg = qobject_cast<TEditNoteDlg*>(d);
       QVERIFY(dlg);
@@ -639,9 +670,42 @@ class EventEditingTest : public QObject {
       QTest::keyClick(dlg->GateTimeEdt, Qt::Key_Enter);
     });
     PressOnRow(*w, 1, Qt::Key_Return);  // from the note-off row
-    QCOMPARE(stops_, 1);  // the note-off moves: the player stops first
+    QVERIFY(!w->Session.Player().IsPlaying());  // the note-off moves: the player stops first
     TGSmid& s = w->SongEngine;
     QCOMPARE(Tick(s, Find(s, 0x90, 60, 1)), int64_t{500});
+  }
+
+  // The note editor moves a sounding note to another key while the song plays
+  // on: the old key is ended at once, the new key's note-off ends nothing, and
+  // no key is left sounding.
+  void noteEditorChangesASoundingNotesKeyWhilePlaying() {
+    auto w = Window(SongBuilder(480).note(0, 60, 100, 1440).note(1920, 62, 100, 10).cc(100000, 7, 1));
+    RecordingMidiOut out;
+    PlayFor(*w, out);
+    auto sent = [&out](std::vector<uint8_t> bytes) {
+      for (const RecordedMessage& m : out.Messages())
+        if (m.bytes == bytes) return true;
+      return false;
+    };
+    QTRY_VERIFY(sent({0x90, 60, 100}));
+    WhenModal([](QWidget* d) {
+      auto* dlg = qobject_cast<TEditNoteDlg*>(d);
+      QVERIFY(dlg);
+      dlg->NoteTrk->setValue(64);
+      dlg->OkBtn->click();
+    });
+    PressOnRow(*w, 0, Qt::Key_Return);
+    QVERIFY(w->Session.Player().IsPlaying());  // a value in place: the song plays on
+    QVERIFY(sent({0x90, 60, 0}));              // the old key ended at once
+    QTRY_VERIFY_WITH_TIMEOUT(sent({0x90, 62, 0}), 5000);
+    w->Session.Player().StopAndWait();
+    std::map<int, int> sounding;
+    for (const RecordedMessage& m : out.Messages()) {
+      if (m.bytes.size() != 3 || (m.bytes[0] & 0xF0) != 0x90) continue;
+      int& n = sounding[m.bytes[1]];
+      n = m.bytes[2] > 0 ? n + 1 : std::max(0, n - 1);
+    }
+    for (const auto& [key, n] : sounding) QVERIFY2(n == 0, qPrintable(QStringLiteral("key %1 hangs").arg(key)));
   }
 
   void escCancelsEveryEditor() {
@@ -671,10 +735,11 @@ class EventEditingTest : public QObject {
   }
 
   void previewsGoToTheMidiOutput() {
-    TGSmid s;
+    TSongSession session;
+    TGSmid& s = session.Song();
     SongBuilder().cc(0, 7, 10, 2).program(0, 1, 2).build(s);
     std::vector<std::vector<uint8_t>> sent;
-    const TDlgEnv env{&s, {}, [&sent](const std::vector<uint8_t>& b) { sent.push_back(b); }, {}, {}};
+    const TDlgEnv env{&session, {}, [&sent](const std::vector<uint8_t>& b) { sent.push_back(b); }, {}, {}};
     TEditCCDlg cc(env);
     cc.EventIndex = 0;
     cc.Load();
@@ -699,9 +764,10 @@ class EventEditingTest : public QObject {
   // --- number field conventions ---------------------------------------------------
 
   void numberFieldKeys() {
-    TGSmid s;
+    TSongSession session;
+    TGSmid& s = session.Song();
     SongBuilder().event(0, 0xD0, {7}).build(s);
-    TEditCAFDlg d(TDlgEnv{&s, {}, {}, {}, {}});
+    TEditCAFDlg d(TDlgEnv{&session, {}, {}, {}, {}});
     d.EventIndex = 0;
     d.Load();
     d.WarEdt->setFocus();
@@ -730,9 +796,10 @@ class EventEditingTest : public QObject {
   void targetBarCompletion() {
     QFETCH(QString, text);
     QFETCH(QString, completed);
-    TGSmid s;
+    TSongSession session;
+    TGSmid& s = session.Song();
     SongBuilder().build(s);
-    TMiniDaneDlg d(TDlgEnv{&s, [](int n) { return QString::number(n); }, {}, {}, {}});
+    TMiniDaneDlg d(TDlgEnv{&session, [](int n) { return QString::number(n); }, {}, {}, {}});
     d.Mode = 1;
     d.CelTaktMsk->setText(text);
     d.Load();
@@ -742,9 +809,10 @@ class EventEditingTest : public QObject {
   }
 
   void targetBarTyping() {
-    TGSmid s;
+    TSongSession session;
+    TGSmid& s = session.Song();
     SongBuilder().build(s);
-    TMiniDaneDlg d(TDlgEnv{&s, {}, {}, {}, {}});
+    TMiniDaneDlg d(TDlgEnv{&session, {}, {}, {}, {}});
     d.Mode = 1;
     d.CelTaktMsk->setText("");
     d.Load();
@@ -761,9 +829,10 @@ class EventEditingTest : public QObject {
   }
 
   void shiftSteps() {
-    TGSmid s;
+    TSongSession session;
+    TGSmid& s = session.Song();
     SongBuilder(480).build(s);
-    TMiniDaneDlg d(TDlgEnv{&s, [](int n) { return QString::number(n); }, {}, {}, {}});
+    TMiniDaneDlg d(TDlgEnv{&session, [](int n) { return QString::number(n); }, {}, {}, {}});
     d.Mode = 2;
     d.UpDn->setValue(-100);
     d.Load();
@@ -786,9 +855,10 @@ class EventEditingTest : public QObject {
   }
 
   void lyricFormatMode() {
-    TGSmid s;
+    TSongSession session;
+    TGSmid& s = session.Song();
     SongBuilder().build(s);
-    TMiniDaneDlg d(TDlgEnv{&s, {}, {}, {}, {}});
+    TMiniDaneDlg d(TDlgEnv{&session, {}, {}, {}, {}});
     d.Mode = 3;
     d.Load();
     QVERIFY(!d.FormLyricGrp->isHidden() && d.TaktGrp->isHidden() && d.ShiftGrp->isHidden());

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "SongSession.h"
+
 class QLineEdit;
 class QPushButton;
 class QSlider;
@@ -16,7 +18,8 @@ class TMidi;
 
 // What a dialog needs from the main window.
 struct TDlgEnv {
-  TMidi* Engine = nullptr;
+  // Every change of the song goes through the session.
+  TSongSession* Session = nullptr;
   std::function<QString(int)> Msg;                        // message n of the interface
   std::function<void(const std::vector<uint8_t>&)> Send;  // preview on the MIDI output
   std::function<bool()> IsPlaying;
@@ -25,11 +28,6 @@ struct TDlgEnv {
   QString Text(int n) const { return Msg ? Msg(n) : QString::number(n); }
   void Preview(const std::vector<uint8_t>& bytes) const {
     if (Send) Send(bytes);
-  }
-  // Structural edits (a record's length, order or kind) must not race the
-  // player, which reads SongEvents on its own thread.
-  void StopPlayback() const {
-    if (IsPlaying && StopAndWait && IsPlaying()) StopAndWait();
   }
 };
 
@@ -54,7 +52,11 @@ class TEditDlgBase : public QDialog {
   QWidget* MakeButtons(const QString& okCaption, bool padCaptions = true);
   void keyPressEvent(QKeyEvent* event) override;
   TDlgEnv env_;
-  TMidi& song() const { return *env_.Engine; }
+  TGSmid& song() const { return env_.Session->Song(); }
+  // Values of events in place (allowed while playing).
+  bool WriteValues(const std::vector<TCellWrite>& writes) const { return env_.Session->WriteValues(writes); }
+  // A change of the list's length or of an event's size; the player stops first.
+  bool ChangeStructure(const std::function<bool(TGSmid&)>& edit) const { return env_.Session->ChangeStructure(edit); }
 };
 
 // Number field rules on a QLineEdit: digits and Backspace only (and "-" when

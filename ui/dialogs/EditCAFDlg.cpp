@@ -34,7 +34,6 @@ void TEditCAFDlg::Load() {
 void TEditCAFDlg::Apply() {
   TMidi& s = song();
   if (!s.ValidIndex(EventIndex) || s.SongEvents[static_cast<size_t>(EventIndex)].size() < 3) return;
-  TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
-  e[1] = (e[1] & 0xFFF0) + ChanelBox->currentIndex();
-  e[2] = WarTrk->value();
+  const TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
+  WriteValues({{EventIndex, 1, (e[1] & 0xFFF0) + ChanelBox->currentIndex()}, {EventIndex, 2, WarTrk->value()}});
 }

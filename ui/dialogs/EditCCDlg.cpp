@@ -48,10 +48,10 @@ void TEditCCDlg::Load() {
 void TEditCCDlg::Apply() {
   TMidi& s = song();
   if (!s.ValidIndex(EventIndex) || s.SongEvents[static_cast<size_t>(EventIndex)].size() < 4) return;
-  TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
-  e[1] = (e[1] & 0xFFF0) + ChanelBox->currentIndex();
-  if (ListaCCBox->currentRow() >= 0) e[2] = ListaCCBox->currentRow();
-  e[3] = WarTrk->value();
+  const TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
+  WriteValues({{EventIndex, 1, (e[1] & 0xFFF0) + ChanelBox->currentIndex()},
+               {EventIndex, 2, ListaCCBox->currentRow() >= 0 ? ListaCCBox->currentRow() : e[2]},
+               {EventIndex, 3, WarTrk->value()}});
 }
 
 void TEditCCDlg::Preview() {

@@ -21,17 +21,6 @@ QSpinBox* UpDown(QWidget* parent, const char* name, int lo, int hi) {
   return s;
 }
 
-// A record too short for its kind (a broken file) gets the cells it needs, so
-// OK never writes past it.
-TEventTab& Sized(TMidi& song, int index, int dataBytes, const TDlgEnv& env) {
-  TEventTab& e = song.SongEvents[static_cast<size_t>(index)];
-  if (e.size() < static_cast<size_t>(3 + dataBytes)) {
-    env.StopPlayback();
-    e.resize(static_cast<size_t>(3 + dataBytes), 0);
-    e[2] = dataBytes;
-  }
-  return e;
-}
 }  // namespace
 
 bool TEditEventDlg::Edits(int32_t s) {
@@ -118,19 +107,29 @@ void TEditEventDlg::Load() {
 void TEditEventDlg::Apply() {
   TMidi& s = song();
   if (!s.ValidIndex(EventIndex) || s.SongEvents[static_cast<size_t>(EventIndex)][1] != kind_) return;
+  std::vector<int32_t> values;
   if (kind_ == status::TimeSignature) {
-    TEventTab& e = Sized(s, EventIndex, 4, env_);
-    e[3] = meUpDn->value();
-    e[4] = meMianBox->currentIndex();
+    const TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
+    // Clocks per click and 32nds per quarter stay as they are (0 when missing).
+    values = {meUpDn->value(), meMianBox->currentIndex(), e.size() > 5 ? e[5] : 0, e.size() > 6 ? e[6] : 0};
   } else if (kind_ == status::KeySignature) {
-    TEventTab& e = Sized(s, EventIndex, 2, env_);
-    e[3] = toUpDn->value() & 0xFF;
-    e[4] = toTypBox->currentIndex();
+    values = {toUpDn->value() & 0xFF, toTypBox->currentIndex()};
   } else if (kind_ == status::Tempo) {
-    TEventTab& e = Sized(s, EventIndex, 3, env_);
     const int us = 60000000 / teUpDn->value();
-    e[3] = (us >> 16) & 0xFF;
-    e[4] = (us >> 8) & 0xFF;
-    e[5] = us & 0xFF;
+    values = {(us >> 16) & 0xFF, (us >> 8) & 0xFF, us & 0xFF};
   }
+  const TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
+  if (values.empty()) return;
+  if (e.size() >= 3 + values.size()) {
+    std::vector<TCellWrite> writes;
+    for (size_t i = 0; i < values.size(); ++i) writes.push_back({EventIndex, static_cast<int>(3 + i), values[i]});
+    WriteValues(writes);
+    return;
+  }
+  // A record too short for its kind (a broken file) gets the cells it needs.
+  std::vector<int32_t> data{static_cast<int32_t>(values.size())};
+  data.insert(data.end(), values.begin(), values.end());
+  const int index = EventIndex;
+  const int32_t kind = kind_;
+  ChangeStructure([&](TGSmid& song) { return song.ReplaceEvent(index, kind, data); });
 }

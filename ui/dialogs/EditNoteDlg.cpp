@@ -1,5 +1,7 @@
 #include "EditNoteDlg.h"
 
+#include "range/NoteOffFinder.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -117,33 +119,12 @@ void TEditNoteDlg::Load() {
   if (s.IsValid && s.ValidIndex(EventIndex) && s.SongEvents[static_cast<size_t>(EventIndex)].size() >= 4) {
     const TEventTab& ev = s.SongEvents[static_cast<size_t>(EventIndex)];
     const int32_t st = ev[1], key = ev[2];
-    auto same = [&](const TEventTab& e) { return e.size() >= 4 && e[1] == st && e[2] == key; };
     ChanelCmb->setCurrentIndex(st & 0x0F);
     note_->SetValue(key);
-    if (ev[3] < 1) {
-      NoteOffIndex = EventIndex;
-      for (int i = EventIndex; i > 0;) {
-        gate += s.SongEvents[static_cast<size_t>(i)][0];
-        --i;
-        const TEventTab& e = s.SongEvents[static_cast<size_t>(i)];
-        if (same(e) && e[3] > 0) {
-          NoteOnIndex = i;
-          veloc_->SetValue(e[3]);
-          break;
-        }
-      }
-    } else {
-      NoteOnIndex = EventIndex;
-      veloc_->SetValue(ev[3]);
-      for (int i = EventIndex + 1; i < s.LastIndex(); ++i) {
-        const TEventTab& e = s.SongEvents[static_cast<size_t>(i)];
-        gate += e[0];
-        if (same(e) && e[3] == 0) {
-          NoteOffIndex = i;
-          break;
-        }
-      }
-    }
+    NoteOnIndex = ev[3] < 1 ? NoteOnBefore(s.SongEvents, EventIndex) : EventIndex;
+    NoteOffIndex = ev[3] < 1 ? EventIndex : NoteOffAfter(s.SongEvents, EventIndex);
+    if (NoteOnIndex >= 0) veloc_->SetValue(s.SongEvents[static_cast<size_t>(NoteOnIndex)][3]);
+    if (NoteOnIndex >= 0 && NoteOffIndex >= 0) gate = s.TickOf(NoteOffIndex) - s.TickOf(NoteOnIndex);
   }
   // Half the int range keeps 2 x GateTicks within a track bar.
   GateTicks = static_cast<int>(std::min<int64_t>(gate, INT_MAX / 2));
@@ -161,17 +142,19 @@ void TEditNoteDlg::Apply() {
   TMidi& s = song();
   if (!s.ValidIndex(NoteOnIndex) || !s.ValidIndex(NoteOffIndex)) return;
   const int newGate = GateTimeTrk->value();
-  // Moving the note-off reorders SongEvents under a playing song.
-  if (newGate != GateTicks) env_.StopPlayback();
-  TEventTab& on = s.SongEvents[static_cast<size_t>(NoteOnIndex)];
-  TEventTab& off = s.SongEvents[static_cast<size_t>(NoteOffIndex)];
-  const int32_t st = (on[1] & 0xF0) + ChanelCmb->currentIndex();
-  on[1] = st;
-  off[1] = st;
-  on[2] = NoteTrk->value();
-  off[2] = NoteTrk->value();
-  on[3] = VelocTrk->value();
-  if (newGate != GateTicks) s.MoveNoteOff(NoteOffIndex, newGate - GateTicks, NoteOnIndex);
+  const int32_t st = (s.SongEvents[static_cast<size_t>(NoteOnIndex)][1] & 0xF0) + ChanelCmb->currentIndex();
+  const int key = NoteTrk->value();
+  // Key, channel and velocity in place (a sounding note is ended first).
+  WriteValues({{NoteOnIndex, 1, st}, {NoteOffIndex, 1, st}, {NoteOnIndex, 2, key}, {NoteOffIndex, 2, key},
+               {NoteOnIndex, 3, VelocTrk->value()}});
+  // Moving the note-off reorders the list: the player stops first.
+  if (newGate != GateTicks) {
+    const int on = NoteOnIndex, off = NoteOffIndex, by = newGate - GateTicks;
+    ChangeStructure([on, off, by](TGSmid& song) {
+      song.MoveNoteOff(off, by, on);
+      return true;
+    });
+  }
 }
 
 void TEditNoteDlg::PreviewNote() {

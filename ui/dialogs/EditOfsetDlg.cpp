@@ -66,5 +66,5 @@ void TEditOfsetDlg::Apply() {
   bool ok = false;
   const qlonglong v = WarEdit->text().toLongLong(&ok);
   if (!ok || v < 0 || v > TRdzen::kMaxVarLen) return;  // not a number: the old delta stays
-  s.SongEvents[static_cast<size_t>(EventIndex)][0] = static_cast<int32_t>(v);
+  WriteValues({{EventIndex, 0, static_cast<int32_t>(v)}});
 }

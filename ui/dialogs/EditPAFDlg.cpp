@@ -59,8 +59,6 @@ void TEditPAFDlg::Load() {
 void TEditPAFDlg::Apply() {
   TMidi& s = song();
   if (!s.ValidIndex(EventIndex) || s.SongEvents[static_cast<size_t>(EventIndex)].size() < 4) return;
-  TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
-  e[1] = (e[1] & 0xFFF0) + ChanelCmb->currentIndex();
-  e[2] = NoteTrk->value();
-  e[3] = WarTrk->value();
+  const int32_t st = (s.SongEvents[static_cast<size_t>(EventIndex)][1] & 0xFFF0) + ChanelCmb->currentIndex();
+  WriteValues({{EventIndex, 1, st}, {EventIndex, 2, NoteTrk->value()}, {EventIndex, 3, WarTrk->value()}});
 }

@@ -69,8 +69,6 @@ void TEditPBDlg::Load() {
 void TEditPBDlg::Apply() {
   TMidi& s = song();
   if (!s.ValidIndex(EventIndex) || s.SongEvents[static_cast<size_t>(EventIndex)].size() < 4) return;
-  TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
   const int v = PBTrk->value() + 8192;
-  e[2] = v & 0x7F;
-  e[3] = v >> 7;
+  WriteValues({{EventIndex, 2, v & 0x7F}, {EventIndex, 3, v >> 7}});
 }

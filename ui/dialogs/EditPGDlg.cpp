@@ -44,7 +44,7 @@ void TEditPGDlg::Load() {
 void TEditPGDlg::Apply() {
   TMidi& s = song();
   if (!s.ValidIndex(EventIndex) || s.SongEvents[static_cast<size_t>(EventIndex)].size() < 3) return;
-  TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
-  e[1] = (e[1] & 0xFFF0) + ChanelBox->currentIndex();
-  if (ListaPGBox->currentRow() >= 0) e[2] = ListaPGBox->currentRow();
+  const TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
+  WriteValues({{EventIndex, 1, (e[1] & 0xFFF0) + ChanelBox->currentIndex()},
+               {EventIndex, 2, ListaPGBox->currentRow() >= 0 ? ListaPGBox->currentRow() : e[2]}});
 }

@@ -92,13 +92,12 @@ void TEditTekstDlg::Load() {
 void TEditTekstDlg::Apply() {
   TMidi& s = song();
   if (!s.ValidIndex(EventIndex) || !Edits(s.SongEvents[static_cast<size_t>(EventIndex)][1])) return;
-  // The record changes its length: the player must not be reading it.
-  env_.StopPlayback();
-  TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
   const std::string bytes = SongBytes(Edit->text());
-  const int item = EventyItems->checkedId() >= 0 ? EventyItems->checkedId() : e[1] - 0xFF01;
-  e.resize(3);  // the delta (cell 0) stays: the event keeps its tick
-  e[1] = 0xFF00 + item + 1;
-  e[2] = static_cast<int32_t>(bytes.size());
-  for (char c : bytes) e.push_back(static_cast<uint8_t>(c));
+  const int item = EventyItems->checkedId() >= 0 ? EventyItems->checkedId()
+                                                 : s.SongEvents[static_cast<size_t>(EventIndex)][1] - 0xFF01;
+  std::vector<int32_t> data{static_cast<int32_t>(bytes.size())};
+  for (char c : bytes) data.push_back(static_cast<uint8_t>(c));
+  // The record changes its length: the player stops first.
+  const int index = EventIndex;
+  ChangeStructure([&](TGSmid& song) { return song.ReplaceEvent(index, 0xFF00 + item + 1, data); });
 }

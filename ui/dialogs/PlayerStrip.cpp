@@ -15,7 +15,7 @@
 #include "TSetPlayDlg.h"
 
 TPlayerStrip::TPlayerStrip(T_MainWindow& window)
-    : QObject(&window), window_(window), player_(std::make_unique<TPlayerHiden>(window.SongEngine)) {
+    : QObject(&window), window_(window), player_(&window.Session.Player()) {
   PlayerBar = window.addToolBar(QStringLiteral("Player"));
   PlayerBar->setObjectName("PlayerBar");
   auto button = [this](const char* name, const char* hint, QStyle::StandardPixmap icon) {
@@ -99,6 +99,7 @@ TPlayerStrip::TPlayerStrip(T_MainWindow& window)
 
 TPlayerStrip::~TPlayerStrip() {
   player_->CloseOutput();
+  player_->SetNotify(nullptr);
   window_.IsPlaying = [] { return false; };
   window_.StopAndWait = [] {};
   window_.SendMidi = nullptr;

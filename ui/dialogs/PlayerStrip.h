@@ -21,8 +21,8 @@ class TSetPlayDlg;
 class TPlayerStrip : public QObject {
   Q_OBJECT
  public:
-  // Must be destroyed before the window: it stops the player, which reads the
-  // window's song on its own thread.
+  // Drives the player of the window's song session; must be destroyed before
+  // the window.
   explicit TPlayerStrip(T_MainWindow& window);
   ~TPlayerStrip() override;
 
@@ -53,7 +53,7 @@ class TPlayerStrip : public QObject {
  private:
   void PlayFrom();
   T_MainWindow& window_;
-  std::unique_ptr<TPlayerHiden> player_;
+  TPlayerHiden* player_;  // the song session's
   TPlayPosition position_;
   bool openTried_ = false;
   QHash<QToolButton*, QAction*> actions_;

@@ -46,5 +46,9 @@ void TSongTempoDlg::Load() {
 void TSongTempoDlg::Apply() {
   // No change must leave the tempos alone: a round trip through whole BPM
   // would still round every tempo of the song.
-  if (Change() != 0) song().GlobalTempo(Change());
+  const int change = Change();
+  if (change != 0) env_.Session->RunCommand([change](TGSmid& song) {
+    song.GlobalTempo(change);
+    return true;
+  });
 }

@@ -15,8 +15,6 @@ class TWstawDlg : public TEditDlgBase {
   QButtonGroup* EventItems = nullptr;  // ids 0-10 in the order of the list
   QComboBox* ChanelCmb = nullptr;
   void Load() override;
-  // Inserts item `item` on channel `channel` before event `index`.
-  static bool InsertDefault(TMidi& song, int index, int item, int channel);
 
  protected:
   void Apply() override;

@@ -19,7 +19,7 @@
 TEventListEditing::TEventListEditing(T_MainWindow& window) : QObject(&window), w_(window) {
   setObjectName("EventListEditing");
   TDlgEnv env;
-  env.Engine = &w_.SongEngine;
+  env.Session = &w_.Session;
   // Through the window's hooks at call time: the player fills them in later.
   env.Msg = [this](int n) { return w_.Msg(n); };
   env.Send = [this](const std::vector<uint8_t>& bytes) {
@@ -43,7 +43,7 @@ TEventListEditing::TEventListEditing(T_MainWindow& window) : QObject(&window), w
   MiniDaneDlg = new TMiniDaneDlg(env, &w_);
 
   connect(w_.GlobalTempoMnu, &QAction::triggered, this, [this] {
-    if (SongTempo()) w_.RefreshPage();
+    SongTempo();
   });
 }
 
@@ -91,9 +91,10 @@ bool TEventListEditing::Delete(int index) {
       w_.Box(w_.Msg(967), w_.Msg(957));
       return false;
     }
-    return s.DeleteNote(index);
+    return w_.Session.ChangeStructure([index](TGSmid& song) { return song.DeleteNote(index); });
   }
-  return s.DeleteEvent(index);  // refuses the End of Track itself
+  // The End of Track itself is refused.
+  return w_.Session.ChangeStructure([index](TGSmid& song) { return song.DeleteEvent(index); });
 }
 
 bool TEventListEditing::Offset(int index) {

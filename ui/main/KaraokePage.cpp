@@ -278,19 +278,20 @@ void TRolkaBox::mousePressEvent(QMouseEvent* ev) {
     const int key = song.FindKeySignatureNear(T, distance);
     if (key >= 0) {
       if (left && shift) {
-        song.DeleteEvent(key);
-        page_.Refresh();
+        page_.Change([key](TGSmid& song) { return song.DeleteEvent(key); });
       } else if (left) {
         drag_ = Drag::KeySignature;
         dragIndex_ = key;
       } else if (right && w.EditEvent) {
         w.EditEvent(key);
-        page_.Refresh();
       }
     } else if (right) {
       const int64_t at = song.BeatFloor(T);
-      if (song.InsertEventBefore(0, status::KeySignature, {2, 0, 0})) song.MoveEvent(0, at - song.TickOf(0));
-      page_.Refresh();
+      page_.Change([at](TGSmid& song) {
+        if (!song.InsertEventBefore(0, status::KeySignature, {2, 0, 0})) return false;
+        song.MoveEvent(0, at - song.TickOf(0));
+        return true;
+      });
     }
     return;
   }
@@ -304,18 +305,15 @@ void TRolkaBox::mousePressEvent(QMouseEvent* ev) {
     }
     if (lyric >= 0) {
       if (left && shift) {
-        song.DeleteEvent(lyric);
-        page_.Refresh();
+        page_.Change([lyric](TGSmid& song) { return song.DeleteEvent(lyric); });
       } else if (left) {
         drag_ = Drag::Lyric;
         dragIndex_ = lyric;
       } else if (right && w.EditEvent) {
         w.EditEvent(lyric);
-        page_.Refresh();
       }
     } else if (right) {
-      lyrics::InsertSyllablesAt(song, {"\r"}, {T});
-      page_.Refresh();
+      page_.Change([T](TGSmid& song) { return lyrics::InsertSyllablesAt(song, {"\r"}, {T}) > 0; });
     }
     return;
   }
@@ -348,11 +346,14 @@ void TRolkaBox::mouseReleaseEvent(QMouseEvent* ev) {
     if (w.SendMidi && !noteOff_.empty()) w.SendMidi(noteOff_);
     noteOff_.clear();
   } else if (was == Drag::KeySignature && w.SongEngine.ValidIndex(dragIndex_)) {
-    lyrics::DragKeySignature(w.SongEngine, dragIndex_, ticks);
-    page_.Refresh();
+    const int index = dragIndex_;
+    page_.Change([index, ticks](TGSmid& song) {
+      lyrics::DragKeySignature(song, index, ticks);
+      return true;
+    });
   } else if (was == Drag::Lyric && w.SongEngine.ValidIndex(dragIndex_)) {
-    w.SongEngine.MoveEvent(dragIndex_, ticks);
-    page_.Refresh();
+    const int index = dragIndex_;
+    page_.Change([index, ticks](TGSmid& song) { return song.MoveEvent(index, ticks) >= 0; });
   }
   update();
 }
@@ -617,7 +618,7 @@ void TKaraokePage::SelectAllRange() {
 TMiniDaneDlg& TKaraokePage::Prompt(int mode) {
   if (!prompt_) {
     TDlgEnv env;
-    env.Engine = &window_.SongEngine;
+    env.Session = &window_.Session;
     env.Msg = [this](int n) { return window_.Msg(n); };
     env.Send = [this](const std::vector<uint8_t>& bytes) {
       if (window_.SendMidi) window_.SendMidi(bytes);
@@ -630,11 +631,7 @@ TMiniDaneDlg& TKaraokePage::Prompt(int mode) {
   return *prompt_;
 }
 
-void TKaraokePage::StopIfPlaying() {
-  if (window_.IsPlaying()) window_.StopAndWait();
-}
-
-void TKaraokePage::AfterEdit() { window_.RefreshPage(); }
+bool TKaraokePage::Change(const std::function<bool(TGSmid&)>& edit) { return window_.Session.ChangeStructure(edit); }
 
 // ---- range tools --------------------------------------------------------------------
 
@@ -659,9 +656,8 @@ void TKaraokePage::CopyClick() {
   if (window_.Box(window_.Msg(574).replace(QStringLiteral("%s"), target), window_.Msg(403),
                   QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
     return;
-  StopIfPlaying();
-  lyrics::CopyLyrics(song, from, to, lyrics::RangeTextToTick(song, target.toStdString()));
-  AfterEdit();
+  const int64_t at = lyrics::RangeTextToTick(song, target.toStdString());
+  Change([&](TGSmid& s) { return lyrics::CopyLyrics(s, from, to, at) > 0; });
   CofnijBtn->setEnabled(song.CanUndo());
 }
 
@@ -687,25 +683,20 @@ void TKaraokePage::ShiftClick() {
   if (window_.Box(window_.Msg(589).replace(QStringLiteral("%d"), QString::number(ticks)), window_.Msg(403),
                   QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes || ticks == 0)
     return;
-  StopIfPlaying();
-  lyrics::ShiftLyrics(song, from, to, ticks);
-  AfterEdit();
+  Change([&](TGSmid& s) { return lyrics::ShiftLyrics(s, from, to, ticks) > 0; });
   CofnijBtn->setEnabled(song.CanUndo());
 }
 
 void TKaraokePage::DeleteClick() {
   TGSmid& song = window_.SongEngine;
   if (!song.IsValid) return;
-  StopIfPlaying();
-  lyrics::DeleteLyrics(song, FromTick(), ToTick());
-  AfterEdit();
+  const int64_t from = FromTick(), to = ToTick();
+  Change([&](TGSmid& s) { return lyrics::DeleteLyrics(s, from, to) > 0; });
   CofnijBtn->setEnabled(song.CanUndo());
 }
 
 void TKaraokePage::UndoClick() {
-  StopIfPlaying();
-  window_.SongEngine.RestoreUndo();
-  AfterEdit();
+  window_.Session.Undo();
   CofnijBtn->setEnabled(window_.SongEngine.CanUndo());
 }
 
@@ -732,14 +723,18 @@ bool TKaraokePage::InsertText() {
   if (!song.IsValid || !MemoLines(lines)) return false;
   const auto syllables = lyrics::CutSyllables(lines);
   if (syllables.empty()) return false;
-  StopIfPlaying();
-  switch (lyrics::InsertSyllables(song, syllables, FromTick(), ToTick())) {
+  const int64_t from = FromTick(), to = ToTick();
+  auto result = lyrics::InsertResult::NothingToInsert;
+  Change([&](TGSmid& s) {
+    result = lyrics::InsertSyllables(s, syllables, from, to);
+    return result == lyrics::InsertResult::Done;
+  });
+  switch (result) {
     case lyrics::InsertResult::NoRoom: window_.Box(window_.Msg(586), window_.Msg(957)); return false;
     case lyrics::InsertResult::BadSyllable: window_.Box(window_.Msg(msg::SyllableTooLong), window_.Msg(957)); return false;
     case lyrics::InsertResult::NothingToInsert: return false;
     case lyrics::InsertResult::Done: break;
   }
-  AfterEdit();
   return true;
 }
 
@@ -804,16 +799,12 @@ void TKaraokePage::SaveTextClick() {
 
 void TKaraokePage::TextToLyricClick() {
   if (!window_.SongEngine.IsValid) return;
-  StopIfPlaying();
-  lyrics::TextToLyric(window_.SongEngine);
-  AfterEdit();
+  Change([](TGSmid& s) { return lyrics::TextToLyric(s) >= 0; });
 }
 
 void TKaraokePage::RemoveDiacriticsClick() {
   if (!window_.SongEngine.IsValid) return;
-  StopIfPlaying();
-  lyrics::RemoveDiacritics(window_.SongEngine);
-  AfterEdit();
+  Change([](TGSmid& s) { return lyrics::RemoveDiacritics(s) >= 0; });
 }
 
 void TKaraokePage::FormatLyricClick() {
@@ -828,11 +819,13 @@ void TKaraokePage::FormatLyricClick() {
     mode = dlg.TrybLyricCmb->currentIndex();
   }
   if (!ok || mode < 0 || mode > 2) return;
-  window_.StopAndWait();
-  lyrics::FormatLyrics(window_.SongEngine, mode == 1   ? lyrics::LyricCase::Lower
-                                           : mode == 2 ? lyrics::LyricCase::Upper
-                                                       : lyrics::LyricCase::Keep);
-  AfterEdit();
+  const lyrics::LyricCase lyricCase = mode == 1   ? lyrics::LyricCase::Lower
+                                      : mode == 2 ? lyrics::LyricCase::Upper
+                                                  : lyrics::LyricCase::Keep;
+  Change([lyricCase](TGSmid& s) {
+    lyrics::FormatLyrics(s, lyricCase);
+    return true;
+  });
 }
 
 // ---- quick insert and real-time recording -------------------------------------------------
@@ -854,8 +847,11 @@ void TKaraokePage::DoClick() {
   window_.StopAndWait();
   if (window_.Box(window_.Msg(585), window_.Msg(403), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return;
   if (SylabyChck->isChecked()) DivideClick();
-  if (UsunChck->isChecked()) window_.SongEngine.DeleteMetaRange(FromTick(), ToTick(), 5);
-  if (!InsertText()) AfterEdit();
+  if (UsunChck->isChecked()) {
+    const int64_t from = FromTick(), to = ToTick();
+    Change([from, to](TGSmid& s) { return s.DeleteMetaRange(from, to, 5) > 0; });
+  }
+  InsertText();
 }
 
 void TKaraokePage::SpeedRequested(double speed) {
@@ -883,12 +879,10 @@ void TKaraokePage::Take() {
   const bool ok = MemoLines(lines);
   const auto syllables = ok ? lyrics::CutSyllables(lines) : std::vector<std::string>{};
   if (!syllables.empty()) {
-    window_.StopAndWait();
     const auto ticks = lyrics::TakesToTicks(
         window_.SongEngine, lyrics::TakesAtNormalSpeed(takes_, startClock_, startSpeed_, speedChanges_), startClock_,
         startBar_);
-    lyrics::InsertSyllablesAt(window_.SongEngine, syllables, ticks);
-    AfterEdit();
+    Change([&](TGSmid& s) { return lyrics::InsertSyllablesAt(s, syllables, ticks) > 0; });
   }
   takes_.clear();
   cursor_ = 0;

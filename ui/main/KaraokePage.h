@@ -11,6 +11,7 @@
 
 #include "Lyrics.h"
 
+class TGSmid;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -95,6 +96,9 @@ class TKaraokePage : public QWidget {
   std::function<double()> Clock;
 
   // --- commands ----------------------------------------------------------------
+  // A change of the song's lyrics or events through the song session (the
+  // player stops first); false when nothing changed.
+  bool Change(const std::function<bool(TGSmid&)>& edit);
   void Refresh();
   void RecomputeView();
   void SetZoom(int zoom, int maxZoom);
@@ -141,8 +145,6 @@ class TKaraokePage : public QWidget {
   void SetCaptions();
   // The one-value prompt in a mode (1 target bar, 2 shift, 3 lyric format).
   TMiniDaneDlg& Prompt(int mode);
-  void StopIfPlaying();
-  void AfterEdit();
   void PollPlayer();
   void RangeFieldLeft(bool fromField);
 

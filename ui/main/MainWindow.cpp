@@ -109,6 +109,13 @@ T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QM
   ConnectValidation();
   ConnectKaraoke();
   ConnectEventEditing();
+  // Every change of the song, from any window, redraws the title, the status
+  // bar and the page shown.
+  Session.Subscribe([this] {
+    RefreshTitleAndStatus();
+    RefreshPage();
+    emit SongChanged();
+  });
   // 10. Start page.
   Pages->setCurrentWidget(Settings.EventList == 0 ? EvtTab : KarTab);
   // 11. Command line song.
@@ -395,7 +402,6 @@ void T_MainWindow::BuildEventPage() {
   connect(EkranGrid, &QTableView::doubleClicked, this, [this] {
     if (EditEvent && SelectedEvent() >= 0) {
       EditEvent(SelectedEvent());
-      RefreshPage();
     }
   });
   layout->addWidget(EkranGrid, 1);
@@ -414,7 +420,6 @@ void T_MainWindow::BuildEventPage() {
   auto run = [this](const std::function<void(int)>& hook) {
     if (hook && SongEngine.IsValid && SelectedEvent() >= 0) {
       hook(SelectedEvent());
-      RefreshPage();
     }
   };
   connect(EdytujPop, &QAction::triggered, this, [this, run] { run(EditEvent); });
@@ -423,7 +428,6 @@ void T_MainWindow::BuildEventPage() {
   connect(OfsetPop, &QAction::triggered, this, [this] {
     if (OffsetEvents && SongEngine.IsValid) {
       OffsetEvents();
-      RefreshPage();
     }
   });
   EkranGrid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -638,18 +642,19 @@ bool T_MainWindow::OpenFile(const QString& path) {
     Box(Msg(958), Msg(957));
     return false;
   }
-  if (SongEngine.IsValid && SongEngine.IsModified()) {
+  if (SongEngine.IsValid && Session.IsModified()) {
     const auto answer = Box(Msg(956), Msg(403), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel) return false;
     // A save that was cancelled or failed must not lose the edited song.
     if (answer == QMessageBox::Yes && !Save()) return false;
   }
   saveDir_ = QFileInfo(path).absolutePath();
-  OpenSongFile(SongEngine, Local(path));
   NewSongFlag = true;
   lastSavePath_ = QFileInfo(path).absoluteFilePath();
-  RefreshTitleAndStatus();
-  RefreshPage();
+  Session.RunCommand([&](TGSmid& song) {
+    OpenSongFile(song, Local(path));
+    return true;
+  });
   return SongEngine.IsValid;
 }
 
@@ -677,7 +682,7 @@ bool T_MainWindow::Save() {
 
 bool T_MainWindow::SaveTo(const QString& path) {
   if (!SongEngine.IsValid) return false;
-  const bool ok = SongEngine.SaveSmf(Local(path));
+  const bool ok = Session.Save(Local(path));
   if (ok) {
     lastSavePath_ = QFileInfo(path).absoluteFilePath();
     saveDir_ = QFileInfo(path).absolutePath();
@@ -756,7 +761,7 @@ void T_MainWindow::ChooseColour(bool background) {
 void T_MainWindow::closeEvent(QCloseEvent* event) {
   if (SongEngine.IsValid) {
     if (IsPlaying()) StopAndWait();
-    if (SongEngine.IsModified()) {
+    if (Session.IsModified()) {
       if (Box(Msg(956), Msg(403), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
         // Save instead of closing; the user closes again afterwards.
         event->ignore();
@@ -857,8 +862,11 @@ void T_MainWindow::MoveSelected(int ticks) {
   if (!SongEngine.IsValid) return;
   const int ev = SelectedEvent();
   if (ev < 0) return;
-  const int moved = SongEngine.MoveEvent(ev, ticks);
-  RebuildList();
+  int moved = ev;
+  Session.ChangeStructure([&](TGSmid& song) {
+    moved = song.MoveEvent(ev, ticks);
+    return true;
+  });
   SelectEvent(moved);
 }
 
@@ -911,19 +919,16 @@ bool T_MainWindow::eventFilter(QObject* watched, QEvent* event) {
       case Qt::Key_Enter:
         if (EditEvent && ev >= 0) {
           EditEvent(ev);
-          RefreshPage();
         }
         return true;
       case Qt::Key_Insert:
         if (InsertEvent && ev >= 0) {
           InsertEvent(ev);
-          RefreshPage();
         }
         return true;
       case Qt::Key_Delete:
         if (DeleteEvent && ev >= 0) {
           DeleteEvent(ev);
-          RefreshPage();
         }
         return true;
       case Qt::Key_Space:

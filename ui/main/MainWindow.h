@@ -15,6 +15,7 @@
 class QProgressBar;
 
 #include "GS.h"
+#include "SongSession.h"
 #include "Settings.h"
 
 class QAction;
@@ -47,7 +48,9 @@ class T_MainWindow : public QMainWindow {
   void ShowAsSaved();
 
   // --- state other windows use -------------------------------------------------
-  TGSmid SongEngine;
+  // Every change of the song goes through the session; read the song here.
+  TSongSession Session;
+  TGSmid& SongEngine = Session.Song();
   TSettings Settings;
   int LanguageBase = 2000;
   bool NewSongFlag = false;
@@ -90,6 +93,11 @@ class T_MainWindow : public QMainWindow {
                                   QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
   // --- commands ----------------------------------------------------------------
+ signals:
+  // The song changed (through the session): windows that show it re-read it.
+  void SongChanged();
+
+ public:
   // Opens a song as the menu does (playing check, save question, load, refresh).
   bool OpenFile(const QString& path);
   // Opens the files of a drop: one file opens, more give message 955.

@@ -43,13 +43,14 @@ void T_MainWindow::WalidatorMnuClick() {
     XgStdProgress->setValue(n);
     XgStdProgress->repaint();
   };
-  const bool done = SongEngine.RunValidation(ValidationSteps(Settings), progress);
-  XgStdProgress->hide();
-  // A stopped run leaves its error as the last report line, for the status bar.
-  if (done) SongEngine.Report.push_back(Msg(959).toStdString());
   NewSongFlag = true;
-  RefreshTitleAndStatus();
-  RefreshPage();
+  Session.RunCommand([&](TGSmid& song) {
+    const bool done = song.RunValidation(ValidationSteps(Settings), progress);
+    XgStdProgress->hide();
+    // A stopped run leaves its error as the last report line, for the status bar.
+    if (done) song.Report.push_back(Msg(959).toStdString());
+    return true;
+  });
 }
 
 void T_MainWindow::KorektaGTMnuClick() {
@@ -57,8 +58,10 @@ void T_MainWindow::KorektaGTMnuClick() {
     Box(Msg(966), Msg(957));
     return;
   }
-  SongEngine.CorrectGateTime();
-  RefreshPage();
+  Session.RunCommand([](TGSmid& song) {
+    song.CorrectGateTime();
+    return true;
+  });
 }
 
 void T_MainWindow::UsunDubleMnuClick() {
@@ -66,6 +69,8 @@ void T_MainWindow::UsunDubleMnuClick() {
     Box(Msg(965), Msg(957));
     return;
   }
-  SongEngine.RemoveDuplicateNotes();
-  RefreshPage();
+  Session.RunCommand([](TGSmid& song) {
+    song.RemoveDuplicateNotes();
+    return true;
+  });
 }
