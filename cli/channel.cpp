@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "SongSession.h"
 #include "SongEdit.h"
 
 namespace {
@@ -68,17 +69,21 @@ int Channel(const std::vector<std::string>& argsIn, CliContext& ctx) {
     return cli::UsageError(kName, "unknown operation '" + op + "'");
   }
 
-  TGSmid engine;
+  TSongSession session;
+  TGSmid& engine = session.Song();
   if (!songedit::Open(engine, ctx, song)) return 1;
   const size_t first = engine.Report.size();
-  if (op == "copy") engine.CopyChannel(a, b);
-  else if (op == "move") engine.MoveChannel(a, b);
-  else if (op == "merge") engine.MergeChannels(a, b, options);
-  else if (op == "swap") engine.ExchangeChannels(a, b);
-  else if (op == "delete") engine.DeleteChannel(a);
-  else {
-    const int32_t result = engine.TransposeChannel(a, static_cast<int>(hi), static_cast<int>(lo),
-                                                   static_cast<int8_t>(semitones));
+  int32_t result = 0;
+  session.RunCommand([&](TGSmid& s) {
+    if (op == "copy") s.CopyChannel(a, b);
+    else if (op == "move") s.MoveChannel(a, b);
+    else if (op == "merge") s.MergeChannels(a, b, options);
+    else if (op == "swap") s.ExchangeChannels(a, b);
+    else if (op == "delete") s.DeleteChannel(a);
+    else result = s.TransposeChannel(a, static_cast<int>(hi), static_cast<int>(lo), static_cast<int8_t>(semitones));
+    return true;
+  });
+  if (op == "transpose") {
     songedit::PrintReport(engine, first);
     if (result == -1) return 1;
     if (result != 0xEEEE) {

@@ -2,6 +2,7 @@
 // them, and the song-wide lyric commands of the Tools menu, headless.
 #include <iostream>
 
+#include "SongSession.h"
 #include "Command.h"
 #include "Cp1250.h"
 #include "GS.h"
@@ -29,7 +30,8 @@ int Lyrics(const std::vector<std::string>& argsIn, CliContext& ctx) {
     else if (format != "cr") return cli::UsageError("lyrics", "--format takes cr, lower or upper");
   }
 
-  TGSmid engine;
+  TSongSession session;
+  TGSmid& engine = session.Song();
   if (!cli::OpenSong(engine, ctx, args[0])) return 1;
 
   if (commands == 0) {
@@ -37,9 +39,12 @@ int Lyrics(const std::vector<std::string>& argsIn, CliContext& ctx) {
       std::cout << Cp1250ToUtf8(line) << '\n';
     return 0;
   }
-  if (toLyric) lyrics::TextToLyric(engine);
-  if (plain) lyrics::RemoveDiacritics(engine);
-  if (hasFormat) lyrics::FormatLyrics(engine, mode);
+  session.RunCommand([&](TGSmid& s) {
+    if (toLyric) lyrics::TextToLyric(s);
+    if (plain) lyrics::RemoveDiacritics(s);
+    if (hasFormat) lyrics::FormatLyrics(s, mode);
+    return true;
+  });
   const bool saved = engine.SaveSmf(out);
   std::cout << engine.Report.back() << '\n';
   return saved ? 0 : 1;

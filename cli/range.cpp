@@ -4,6 +4,7 @@
 #include <limits>
 #include <sstream>
 
+#include "SongSession.h"
 #include "Format.h"
 #include "SongEdit.h"
 
@@ -121,7 +122,8 @@ int Range(const std::vector<std::string>& argsIn, CliContext& ctx) {
   if (!o.maxPause.empty() && !songedit::ParseInt(o.maxPause, 0, std::numeric_limits<int32_t>::max(), maxPause))
     return cli::UsageError(kName, "--max-pause takes a number of ticks");
 
-  TGSmid engine;
+  TSongSession session;
+  TGSmid& engine = session.Song();
   if (!songedit::Open(engine, ctx, song)) return 1;
   // Grid: ticks, or a note value 1/N of a whole note.
   int64_t grid = 0;
@@ -150,15 +152,18 @@ int Range(const std::vector<std::string>& argsIn, CliContext& ctx) {
     std::cout << name << '\n';
     return 0;
   }
-  if (op == "transpose") engine.TransposeRange(from, to, h, l, static_cast<int>(value), c);
-  else if (op == "gate") engine.SetGateTime(from, to, maxGate, minGate, h, l, !o.relative, value, c);
-  else if (op == "legato") engine.MakeLegato(from, to, maxGate, minGate, h, l, o.extend, maxPause, c);
-  else if (op == "copy") engine.CopyEvents(from, to, h, l, filter, toChannel < 0 ? c : toChannel, c, at);
-  else if (op == "delete") engine.DeleteEvents(from, to, h, l, filter, c);
-  else if (op == "quantize")
-    engine.QuantizeNotes(from, to, h, l, static_cast<int>(tolerance), static_cast<int>(selector), grid, c);
-  else if (op == "paste-bars") engine.PasteBars(from, to, at);
-  else engine.CutBars(from, to);
+  session.RunCommand([&](TGSmid& s) {
+    if (op == "transpose") s.TransposeRange(from, to, h, l, static_cast<int>(value), c);
+    else if (op == "gate") s.SetGateTime(from, to, maxGate, minGate, h, l, !o.relative, value, c);
+    else if (op == "legato") s.MakeLegato(from, to, maxGate, minGate, h, l, o.extend, maxPause, c);
+    else if (op == "copy") s.CopyEvents(from, to, h, l, filter, toChannel < 0 ? c : toChannel, c, at);
+    else if (op == "delete") s.DeleteEvents(from, to, h, l, filter, c);
+    else if (op == "quantize")
+      s.QuantizeNotes(from, to, h, l, static_cast<int>(tolerance), static_cast<int>(selector), grid, c);
+    else if (op == "paste-bars") s.PasteBars(from, to, at);
+    else s.CutBars(from, to);
+    return true;
+  });
   songedit::PrintReport(engine, first);
   if (engine.Report.size() == first) {
     std::cerr << "solfex range: nothing was changed\n";

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "SongSession.h"
 #include "Command.h"
 #include "GS.h"
 
@@ -25,12 +26,16 @@ int Tempo(const std::vector<std::string>& argsIn, CliContext& ctx) {
   if (changeText.empty() || *end != '\0' || errno != 0 || change < -32768 || change > 32767)
     return cli::UsageError("tempo", "--change takes a whole number of BPM from -32768 to 32767");
 
-  TGSmid engine;
+  TSongSession session;
+  TGSmid& engine = session.Song();
   if (!cli::OpenSong(engine, ctx, args[0])) return 1;
   std::vector<int> before;
   for (const TEventTab& e : engine.SongEvents)
     if (IsTempo(e)) before.push_back(TempoOf(e));
-  engine.GlobalTempo(static_cast<int>(change));
+  session.RunCommand([change](TGSmid& s) {
+    s.GlobalTempo(static_cast<int>(change));
+    return true;
+  });
   std::cout << engine.Report.back() << '\n';
   size_t k = 0;
   for (int i = 0; i < static_cast<int>(engine.SongEvents.size()); ++i) {

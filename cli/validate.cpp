@@ -6,6 +6,7 @@
 #include <iostream>
 #include <set>
 
+#include "SongSession.h"
 #include "Command.h"
 #include "Cp1250.h"
 #include "GS.h"
@@ -123,7 +124,8 @@ int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
 
   int failed = 0;
   for (const fs::path& input : inputs) {
-    TGSmid engine;
+    TSongSession session;
+    TGSmid& engine = session.Song();
     engine.SetMessageSource(ctx.messages);
     if (haveDictionary) engine.OpenDictionary(dictionary);
     engine.LoadMessages(ctx.languageBase);
@@ -143,7 +145,10 @@ int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
     bool ok = engine.IsValid;
     if (ok) {
       engine.Report.push_back(UiText(ctx, 972, "-----begin-----validation"));
-      ok = engine.RunValidation(steps);
+      session.RunCommand([&](TGSmid& s) {
+        ok = s.RunValidation(steps);
+        return true;
+      });
       if (ok) engine.Report.push_back(UiText(ctx, 959, "validation SMF was done"));
     }
     for (const std::string& line : engine.Report) std::cout << "  " << line << '\n';

@@ -70,8 +70,7 @@ TPlayerStrip::TPlayerStrip(T_MainWindow& window)
   });
   player_->MutePause = window.Settings.bCichaPauza;
 
-  window.IsPlaying = [this] { return player_->IsPlaying(); };
-  window.StopAndWait = [this] { player_->StopAndWait(); };
+  window.PlayerStrip = this;
   window.SendMidi = [this](const std::vector<uint8_t>& bytes) {
     MidiOut* out = player_->Output();
     if (!out || bytes.empty()) return;
@@ -100,8 +99,7 @@ TPlayerStrip::TPlayerStrip(T_MainWindow& window)
 TPlayerStrip::~TPlayerStrip() {
   player_->CloseOutput();
   player_->SetNotify(nullptr);
-  window_.IsPlaying = [] { return false; };
-  window_.StopAndWait = [] {};
+  if (window_.PlayerStrip == this) window_.PlayerStrip = nullptr;
   window_.SendMidi = nullptr;
   window_.OnActivated = nullptr;
 }

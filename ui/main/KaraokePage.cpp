@@ -242,7 +242,7 @@ void TRolkaBox::mousePressEvent(QMouseEvent* ev) {
     w.StopAndWait();
     int bar = 1, beat = 1;
     ParseBarBeat(at, bar, beat);
-    if (auto* od = w.findChild<QLineEdit*>("OdTaktEdit"); od && bar > 0) od->setText(QString::number(bar));
+    if (w.PlayerStrip && bar > 0) w.PlayerStrip->OdTaktEdit->setText(QString::number(bar));
   }
   const int x = static_cast<int>(ev->position().x());
   const int y = static_cast<int>(ev->position().y());
@@ -367,8 +367,7 @@ TKaraokePage::TKaraokePage(T_MainWindow& window, QWidget* parent) : QWidget(pare
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
   };
   PlayerBarBeat = [this] {
-    auto* l = window_.findChild<QLabel*>("MetronomLbl");
-    return l ? l->text() : QStringLiteral("001-01");
+    return window_.PlayerStrip ? window_.PlayerStrip->MetronomLbl->text() : QStringLiteral("001-01");
   };
   BuildControls();
   SetCaptions();
@@ -835,7 +834,7 @@ void TKaraokePage::OdClick() {
   OdTaktMsk->setText(at);
   int bar = 1, beat = 1;
   ParseBarBeat(at, bar, beat);
-  if (auto* od = window_.findChild<QLineEdit*>("OdTaktEdit")) od->setText(QString::number(std::max(1, bar - 2)));
+  if (window_.PlayerStrip) window_.PlayerStrip->OdTaktEdit->setText(QString::number(std::max(1, bar - 2)));
   OdBtn->hide();
   DoBtn->show();
 }
@@ -956,7 +955,7 @@ void TKaraokePage::PollPlayer() {
   ParseBarBeat(PlayerBarBeat(), bar, beat);
   // With the player strip the start, jump and stop reach the page as the
   // player's own notifications, on time; without it the poll stands in.
-  const auto* strip = window_.findChild<TPlayerStrip*>();
+  const TPlayerStrip* strip = window_.PlayerStrip;
   if (!strip) {
     if (playing && (!wasPlaying_ || bar < lastBar_ || bar > lastBar_ + 1)) OnPlayerNote(31, (bar << 16) | beat);
     if (!playing) OnPlayerNote(20, 0);

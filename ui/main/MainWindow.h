@@ -63,14 +63,16 @@ class T_MainWindow : public QMainWindow {
   QString Msg(int n) const;
 
   // --- hooks filled by the player and later windows ----------------------------
-  std::function<bool()> IsPlaying = [] { return false; };
-  std::function<void()> StopAndWait = [] {};
+  std::function<bool()> IsPlaying = [this] { return Session.Player().IsPlaying(); };
+  std::function<void()> StopAndWait = [this] { Session.Player().StopAndWait(); };
   // Sends bytes on the open MIDI output (audition); empty: no output yet.
   std::function<void(const std::vector<uint8_t>&)> SendMidi;
   // Event list editing: edit, insert, delete the event of a row.
   std::function<void(int eventIndex)> EditEvent, InsertEvent, DeleteEvent;
   // The editors behind those hooks and the song tempo (EventListEditing.cpp).
   TEventListEditing* EventEditing = nullptr;
+  // The player's buttons and bar field, while they exist (PlayerStrip.cpp).
+  class TPlayerStrip* PlayerStrip = nullptr;
   // The karaoke page inside KarTab (KaraokePage.cpp).
   class TKaraokePage* KaraokePage = nullptr;
   std::function<void()> OffsetEvents;
