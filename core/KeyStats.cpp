@@ -1,0 +1,36 @@
+#include "KeyStats.h"
+
+#include <algorithm>
+
+std::array<TKeyStats, 128> ChannelKeyStats(const TEventList& events, int channel) {
+  std::array<TKeyStats, 128> keys{};
+  if (channel < 0 || channel > 15) return keys;
+  std::array<int64_t, 128> sums{};
+  const int32_t noteStatus = 0x90 + channel;
+  for (const TEventTab& e : events) {
+    if (e.size() < 4 || e[1] != noteStatus || e[2] < 0 || e[2] > 127) continue;
+    TKeyStats& k = keys[static_cast<size_t>(e[2])];
+    if (e[3] == 0) {
+      --k.Balance;
+      continue;
+    }
+    ++k.Balance;
+    ++k.NoteOns;
+    sums[static_cast<size_t>(e[2])] += e[3];
+    k.LowVelocity = std::min(k.LowVelocity, e[3]);
+    k.HighVelocity = std::max(k.HighVelocity, e[3]);
+  }
+  for (size_t key = 0; key < keys.size(); ++key)
+    if (keys[key].NoteOns > 0)
+      keys[key].AvgVelocity = static_cast<int32_t>((sums[key] + keys[key].NoteOns / 2) / keys[key].NoteOns);
+  return keys;
+}
+
+std::vector<int32_t> GsRhythmPartData(int channel, int map) {
+  if (channel < 0 || channel > 15 || map < 0 || map > 2) return {};
+  // GS parts: channel 10 is part 0 (block 0x10), channels 1-9 parts 1-9, 11-16 parts A-F.
+  const int32_t block = 0x10 + (channel == 9 ? 0 : channel < 9 ? channel + 1 : channel);
+  const int32_t sum = 0x40 + block + 0x15 + map;
+  const int32_t checksum = (128 - sum % 128) % 128;
+  return {10, 0x41, 0x10, 0x42, 0x12, 0x40, block, 0x15, map, checksum, 0xF7};
+}
