@@ -172,6 +172,22 @@ class TMidi : public TRdzen {
   // found (127 when none); 0 without a song.
   int32_t TransposeChannel(int channel, int highKey, int lowKey, int8_t semitones);
 
+  // --- note detail operations ---------------------------------------------------
+  // Velocities of the channel's notes with keys lowKey..highKey brought from
+  // their present range to newLow..newHigh: all set to newLow when the new
+  // range is one value, moved when it is as wide as the old one, else scaled
+  // (halves to even), clamped to 1-127.  Note-offs never change.  Report 145.
+  void ScaleVelocities(int channel, int highKey, int lowKey, int newHigh, int newLow);
+  // Each note of the channel with key k moves to k + shift[k], its note-off
+  // with it.  Refused as a whole (report 141, false) when a note would leave
+  // 0-127; report 162 when done.
+  bool TransposeKeys(int channel, const std::array<int8_t, 128>& shift);
+  // Whole octaves (-2..2) for the notes with keys lowKey..highKey (rule) or
+  // for those outside it, both bounds included (exception), the part in the
+  // shift's direction first so that no note moves twice.  Each part is refused
+  // alone (report 141) when it would leave 0-127.  True when a part was done.
+  bool ChangeOctave(int channel, int lowKey, int highKey, int octaves, bool rule);
+
   // Part SysEx: the six kinds of System Exclusive that name a channel as a
   // part.  Kind 1-6 (GS part parameter, XG multi part, XG insertion part,
   // 43 73 01, 42 7F 60 00, 42 3F 78 01) or 0; the part as a channel 0-15 (or
