@@ -55,6 +55,7 @@ int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
   std::string out, skip, dictionary, copyright;
   const bool haveOut = cli::TakeOption(args, "-o", out) || cli::TakeOption(args, "--output", out);
   const bool inPlace = cli::TakeFlag(args, "--in-place");
+  const bool force = cli::TakeFlag(args, "--force");
   const bool defaults = cli::TakeFlag(args, "--defaults");
   const bool haveSkip = cli::TakeOption(args, "--skip", skip);
   const bool haveDictionary = cli::TakeOption(args, "--dictionary", dictionary);
@@ -159,6 +160,13 @@ int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
     std::string target;
     if (inPlace) target = input.string();
     if (haveOut) target = outIsDir ? (fs::path(out) / input.filename()).string() : out;
+    std::error_code same;
+    if (!target.empty() && engine.TrackErrors && !force && fs::equivalent(target, input, same)) {
+      // The file holds more than could be read: writing over it would lose that.
+      std::cout << "  not saved over the file: some of its tracks could not be read whole (--force saves anyway)\n";
+      ++failed;
+      continue;
+    }
     if (!target.empty()) {
       const bool saved = engine.SaveSmf(target);
       std::cout << "  " << engine.Report.back() << '\n';
@@ -171,7 +179,7 @@ int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
 
 CommandRegistration reg{
     "validate", "run \"Validation SMF\" on songs (files or folders)",
-    "Usage: solfex [--lang pl|en|de|nl] validate FILE|FOLDER... [-o OUT | --in-place]\n"
+    "Usage: solfex [--lang pl|en|de|nl] validate FILE|FOLDER... [-o OUT | --in-place [--force]]\n"
     "                                         [--skip PASS,...] [--defaults]\n"
     "                                         [--dictionary FILE] [--copyright TEXT]\n\n"
     "Cleans each song for playback on a GS sound module, as the program's\n"
@@ -190,6 +198,8 @@ CommandRegistration reg{
     "  -o OUT           save the result to OUT (a folder when there are several songs)\n"
     "  --in-place       save the result over each song\n"
     "                   (without -o or --in-place nothing is saved: a dry run)\n"
+    "  --force          save over a song even when some of its tracks could not\n"
+    "                   be read whole (what was not read is then lost)\n"
     "  --dictionary F   another dictionary than slownik.ini beside the program\n"
     "  --copyright T    copyright text written when a song has none (default: the\n"
     "                   setting DefaultCopyright of the program; none when unset)\n\n"

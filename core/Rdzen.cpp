@@ -51,6 +51,7 @@ void TRdzen::Reset() {
   Report.emplace_back(38, '-');
   IsValid = false;
   IsStyle = false;
+  TrackErrors = false;
   SongEvents.clear();
   SongEvents.shrink_to_fit();
   HeaderLength = -1;

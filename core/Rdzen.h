@@ -67,6 +67,9 @@ class TRdzen {
   uint16_t Division = 0xFFFF;
   bool IsStyle = false;
   bool IsValid = false;
+  // Some track of the opened file could not be read whole: saving over that
+  // file would lose what was not read.
+  bool TrackErrors = false;
   std::vector<std::string> Report;
   std::vector<std::string> Messages;  // slot i = message 100 + i
   std::string FileName;

@@ -290,6 +290,16 @@ int ParseOnePayload(const uint8_t* data, size_t size, ParsedTrack& track) {
   return 3;
 }
 
+// True when the MTrk chunk whose payload starts at `begin` runs past the end
+// of the file without another chunk inside it: the file was cut short.  A
+// chunk that swallows a later MTrk has a wrong length instead, and its bytes
+// are not taken as a track, so that the later tracks are still found.
+bool CutByEndOfFile(const TDaneMidi& bytes, size_t begin) {
+  for (size_t q = begin; q + 8 < bytes.size(); ++q)
+    if (IdAt(bytes, q, "MTrk")) return false;
+  return true;
+}
+
 }  // namespace
 
 void TRdzen::ParseTracks() {
@@ -310,7 +320,17 @@ void TRdzen::ParseTracks() {
     const size_t available = static_cast<size_t>(std::min<uint64_t>(n, len - p));
     lastBegin = p;
     lastEnd = p + available;
-    if (available < n || n <= 3) {
+    if (n <= 3 || (available < n && !CutByEndOfFile(bytes, p))) {
+      errors += Msg(101) + "\r\n";
+      continue;
+    }
+    if (available < n) {
+      // The file ends inside this chunk: what is there is the track up to
+      // the cut, kept like the events before any other damage.
+      ParsedTrack track;
+      if (available > 0) ParseOnePayload(bytes.data() + p, available, track);
+      p += available;
+      tracks.push_back(std::move(track));
       errors += Msg(101) + "\r\n";
       continue;
     }
@@ -366,6 +386,7 @@ void TRdzen::ParseTracks() {
   Track.WorkBuffer.assign(bytes.begin() + lastBegin, bytes.begin() + lastEnd);
   Track.FileBytes = std::move(Track.WorkBuffer);
   Track.WorkBuffer.clear();
+  TrackErrors = !errors.empty();
   if (TrackCount != goodTracks) AddReport(errors + Msg(128));
   IsValid = true;
 }

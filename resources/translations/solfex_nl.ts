@@ -747,6 +747,10 @@
         <source>Style files of Yamaha %sMidi and karaoke files (SMF) %s</source>
         <translation>Yamaha-stijlbestanden %sMidi- en karaokebestanden (SMF) %s</translation>
     </message>
+    <message id="986">
+        <source>Some tracks of this file could not be read whole. Saving over it loses what could not be read. Save anyway?</source>
+        <translation>Sommige sporen van dit bestand konden niet volledig worden gelezen. Bij overschrijven gaat verloren wat niet gelezen kon worden. Toch opslaan?</translation>
+    </message>
     <message id="990">
         <source>error in the dictionary slownik.ini: [%s] %s=%s is not a hexadecimal value, the step was stopped</source>
         <translation>fout in het woordenboek slownik.ini: [%s] %s=%s is geen hexadecimale waarde, de stap is afgebroken</translation>

@@ -226,4 +226,27 @@ TEST(ValidateCommand, KaraokeWordsOfFormatOneSongsSurvive) {
   }
 }
 
+// A file cut short opens with what it holds; saving the validated song over
+// it would lose the rest, so --in-place leaves it alone unless forced.
+TEST(ValidateCommand, InPlaceLeavesAPartlyReadFileAlone) {
+  TempDir dir;
+  std::vector<uint8_t> bytes = SongBuilder().note(0, 60, 100, 480).note(480, 62, 100, 480).smf0();
+  bytes.pop_back();  // the End of Track loses its length byte
+  const std::string song = dir.file("cut.mid", bytes);
+
+  const ShellRun refused = Shell(Validate(song + " --in-place"));
+  EXPECT_EQ(refused.status, 1) << refused.output;
+  EXPECT_NE(refused.output.find("--force"), std::string::npos) << refused.output;
+  EXPECT_EQ(TempDir::read(song), bytes);
+
+  const ShellRun elsewhere = Shell(Validate(song + " -o " + dir.path("copy.mid")));
+  EXPECT_EQ(elsewhere.status, 0) << elsewhere.output;
+  ExpectReopensCleanly(dir.path("copy.mid"));
+
+  const ShellRun forced = Shell(Validate(song + " --in-place --force"));
+  EXPECT_EQ(forced.status, 0) << forced.output;
+  ExpectReopensCleanly(song);
+  EXPECT_EQ(Notes(Open(song).events), (std::vector<Note>{{0, 60, 0}, {0, 62, 480}}));
+}
+
 }  // namespace

@@ -168,15 +168,73 @@ TEST(SmfReader, DamagedTracks) {
   }
 }
 
-TEST(SmfReader, TruncatedTrackChunkContributesNothing) {
+// A track chunk that claims more bytes than the file has: cut short by the
+// end of the file it keeps what is there; with a later chunk inside it, its
+// length is wrong and the later tracks must not be lost to it.
+TEST(SmfReader, TrackChunkLongerThanItsBytes) {
+  const Bytes notes = {0x00, 0x90, 0x3C, 0x64, 0x10, 0x90, 0x3C, 0x00, 0x00, 0x90, 0x3E, 0x64};
+  const Bytes other = Concat({{0x00, 0x91, 0x40, 0x50}, kEnd});
+  auto claim = [](Bytes file, size_t chunkAt, int more) {
+    file[chunkAt + 7] = static_cast<uint8_t>(file[chunkAt + 7] + more);
+    return file;
+  };
+  const Bytes one = SongBuilder::File({Concat({notes, kEnd})}, 0);
+  const Bytes two = SongBuilder::File({Concat({notes, kEnd}), other}, 1);
+  struct Case {
+    const char* name;
+    Bytes file;
+    TEventList expected;
+  } cases[] = {
+      {"the last byte missing",
+       Bytes(one.begin(), one.end() - 1),
+       {{0, 0x90, 60, 100}, {16, 0x90, 60, 0}, {0, 0x90, 62, 100}, {0, status::EndOfTrack, 0}}},
+      {"cut inside an event",
+       Bytes(one.begin(), one.begin() + 22 + 10),
+       {{0, 0x90, 60, 100}, {16, 0x90, 60, 0}, {0, status::EndOfTrack, 0}}},
+      {"the only chunk claims 50 bytes more",
+       claim(one, 14, 50),
+       {{0, 0x90, 60, 100}, {16, 0x90, 60, 0}, {0, 0x90, 62, 100}, {0, status::EndOfTrack, 0}}},
+      {"a wrong length swallows the next chunk",
+       claim(two, 14, 100),
+       {{0, 0x91, 64, 80}, {0, status::EndOfTrack, 0}}},
+  };
   TempDir dir;
-  Bytes file = SongBuilder::File({Concat({{0x00, 0x90, 0x3C, 0x64, 0x10, 0x90, 0x3C, 0x00}, kEnd})}, 0);
-  file[21] += 50;  // the MTrk length now claims bytes that do not exist
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine e;
+    e.LoadSmf(dir.file("t.mid", c.file));
+    ASSERT_TRUE(e.IsValid);
+    EXPECT_EQ(e.SongEvents, c.expected);
+    EXPECT_TRUE(e.TrackErrors);
+    EXPECT_EQ(e.Report.back().rfind("track of the file is corrupted\r\n", 0), 0u) << e.Report.back();
+  }
+}
+
+TEST(SmfReader, TrackErrorsMarkOnlyDamagedSongs) {
+  const Bytes good = Concat({{0x00, 0x90, 0x3C, 0x64, 0x10, 0x90, 0x3C, 0x00}, kEnd});
+  struct Case {
+    const char* name;
+    Bytes file;
+    bool errors;
+  } cases[] = {
+      {"good", SongBuilder::File({good}, 0), false},
+      {"header claims one track more", SongBuilder::File({good}, 1, 480, 2), false},
+      {"no End of Track", SongBuilder::File({{0x00, 0x90, 0x3C, 0x64, 0x00, 0x90, 0x3C, 0x00}}, 0), true},
+      {"bad status", SongBuilder::File({Concat({{0x00, 0xF4, 0x00}, kEnd})}, 0), true},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine e;
+    e.LoadSmf(dir.file("e.mid", c.file));
+    ASSERT_TRUE(e.IsValid);
+    EXPECT_EQ(e.TrackErrors, c.errors);
+  }
+  // A new song starts clean.
   Engine e;
-  e.LoadSmf(dir.file("t.mid", file));
-  ASSERT_TRUE(e.IsValid);
-  EXPECT_EQ(e.SongEvents.size(), 1u);
-  EXPECT_EQ(e.Report.back(), "track of the file is corrupted\r\nconverter SMF to MTrk, errors occurred in the tracks");
+  e.LoadSmf(dir.file("bad.mid", cases[2].file));
+  e.LoadSmf(dir.file("good.mid", cases[0].file));
+  EXPECT_FALSE(e.TrackErrors);
 }
 
 TEST(SmfReader, VariableLengthQuantityKeeps28Bits) {

@@ -343,6 +343,40 @@ class MainWindowTest : public QObject {
     QVERIFY(item->isChecked());
   }
 
+  // A file cut short keeps its events; saving over it asks, as the file
+  // holds more than could be read, while another name needs no question.
+  void savingOverAPartlyReadFileAsks() {
+    std::vector<uint8_t> bytes = MixedSong().smf0();
+    bytes.pop_back();
+    const QString path = Write("cut.mid", bytes);
+    Boxes boxes;
+    auto w = NewWindow(boxes);
+    QVERIFY(w->OpenFile(path));
+    QCOMPARE(w->EventModel->ListedCount(), static_cast<int>(MixedSong().events().size()));
+    QString target = path;
+    w->AskSaveTarget = [&] { return target; };
+    boxes.answer = QMessageBox::No;
+    QVERIFY(!w->Save());
+    QCOMPARE(boxes.texts, QStringList{w->Msg(986)});
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll().size(), static_cast<qint64>(bytes.size()));
+    f.close();
+
+    target = dir_.filePath("cut-copy.mid");
+    QVERIFY(w->Save());
+    QCOMPARE(boxes.texts.size(), 1);
+
+    target = path;
+    boxes.answer = QMessageBox::Yes;
+    QVERIFY(w->Save());
+    QCOMPARE(boxes.texts.size(), 2);
+    TRdzen saved;
+    saved.LoadSmf(path.toStdString());
+    QVERIFY(!saved.TrackErrors);
+    QCOMPARE(saved.SongEvents.size(), MixedSong().events().size());
+  }
+
   void openingWhilePlayingRefuses() {
     Boxes boxes;
     auto w = NewWindow(boxes);

@@ -68,6 +68,13 @@ QColor FromRgb(uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb & 0x
 uint32_t ToRgb(const QColor& c) { return static_cast<uint32_t>(c.rgb()) & 0xFFFFFF; }
 
 std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// Whether two paths name one file (through links and "..", when it exists).
+bool SameFile(const QString& a, const QString& b) {
+  const QFileInfo x(a), y(b);
+  if (x.exists() && y.exists()) return x.canonicalFilePath() == y.canonicalFilePath();
+  return x.absoluteFilePath() == y.absoluteFilePath();
+}
 }  // namespace
 
 std::string T_MainWindow::DataDir() { return ::DataDir(); }
@@ -653,6 +660,7 @@ bool T_MainWindow::OpenFile(const QString& path) {
   lastSavePath_ = QFileInfo(path).absoluteFilePath();
   Session.RunCommand([&](TGSmid& song) {
     OpenSongFile(song, Local(path));
+    partlyReadFile_ = song.IsValid && song.TrackErrors ? lastSavePath_ : QString();
     return true;
   });
   return SongEngine.IsValid;
@@ -682,7 +690,10 @@ bool T_MainWindow::Save() {
 
 bool T_MainWindow::SaveTo(const QString& path) {
   if (!SongEngine.IsValid) return false;
+  const bool overPartlyRead = !partlyReadFile_.isEmpty() && SameFile(path, partlyReadFile_);
+  if (overPartlyRead && Box(Msg(986), Msg(403), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return false;
   const bool ok = Session.Save(Local(path));
+  if (ok && overPartlyRead) partlyReadFile_.clear();
   if (ok) {
     lastSavePath_ = QFileInfo(path).absoluteFilePath();
     saveDir_ = QFileInfo(path).absolutePath();

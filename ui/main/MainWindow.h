@@ -193,4 +193,7 @@ class T_MainWindow : public QMainWindow {
   bool auditionOn_ = false;
   QString saveDir_;
   QString lastSavePath_;
+  // The opened file when some of its tracks could not be read whole: saving
+  // over it asks first, as the file holds more than the song.
+  QString partlyReadFile_;
 };
