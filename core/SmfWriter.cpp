@@ -195,6 +195,9 @@ bool TRdzen::SaveSmf(const std::string& path) {
   }
   Track.FileBytes = std::move(Track.WorkBuffer);
   Track.WorkBuffer.clear();
+  // From now on the song is the saved file: the title names it.
+  const size_t slash = path.find_last_of('/');
+  FileName = slash == std::string::npos ? path : path.substr(slash + 1);
   if (!IsStyle) AddReport(Msg(120));
   else AddReport(Msg(Track.CasmChunk.empty() ? 124 : 116));
   return true;

@@ -377,6 +377,31 @@ class MainWindowTest : public QObject {
     QCOMPARE(saved.SongEvents.size(), MixedSong().events().size());
   }
 
+  // Save under a new name: the title and the change check follow the saved
+  // file; a save that fails changes neither.
+  void titleFollowsTheSavedFile() {
+    Boxes boxes;
+    auto w = NewWindow(boxes);
+    QVERIFY(w->OpenFile(Write("demo.mid", MixedSong().smf0())));
+    w->SongEngine.SongEvents[3][2] = 7;
+    QVERIFY(w->SongEngine.IsModified());
+    struct Case {
+      QString target;
+      bool saved;
+      QString title;
+    } cases[] = {
+        {dir_.filePath("no-such-folder/x.mid"), false, QStringLiteral("Solfex GS : demo.mid")},
+        {dir_.filePath("demo_edit.mid"), true, QStringLiteral("Solfex GS : demo_edit.mid")},
+    };
+    for (const Case& c : cases) {
+      w->AskSaveTarget = [&] { return c.target; };
+      QCOMPARE(w->Save(), c.saved);
+      QCOMPARE(w->windowTitle(), c.title);
+      QCOMPARE(w->SongEngine.IsModified(), !c.saved);
+    }
+    QVERIFY(boxes.texts.isEmpty());
+  }
+
   void openingWhilePlayingRefuses() {
     Boxes boxes;
     auto w = NewWindow(boxes);
