@@ -111,6 +111,9 @@ class TRdzen {
   static constexpr uint64_t kMaxSongFileBytes = uint64_t{64} << 20;
   // Never throws: running out of memory ends the open with message 100.
   void LoadSmf(const std::string& path);
+  // LoadSmf for a file that is a song; one that is not (or cannot be read)
+  // leaves the loaded song as it was and only adds the reason to Report.
+  bool LoadSmfKeepingSong(const std::string& path);
   void ParseTracks();
   // Inserts events whose cell 0 is an absolute tick at startTick + that tick.
   void MergeEvents(const TEventList& list, int64_t startTick);

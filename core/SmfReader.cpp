@@ -198,6 +198,31 @@ void TRdzen::ReadSmfFile(const std::string& path) {
   finish();
 }
 
+bool TRdzen::LoadSmfKeepingSong(const std::string& path) {
+  TRdzen fresh;
+  fresh.ProgramDir = ProgramDir;
+  fresh.Messages = Messages;
+  fresh.LoadSmf(path);
+  if (!fresh.IsValid) {
+    AddReport(fresh.Report.back());
+    return false;
+  }
+  // Everything LoadSmf sets; the engine's own settings stay.
+  Reset();
+  SongEvents = std::move(fresh.SongEvents);
+  Track = std::move(fresh.Track);
+  HeaderLength = fresh.HeaderLength;
+  SmfFormat = fresh.SmfFormat;
+  TrackCount = fresh.TrackCount;
+  Division = fresh.Division;
+  IsStyle = fresh.IsStyle;
+  IsValid = fresh.IsValid;
+  TrackErrors = fresh.TrackErrors;
+  Report = std::move(fresh.Report);
+  FileName = std::move(fresh.FileName);
+  return true;
+}
+
 namespace {
 
 // Parses one MTrk payload.  Returns the result code of the track.

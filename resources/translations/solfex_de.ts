@@ -751,6 +751,10 @@
         <source>Some tracks of this file could not be read whole. Saving over it loses what could not be read. Save anyway?</source>
         <translation>Einige Spuren dieser Datei konnten nicht vollständig gelesen werden. Beim Überschreiben geht verloren, was nicht gelesen werden konnte. Trotzdem speichern?</translation>
     </message>
+    <message id="987">
+        <source>The file %s was not opened:</source>
+        <translation>Die Datei %s wurde nicht geöffnet:</translation>
+    </message>
     <message id="990">
         <source>error in the dictionary slownik.ini: [%s] %s=%s is not a hexadecimal value, the step was stopped</source>
         <translation>Fehler im Wörterbuch slownik.ini: [%s] %s=%s ist kein Hexadezimalwert, der Schritt wurde abgebrochen</translation>

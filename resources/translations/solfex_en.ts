@@ -751,6 +751,10 @@
         <source>Some tracks of this file could not be read whole. Saving over it loses what could not be read. Save anyway?</source>
         <translation>Some tracks of this file could not be read whole. Saving over it loses what could not be read. Save anyway?</translation>
     </message>
+    <message id="987">
+        <source>The file %s was not opened:</source>
+        <translation>The file %s was not opened:</translation>
+    </message>
     <message id="990">
         <source>error in the dictionary slownik.ini: [%s] %s=%s is not a hexadecimal value, the step was stopped</source>
         <translation>error in the dictionary slownik.ini: [%s] %s=%s is not a hexadecimal value, the step was stopped</translation>

@@ -751,6 +751,10 @@
         <source>Some tracks of this file could not be read whole. Saving over it loses what could not be read. Save anyway?</source>
         <translation>Sommige sporen van dit bestand konden niet volledig worden gelezen. Bij overschrijven gaat verloren wat niet gelezen kon worden. Toch opslaan?</translation>
     </message>
+    <message id="987">
+        <source>The file %s was not opened:</source>
+        <translation>Het bestand %s is niet geopend:</translation>
+    </message>
     <message id="990">
         <source>error in the dictionary slownik.ini: [%s] %s=%s is not a hexadecimal value, the step was stopped</source>
         <translation>fout in het woordenboek slownik.ini: [%s] %s=%s is geen hexadecimale waarde, de stap is afgebroken</translation>

@@ -751,6 +751,10 @@
         <source>Some tracks of this file could not be read whole. Saving over it loses what could not be read. Save anyway?</source>
         <translation>Niektórych ścieżek tego pliku nie udało się odczytać w całości. Zapis w miejsce tego pliku utraci to, czego nie odczytano. Zapisać mimo to?</translation>
     </message>
+    <message id="987">
+        <source>The file %s was not opened:</source>
+        <translation>Nie otwarto pliku %s:</translation>
+    </message>
     <message id="990">
         <source>error in the dictionary slownik.ini: [%s] %s=%s is not a hexadecimal value, the step was stopped</source>
         <translation>błąd w słowniku slownik.ini: [%s] %s=%s nie jest wartością szesnastkową, krok został przerwany</translation>

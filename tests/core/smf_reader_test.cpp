@@ -301,6 +301,39 @@ TEST(SmfReader, TruncatedStyleChunkIsDropped) {
   EXPECT_EQ(e.Report[1], "the midi file was opened: s.sty");
 }
 
+// Opening a file that is no song keeps the song already open.
+TEST(SmfReader, LoadSmfKeepingSong) {
+  TempDir dir;
+  const std::string first = dir.file("first.mid", SongBuilder().note(0, 60, 100, 480).smf0());
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    bool opens;
+    const char* line;
+  } cases[] = {
+      {"not a song", {'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'n', 'g'}, false, "incompatible file"},
+      {"format 2", SongBuilder::File({Concat({{0x00, 0x90, 0x3C, 0x64}, kEnd})}, 2), false, "unsupported file format"},
+      {"a song", SongBuilder().note(0, 62, 90, 240).smf0(), true, "the midi file was opened: next.mid"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine e;
+    e.LoadSmf(first);
+    e.SaveUndo();
+    const TEventList before = e.SongEvents;
+    EXPECT_EQ(e.LoadSmfKeepingSong(dir.file("next.mid", c.bytes)), c.opens);
+    EXPECT_EQ(e.Report.back(), c.line);
+    EXPECT_TRUE(e.IsValid);
+    EXPECT_EQ(e.FileName, c.opens ? "next.mid" : "first.mid");
+    EXPECT_EQ(e.SongEvents == before, !c.opens);
+    EXPECT_EQ(e.CanUndo(), !c.opens);
+  }
+  Engine none;
+  EXPECT_FALSE(none.LoadSmfKeepingSong(dir.path("missing.mid")));
+  EXPECT_FALSE(none.IsValid);
+  EXPECT_EQ(none.Report.back(), "no access to the file");
+}
+
 TEST(SmfReader, ReportsInPolish) {
   TempDir dir;
   TestEngine e(language::Polish);

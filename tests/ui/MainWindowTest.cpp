@@ -402,6 +402,30 @@ class MainWindowTest : public QObject {
     QVERIFY(boxes.texts.isEmpty());
   }
 
+  // A file that is no song is refused in a message box; the title keeps
+  // naming what is loaded, which stays loaded.
+  void fileThatIsNoSongKeepsWhatIsLoaded() {
+    const QString notSong = Write("not-a-song.mid", std::vector<uint8_t>{'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'n', 'g'});
+    struct Case {
+      const char* loaded;  // nullptr: nothing loaded
+      QString title;
+    } cases[] = {{nullptr, QStringLiteral("Solfex GS")}, {"loaded.mid", QStringLiteral("Solfex GS : loaded.mid")}};
+    for (const Case& c : cases) {
+      Boxes boxes;
+      auto w = NewWindow(boxes);
+      if (c.loaded) QVERIFY(w->OpenFile(Write(c.loaded, MixedSong().smf0())));
+      const TEventList before = w->SongEngine.SongEvents;
+      QVERIFY(!w->OpenFile(notSong));
+      QCOMPARE(boxes.texts.size(), 1);
+      QVERIFY2(boxes.texts[0].contains(QStringLiteral("not-a-song.mid")), qPrintable(boxes.texts[0]));
+      QVERIFY2(boxes.texts[0].contains(QStringLiteral("incompatible file")), qPrintable(boxes.texts[0]));
+      QCOMPARE(w->windowTitle(), c.title);
+      QCOMPARE(w->SongEngine.IsValid, c.loaded != nullptr);
+      QVERIFY(w->SongEngine.SongEvents == before);
+      QCOMPARE(w->StatusPanels[3]->text(), QStringLiteral("incompatible file"));
+    }
+  }
+
   void openingWhilePlayingRefuses() {
     Boxes boxes;
     auto w = NewWindow(boxes);

@@ -656,14 +656,25 @@ bool T_MainWindow::OpenFile(const QString& path) {
     if (answer == QMessageBox::Yes && !Save()) return false;
   }
   saveDir_ = QFileInfo(path).absolutePath();
-  NewSongFlag = true;
-  lastSavePath_ = QFileInfo(path).absoluteFilePath();
+  bool opened = false;
   Session.RunCommand([&](TGSmid& song) {
-    OpenSongFile(song, Local(path));
-    partlyReadFile_ = song.IsValid && song.TrackErrors ? lastSavePath_ : QString();
-    return true;
+    opened = OpenSongFileOrKeep(song, Local(path));
+    if (opened) {
+      NewSongFlag = true;
+      lastSavePath_ = QFileInfo(path).absoluteFilePath();
+      partlyReadFile_ = song.TrackErrors ? lastSavePath_ : QString();
+    }
+    return opened;
   });
-  return SongEngine.IsValid;
+  if (!opened) {
+    // What was loaded stays, title included; the reason goes to the user.
+    RefreshTitleAndStatus();
+    Box(Msg(987).replace(QStringLiteral("%s"), QFileInfo(path).fileName()) + '\n' +
+            QString::fromStdString(SongEngine.Report.back()),
+        Msg(957));
+    return false;
+  }
+  return true;
 }
 
 void T_MainWindow::OpenDropped(const QStringList& paths) {
