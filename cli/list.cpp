@@ -59,8 +59,8 @@ int List(std::vector<std::string> args, CliContext& ctx) {
     AppendLine(out, i, e, TMeterWalk::PositionText(walk.At(walk.Tick())));
     if (texts) {
       out.pop_back();
-      out += '\t' + listText.Channel(i) + '\t' + Cp1250ToUtf8(listText.Name(i)) + '\t' +
-             Cp1250ToUtf8(listText.Data(i)) + '\n';
+      out += '\t' + listText.Channel(i) + '\t' + listText.NameUtf8(i) + '\t' +
+             listText.DataUtf8(i) + '\n';
     }
     if (out.size() > (1 << 16) - 512) {
       std::fwrite(out.data(), 1, out.size(), stdout);

@@ -4,7 +4,7 @@
 
 #include "SongSession.h"
 #include "Command.h"
-#include "Cp1250.h"
+#include "SongText.h"
 #include "GS.h"
 #include "Lyrics.h"
 
@@ -35,8 +35,8 @@ int Lyrics(const std::vector<std::string>& argsIn, CliContext& ctx) {
   if (!cli::OpenSong(engine, ctx, args[0])) return 1;
 
   if (commands == 0) {
-    for (const std::string& line : lyrics::SplitLines(lyrics::LyricText(engine)))
-      std::cout << Cp1250ToUtf8(line) << '\n';
+    for (const std::string& line : lyrics::LyricTextLines(engine))
+      std::cout << SongTextToUtf8(engine, line) << '\n';
     return 0;
   }
   session.RunCommand([&](TGSmid& s) {

@@ -6,6 +6,8 @@
 #include "InstrumentDef.h"
 #include "Midi.h"
 #include "Names.h"
+#include "Cp1250.h"
+#include "SongText.h"
 
 namespace evlist {
 namespace {
@@ -305,4 +307,21 @@ std::string TEventListText::Data(int index) {
   }
   if (s == status::KeySignature) return evlist::KeySignatureText(evlist::D(e, 0), evlist::D(e, 1));
   return evlist::HexCells(e, 3);
+}
+
+std::string TEventListText::NameUtf8(int index) const { return Cp1250ToUtf8(Name(index)); }
+
+std::string TEventListText::DataUtf8(int index) {
+  if (!song_.ValidIndex(index)) return {};
+  const TEventTab& e = song_.SongEvents[static_cast<size_t>(index)];
+  if (e.size() < 2 || e[1] < status::Meta + 0x01 || e[1] > status::Meta + 0x07) return Cp1250ToUtf8(Data(index));
+  // A CR shows as a bullet, as in the code page 1250 text.
+  std::string text = SongTextToUtf8(song_, EventTextBytes(e));
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '\r') out += "\xE2\x80\xA2";
+    else out += c;
+  }
+  return out;
 }

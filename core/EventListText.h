@@ -54,6 +54,10 @@ class TEventListText {
   std::string Channel(int index) const;
   std::string Name(int index) const;
   std::string Data(int index);
+  // The same as UTF-8 for the screen and the terminal: a text event's
+  // characters read in the song's text encoding, the rest from code page 1250.
+  std::string NameUtf8(int index) const;
+  std::string DataUtf8(int index);
 
   // Bar, beat (both from 1) and tick within the beat of an event.
   void BarBeatTick(int index, int64_t& bar, int64_t& beat, int64_t& tick);

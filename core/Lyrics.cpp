@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Cp1250.h"
+#include "SongText.h"
 
 namespace lyrics {
 
@@ -58,25 +59,33 @@ bool StorableSyllable(const std::string& s) { return !s.empty() && s.size() <= 2
 std::vector<TLyricLine> BuildLyricLines(const TRdzen& song) {
   std::vector<TLyricLine> out;
   int line = 0, page = 1;
+  auto nextLine = [&] {
+    if (++line >= kLinesPerPage) {
+      line = 0;
+      ++page;
+    }
+  };
   int64_t tick = 0;
   for (size_t i = 0; i < song.SongEvents.size(); ++i) {
     const TEventTab& e = song.SongEvents[i];
     tick += e[0];
     if (!IsLyric(e)) continue;
+    const std::string text = EventChars(e);
+    // Karaoke files mark a new line at the start of its first syllable: that
+    // CR ends the line before, so the syllable opens the next one (the song's
+    // first syllable has no line before it to end).
+    size_t lead = 0;
+    while (lead < text.size() && text[lead] == kCR) ++lead;
+    if (!out.empty())
+      for (size_t k = 0; k < lead; ++k) nextLine();
     TLyricLine rec;
     rec.Line = line;
     rec.Page = page;
     rec.Event = static_cast<int>(i);
     rec.Tick = tick;
-    const std::string text = EventChars(e);
-    rec.Text = text.substr(0, kMaxLineText);
-    for (char c : text) {
-      if (c != kCR) continue;
-      if (++line >= kLinesPerPage) {
-        line = 0;
-        ++page;
-      }
-    }
+    rec.Text = FirstChars(song.TextEncoding, std::string_view(text).substr(lead), kMaxLineText);
+    for (size_t k = lead; k < text.size(); ++k)
+      if (text[k] == kCR) nextLine();
     out.push_back(std::move(rec));
   }
   return out;
@@ -102,6 +111,37 @@ std::vector<TViewItem> LyricViewItems(const std::vector<TLyricLine>& lines, int 
       if (lines[i].Page == page + 1 && lines[i].Line == 0) out.push_back({i, false, true});
   }
   for (int i = start; i < n && lines[i].Page == page; ++i) out.push_back({i, i == c, false});
+  return out;
+}
+
+std::vector<TViewPiece> LyricViewPieces(const std::vector<TLyricLine>& lines, int current) {
+  std::vector<TViewPiece> out;
+  for (const TViewItem& it : LyricViewItems(lines, current)) {
+    const TLyricLine& rec = lines[static_cast<size_t>(it.Record)];
+    int line = rec.Line;
+    size_t from = 0;
+    for (;;) {
+      const size_t cr = rec.Text.find(kCR, from);
+      const std::string piece = rec.Text.substr(from, cr == std::string::npos ? std::string::npos : cr - from);
+      if (!piece.empty() && line < kLinesPerPage) out.push_back({line, piece, it.Current});
+      if (cr == std::string::npos) break;
+      ++line;
+      from = cr + 1;
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> PageLines(const std::vector<TLyricLine>& lines, int page) {
+  std::vector<std::string> out(kLinesPerPage);
+  for (const TLyricLine& rec : lines) {
+    if (rec.Page != page) continue;
+    int line = rec.Line;
+    for (char c : rec.Text) {
+      if (c == kCR) ++line;
+      else if (line < kLinesPerPage) out[static_cast<size_t>(line)] += c;
+    }
+  }
   return out;
 }
 
@@ -191,7 +231,8 @@ int64_t RangeTextToTick(const TMidi& song, std::string_view text) {
   return song.BarBeatToTick(bar, beat);
 }
 
-InsertResult InsertSyllables(TMidi& song, const std::vector<std::string>& syllables, int64_t from, int64_t to) {
+InsertResult InsertSyllables(TMidi& song, const std::vector<std::string>& syllables, int64_t from, int64_t to,
+                             bool takeUndo) {
   const int64_t n = static_cast<int64_t>(syllables.size());
   if (!song.IsValid || n == 0) return InsertResult::NothingToInsert;
   if (to - from < n) return InsertResult::NoRoom;
@@ -199,6 +240,7 @@ InsertResult InsertSyllables(TMidi& song, const std::vector<std::string>& syllab
   const int64_t step = n == 1 ? 0 : (to - from) / (n - 1);
   std::vector<int64_t> ticks;
   for (int64_t k = 0; k < n; ++k) ticks.push_back(from + k * step);
+  if (takeUndo) song.SaveUndo();
   InsertSyllablesAt(song, syllables, ticks);
   return InsertResult::Done;
 }
@@ -359,6 +401,9 @@ int TextToLyric(TMidi& song) {
   int changed = 0;
   for (TEventTab& e : song.SongEvents) {
     if (e.size() < 3 || e[1] != status::Text) continue;
+    // "@" opens the information tags of karaoke files (@T title, @L language,
+    // @KMIDI KARAOKE FILE...): they are not words to sing.
+    if (e.size() > 3 && e[3] == '@') continue;
     e[1] = status::Lyric;
     for (size_t i = 3; i < e.size(); ++i)
       if (e[i] == '/' || e[i] == '\\') e[i] = kCR;
@@ -415,6 +460,41 @@ constexpr std::array<unsigned char, 256> MakeLowerTable() {
 constexpr std::array<unsigned char, 256> kLower = MakeLowerTable();
 }  // namespace
 
+namespace {
+// A code page 1250 character map applied to each character of a stored text.
+// In a UTF-8 song a character is mapped through its code page byte; one the
+// code page lacks stays as it is.  `changed` counts the characters mapped.
+std::string MapChars(TTextEncoding encoding, const std::string& text, char (*map)(char), int& changed) {
+  std::string out;
+  out.reserve(text.size());
+  if (encoding == TTextEncoding::Cp1250) {
+    for (char c : text) {
+      const char m = map(c);
+      changed += m != c;
+      out.push_back(m);
+    }
+    return out;
+  }
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const size_t start = pos;
+    char32_t cp;
+    uint8_t byte;
+    if (!DecodeUtf8(text, pos, cp)) pos = start + 1;
+    else if (UnicodeToCp1250(cp, byte) && map(static_cast<char>(byte)) != static_cast<char>(byte)) {
+      AppendUtf8(out, Cp1250ToUnicode(static_cast<uint8_t>(map(static_cast<char>(byte)))));
+      ++changed;
+      continue;
+    }
+    out.append(text, start, pos - start);
+  }
+  return out;
+}
+
+char LowerAbove64(char c) { return static_cast<unsigned char>(c) > 64 ? ToLower1250(c) : c; }
+char UpperAbove64(char c) { return static_cast<unsigned char>(c) > 64 ? ToUpper1250(c) : c; }
+}  // namespace
+
 char PlainLetter(char c) {
   const char p = kPlain[static_cast<unsigned char>(c)];
   return p ? p : c;
@@ -433,14 +513,11 @@ int RemoveDiacritics(TMidi& song) {
   int replaced = 0;
   for (TEventTab& e : song.SongEvents) {
     if (e.size() < 3 || e[1] < status::Meta + 1 || e[1] > status::Meta + 7) continue;
-    for (size_t i = 3; i < e.size(); ++i) {
-      const char c = static_cast<char>(e[i]);
-      const char p = PlainLetter(c);
-      if (p != c) {
-        e[i] = static_cast<unsigned char>(p);
-        ++replaced;
-      }
-    }
+    int here = 0;
+    const std::string plain = MapChars(song.TextEncoding, EventChars(e), PlainLetter, here);
+    if (here == 0) continue;
+    SetEventChars(e, plain);
+    replaced += here;
   }
   song.Report.push_back(song.Msg(183));
   return replaced;
@@ -472,12 +549,9 @@ void FormatLyrics(TMidi& song, LyricCase mode) {
       song.DeleteEvent(i);
       continue;
     }
-    if (mode == LyricCase::Lower)
-      for (char& c : s)
-        if (static_cast<unsigned char>(c) > 64) c = ToLower1250(c);
-    if (mode == LyricCase::Upper)
-      for (char& c : s)
-        if (static_cast<unsigned char>(c) > 64) c = ToUpper1250(c);
+    int cased = 0;
+    if (mode == LyricCase::Lower) s = MapChars(song.TextEncoding, s, LowerAbove64, cased);
+    if (mode == LyricCase::Upper) s = MapChars(song.TextEncoding, s, UpperAbove64, cased);
     SetEventChars(song.SongEvents[i], s);
     prev = i;
     ++i;
@@ -493,6 +567,14 @@ std::string LyricText(const TRdzen& song) {
   for (const TEventTab& e : song.SongEvents)
     if (IsLyric(e)) out += EventChars(e);
   return out;
+}
+
+std::vector<std::string> LyricTextLines(const TRdzen& song) {
+  const std::string all = LyricText(song);
+  std::string_view text = all;
+  // The line mark of the first syllable ends no line: the words start at once.
+  while (!text.empty() && text.front() == kCR) text.remove_prefix(1);
+  return SplitLines(text);
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

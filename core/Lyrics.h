@@ -25,7 +25,9 @@ struct TLyricLine {
 constexpr int kLinesPerPage = 5;
 constexpr size_t kMaxLineText = 50;
 
-// One record per lyric event in song order; every CR ends a line, five lines a page.
+// One record per lyric event in song order; every CR ends a line, five lines a
+// page.  CRs at the start of a syllable end the line before it: the record
+// opens the next line and its Text leaves them out.
 std::vector<TLyricLine> BuildLyricLines(const TRdzen& song);
 
 // What the lyric view draws while `current` is sung: records in drawing
@@ -37,6 +39,17 @@ struct TViewItem {
   bool Preview = false;
 };
 std::vector<TViewItem> LyricViewItems(const std::vector<TLyricLine>& lines, int current);
+
+// The view's text as drawn: each record's text cut at its CRs into pieces,
+// each on its line (0-4), in drawing order.
+struct TViewPiece {
+  int Line = 0;
+  std::string Text;
+  bool Current = false;
+};
+std::vector<TViewPiece> LyricViewPieces(const std::vector<TLyricLine>& lines, int current);
+// The five lines of a page as text, each record's text cut at its CRs.
+std::vector<std::string> PageLines(const std::vector<TLyricLine>& lines, int page);
 
 // Index of the syllable sung at `tick`: lyrics at or before tick + 100, minus 1.
 int CurrentLyricAt(const std::vector<TLyricLine>& lines, int64_t tick);
@@ -64,9 +77,12 @@ int64_t RangeTextToTick(const TMidi& song, std::string_view text);
 
 enum class InsertResult { Done, NothingToInsert, NoRoom, BadSyllable };
 // Spreads the syllables evenly from `from` to `to` (first at from, last at
-// to).  NoRoom (message 586) when to - from is below their number;
-// BadSyllable when one does not fit a lyric event.  Nothing changes unless Done.
-InsertResult InsertSyllables(TMidi& song, const std::vector<std::string>& syllables, int64_t from, int64_t to);
+// to), after taking the undo snapshot like the range tools (unless the caller
+// took it already).  NoRoom (message 586) when to - from is below their
+// number; BadSyllable when one does not fit a lyric event.  Nothing changes
+// unless Done.
+InsertResult InsertSyllables(TMidi& song, const std::vector<std::string>& syllables, int64_t from, int64_t to,
+                             bool takeUndo = true);
 // Inserts syllable k at ticks[k] for as many as both lists have; returns how many.
 int InsertSyllablesAt(TMidi& song, const std::vector<std::string>& syllables, const std::vector<int64_t>& ticks);
 
@@ -108,8 +124,8 @@ int ShiftLyrics(TMidi& song, int64_t from, int64_t to, int64_t ticks);
 int DeleteLyrics(TMidi& song, int64_t from, int64_t to);
 
 // ---- song-wide text commands -----------------------------------------------
-// Text events become lyrics, "/" and "\" become CR.  Returns how many; adds
-// message 182 to the report.
+// Text events become lyrics, "/" and "\" become CR; "@" tags of karaoke files
+// stay Text events.  Returns how many; adds message 182 to the report.
 int TextToLyric(TMidi& song);
 // Plain letters for the accented ones in every text-like meta event (0x01-0x07);
 // adds message 183.  Returns how many characters were replaced.
@@ -125,6 +141,8 @@ char ToLower1250(char c);
 // ---- text files ---------------------------------------------------------------
 // All lyric characters of the song in order (empty without a valid song).
 std::string LyricText(const TRdzen& song);
+// The song's lyric text cut into lines at CR, from the first sung line on.
+std::vector<std::string> LyricTextLines(const TRdzen& song);
 // Cuts text into lines at CR, LF or CR LF; a trailing line end adds no empty line.
 std::vector<std::string> SplitLines(std::string_view text);
 // The bytes of a text file as UTF-8: as they are when they are valid UTF-8

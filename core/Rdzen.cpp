@@ -52,6 +52,7 @@ void TRdzen::Reset() {
   IsValid = false;
   IsStyle = false;
   TrackErrors = false;
+  TextEncoding = TTextEncoding::Cp1250;
   SongEvents.clear();
   SongEvents.shrink_to_fit();
   HeaderLength = -1;

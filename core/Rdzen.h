@@ -31,6 +31,9 @@ constexpr int32_t TimeSignature = 0xFF58;
 constexpr int32_t KeySignature = 0xFF59;
 }  // namespace status
 
+// How the bytes of the song's text events are to be read (SongText.h).
+enum class TTextEncoding { Cp1250, Utf8 };
+
 struct TTrack {
   TDaneMidi FileBytes;
   TDaneMidi CasmChunk;
@@ -70,6 +73,7 @@ class TRdzen {
   // Some track of the opened file could not be read whole: saving over that
   // file would lose what was not read.
   bool TrackErrors = false;
+  TTextEncoding TextEncoding = TTextEncoding::Cp1250;
   std::vector<std::string> Report;
   std::vector<std::string> Messages;  // slot i = message 100 + i
   std::string FileName;

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "Rdzen.h"
+#include "SongText.h"
 
 namespace {
 
@@ -218,6 +219,7 @@ bool TRdzen::LoadSmfKeepingSong(const std::string& path) {
   IsStyle = fresh.IsStyle;
   IsValid = fresh.IsValid;
   TrackErrors = fresh.TrackErrors;
+  TextEncoding = fresh.TextEncoding;
   Report = std::move(fresh.Report);
   FileName = std::move(fresh.FileName);
   return true;
@@ -412,6 +414,7 @@ void TRdzen::ParseTracks() {
   Track.FileBytes = std::move(Track.WorkBuffer);
   Track.WorkBuffer.clear();
   TrackErrors = !errors.empty();
+  TextEncoding = DetectTextEncoding(SongEvents);
   if (TrackCount != goodTracks) AddReport(errors + Msg(128));
   IsValid = true;
 }

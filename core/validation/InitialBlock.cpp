@@ -7,7 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "Cp1250.h"
 #include "GS.h"
+#include "SongText.h"
 #include "validation/PassEdit.h"
 #include "validation/PowerOnState.h"
 
@@ -117,12 +119,17 @@ void TGSmid::ArrangeInitialControllers() {
   std::vector<int32_t> keySig;
   bool haveKeySig = false;
   std::vector<int32_t> copyright, trackName;
-  for (unsigned char ch : DefaultCopyright) copyright.push_back(ch);
+  // Both texts are written in the song's text encoding: the setting is kept
+  // in code page 1250, file names come as UTF-8.
+  for (unsigned char ch : TextEncoding == TTextEncoding::Utf8 ? Cp1250ToUtf8(DefaultCopyright) : DefaultCopyright)
+    copyright.push_back(ch);
   {
     std::string name = FileName;
     const size_t dot = name.rfind('.');
     if (dot != std::string::npos) name.resize(dot);
-    for (unsigned char ch : name) trackName.push_back(ch);
+    std::string stored;
+    if (!Utf8ToSongText(TextEncoding, name, stored)) stored = name;
+    for (unsigned char ch : stored) trackName.push_back(ch);
   }
 
   PassEdit edit(SongEvents);

@@ -183,6 +183,63 @@ TEST(LyricLines, TextCutTo50CharactersButEveryCrCounts) {
   EXPECT_EQ(lines[1].Line, 2);
 }
 
+// Karaoke files put the line mark at the start of a line's first syllable:
+// that syllable opens the line, on the page the line belongs to.
+TEST(LyricLines, LineMarkAtTheStartOpensTheLine) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> syllables;
+    std::vector<std::string> lines;  // "page.line:text" per record
+  } cases[] = {
+      {"first syllable of the song", {"\rTwin", "kle"}, {"1.0:Twin", "1.0:kle"}},
+      {"marks in front",
+       {"\rOne ", "a", "\rTwo", "\rThree", "\rFour", "\rFive", "\rSix ", "b"},
+       {"1.0:One ", "1.0:a", "1.1:Two", "1.2:Three", "1.3:Four", "1.4:Five", "2.0:Six ", "2.0:b"}},
+      {"mark at the end, then in front", {"a\r", "\rb"}, {"1.0:a\r", "1.2:b"}},
+      {"two marks", {"a", "\r\rb"}, {"1.0:a", "1.2:b"}},
+  };
+  for (const Case& c : cases) {
+    TestEngine song;
+    SongBuilder b = Base();
+    for (size_t i = 0; i < c.syllables.size(); ++i) b.lyric(10 * static_cast<int64_t>(i), c.syllables[i]);
+    b.build(song);
+    std::vector<std::string> got;
+    for (const TLyricLine& l : BuildLyricLines(song))
+      got.push_back(std::to_string(l.Page) + "." + std::to_string(l.Line) + ":" + l.Text);
+    EXPECT_EQ(got, c.lines) << c.name;
+  }
+}
+
+// What the view shows while each syllable of a karaoke song is sung: the sung
+// line whole, from its first word, on the page it belongs to.
+TEST(LyricView, KaraokeLinesPageAsTheyAreSung) {
+  TestEngine song;
+  SongBuilder b = Base();
+  const std::vector<std::vector<std::string>> words = {
+      {"\rTwin", "kle, ", "twin", "kle"}, {"\rLit", "tle ", "star"}, {"\rHow ", "I ", "won", "der"},
+      {"\rWhat ", "you ", "are"},       {"\rUp ", "a", "bove"},     {"\rLike ", "a ", "dia", "mond"},
+      {"\rIn ", "the ", "sky"}};
+  int64_t tick = 0;
+  for (const auto& line : words)
+    for (const std::string& w : line) b.lyric(tick += 10, w);
+  b.build(song);
+  const auto lines = BuildLyricLines(song);
+  auto shown = [&](int current) {
+    std::vector<std::string> view(kLinesPerPage);
+    for (const TViewPiece& p : LyricViewPieces(lines, current)) view[static_cast<size_t>(p.Line)] += p.Text;
+    return view;
+  };
+  using View = std::vector<std::string>;
+  const View page1 = {"Twinkle, twinkle", "Little star", "How I wonder", "What you are", "Up above"};
+  const View preview = {"Like a diamond", "", "", "What you are", "Up above"};
+  const View page2 = {"Like a diamond", "In the sky", "", "", ""};
+  const View expected[] = {page1, page1, page1, preview, preview, page2, page2};
+  int record = 0;
+  for (size_t l = 0; l < words.size(); ++l)
+    for (size_t w = 0; w < words[l].size(); ++w, ++record) EXPECT_EQ(shown(record), expected[l]) << words[l][w];
+  EXPECT_EQ(PageLines(lines, 2), page2);
+}
+
 TEST(LyricView, PreviewOfTheNextPageFromTheFourthLine) {
   // Page 1: records 0-4 one per line; page 2: records 5 (line 0) and 6 (line 1).
   std::vector<TLyricLine> lines;
@@ -347,6 +404,31 @@ TEST(LyricsText, TextToLyricTurnsSlashesIntoCr) {
   EXPECT_EQ(TextToLyric(song), 1);
   EXPECT_EQ(LyricsOf(song), (Lyrics{{"Hello\rWorld\r", 0}}));
   EXPECT_EQ(song.Report.back(), song.Msg(182));
+}
+
+// The "@" tags of karaoke files are the song's information: they stay texts,
+// and the lyrics start with the first sung word.
+TEST(LyricsText, KaraokeTagsStayTexts) {
+  TestEngine song;
+  Base()
+      .text(0, 0x01, "@KMIDI KARAOKE FILE")
+      .text(0, 0x01, "@V0100")
+      .text(0, 0x01, "@LENGL")
+      .text(0, 0x01, "@TTwinkle/Twinkle")
+      .text(0, 0x01, "@IFree use")
+      .text(0, 0x01, "@WWords")
+      .text(100, 0x01, "\\Twin")
+      .text(110, 0x01, "kle")
+      .text(120, 0x01, "/Lit")
+      .text(130, 0x01, "tle @home")
+      .build(song);
+  EXPECT_EQ(TextToLyric(song), 4);
+  EXPECT_EQ(LyricsOf(song), (Lyrics{{"\rTwin", 100}, {"kle", 110}, {"\rLit", 120}, {"tle @home", 130}}));
+  int texts = 0;
+  for (const TEventTab& e : song.SongEvents) texts += e[1] == status::Text;
+  EXPECT_EQ(texts, 6);
+  EXPECT_EQ(LyricTextLines(song), (std::vector<std::string>{"Twinkle", "Little @home"}));
+  EXPECT_EQ(BuildLyricLines(song).front().Text, "Twin");
 }
 
 TEST(LyricsText, RemoveDiacriticsInTextLikeEventsOnly) {

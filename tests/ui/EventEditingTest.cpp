@@ -29,6 +29,7 @@
 #include "EditPBDlg.h"
 #include "EditPGDlg.h"
 #include "EditTekstDlg.h"
+#include "SongText.h"
 #include "EventListEditing.h"
 #include "MainWindow.h"
 #include "MiniDaneDlg.h"
@@ -377,6 +378,21 @@ class EventEditingTest : public QObject {
     QCOMPARE(dlg.Edit->text(), QString::fromUtf8("\u017c\u00f3\u0142w"));
     dlg.OkBtn->click();
     QCOMPARE(s.SongEvents[0], (TEventTab{0, status::Text, 4, 0xBF, 0xF3, 0xB3, 'w'}));
+  }
+
+  // A UTF-8 song's text shows as written and takes any character, stored as UTF-8.
+  void textEditorWritesInTheSongsEncoding() {
+    TSongSession session;
+    TGSmid& s = session.Song();
+    SongBuilder().text(0, 1, "\xC3\xB3 p\xC3\xA9\r").build(s);
+    s.TextEncoding = TTextEncoding::Utf8;
+    TEditTekstDlg dlg(TDlgEnv{&session, {}, {}, {}, {}});
+    dlg.EventIndex = 0;
+    dlg.Load();
+    QCOMPARE(dlg.Edit->text(), QString::fromUtf8("\u00f3 p\u00e9\u2022"));
+    dlg.Edit->insert(QString::fromUtf8("\u65e5"));
+    dlg.OkBtn->click();
+    QCOMPARE(EventTextBytes(s.SongEvents[0]), std::string("\xC3\xB3 p\xC3\xA9\r\xE6\x97\xA5"));
   }
 
   void metaEditor() {

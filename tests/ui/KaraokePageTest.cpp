@@ -2,6 +2,7 @@
 // range tools and their undo, dragging on the timeline, real-time takes, the
 // text files and the lyric tools of the menus.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include "PlayerStrip.h"
 #include "RecordingMidiOut.h"
 #include "SongBuilder.h"
+#include "SongText.h"
 
 namespace {
 // (text, tick) of every lyric, the text as UTF-8 with CR shown as "|".
@@ -361,6 +363,95 @@ class KaraokePageTest : public QObject {
     QCOMPARE(k.Zoom, 32);
     for (int i = 0; i < 40; ++i) QTest::keyClick(w.get(), Qt::Key_Equal, Qt::ControlModifier);
     QCOMPARE(k.Zoom, 2);
+  }
+
+  // Insert takes the undo snapshot as Copy, Shift and Delete do; so does the
+  // end of a quick insert, before it clears the range.
+  void insertThenUndo() {
+    SongBuilder song = Song();
+    song.lyric(1920, "old");
+    auto w = Open(song);
+    TKaraokePage& k = *w->KaraokePage;
+    QVERIFY(!k.CofnijBtn->isEnabled());
+    k.InsertMemo->setPlainText(QStringLiteral("la li"));
+    k.WstawTxtBtn->click();
+    QCOMPARE(LyricsOf(w->SongEngine), (QStringList{"la @1920", "old@1920", "li|@3840"}));
+    QVERIFY(k.CofnijBtn->isEnabled());
+    k.CofnijBtn->click();
+    QCOMPARE(LyricsOf(w->SongEngine), QStringList{"old@1920"});
+    QVERIFY(!k.CofnijBtn->isEnabled());
+
+    // Quick insert with "auto delete": Undo brings the old words back too.
+    k.UsunChck->setChecked(true);
+    k.SylabyChck->setChecked(false);
+    k.PlayerBarBeat = [] { return QStringLiteral("003-01"); };
+    k.DoClick();
+    QCOMPARE(LyricsOf(w->SongEngine), (QStringList{"la @1920", "li|@3840"}));
+    k.CofnijBtn->click();
+    QCOMPARE(LyricsOf(w->SongEngine), QStringList{"old@1920"});
+  }
+
+  // Opening another song starts the page over at the song's start.
+  void openingASecondSongResetsThePage() {
+    SongBuilder first = Song();
+    for (int i = 0; i < 8; ++i) first.lyric(1920 + i * 960, "la\r");
+    auto w = Open(first);
+    TKaraokePage& k = *w->KaraokePage;
+    k.SongPos->setValue(7000);
+    QVERIFY(k.CurrentLyric > 0);
+    k.OnPlayerNote(33, 5);  // the player had sung six syllables
+    QCOMPARE(k.CurrentLyric, 5);
+
+    SongBuilder second = Song();
+    second.lyric(960, "one\r").lyric(5000, "two");
+    answer_ = QMessageBox::No;  // not saved first
+    QVERIFY(w->OpenFile(WriteSong("second.mid", second.smf0())));
+    QCOMPARE(k.SongPos->value(), 0);
+    QCOMPARE(k.CurrentLyric, -1);
+    QCOMPARE(k.LyricLines.size(), size_t(2));
+    QCOMPARE(k.FirstVisibleTick(), 0);
+  }
+
+  // A Soft Karaoke file: "@" tags stay texts, the words become lyrics, and
+  // the view's first line is the first sung line.
+  void softKaraokeFileOpens() {
+    SongBuilder music, words;
+    music.tempo(0, 500000).note(0, 60, 100, 480);
+    words.text(0, 0x01, "@KMIDI KARAOKE FILE").text(0, 0x01, "@TTwinkle").text(0, 0x01, "@LENGL");
+    const char* const syllables[] = {"\\Twin", "kle, ", "twin", "kle", "/Lit", "tle ", "star"};
+    int64_t tick = 480;
+    for (const char* syl : syllables) words.text(tick += 120, 0x01, syl);
+    auto w = std::make_unique<T_MainWindow>();
+    w->Pages->setCurrentWidget(w->KarTab);
+    QVERIFY(w->OpenFile(WriteSong("twinkle.kar", SongBuilder::File({SongBuilder::Track(music.events()),
+                                                                    SongBuilder::Track(words.events())},
+                                                                   1))));
+    TKaraokePage& k = *w->KaraokePage;
+    QCOMPARE(k.LyricLines.size(), size_t(7));
+    QCOMPARE(QString::fromStdString(k.LyricLines.front().Text), QStringLiteral("Twin"));
+    int texts = 0;
+    for (const TEventTab& e : w->SongEngine.SongEvents) texts += e[1] == status::Text;
+    QCOMPARE(texts, 3);
+    const std::vector<std::string> page = lyrics::PageLines(k.LyricLines, 1);
+    QCOMPARE(QString::fromStdString(page[0]), QStringLiteral("Twinkle, twinkle"));
+    QCOMPARE(QString::fromStdString(page[1]), QStringLiteral("Little star"));
+  }
+
+  // In a UTF-8 song the memo's words are stored as UTF-8, whatever code page
+  // 1250 holds; the view shows them as typed.
+  void insertIntoAUtf8Song() {
+    SongBuilder song = Song();
+    song.lyric(0, "\xC3\xB3 p\xC3\xA9\r");
+    auto w = Open(song);
+    QCOMPARE(w->SongEngine.TextEncoding, TTextEncoding::Utf8);
+    TKaraokePage& k = *w->KaraokePage;
+    k.InsertMemo->setPlainText(QString::fromUtf8("Grüß 日本"));
+    QVERIFY(k.InsertText());
+    QStringList texts;
+    for (const TEventTab& e : w->SongEngine.SongEvents)
+      if (e[1] == status::Lyric) texts << QString::fromStdString(SongTextToUtf8(w->SongEngine, EventTextBytes(e)));
+    QCOMPARE(texts, (QStringList{QString::fromUtf8("ó pé\r"), QString::fromUtf8("Grüß "), QString::fromUtf8("日本\r")}));
+    QCOMPARE(k.ToScreen(k.LyricLines.front().Text), QString::fromUtf8("ó pé\r"));
   }
 
   void formatOneSongsTextBecomesLyrics() {

@@ -426,6 +426,21 @@ class MainWindowTest : public QObject {
     }
   }
 
+  // A UTF-8 song lists its umlauts and accents as written.
+  void utf8SongListsItsTexts() {
+    Boxes boxes;
+    auto w = NewWindow(boxes);
+    SongBuilder song;
+    song.text(0, 0x03, "K\xC3\xB6nigin").lyric(0, "\xC3\xB3 p\xC3\xA9").note(0, 60, 100, 480);
+    QVERIFY(w->OpenFile(Write("utf8.mid", song.smf0())));
+    QStringList texts;
+    for (int row = 0; row < w->EventModel->ListedCount(); ++row)
+      if (w->SongEngine.SongEvents[static_cast<size_t>(w->EventModel->EventAt(row))][1] >= status::Text &&
+          w->SongEngine.SongEvents[static_cast<size_t>(w->EventModel->EventAt(row))][1] <= status::Lyric)
+        texts << w->EventModel->index(row, 4).data().toString();
+    QCOMPARE(texts, (QStringList{QString::fromUtf8("Königin"), QString::fromUtf8("ó pé")}));
+  }
+
   void openingWhilePlayingRefuses() {
     Boxes boxes;
     auto w = NewWindow(boxes);

@@ -9,38 +9,39 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
-#include "Cp1250.h"
+#include "SongText.h"
 #include "Midi.h"
 
 namespace {
-constexpr char16_t kBullet = 0x2022;  // byte 149 of code page 1250
+constexpr char16_t kBullet = 0x2022;  // stands for CR, a line end of the lyrics
 
-// Songs hold code page 1250 bytes: a character the code page lacks could not
-// be stored, so it is never accepted into the line.
-class TCp1250Validator : public QValidator {
+// A character the song's text encoding lacks (code page 1250 has no room for
+// most of Unicode) could not be stored, so it is never accepted into the line.
+class TSongTextValidator : public QValidator {
  public:
-  using QValidator::QValidator;
+  TSongTextValidator(const TRdzen& song, QObject* parent) : QValidator(parent), song_(song) {}
   State validate(QString& input, int&) const override {
-    for (char32_t cp : input.toUcs4()) {
-      uint8_t b = 0;
-      if (!UnicodeToCp1250(cp, b)) return Invalid;
-    }
+    for (char32_t cp : input.toUcs4())
+      if (!SongTextHolds(song_.TextEncoding, cp)) return Invalid;
     return Acceptable;
   }
+
+ private:
+  const TRdzen& song_;
 };
 }  // namespace
 
-QString TEditTekstDlg::ShownText(const TEventTab& e) {
-  std::string bytes;
-  for (size_t i = 3; i < e.size(); ++i) bytes.push_back(static_cast<char>(e[i] == 13 ? 149 : e[i]));
-  return QString::fromStdString(Cp1250ToUtf8(bytes));
+QString TEditTekstDlg::ShownText(const TEventTab& e, TTextEncoding encoding) {
+  QString shown = QString::fromStdString(SongTextToUtf8(encoding, EventTextBytes(e)));
+  shown.replace(QChar('\r'), QChar(kBullet));
+  return shown;
 }
 
-std::string TEditTekstDlg::SongBytes(const QString& shown) {
+std::string TEditTekstDlg::SongBytes(const QString& shown, TTextEncoding encoding) {
+  QString text = shown;
+  text.replace(QChar(kBullet), QChar('\r'));
   std::string out;
-  Utf8ToCp1250(shown.toStdString(), out);
-  for (char& c : out)
-    if (static_cast<uint8_t>(c) == 149) c = 13;
+  Utf8ToSongText(encoding, text.toStdString(), out);
   return out;
 }
 
@@ -52,7 +53,7 @@ TEditTekstDlg::TEditTekstDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase
   Edit = new QLineEdit(this);
   Edit->setObjectName("Edit");
   Edit->setMinimumWidth(360);
-  Edit->setValidator(new TCp1250Validator(Edit));
+  Edit->setValidator(new TSongTextValidator(env_.Session->Song(), Edit));
   NextBtn = new QPushButton(QString(QChar(kBullet)), this);
   NextBtn->setObjectName("NextBtn");
   NextBtn->setToolTip("next line");
@@ -84,7 +85,7 @@ void TEditTekstDlg::Load() {
   if (!s.ValidIndex(EventIndex)) return;
   const TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
   if (!Edits(e[1])) return;
-  Edit->setText(ShownText(e));
+  Edit->setText(ShownText(e, s.TextEncoding));
   EventyItems->button(e[1] - 0xFF01)->setChecked(true);
   Edit->setFocus();
 }
@@ -92,7 +93,7 @@ void TEditTekstDlg::Load() {
 void TEditTekstDlg::Apply() {
   TMidi& s = song();
   if (!s.ValidIndex(EventIndex) || !Edits(s.SongEvents[static_cast<size_t>(EventIndex)][1])) return;
-  const std::string bytes = SongBytes(Edit->text());
+  const std::string bytes = SongBytes(Edit->text(), s.TextEncoding);
   const int item = EventyItems->checkedId() >= 0 ? EventyItems->checkedId()
                                                  : s.SongEvents[static_cast<size_t>(EventIndex)][1] - 0xFF01;
   std::vector<int32_t> data{static_cast<int32_t>(bytes.size())};

@@ -23,8 +23,8 @@ class TEditTekstDlg : public TEditDlgBase {
   void Load() override;
 
   // Song bytes to the line shown (CR as a bullet) and back.
-  static QString ShownText(const TEventTab& e);
-  static std::string SongBytes(const QString& shown);
+  static QString ShownText(const TEventTab& e, TTextEncoding encoding);
+  static std::string SongBytes(const QString& shown, TTextEncoding encoding);
 
  protected:
   void Apply() override;

@@ -59,11 +59,11 @@ QVariant TEventListModel::data(const QModelIndex& index, int role) const {
     case 0: text = texts_.Offset(ev); break;
     case 1: text = texts_.Position(ev); break;
     case 2: text = texts_.Channel(ev); break;
-    case 3: text = texts_.Name(ev); break;
-    case 4: text = texts_.Data(ev); break;
+    case 3: text = texts_.NameUtf8(ev); break;
+    case 4: text = texts_.DataUtf8(ev); break;
     default: break;
   }
-  return QString::fromStdString(Cp1250ToUtf8(text));
+  return QString::fromStdString(text);
 }
 
 QVariant TEventListModel::headerData(int section, Qt::Orientation orientation, int role) const {

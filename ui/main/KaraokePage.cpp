@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QShortcut>
 #include <QStyle>
 #include <QAction>
@@ -27,6 +28,7 @@
 #include <chrono>
 
 #include "Cp1250.h"
+#include "SongText.h"
 #include "MainWindow.h"
 #include "MessageIds.h"
 #include "MiniDaneDlg.h"
@@ -39,7 +41,6 @@ namespace {
 QColor Bgr(uint32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 const QColor kCream(0xFF, 0xFB, 0xF0);
 
-QString ToScreen(const std::string& cp1250) { return QString::fromStdString(Cp1250ToUtf8(cp1250)); }
 
 // Bar and beat numbers of a "bbb-bb" text.
 void ParseBarBeat(const QString& text, int& bar, int& beat) {
@@ -80,37 +81,41 @@ void TLyricBox::paintEvent(QPaintEvent*) {
   const int lineHeight = std::max(1, height() / lyrics::kLinesPerPage);
   QFont f = font();
   f.setPixelSize(std::max(1, lineHeight * 4 / 5));
+  // The font fits the page's longest line (the next page's first line
+  // included, as it is previewed) into the width, so that no line is cut
+  // and the size holds still while the page is sung.
+  const auto& records = page_.LyricLines;
+  const int current = std::min(page_.CurrentLyric, static_cast<int>(records.size()) - 1);
+  const int pageNo = current >= 0 ? records[static_cast<size_t>(current)].Page : 1;
+  QStringList longest;
+  for (const std::string& l : lyrics::PageLines(records, pageNo)) longest << page_.ToScreen(l);
+  longest << page_.ToScreen(lyrics::PageLines(records, pageNo + 1).front());
+  const int room = std::max(1, width() - 50 - 8);
+  for (int guard = 0; guard < 64 && f.pixelSize() > 6; ++guard) {
+    const QFontMetrics fm(f);
+    int widest = 0;
+    for (const QString& l : longest) widest = std::max(widest, fm.horizontalAdvance(l));
+    if (widest <= room) break;
+    f.setPixelSize(std::max(6, std::min(f.pixelSize() - 1, f.pixelSize() * room / widest)));
+  }
   p.setFont(f);
   const QFontMetrics fm(f);
-  const auto items = lyrics::LyricViewItems(page_.LyricLines, page_.CurrentLyric);
-  int lastLine = -1, lastPage = -1, x = 50;
-  for (const lyrics::TViewItem& it : items) {
-    const lyrics::TLyricLine& rec = page_.LyricLines[static_cast<size_t>(it.Record)];
-    int line = rec.Line;
-    if (line != lastLine || rec.Page != lastPage) x = 50;
-    // A CR in the text ends the line: what follows goes on the next one.
-    const QStringList parts = ToScreen(rec.Text).split('\r');
-    for (int k = 0; k < parts.size(); ++k) {
-      if (k > 0) {
-        ++line;
-        x = 50;
-      }
-      const QString& piece = parts[k];
-      if (piece.isEmpty()) continue;
-      const int w = fm.horizontalAdvance(piece);
-      const QRect r(x, line * lineHeight + 1, w, lineHeight);
-      if (it.Current) {
-        const QColor inv(bg.red() ^ 0xFF, bg.green() ^ 0xFF, bg.blue() ^ 0xFF);
-        p.fillRect(r, inv);
-        p.setPen(bg);
-      } else {
-        p.setPen(fg);
-      }
-      if (line < lyrics::kLinesPerPage) p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, piece);
-      x += w;
+  std::array<int, lyrics::kLinesPerPage> x;
+  x.fill(50);
+  for (const lyrics::TViewPiece& piece : lyrics::LyricViewPieces(records, page_.CurrentLyric)) {
+    const QString text = page_.ToScreen(piece.Text);
+    const int w = fm.horizontalAdvance(text);
+    int& at = x[static_cast<size_t>(piece.Line)];
+    const QRect r(at, piece.Line * lineHeight + 1, w, lineHeight);
+    if (piece.Current) {
+      const QColor inv(bg.red() ^ 0xFF, bg.green() ^ 0xFF, bg.blue() ^ 0xFF);
+      p.fillRect(r, inv);
+      p.setPen(bg);
+    } else {
+      p.setPen(fg);
     }
-    lastLine = line;
-    lastPage = rec.Page;
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text);
+    at += w;
   }
 }
 
@@ -202,7 +207,7 @@ void TRolkaBox::paintEvent(QPaintEvent*) {
     } else if (e[1] == status::Lyric) {
       std::string text;
       for (size_t i = 3; i < e.size(); ++i) text.push_back(static_cast<char>(e[i]));
-      syllables.push_back({x, ToScreen(text).replace('\r', QChar(0x2022))});
+      syllables.push_back({x, page_.ToScreen(text).replace('\r', QChar(0x2022))});
     }
   }
   // Each box stays at its syllable's tick and ends before the next box, so the
@@ -598,6 +603,16 @@ void TKaraokePage::Refresh() {
   RealTimeRecBtn->setEnabled(false);
 }
 
+void TKaraokePage::SongOpened() {
+  takes_.clear();
+  cursor_ = 0;
+  CurrentLyric = -1;
+  LyricLines = lyrics::BuildLyricLines(window_.SongEngine);
+  const QSignalBlocker quiet(SongPos);
+  SongPos->setValue(0);
+  RecomputeView();
+}
+
 void TKaraokePage::RecomputeView() {
   if (!window_.IsPlaying()) CurrentLyric = lyrics::CurrentLyricAt(LyricLines, FirstVisibleTick());
   LyricBox->update();
@@ -701,11 +716,15 @@ void TKaraokePage::UndoClick() {
 
 // ---- memo and text tools ----------------------------------------------------------
 
-bool TKaraokePage::MemoLines(std::vector<std::string>& lines) {
+QString TKaraokePage::ToScreen(const std::string& songText) const {
+  return QString::fromStdString(SongTextToUtf8(window_.SongEngine, songText));
+}
+
+bool TKaraokePage::MemoLines(std::vector<std::string>& lines, TTextEncoding encoding) {
   lines.clear();
   for (const QString& l : InsertMemo->toPlainText().split('\n')) {
     std::string cp, bad;
-    if (!Utf8ToCp1250(l.toStdString(), cp, &bad)) {
+    if (!Utf8ToSongText(encoding, l.toStdString(), cp, &bad)) {
       window_.Box(window_.Msg(msg::UnwritableCharacter).replace(QStringLiteral("%s"), QString::fromStdString(bad)), window_.Msg(957));
       return false;
     }
@@ -716,16 +735,16 @@ bool TKaraokePage::MemoLines(std::vector<std::string>& lines) {
   return true;
 }
 
-bool TKaraokePage::InsertText() {
+bool TKaraokePage::InsertText(bool takeUndo) {
   TGSmid& song = window_.SongEngine;
   std::vector<std::string> lines;
-  if (!song.IsValid || !MemoLines(lines)) return false;
+  if (!song.IsValid || !MemoLines(lines, song.TextEncoding)) return false;
   const auto syllables = lyrics::CutSyllables(lines);
   if (syllables.empty()) return false;
   const int64_t from = FromTick(), to = ToTick();
   auto result = lyrics::InsertResult::NothingToInsert;
   Change([&](TGSmid& s) {
-    result = lyrics::InsertSyllables(s, syllables, from, to);
+    result = lyrics::InsertSyllables(s, syllables, from, to, takeUndo);
     return result == lyrics::InsertResult::Done;
   });
   switch (result) {
@@ -739,11 +758,12 @@ bool TKaraokePage::InsertText() {
 
 void TKaraokePage::DivideClick() {
   std::vector<std::string> lines;
-  if (!MemoLines(lines)) return;
+  // The splitter reads code page 1250, whatever the song's texts are in.
+  if (!MemoLines(lines, TTextEncoding::Cp1250)) return;
   std::vector<int> failed;
   const auto out = lyrics::DivideLines(lines, LangCmb->currentIndex() == 0 ? _Alhedo235 : _Alhedo335, &failed);
   QStringList text;
-  for (const std::string& l : out) text << ToScreen(l);
+  for (const std::string& l : out) text << QString::fromStdString(Cp1250ToUtf8(l));
   InsertMemo->setPlainText(text.join('\n'));
   if (!failed.empty()) {
     QStringList named;
@@ -774,7 +794,7 @@ void TKaraokePage::SaveTextClick() {
   const std::string text = lyrics::LyricText(song);
   if (text.empty()) return;
   QStringList lines;
-  for (const std::string& l : lyrics::SplitLines(text)) lines << ToScreen(l);
+  for (const std::string& l : lyrics::LyricTextLines(song)) lines << ToScreen(l);
   InsertMemo->setPlainText(lines.join('\n'));
   QString path;
   if (AskSaveText) {
@@ -846,11 +866,16 @@ void TKaraokePage::DoClick() {
   window_.StopAndWait();
   if (window_.Box(window_.Msg(585), window_.Msg(403), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return;
   if (SylabyChck->isChecked()) DivideClick();
-  if (UsunChck->isChecked()) {
+  const bool cleared = UsunChck->isChecked();
+  if (cleared) {
     const int64_t from = FromTick(), to = ToTick();
-    Change([from, to](TGSmid& s) { return s.DeleteMetaRange(from, to, 5) > 0; });
+    // One snapshot before the range is cleared: Undo brings back the old words.
+    Change([from, to](TGSmid& s) {
+      s.SaveUndo();
+      return s.DeleteMetaRange(from, to, 5) > 0;
+    });
   }
-  InsertText();
+  InsertText(!cleared);
 }
 
 void TKaraokePage::SpeedRequested(double speed) {
@@ -875,7 +900,7 @@ void TKaraokePage::Take() {
 
   RealTimeRecBtn->setEnabled(false);
   std::vector<std::string> lines;
-  const bool ok = MemoLines(lines);
+  const bool ok = MemoLines(lines, window_.SongEngine.TextEncoding);
   const auto syllables = ok ? lyrics::CutSyllables(lines) : std::vector<std::string>{};
   if (!syllables.empty()) {
     const auto ticks = lyrics::TakesToTicks(

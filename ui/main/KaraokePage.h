@@ -100,6 +100,9 @@ class TKaraokePage : public QWidget {
   // player stops first); false when nothing changed.
   bool Change(const std::function<bool(TGSmid&)>& edit);
   void Refresh();
+  // A song was opened: the view, the highlight, the timeline and the
+  // recording start over from the song's start.
+  void SongOpened();
   void RecomputeView();
   void SetZoom(int zoom, int maxZoom);
   void SelectAllRange();  // Ctrl+A
@@ -107,8 +110,9 @@ class TKaraokePage : public QWidget {
   void ShiftClick();
   void DeleteClick();
   void UndoClick();
-  // Insert text: the memo's syllables spread over the working range.
-  bool InsertText();
+  // Insert text: the memo's syllables spread over the working range, with
+  // the undo snapshot unless the caller took it.
+  bool InsertText(bool takeUndo = true);
   void DivideClick();
   void OpenTextClick();
   void SaveTextClick();
@@ -131,9 +135,11 @@ class TKaraokePage : public QWidget {
   int64_t ToTick() const;
   int FirstVisibleTick() const;
   int ShownChannel() const;
-  // The memo lines in code page 1250; false (after telling the user) when a
-  // character has no place in it.
-  bool MemoLines(std::vector<std::string>& lines);
+  // The memo lines as text of that encoding; false (after telling the user)
+  // when a character has no place in it.
+  bool MemoLines(std::vector<std::string>& lines, TTextEncoding encoding);
+  // A text of the song as the screen shows it.
+  QString ToScreen(const std::string& songText) const;
 
   T_MainWindow& Window() { return window_; }
 

@@ -674,6 +674,8 @@ bool T_MainWindow::OpenFile(const QString& path) {
         Msg(957));
     return false;
   }
+  // The karaoke page starts over at the new song's start.
+  if (KaraokePage) KaraokePage->SongOpened();
   return true;
 }
 
