@@ -187,6 +187,14 @@ bool TEventListText::Step(State& st, const TEventTab& e) const {
     if (e[2] == 0) bank = static_cast<uint16_t>((e[3] & 0x7F) * 128 + bank % 128);
     else if (e[2] == 32) bank = static_cast<uint16_t>((bank & ~0x7F) | (e[3] & 0x7F));
   }
+  if (s == status::SysEx) {
+    bool rhythm = false;
+    const int channel = TMidi::GsRhythmPartChannelOf(e, rhythm);
+    if (channel < 16) {
+      if (rhythm) st.rhythm = static_cast<uint16_t>(st.rhythm | (1u << channel));
+      else st.rhythm = static_cast<uint16_t>(st.rhythm & ~(1u << channel));
+    }
+  }
   return st.walk.Step(e);
 }
 
@@ -223,6 +231,10 @@ bool TEventListText::TimeSignatureTakesEffect(int index) {
 }
 
 int TEventListText::BankBefore(int index, int channel) { return StateBefore(index).bank[channel & 0xF]; }
+
+bool TEventListText::RhythmPartBefore(int index, int channel) {
+  return (StateBefore(index).rhythm >> (channel & 0xF)) & 1;
+}
 
 std::string TEventListText::Offset(int index) const {
   if (!song_.ValidIndex(index)) return {};
@@ -268,8 +280,13 @@ std::string TEventListText::Name(int index) const {
 std::string TEventListText::VoiceText(int index) {
   const TEventTab& e = song_.SongEvents[static_cast<size_t>(index)];
   const int program = evlist::Cell(e, 2);
-  const int bank = BankBefore(index, e[1] & 0xF);
-  const std::string name = Instruments ? Instruments->VoiceName(bank, program) : std::string("value");
+  const State st = StateBefore(index);
+  const int channel = e[1] & 0xF;
+  const int bank = st.bank[channel];
+  const bool drums = (st.rhythm >> channel) & 1;
+  const std::string name = !Instruments ? std::string("value")
+                           : drums      ? Instruments->DrumSetName(bank, program)
+                                        : Instruments->VoiceName(bank, program);
   return name + " [" + std::to_string(program + 1) + "]";
 }
 

@@ -67,11 +67,15 @@ class TEventListText {
   int BankBefore(int index, int channel);
   // Voice name shown for the program change at `index`: name + " [" program+1 "]".
   std::string VoiceText(int index);
+  // Whether a channel is a rhythm part just before event `index`: channel
+  // 10 unless a GS "use for rhythm part" message says otherwise.
+  bool RhythmPartBefore(int index, int channel);
 
  private:
   struct State {
     TMeterWalk walk;
     uint16_t bank[16] = {};
+    uint16_t rhythm = 1 << 9;  // one bit per channel
   };
   // Applies one event to the state; returns whether it is a time signature that took effect.
   bool Step(State& st, const TEventTab& e) const;

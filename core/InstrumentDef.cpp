@@ -99,6 +99,14 @@ std::string InstrumentDefFile::VoiceName(int bank, int program) const {
   return ini_->ReadString(section, std::to_string(program), "value");
 }
 
+std::string InstrumentDefFile::DrumSetName(int bank, int program) const {
+  // Drum sets are chosen by program alone on most GS modules: a bank without
+  // a list of its own reads the first one.
+  std::string section = ini_->ReadString("DRUM", "Patch[" + std::to_string(bank) + "]", "X");
+  if (IsMissing(section)) section = ini_->ReadString("DRUM", "Patch[0]", "value");
+  return ini_->ReadString(section, std::to_string(program), "value");
+}
+
 std::string InstrumentDefFile::DrumKeyMap(int bank, int program) const {
   return ini_->ReadString("MAIN", "Key[" + std::to_string(bank) + "," + std::to_string(program) + "]", "X");
 }

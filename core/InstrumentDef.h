@@ -44,6 +44,10 @@ class InstrumentDefFile {
   std::vector<Entry> DrumSets(const std::string& section) const;
   // Voice name of a program change, default "value" for section and name.
   std::string VoiceName(int bank, int program) const;
+  // Drum set name of a program change on a rhythm part: [DRUM] Patch[bank]
+  // (Patch[0] when the bank has none) -> section -> program; "value" when
+  // missing.
+  std::string DrumSetName(int bank, int program) const;
   // [MAIN] Key[bank,program], default "X".
   std::string DrumKeyMap(int bank, int program) const;
   // Velocity layer tops; default "127,".

@@ -126,6 +126,9 @@ class TMidi : public TRdzen {
   static void FixRolandChecksum(TEventTab& e);
   // Channel 0-15 that a GS "use for rhythm part" message names, else 255.
   int GsRhythmPartChannel(int index) const;
+  // The same for one event; `rhythm` tells whether it makes the channel a
+  // rhythm part (map 1 or 2) or a normal one (0).
+  static int GsRhythmPartChannelOf(const TEventTab& e, bool& rhythm);
 
   // --- statistics and chords ---------------------------------------------------
   void CountNotes(int section, int lowKey, int highKey);

@@ -44,11 +44,16 @@ void TMidi::FixRolandChecksum(TEventTab& e) {
 
 int TMidi::GsRhythmPartChannel(int index) const {
   if (!IsValid || !ValidIndex(index)) return 255;
-  const TEventTab& e = SongEvents[index];
+  bool rhythm = false;
+  return GsRhythmPartChannelOf(SongEvents[index], rhythm);
+}
+
+int TMidi::GsRhythmPartChannelOf(const TEventTab& e, bool& rhythm) {
   if (ClassifySysEx(e) != 3 || DataCount(e) != 10) return 255;
-  const int32_t* d = &e[3];
-  if (d[2] != 0x42 || d[3] != 0x12 || d[4] != 0x40 || d[6] != 0x15 || d[9] != 0xF7) return 255;
-  const int32_t block = d[5];
+  auto d = [&e](int k) { return e[static_cast<size_t>(3 + k)]; };
+  if (d(2) != 0x42 || d(3) != 0x12 || d(4) != 0x40 || d(6) != 0x15 || d(9) != 0xF7) return 255;
+  rhythm = d(7) != 0;
+  const int32_t block = d(5);
   if (block == 0x10) return 9;
   if (block >= 0x11 && block <= 0x19) return block - 0x11;
   if (block >= 0x1A && block <= 0x1F) return block - 0x10;

@@ -139,6 +139,42 @@ TEST_F(DefFixture, ProgramChangeUsesBankOfItsChannel) {
   EXPECT_EQ(text.Data(7), "Bank 130 piano [1]");
 }
 
+// A program change on a rhythm part names a drum set: channel 10, and any
+// channel a GS "use for rhythm part" message makes one, from that point on.
+TEST_F(DefFixture, ProgramChangeOnARhythmPartNamesADrumSet) {
+  // GS: use for rhythm part of the part of `block` (0x10 = channel 10, 0x11 =
+  // channel 1, 0x1A = channel 11): 1 map 1, 0 off.
+  auto rhythmPart = [](int block, int map) {
+    std::vector<int32_t> d = {0x41, 0x10, 0x42, 0x12, 0x40, block, 0x15, map, 0, 0xF7};
+    const int sum = 0x40 + block + 0x15 + map;
+    d[8] = (128 - sum % 128) % 128;
+    return d;
+  };
+  TMidi song;
+  SongBuilder()
+      .program(0, 25, 9)                  // 0: channel 10
+      .program(0, 25, 0)                  // 1: channel 1, a melody part
+      .sysex(10, rhythmPart(0x11, 1))     // 2: channel 1 becomes a rhythm part
+      .sysex(10, rhythmPart(0x10, 0))     // 3: channel 10 a melody part
+      .program(20, 25, 0)                 // 4
+      .program(20, 25, 9)                 // 5
+      .cc(30, 0, 8, 0)                    // 6: a bank without its own drum list
+      .program(40, 0, 0)                  // 7
+      .program(40, 3, 0)                  // 8: no such set
+      .build(song);
+  TEventListText text(song);
+  text.Instruments = &def;
+  struct Case {
+    int index;
+    const char* data;
+  } cases[] = {{0, "TR-808 [26]"}, {1, "value [26]"}, {4, "TR-808 [26]"},
+               {5, "value [26]"},  {7, "STANDARD [1]"}, {8, "value [4]"}};
+  for (const Case& c : cases) EXPECT_EQ(text.Data(c.index), c.data) << c.index;
+  EXPECT_TRUE(text.RhythmPartBefore(2, 9));
+  EXPECT_FALSE(text.RhythmPartBefore(4, 9));
+  EXPECT_TRUE(text.RhythmPartBefore(4, 0));
+}
+
 TEST(InstrumentDef, ShippedDefinitionsAreUsable) {
   const std::string dir = ExecutableDir();
   InstrumentDefFile gs;

@@ -31,6 +31,7 @@
 #include "EditTekstDlg.h"
 #include "SongText.h"
 #include "EventListEditing.h"
+#include "EventListModel.h"
 #include "MainWindow.h"
 #include "MiniDaneDlg.h"
 #include "RecordingMidiOut.h"
@@ -393,6 +394,32 @@ class EventEditingTest : public QObject {
     dlg.Edit->insert(QString::fromUtf8("\u65e5"));
     dlg.OkBtn->click();
     QCOMPARE(EventTextBytes(s.SongEvents[0]), std::string("\xC3\xB3 p\xC3\xA9\r\xE6\x97\xA5"));
+  }
+
+  // Channel 10, and a channel a GS message makes a rhythm part, name their
+  // program changes by drum set in the list and in the program editor.
+  void drumChannelProgramsAreDrumSets() {
+    const std::vector<int32_t> channel1Drums = {0x41, 0x10, 0x42, 0x12, 0x40, 0x11, 0x15, 0x01, 0x19, 0xF7};
+    auto w = Window(SongBuilder().program(0, 25, 9).program(0, 25, 0).sysex(10, channel1Drums).program(20, 25, 0));
+    struct Case {
+      int index;
+      QString listed, firstItem;
+    } cases[] = {{0, "TR-808 [26]", "1=STANDARD"}, {1, "Steel-str.Gt [26]", "1=GrandPiano"},
+                 {3, "TR-808 [26]", "1=STANDARD"}};
+    for (const Case& c : cases) {
+      QCOMPARE(w->EventModel->index(w->EventModel->RowOf(c.index), 4).data().toString(), c.listed);
+      QString first, current;
+      WhenModal([&](QWidget* d) {
+        auto* dlg = qobject_cast<TEditPGDlg*>(d);
+        QVERIFY(dlg);
+        first = dlg->ListaPGBox->item(0)->text();
+        current = dlg->ListaPGBox->currentItem()->text();
+        dlg->AnulujBtn->click();
+      });
+      PressOnRow(*w, c.index, Qt::Key_Return);
+      QCOMPARE(first, c.firstItem);
+      QVERIFY2(current.startsWith(QStringLiteral("26=")), qPrintable(current));
+    }
   }
 
   void metaEditor() {

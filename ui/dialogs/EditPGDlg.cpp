@@ -36,6 +36,13 @@ void TEditPGDlg::Load() {
   if (!s.ValidIndex(EventIndex) || s.SongEvents[static_cast<size_t>(EventIndex)].size() < 3) return;
   loading_ = true;
   const TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
+  QStringList names = DrumSetNames ? DrumSetNames(EventIndex) : QStringList();
+  if (names.size() != 128) {
+    names.clear();
+    for (const char* name : GmProgramNames) names << QString::fromLatin1(name);
+  }
+  ListaPGBox->clear();
+  ListaPGBox->addItems(names);
   ChanelBox->setCurrentIndex(e[1] & 0x0F);
   ListaPGBox->setCurrentRow(e[2] & 0x7F);
   loading_ = false;

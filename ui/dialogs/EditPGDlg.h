@@ -1,6 +1,9 @@
 // Editor of one program change: channel and program.
 #pragma once
 
+#include <QStringList>
+#include <functional>
+
 #include "DialogConventions.h"
 
 class QComboBox;
@@ -13,6 +16,10 @@ class TEditPGDlg : public TEditDlgBase {
   QComboBox* ChanelBox = nullptr;
   QListWidget* ListaPGBox = nullptr;
   void Load() override;
+  // The 128 names to list for the edited program change when its channel is
+  // a rhythm part there (the drum sets of the instrument definition); empty:
+  // the General MIDI voices.
+  std::function<QStringList(int eventIndex)> DrumSetNames;
 
  protected:
   void Apply() override;

@@ -2,7 +2,10 @@
 
 #include <QAction>
 
+#include "Cp1250.h"
 #include "EditCAFDlg.h"
+#include "EventListText.h"
+#include "InstrumentDef.h"
 #include "EditCCDlg.h"
 #include "EditEventDlg.h"
 #include "EditNoteDlg.h"
@@ -33,6 +36,20 @@ TEventListEditing::TEventListEditing(T_MainWindow& window) : QObject(&window), w
   EditPAFDlg = new TEditPAFDlg(env, &w_);
   EditCCDlg = new TEditCCDlg(env, &w_);
   EditPGDlg = new TEditPGDlg(env, &w_);
+  EditPGDlg->DrumSetNames = [this](int index) {
+    QStringList names;
+    const TGSmid& s = w_.SongEngine;
+    if (!w_.InstrumentDef || !w_.InstrumentDef->IsValid() || !s.ValidIndex(index)) return names;
+    TEventListText text(s);
+    const int channel = s.SongEvents[static_cast<size_t>(index)][1] & 0xF;
+    if (!text.RhythmPartBefore(index, channel)) return names;
+    const int bank = text.BankBefore(index, channel);
+    for (int p = 0; p < 128; ++p) {
+      const std::string name = w_.InstrumentDef->DrumSetName(bank, p);
+      names << QStringLiteral("%1=%2").arg(p + 1).arg(name == "value" ? QString() : QString::fromStdString(Cp1250ToUtf8(name)));
+    }
+    return names;
+  };
   EditCAFDlg = new TEditCAFDlg(env, &w_);
   EditPBDlg = new TEditPBDlg(env, &w_);
   EditEventDlg = new TEditEventDlg(env, &w_);
