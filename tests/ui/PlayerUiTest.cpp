@@ -73,6 +73,35 @@ class PlayerUiTest : public QObject {
     QVERIFY(!d->dlg->MutePauseChck->isChecked());
   }
 
+  // A stored name no device has: the list shows the output the player uses.
+  void outputListShowsTheDeviceInUse() {
+    struct Case {
+      QString inUse, shown;
+    } cases[] = {{"Built-in synth (FluidSynth)", "Built-in synth (FluidSynth)"}, {"", ""}};
+    for (const Case& c : cases) {
+      auto d = NewDlg({"Midi Through:Midi Through Port-0", "Built-in synth (FluidSynth)"});
+      d->dlg->DeviceInUse = [&c] { return c.inUse; };
+      d->dlg->Load();
+      QCOMPARE(d->dlg->MidiDevCmb->currentText(), c.shown);
+      d->dlg->Apply();
+      QCOMPARE(d->settings.midiNameOut, c.inUse.isEmpty() ? QStringLiteral("GS") : c.inUse);
+    }
+  }
+
+  // The loop bars field and its up-down are one spin box: the arrows and the
+  // Up key step the number shown in the field.
+  void loopBarsIsOneSpinBox() {
+    auto d = NewDlg({"GS"});
+    d->dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d->dlg.get()));
+    QCOMPARE(d->dlg->SkokEdit->parentWidget(), static_cast<QWidget*>(d->dlg->UpDn));
+    QVERIFY(d->dlg->UpDn->rect().contains(d->dlg->SkokEdit->geometry()));
+    QTest::keyClick(d->dlg->SkokEdit, Qt::Key_Up);
+    QCOMPARE(d->dlg->SkokEdit->text(), QStringLiteral("9"));
+    QCOMPARE(d->dlg->UpDn->value(), 9);
+    QVERIFY(d->dlg->findChild<QLineEdit*>("SkokEdit"));
+  }
+
   void applyCases_data() {
     QTest::addColumn<QString>("map");
     QTest::addColumn<QString>("device");

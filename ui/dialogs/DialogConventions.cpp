@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QWheelEvent>
 
 TEditDlgBase::TEditDlgBase(const TDlgEnv& env, QWidget* parent) : QDialog(parent), env_(env) {
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -166,6 +169,59 @@ void TValueMirror::FromControl(int v) {
   edit_->setText(QString::number(v));
   busy_ = false;
   emit Changed(Value());
+}
+
+namespace {
+// Keeps the field over the up-down's text area and passes stepping keys on.
+class TSpinJoint : public QObject {
+ public:
+  TSpinJoint(QLineEdit* edit, QSpinBox* upDn) : QObject(upDn), edit_(edit), upDn_(upDn) {}
+  void Place() {
+    QStyleOptionSpinBox opt;
+    opt.initFrom(upDn_);
+    opt.subControls = QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    opt.frame = true;
+    opt.buttonSymbols = upDn_->buttonSymbols();
+    edit_->setGeometry(upDn_->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxEditField, upDn_));
+    edit_->raise();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == upDn_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) Place();
+    if (watched == edit_ && event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        upDn_->stepBy(key == Qt::Key_Up ? 1 : -1);
+        return true;
+      }
+    }
+    if (watched == edit_ && event->type() == QEvent::Wheel) {
+      upDn_->stepBy(static_cast<QWheelEvent*>(event)->angleDelta().y() > 0 ? 1 : -1);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  QLineEdit* edit_;
+  QSpinBox* upDn_;
+};
+}  // namespace
+
+void JoinAsSpinBox(QLineEdit* edit, QSpinBox* upDn, int width) {
+  upDn->setFixedWidth(width);
+  edit->setParent(upDn);
+  edit->setFrame(false);
+  edit->setMinimumWidth(0);
+  edit->setMaximumWidth(QWIDGETSIZE_MAX);
+  edit->setAutoFillBackground(true);
+  upDn->setFocusProxy(edit);
+  auto* joint = new TSpinJoint(edit, upDn);
+  upDn->installEventFilter(joint);
+  edit->installEventFilter(joint);
+  joint->Place();
+  edit->show();
 }
 
 void PadCaptions(QPushButton* ok, QPushButton* cancel) {

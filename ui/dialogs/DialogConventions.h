@@ -91,6 +91,11 @@ class TValueMirror : public QObject {
   bool busy_ = false;
 };
 
+// Shows an edit field and its up-down as one spin box: the field sits over
+// the up-down's own text, Up and Down (and the wheel) on the field step it.
+// Both keep their names and roles; the up-down takes the width given.
+void JoinAsSpinBox(QLineEdit* edit, QSpinBox* upDn, int width);
+
 // Pads OK and Cancel with blanks on both sides, in turn, until neither is
 // narrower than the other.
 void PadCaptions(QPushButton* ok, QPushButton* cancel);

@@ -90,6 +90,10 @@ TPlayerStrip::TPlayerStrip(T_MainWindow& window)
   SetPlayDlg = new TSetPlayDlg(window.Settings, window.SongEngine.ProgramDir,
                                [&window](int n) { return window.Msg(n); }, &window);
   SetPlayDlg->SetMutePause = [this](bool on) { player_->MutePause = on; };
+  SetPlayDlg->DeviceInUse = [this] {
+    const MidiOut* out = player_->Output();
+    return out ? QString::fromStdString(out->Name()) : QString();
+  };
   if (window.SetPlayInsMnu) {
     window.SetPlayInsMnu->setEnabled(true);
     connect(window.SetPlayInsMnu, &QAction::triggered, this, [this] { SetPlayDlg->exec(); });

@@ -20,16 +20,14 @@ TSongTempoDlg::TSongTempoDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase
   slower->setObjectName("SlowerLbl");
   WarEdt = new QLineEdit(this);
   WarEdt->setObjectName("WarEdt");
-  WarEdt->setFixedWidth(60);
   WarEdt->setAlignment(Qt::AlignRight);
   MakeNumberField(WarEdt, 3, [this] { NegateField(WarEdt); });
   TempoUpDn = new QSpinBox(this);
   TempoUpDn->setObjectName("TempoUpDn");
   TempoUpDn->setRange(-30, 30);
-  TempoUpDn->setFixedWidth(24);  // arrows only; the number shows in WarEdt
+  JoinAsSpinBox(WarEdt, TempoUpDn, 80);
   grid->addWidget(faster, 0, 0, 1, 2, Qt::AlignHCenter);
-  grid->addWidget(WarEdt, 1, 0);
-  grid->addWidget(TempoUpDn, 1, 1);
+  grid->addWidget(TempoUpDn, 1, 0, 1, 2, Qt::AlignHCenter);
   grid->addWidget(new QLabel("BPM", this), 1, 2);
   grid->addWidget(slower, 2, 0, 1, 2, Qt::AlignHCenter);
   top->addLayout(grid);

@@ -37,6 +37,7 @@ TSetPlayDlg::TSetPlayDlg(TSettings& settings, std::string programDir, std::funct
   auto* g2 = new QGridLayout(DeviceGrp);
   PortLbl = new QLabel(Text(664), DeviceGrp);
   MidiDevCmb = new QComboBox(DeviceGrp);
+  MidiDevCmb->setObjectName("MidiDevCmb");
   MidiDevCmb->setMinimumWidth(220);
   g2->addWidget(PortLbl, 0, 0);
   g2->addWidget(MidiDevCmb, 0, 1);
@@ -46,15 +47,17 @@ TSetPlayDlg::TSetPlayDlg(TSettings& settings, std::string programDir, std::funct
   auto* g3 = new QGridLayout(ControlGrp);
   PetlaLbl = new QLabel(Text(666), ControlGrp);
   SkokEdit = new QLineEdit(ControlGrp);
-  SkokEdit->setMaximumWidth(40);
+  SkokEdit->setObjectName("SkokEdit");
+  SkokEdit->setAlignment(Qt::AlignRight);
   UpDn = new QSpinBox(ControlGrp);
+  UpDn->setObjectName("UpDn");
   UpDn->setRange(2, 28);
   MakeNumberField(SkokEdit, 2);
+  JoinAsSpinBox(SkokEdit, UpDn, 70);
   skok_ = new TValueMirror(SkokEdit, nullptr, UpDn, this);
   MutePauseChck = new QCheckBox(Text(667), ControlGrp);
   g3->addWidget(PetlaLbl, 0, 0);
-  g3->addWidget(SkokEdit, 0, 1);
-  g3->addWidget(UpDn, 0, 2);
+  g3->addWidget(UpDn, 0, 1, 1, 2, Qt::AlignLeft);
   g3->addWidget(MutePauseChck, 1, 0, 1, 3);
   root->addWidget(ControlGrp);
 
@@ -84,8 +87,12 @@ void TSetPlayDlg::Load() {
   MidiDevCmb->clear();
   const std::vector<std::string> devices = ListDevices ? ListDevices() : std::vector<std::string>{};
   for (const std::string& d : devices) MidiDevCmb->addItem(QString::fromStdString(d));
-  // Exact comparison: "GS" does not select "GS Wavetable".
-  MidiDevCmb->setCurrentIndex(MidiDevCmb->findText(settings_.midiNameOut, Qt::MatchExactly | Qt::MatchCaseSensitive));
+  // Exact comparison: "GS" does not select "GS Wavetable".  A stored name
+  // that no device has leaves the player on another one: show that one.
+  int shown = MidiDevCmb->findText(settings_.midiNameOut, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (shown < 0 && DeviceInUse)
+    shown = MidiDevCmb->findText(DeviceInUse(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  MidiDevCmb->setCurrentIndex(shown);
 
   skok_->SetValue(settings_.SkokWstecz);
   MutePauseChck->setChecked(settings_.bCichaPauza);

@@ -36,6 +36,8 @@ class TSetPlayDlg : public QDialog {
 
   // The output devices in device order (default: the system's ports and the built-in synth).
   std::function<std::vector<std::string>()> ListDevices;
+  // Name of the output the player has open now; empty when none.
+  std::function<QString()> DeviceInUse;
   // Shows message n in an information box (tests replace it).
   std::function<void(int n)> ShowMessage;
   // The player's mute-pause flag, changed at once on Apply.
