@@ -755,6 +755,10 @@
         <source>The file %s was not opened:</source>
         <translation>Die Datei %s wurde nicht geöffnet:</translation>
     </message>
+    <message id="988">
+        <source>The manual could not be opened. It is here: %s</source>
+        <translation>Das Handbuch konnte nicht geöffnet werden. Es liegt hier: %s</translation>
+    </message>
     <message id="990">
         <source>error in the dictionary slownik.ini: [%s] %s=%s is not a hexadecimal value, the step was stopped</source>
         <translation>Fehler im Wörterbuch slownik.ini: [%s] %s=%s ist kein Hexadezimalwert, der Schritt wurde abgebrochen</translation>

@@ -755,6 +755,10 @@
         <source>The file %s was not opened:</source>
         <translation>The file %s was not opened:</translation>
     </message>
+    <message id="988">
+        <source>The manual could not be opened. It is here: %s</source>
+        <translation>The manual could not be opened. It is here: %s</translation>
+    </message>
     <message id="990">
         <source>error in the dictionary slownik.ini: [%s] %s=%s is not a hexadecimal value, the step was stopped</source>
         <translation>error in the dictionary slownik.ini: [%s] %s=%s is not a hexadecimal value, the step was stopped</translation>

@@ -755,6 +755,10 @@
         <source>The file %s was not opened:</source>
         <translation>Het bestand %s is niet geopend:</translation>
     </message>
+    <message id="988">
+        <source>The manual could not be opened. It is here: %s</source>
+        <translation>De handleiding kon niet worden geopend. U vindt deze hier: %s</translation>
+    </message>
     <message id="990">
         <source>error in the dictionary slownik.ini: [%s] %s=%s is not a hexadecimal value, the step was stopped</source>
         <translation>fout in het woordenboek slownik.ini: [%s] %s=%s is geen hexadecimale waarde, de stap is afgebroken</translation>

@@ -755,6 +755,10 @@
         <source>The file %s was not opened:</source>
         <translation>Nie otwarto pliku %s:</translation>
     </message>
+    <message id="988">
+        <source>The manual could not be opened. It is here: %s</source>
+        <translation>Nie udało się otworzyć instrukcji. Znajduje się tutaj: %s</translation>
+    </message>
     <message id="990">
         <source>error in the dictionary slownik.ini: [%s] %s=%s is not a hexadecimal value, the step was stopped</source>
         <translation>błąd w słowniku slownik.ini: [%s] %s=%s nie jest wartością szesnastkową, krok został przerwany</translation>

@@ -294,7 +294,10 @@ class MainWindowTest : public QObject {
     w->OpenFile(Write("report.mid", MixedSong().smf0()));
     w->ReportDir = dir_.filePath("docs");
     QString opened;
-    w->OpenWithDesktop = [&](const QString& path) { opened = path; };
+    w->OpenWithDesktop = [&](const QString& path) {
+      opened = path;
+      return true;
+    };
     QTest::mouseClick(w->StatusPanels[3], Qt::LeftButton);
     QCOMPARE(opened, QDir(dir_.filePath("docs")).filePath("raportSX.txt"));
     QFile f(opened);
@@ -439,6 +442,27 @@ class MainWindowTest : public QObject {
           w->SongEngine.SongEvents[static_cast<size_t>(w->EventModel->EventAt(row))][1] <= status::Lyric)
         texts << w->EventModel->index(row, 4).data().toString();
     QCOMPARE(texts, (QStringList{QString::fromUtf8("Königin"), QString::fromUtf8("ó pé")}));
+  }
+
+  // F1 opens the manual; when nothing can open it, the user learns where it is.
+  void manualThatCannotBeOpenedIsNamed() {
+    struct Case {
+      bool opens;
+      int boxes;
+    } cases[] = {{true, 0}, {false, 1}};
+    for (const Case& c : cases) {
+      Boxes boxes;
+      auto w = NewWindow(boxes);
+      QString opened;
+      w->OpenWithDesktop = [&](const QString& path) {
+        opened = path;
+        return c.opens;
+      };
+      w->InstrukcjaMnu->trigger();
+      QVERIFY(opened.endsWith(QStringLiteral("manual_en.html")));
+      QCOMPARE(boxes.texts.size(), c.boxes);
+      if (c.boxes) QVERIFY2(boxes.texts[0].contains(QDir::toNativeSeparators(opened)), qPrintable(boxes.texts[0]));
+    }
   }
 
   void openingWhilePlayingRefuses() {

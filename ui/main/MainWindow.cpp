@@ -759,7 +759,10 @@ void T_MainWindow::WriteReportFile() {
 
 void T_MainWindow::ShowManual() {
   const QString name = LanguageBase == 1000 ? QStringLiteral("manual_pl.html") : QStringLiteral("manual_en.html");
-  OpenWithDesktop(QString::fromStdString(SongEngine.ProgramDir) + name);
+  const QString path = QString::fromStdString(SongEngine.ProgramDir) + name;
+  // Without a browser the key would do nothing visible: say where the manual is.
+  if (!QFileInfo::exists(path) || !OpenWithDesktop(path))
+    Box(Msg(988).replace(QStringLiteral("%s"), QDir::toNativeSeparators(path)), Msg(957));
 }
 
 void T_MainWindow::ShowAbout() {

@@ -82,9 +82,10 @@ class T_MainWindow : public QMainWindow {
       MessageBoxHook;
   // Called whenever the window becomes active (the player reopens its output).
   std::function<void()> OnActivated;
-  // Opens a file with the desktop's default application (report, manual).
-  std::function<void(const QString& path)> OpenWithDesktop = [](const QString& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  // Opens a file with the desktop's default application (report, manual);
+  // false when no application could be started.
+  std::function<bool(const QString& path)> OpenWithDesktop = [](const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
   };
   // Folder of "raportSX.txt"; empty: the user's documents folder.
   QString ReportDir;
