@@ -114,7 +114,7 @@ void TLyricBox::paintEvent(QPaintEvent*) {
     } else {
       p.setPen(fg);
     }
-    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text);
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text);
     at += w;
   }
 }
@@ -181,6 +181,13 @@ void TRolkaBox::paintEvent(QPaintEvent*) {
     }
   }
 
+  // Syllables get a font whose whole line (accents above capitals included)
+  // fits their row.
+  QFont syllableFont = f;
+  while (syllableFont.pixelSize() > 6 && QFontMetrics(syllableFont).height() > h)
+    syllableFont.setPixelSize(syllableFont.pixelSize() - 1);
+  const QFontMetrics sfm(syllableFont);
+
   // Events in view; syllable boxes are drawn once the next one's place is known.
   struct Syllable {
     int x;
@@ -215,14 +222,18 @@ void TRolkaBox::paintEvent(QPaintEvent*) {
   for (size_t i = 0; i < syllables.size(); ++i) {
     // Of the syllables on one pixel the last one shows, up to the next one elsewhere.
     if (i + 1 < syllables.size() && syllables[i + 1].x <= syllables[i].x) continue;
-    int width = fm.horizontalAdvance(syllables[i].text) + 2;
+    int width = sfm.horizontalAdvance(syllables[i].text) + 2;
     size_t next = i + 1;
     while (next < syllables.size() && syllables[next].x <= syllables[i].x) ++next;
     if (next < syllables.size()) width = std::min(width, std::max(3, syllables[next].x - syllables[i].x - 1));
-    const QRect r(syllables[i].x, 2 * h + (h - fontHeight) / 2, width, fontHeight + 1);
+    // The box is as tall as the font's whole line, so the accents of
+    // capitals ("Ś") stay inside it.
+    const QRect r(syllables[i].x, 2 * h + (h - sfm.height()) / 2, width, sfm.height());
     p.fillRect(r, kCream);
     p.setPen(Qt::black);
+    p.setFont(syllableFont);
     p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, syllables[i].text);
+    p.setFont(f);
   }
   // The working range along row 3.
   const int64_t from = page_.FromTick(), to = page_.ToTick();
