@@ -44,6 +44,22 @@ bool IsSongFile(const fs::path& p) {
   return ext == ".mid" || ext == ".kar" || ext == ".sty" || ext == ".prs" || ext == ".sst";
 }
 
+// Where a song goes in the output folder: a song found inside a given folder
+// keeps its place below that folder, so that equal names in two subfolders
+// do not overwrite each other.
+std::string OutputPath(const fs::path& outDir, const fs::path& input, const std::vector<std::string>& args) {
+  for (const std::string& a : args) {
+    std::error_code ec;
+    if (!fs::is_directory(a, ec)) continue;
+    const fs::path rel = input.lexically_relative(fs::path(a));
+    if (!rel.empty() && *rel.begin() != "..") {
+      fs::create_directories((outDir / rel).parent_path(), ec);
+      return (outDir / rel).string();
+    }
+  }
+  return (outDir / input.filename()).string();
+}
+
 std::string UiText(const CliContext& ctx, int id, const char* english) {
   std::string text;
   if (ctx.messages && ctx.messages->Lookup(ctx.languageBase, id, text)) return text;
@@ -56,6 +72,7 @@ int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
   const bool haveOut = cli::TakeOption(args, "-o", out) || cli::TakeOption(args, "--output", out);
   const bool inPlace = cli::TakeFlag(args, "--in-place");
   const bool force = cli::TakeFlag(args, "--force");
+  const bool recursive = cli::TakeFlag(args, "-r") || cli::TakeFlag(args, "--recursive");
   const bool defaults = cli::TakeFlag(args, "--defaults");
   const bool haveSkip = cli::TakeOption(args, "--skip", skip);
   const bool haveDictionary = cli::TakeOption(args, "--dictionary", dictionary);
@@ -95,14 +112,23 @@ int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
       return cli::UsageError("validate", "the copyright text has a character outside code page 1250: " + bad);
   }
 
-  // The songs: files as given, folders by their song files (not recursive).
+  // The songs: files as given, folders by their song files (with -r those of
+  // the folders inside too: karaoke collections live in subfolders).
   std::vector<fs::path> inputs;
   for (const std::string& a : args) {
     std::error_code ec;
     if (fs::is_directory(a, ec)) {
       std::vector<fs::path> found;
-      for (const auto& entry : fs::directory_iterator(a, ec))
-        if (entry.is_regular_file() && IsSongFile(entry.path())) found.push_back(entry.path());
+      auto take = [&found](const fs::directory_entry& entry) {
+        std::error_code fileEc;
+        if (entry.is_regular_file(fileEc) && IsSongFile(entry.path())) found.push_back(entry.path());
+      };
+      if (recursive) {
+        for (const auto& entry : fs::recursive_directory_iterator(a, fs::directory_options::skip_permission_denied, ec))
+          take(entry);
+      } else {
+        for (const auto& entry : fs::directory_iterator(a, ec)) take(entry);
+      }
       std::sort(found.begin(), found.end());
       inputs.insert(inputs.end(), found.begin(), found.end());
     } else {
@@ -159,7 +185,7 @@ int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
     }
     std::string target;
     if (inPlace) target = input.string();
-    if (haveOut) target = outIsDir ? (fs::path(out) / input.filename()).string() : out;
+    if (haveOut) target = outIsDir ? OutputPath(fs::path(out), input, args) : out;
     std::error_code same;
     if (!target.empty() && engine.TrackErrors && !force && fs::equivalent(target, input, same)) {
       // The file holds more than could be read: writing over it would lose that.
@@ -179,7 +205,7 @@ int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
 
 CommandRegistration reg{
     "validate", "run \"Validation SMF\" on songs (files or folders)",
-    "Usage: solfex [--lang pl|en|de|nl] validate FILE|FOLDER... [-o OUT | --in-place [--force]]\n"
+    "Usage: solfex [--lang pl|en|de|nl] validate [-r] FILE|FOLDER... [-o OUT | --in-place [--force]]\n"
     "                                         [--skip PASS,...] [--defaults]\n"
     "                                         [--dictionary FILE] [--copyright TEXT]\n\n"
     "Cleans each song for playback on a GS sound module, as the program's\n"
@@ -195,6 +221,8 @@ CommandRegistration reg{
     "counts as unnecessary come from the program's stored settings (--defaults:\n"
     "the settings of a first start).\n\n"
     "  FOLDER           every .mid, .kar, .sty, .prs and .sst file in it\n"
+    "  -r, --recursive  also those in the folders inside FOLDER (with -o they keep\n"
+    "                   their place below the output folder)\n"
     "  -o OUT           save the result to OUT (a folder when there are several songs)\n"
     "  --in-place       save the result over each song\n"
     "                   (without -o or --in-place nothing is saved: a dry run)\n"

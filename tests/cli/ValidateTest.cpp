@@ -226,6 +226,30 @@ TEST(ValidateCommand, KaraokeWordsOfFormatOneSongsSurvive) {
   }
 }
 
+// A karaoke collection lives in subfolders: -r walks them, and each song
+// keeps its place below the output folder.
+TEST(ValidateCommand, RecursiveWalksSubfolders) {
+  TempDir dir;
+  for (const char* sub : {"songs/sub/deeper", "flat", "deep"}) std::filesystem::create_directories(dir.path(sub));
+  dir.file("songs/a.mid", SongBuilder().note(0, 60, 100, 480).smf0());
+  dir.file("songs/sub/b.kar", SongBuilder().note(0, 62, 100, 480).smf0());
+  dir.file("songs/sub/deeper/a.mid", SongBuilder().note(0, 64, 100, 480).smf0());
+  struct Case {
+    std::string options, out;
+    std::vector<std::string> written, notWritten;
+  } cases[] = {
+      {"", "flat", {"flat/a.mid"}, {"flat/b.kar", "flat/sub/b.kar"}},
+      {"-r ", "deep", {"deep/a.mid", "deep/sub/b.kar", "deep/sub/deeper/a.mid"}, {"deep/b.kar"}},
+  };
+  for (const Case& c : cases) {
+    const ShellRun run = Shell(Validate(c.options + dir.path("songs") + " -o " + dir.path(c.out)));
+    EXPECT_EQ(run.status, 0) << run.output;
+    for (const std::string& f : c.written) ExpectReopensCleanly(dir.path(f));
+    for (const std::string& f : c.notWritten) EXPECT_FALSE(std::filesystem::exists(dir.path(f))) << f;
+  }
+  EXPECT_EQ(Notes(Open(dir.path("deep/sub/deeper/a.mid")).events), (std::vector<Note>{{0, 64, 0}}));
+}
+
 // A file cut short opens with what it holds; saving the validated song over
 // it would lose the rest, so --in-place leaves it alone unless forced.
 TEST(ValidateCommand, InPlaceLeavesAPartlyReadFileAlone) {
