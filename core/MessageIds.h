@@ -10,6 +10,11 @@ constexpr int NoAccess = 107;
 constexpr int FileTooLarge = 130;
 constexpr int TextToLyricDone = 182;
 
+// The main window's files and help.
+constexpr int SaveOverPartlyRead = 986;
+constexpr int FileNotOpened = 987;       // "%s": the file's name
+constexpr int ManualNotOpened = 988;     // "%s": the manual's path
+
 // The karaoke page and its text tools.
 constexpr int UnwritableCharacter = 991;  // "%s": the character
 constexpr int LinesNotDivided = 992;      // "%s": the lines

@@ -23,6 +23,7 @@
 #include "UiTestSettings.h"
 #include "EventListModel.h"
 #include "MainWindow.h"
+#include "MessageIds.h"
 #include "SongBuilder.h"
 
 namespace {
@@ -360,7 +361,7 @@ class MainWindowTest : public QObject {
     w->AskSaveTarget = [&] { return target; };
     boxes.answer = QMessageBox::No;
     QVERIFY(!w->Save());
-    QCOMPARE(boxes.texts, QStringList{w->Msg(986)});
+    QCOMPARE(boxes.texts, QStringList{w->Msg(msg::SaveOverPartlyRead)});
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll().size(), static_cast<qint64>(bytes.size()));

@@ -36,6 +36,7 @@
 
 #include "EventListModel.h"
 #include "KaraokePage.h"
+#include "MessageIds.h"
 #include "IniFile.h"
 #include "InstrumentDef.h"
 #include "QtMessageSource.h"
@@ -669,7 +670,7 @@ bool T_MainWindow::OpenFile(const QString& path) {
   if (!opened) {
     // What was loaded stays, title included; the reason goes to the user.
     RefreshTitleAndStatus();
-    Box(Msg(987).replace(QStringLiteral("%s"), QFileInfo(path).fileName()) + '\n' +
+    Box(Msg(msg::FileNotOpened).replace(QStringLiteral("%s"), QFileInfo(path).fileName()) + '\n' +
             QString::fromStdString(SongEngine.Report.back()),
         Msg(957));
     return false;
@@ -704,7 +705,7 @@ bool T_MainWindow::Save() {
 bool T_MainWindow::SaveTo(const QString& path) {
   if (!SongEngine.IsValid) return false;
   const bool overPartlyRead = !partlyReadFile_.isEmpty() && SameFile(path, partlyReadFile_);
-  if (overPartlyRead && Box(Msg(986), Msg(403), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return false;
+  if (overPartlyRead && Box(Msg(msg::SaveOverPartlyRead), Msg(403), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return false;
   const bool ok = Session.Save(Local(path));
   if (ok && overPartlyRead) partlyReadFile_.clear();
   if (ok) {
@@ -762,7 +763,7 @@ void T_MainWindow::ShowManual() {
   const QString path = QString::fromStdString(SongEngine.ProgramDir) + name;
   // Without a browser the key would do nothing visible: say where the manual is.
   if (!QFileInfo::exists(path) || !OpenWithDesktop(path))
-    Box(Msg(988).replace(QStringLiteral("%s"), QDir::toNativeSeparators(path)), Msg(957));
+    Box(Msg(msg::ManualNotOpened).replace(QStringLiteral("%s"), QDir::toNativeSeparators(path)), Msg(957));
 }
 
 void T_MainWindow::ShowAbout() {
