@@ -32,13 +32,13 @@ const char* MetaName(int type) {
   }
 }
 
-const char* ChannelKind(int statusCell) {
-  switch (statusCell & 0xF0) {
-    case 0xA0: return "polyphonic aftertouch";
-    case 0xB0: return "control change";
-    case 0xC0: return "program change";
-    case 0xD0: return "channel aftertouch";
-    case 0xE0: return "pitch bend";
+const char* ChannelKindName(cell::Kind kind) {
+  switch (kind) {
+    case cell::Kind::PolyAftertouch: return "polyphonic aftertouch";
+    case cell::Kind::Controller: return "control change";
+    case cell::Kind::Program: return "program change";
+    case cell::Kind::ChannelAftertouch: return "channel aftertouch";
+    case cell::Kind::PitchBend: return "pitch bend";
     default: return "?";
   }
 }
@@ -79,11 +79,11 @@ int Info(const std::vector<std::string>& args, CliContext& ctx) {
     std::map<std::string, size_t> channel;
     std::map<int, size_t> meta;
     for (const TEventTab& e : engine.SongEvents) {
-      const int32_t st = e[1];
-      if (st >= 0x90 && st <= 0x9F) (e[3] > 0 ? noteOns : noteOffs)++;
-      else if (st >= 0xA0 && st <= 0xEF) channel[ChannelKind(st)]++;
-      else if (st == status::SysEx) ++sysex;
-      else if (st >= status::Meta) meta[st & 0xFF]++;
+      if (cell::IsNoteOn(e)) ++noteOns;
+      else if (cell::IsNoteOff(e)) ++noteOffs;
+      else if (cell::IsChannel(e)) channel[ChannelKindName(cell::KindOf(e))]++;
+      else if (cell::IsSysEx(e)) ++sysex;
+      else if (cell::IsMeta(e)) meta[cell::MetaType(e)]++;
     }
     std::cout << "  events: " << engine.SongEvents.size() << '\n';
     std::cout << "    note on: " << noteOns << '\n';

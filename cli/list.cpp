@@ -18,7 +18,7 @@ void AppendLine(std::string& out, int index, const TEventTab& e, const TPosText&
   char head[96];
   const int32_t st = e[1];
   char channel[4] = "";
-  if (st >= 0x80 && st <= 0xEF) std::snprintf(channel, sizeof channel, "%d", (st & 0x0F) + 1);
+  if (cell::IsChannelStatus(st)) std::snprintf(channel, sizeof channel, "%d", cell::ChannelOf(st) + 1);
   const int n = std::snprintf(head, sizeof head, "%d\t%d\t%s\t%s\t%X\t", index, e[0], pos.c_str(), channel,
                               static_cast<unsigned>(st));
   out.append(head, static_cast<size_t>(n));

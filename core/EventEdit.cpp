@@ -3,11 +3,12 @@
 // exchanging references, never by copying cells.
 #include <algorithm>
 
+#include "EventCells.h"
 #include "Midi.h"
 
 namespace {
-bool IsNoteOn(const TEventTab& e) { return e.size() >= 4 && e[1] >= 0x90 && e[1] <= 0x9F && e[3] > 0; }
-bool IsNoteOff(const TEventTab& e) { return e.size() >= 4 && e[1] >= 0x90 && e[1] <= 0x9F && e[3] == 0; }
+using cell::IsNoteOff;
+using cell::IsNoteOn;
 // A delta the file format can hold.
 bool Storable(int64_t delta) { return delta >= 0 && delta <= TRdzen::kMaxVarLen; }
 }  // namespace
@@ -20,11 +21,9 @@ bool TMidi::EventCellsOk(int32_t statusCell, const std::vector<int32_t>& data) {
     if (i == 0 && hasLength) continue;
     if (data[i] < 0 || data[i] > 255) return false;
   }
-  if (statusCell >= 0x90 && statusCell <= 0xEF) {
-    const size_t need = (statusCell >= 0xC0 && statusCell <= 0xDF) ? 1 : 2;
-    return data.size() == need;
-  }
-  if (statusCell == status::SysEx || (statusCell >= status::Meta && statusCell <= 0xFFFF)) {
+  if (cell::IsChannelStatus(statusCell) && cell::KindOf(statusCell) != cell::Kind::NoteOff)
+    return data.size() == static_cast<size_t>(cell::DataBytes(statusCell));
+  if (statusCell == status::SysEx || cell::IsMetaStatus(statusCell)) {
     // A second End of Track would cut the song short when it is written.
     if (statusCell == status::EndOfTrack) return false;
     return data[0] == static_cast<int32_t>(data.size()) - 1;
@@ -118,12 +117,10 @@ bool TMidi::DeleteEvent(int index) {
 
 bool TMidi::DeleteNote(int index) {
   if (!IsValid || !ValidIndex(index) || index == LastIndex() || !IsNoteOn(SongEvents[index])) return false;
-  const int32_t st = SongEvents[index][1];
-  const int32_t key = SongEvents[index][2];
   int off = -1;
   for (int j = index + 1; j < LastIndex(); ++j) {
     const TEventTab& e = SongEvents[j];
-    if (e[1] == st && IsNoteOff(e) && e[2] == key) {
+    if (cell::ClosesNote(e, SongEvents[index])) {
       off = j;
       break;
     }

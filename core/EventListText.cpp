@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "EventCells.h"
 #include "IniFile.h"
 #include "InstrumentDef.h"
 #include "Midi.h"
@@ -182,8 +183,8 @@ std::string HexCells(const TEventTab& e, size_t first) {
 bool TEventListText::Step(State& st, const TEventTab& e) const {
   if (e.size() < 2) return false;
   const int32_t s = e[1];
-  if (s >= 0xB0 && s <= 0xBF && e.size() >= 4) {
-    uint16_t& bank = st.bank[s & 0xF];
+  if (cell::Is(e, cell::Kind::Controller)) {
+    uint16_t& bank = st.bank[cell::ChannelOf(s)];
     if (e[2] == 0) bank = static_cast<uint16_t>((e[3] & 0x7F) * 128 + bank % 128);
     else if (e[2] == 32) bank = static_cast<uint16_t>((bank & ~0x7F) | (e[3] & 0x7F));
   }
@@ -252,7 +253,7 @@ std::string TEventListText::Channel(int index) const {
   if (!song_.ValidIndex(index)) return {};
   const TEventTab& e = song_.SongEvents[static_cast<size_t>(index)];
   if (e.size() < 2) return {};
-  if (e[1] >= 0x90 && e[1] <= 0xEF) return std::to_string((e[1] & 0xF) + 1);
+  if (cell::IsChannelStatus(e[1])) return std::to_string(cell::ChannelOf(e[1]) + 1);
   if (e[1] == status::SysEx) return evlist::GsPartLabel(e);
   return {};
 }
@@ -263,14 +264,17 @@ std::string TEventListText::Name(int index) const {
   if (e.size() < 2) return UnknownMidiText;
   const int32_t s = e[1];
   const int d1 = evlist::Cell(e, 2), d2 = evlist::Cell(e, 3);
-  if (s >= 0x90 && s <= 0x9F) return (d2 > 0 ? "Note  On  [" : "Note  Off [") + std::string(NoteName(d1 & 0x7F)) + "]";
-  if (s >= 0xA0 && s <= 0xAF) return "Poli After  [" + std::string(NoteName(d1 & 0x7F)) + "]";
-  if (s >= 0xB0 && s <= 0xBF) return std::string(ControllerNames[static_cast<size_t>(d1 & 0x7F)]);
-  if (s >= 0xC0 && s <= 0xCF) return "Program Change";
-  if (s >= 0xD0 && s <= 0xDF) return "Channel After";
-  if (s >= 0xE0 && s <= 0xEF) return "Pitch Bend";
+  switch (cell::KindOf(s)) {
+    case cell::Kind::NoteOn: return (d2 > 0 ? "Note  On  [" : "Note  Off [") + std::string(NoteName(d1 & 0x7F)) + "]";
+    case cell::Kind::PolyAftertouch: return "Poli After  [" + std::string(NoteName(d1 & 0x7F)) + "]";
+    case cell::Kind::Controller: return std::string(ControllerNames[static_cast<size_t>(d1 & 0x7F)]);
+    case cell::Kind::Program: return "Program Change";
+    case cell::Kind::ChannelAftertouch: return "Channel After";
+    case cell::Kind::PitchBend: return "Pitch Bend";
+    default: break;
+  }
   if (s == status::SysEx) return evlist::SysExName(e, SysExDef);
-  if (s >= status::Meta && s <= 0xFFFF) {
+  if (cell::IsMetaStatus(s)) {
     const char* name = evlist::MetaName(s & 0xFF);
     return name ? name : UnknownMetaText;
   }
@@ -281,7 +285,7 @@ std::string TEventListText::VoiceText(int index) {
   const TEventTab& e = song_.SongEvents[static_cast<size_t>(index)];
   const int program = evlist::Cell(e, 2);
   const State st = StateBefore(index);
-  const int channel = e[1] & 0xF;
+  const int channel = cell::ChannelOf(e[1]);
   const int bank = st.bank[channel];
   const bool drums = (st.rhythm >> channel) & 1;
   const std::string name = !Instruments ? std::string("value")
@@ -296,13 +300,16 @@ std::string TEventListText::Data(int index) {
   if (e.size() < 2) return {};
   const int32_t s = e[1];
   const int d1 = evlist::Cell(e, 2), d2 = evlist::Cell(e, 3);
-  if (s >= 0x90 && s <= 0x9F) return "veloc [" + std::to_string(d2) + "]";
-  if (s >= 0xA0 && s <= 0xAF) return "value [" + std::to_string(d2) + "]";
-  if (s >= 0xB0 && s <= 0xBF) return (d1 == 0 || d1 == 32 ? "bank [" : "value [") + std::to_string(d2) + "]";
-  if (s >= 0xC0 && s <= 0xCF) return VoiceText(index);
-  if (s >= 0xD0 && s <= 0xDF) return "value [" + std::to_string(d1) + "]";
-  if (s >= 0xE0 && s <= 0xEF) return "value [" + std::to_string(d2 * 128 + d1 - 8192) + "]";
-  if (s >= status::Meta + 0x01 && s <= status::Meta + 0x07) {
+  switch (cell::KindOf(s)) {
+    case cell::Kind::NoteOn: return "veloc [" + std::to_string(d2) + "]";
+    case cell::Kind::PolyAftertouch: return "value [" + std::to_string(d2) + "]";
+    case cell::Kind::Controller: return (d1 == 0 || d1 == 32 ? "bank [" : "value [") + std::to_string(d2) + "]";
+    case cell::Kind::Program: return VoiceText(index);
+    case cell::Kind::ChannelAftertouch: return "value [" + std::to_string(d1) + "]";
+    case cell::Kind::PitchBend: return "value [" + std::to_string(d2 * 128 + d1 - 8192) + "]";
+    default: break;
+  }
+  if (cell::IsText(e)) {
     std::string text;
     const int n = evlist::DataCount(e);
     text.reserve(static_cast<size_t>(n));

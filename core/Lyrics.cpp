@@ -15,12 +15,6 @@ constexpr char kCR = 13;
 
 bool IsLyric(const TEventTab& e) { return e.size() >= 3 && e[1] == status::Lyric; }
 
-std::string EventChars(const TEventTab& e) {
-  std::string s;
-  for (size_t i = 3; i < e.size(); ++i) s.push_back(static_cast<char>(e[i]));
-  return s;
-}
-
 void SetEventChars(TEventTab& e, const std::string& s) {
   e.resize(3);
   e[2] = static_cast<int32_t>(s.size());
@@ -70,7 +64,7 @@ std::vector<TLyricLine> BuildLyricLines(const TRdzen& song) {
     const TEventTab& e = song.SongEvents[i];
     tick += e[0];
     if (!IsLyric(e)) continue;
-    const std::string text = EventChars(e);
+    const std::string text = cell::TextBytes(e);
     // Karaoke files mark a new line at the start of its first syllable: that
     // CR ends the line before, so the syllable opens the next one (the song's
     // first syllable has no line before it to end).
@@ -290,9 +284,7 @@ std::vector<int64_t> TakesToTicks(const TMidi& song, const std::vector<double>& 
   };
   std::vector<Segment> segs;
   int32_t tempo = 500000;
-  int64_t tick = 0;
-  for (const TEventTab& e : song.SongEvents) {
-    tick += e[0];
+  for (const auto& [i, tick, e] : cell::WithTicks(song.SongEvents)) {
     if (e[1] != status::Tempo || e.size() < 6) continue;
     const int32_t t = (e[3] << 16) | (e[4] << 8) | e[5];
     if (t <= 0) continue;
@@ -346,11 +338,8 @@ int DragKeySignature(TMidi& song, int index, int64_t ticks) {
 std::vector<int> LyricsInRange(const TRdzen& song, int64_t from, int64_t to) {
   std::vector<int> out;
   if (!song.IsValid) return out;
-  int64_t tick = 0;
-  for (size_t i = 0; i < song.SongEvents.size(); ++i) {
-    tick += song.SongEvents[i][0];
-    if (IsLyric(song.SongEvents[i]) && tick >= from && tick < to) out.push_back(static_cast<int>(i));
-  }
+  for (const auto& [i, tick, e] : cell::WithTicks(song.SongEvents))
+    if (IsLyric(e) && tick >= from && tick < to) out.push_back(static_cast<int>(i));
   return out;
 }
 
@@ -514,7 +503,7 @@ int RemoveDiacritics(TMidi& song) {
   for (TEventTab& e : song.SongEvents) {
     if (e.size() < 3 || e[1] < status::Meta + 1 || e[1] > status::Meta + 7) continue;
     int here = 0;
-    const std::string plain = MapChars(song.TextEncoding, EventChars(e), PlainLetter, here);
+    const std::string plain = MapChars(song.TextEncoding, cell::TextBytes(e), PlainLetter, here);
     if (here == 0) continue;
     SetEventChars(e, plain);
     replaced += here;
@@ -532,7 +521,7 @@ void FormatLyrics(TMidi& song, LyricCase mode) {
       ++i;
       continue;
     }
-    std::string s = EventChars(e);
+    std::string s = cell::TextBytes(e);
     for (char& c : s)
       if (c == '\n' || c == '/' || c == '\\') c = kCR;
     if (const size_t nul = s.find('\0'); nul != std::string::npos) s.resize(nul);
@@ -540,7 +529,7 @@ void FormatLyrics(TMidi& song, LyricCase mode) {
     while (crs < s.size() && s[crs] == kCR) ++crs;
     s.erase(0, crs);
     if (crs > 0 && prev >= 0) {
-      std::string p = EventChars(song.SongEvents[prev]);
+      std::string p = cell::TextBytes(song.SongEvents[prev]);
       // A meta text's length is one data cell: what would pass 255 stays off.
       p.append(std::min(crs, 255 - std::min<size_t>(p.size(), 255)), kCR);
       SetEventChars(song.SongEvents[prev], p);
@@ -565,7 +554,7 @@ std::string LyricText(const TRdzen& song) {
   std::string out;
   if (!song.IsValid) return out;
   for (const TEventTab& e : song.SongEvents)
-    if (IsLyric(e)) out += EventChars(e);
+    if (IsLyric(e)) out += cell::TextBytes(e);
   return out;
 }
 

@@ -1,27 +1,21 @@
 // Note statistics per channel, trimming of short overlaps, and the
 // pitch-class content of every beat for the chord analysis.
 #include <algorithm>
-#include <cstring>
 
+#include "EventCells.h"
 #include "Format.h"
 #include "Midi.h"
 
-namespace {
-bool IsNoteOn(const TEventTab& e) { return e.size() >= 4 && e[1] >= 0x90 && e[1] <= 0x9F && e[3] > 0; }
-bool IsNote(const TEventTab& e) { return e.size() >= 4 && e[1] >= 0x90 && e[1] <= 0x9F; }
-}  // namespace
+using cell::IsNote;
+using cell::IsNoteOff;
+using cell::IsNoteOn;
 
 int TMidi::SectionOfMarker(const TEventTab& e) {
   if (e.size() < 3 || e[1] != status::Marker) return -1;
-  const size_t n = e[2] < 0 ? 0 : std::min<size_t>(static_cast<size_t>(e[2]), e.size() - 3);
+  const std::string text = cell::TextBytes(e);
   const auto& names = SectionNames();
-  for (int s = 0; s < kSectionCount; ++s) {
-    const char* name = names[s];
-    if (std::strlen(name) != n) continue;
-    size_t i = 0;
-    while (i < n && (e[3 + i] & 0xFF) == static_cast<unsigned char>(name[i])) ++i;
-    if (i == n) return s;
-  }
+  for (int s = 0; s < kSectionCount; ++s)
+    if (text == names[s]) return s;
   return -1;
 }
 
@@ -36,18 +30,19 @@ void TMidi::CountNotes(int section, int lowKey, int highKey) {
       const int s = SectionOfMarker(e);
       if (s >= 0) inside = s == section;
     }
-    if (!inside || !IsNote(e) || e[2] < lowKey || e[2] > highKey) continue;
-    TChannelStats& c = ChannelStats[e[1] & 0x0F];
-    if (e[3] == 0) {
+    if (!inside || !IsNote(e) || cell::Key(e) < lowKey || cell::Key(e) > highKey) continue;
+    TChannelStats& c = ChannelStats[cell::Channel(e)];
+    if (IsNoteOff(e)) {
       --c.Balance;
       continue;
     }
+    const int32_t velocity = cell::Value(e);
     ++c.Balance;
     ++c.NoteOns;
-    sums[e[1] & 0x0F] += e[3];
-    c.LowVelocity = std::min(c.LowVelocity, e[3]);
-    c.HighVelocity = std::max(c.HighVelocity, e[3]);
-    c.LowKey = std::min(c.LowKey, e[2]);
+    sums[cell::Channel(e)] += velocity;
+    c.LowVelocity = std::min(c.LowVelocity, velocity);
+    c.HighVelocity = std::max(c.HighVelocity, velocity);
+    c.LowKey = std::min<int32_t>(c.LowKey, cell::Key(e));
   }
   const std::string range = SectionName(section);
   for (int ch = 0; ch < 16; ++ch) {
@@ -80,13 +75,13 @@ void TMidi::TrimOverlaps(int64_t fromTick, int64_t toTick, int channel, int lowK
       // would otherwise be searched to its end for every note).
       if (otherStart >= 0 && t - otherStart >= sixteenth) break;
       if (f[1] != st || !IsNote(f)) continue;
-      if (f[3] == 0 && f[2] == key) {
+      if (IsNoteOff(f) && f[2] == key) {
         off = j;
         offTick = t;
         break;
       }
       // Only a note that starts later: notes of a chord struck together are no overlap.
-      if (f[3] > 0 && otherStart < 0 && t > tick && f[2] >= lowKey && f[2] <= highKey) otherStart = t;
+      if (IsNoteOn(f) && otherStart < 0 && t > tick && f[2] >= lowKey && f[2] <= highKey) otherStart = t;
     }
     if (off < 0 || otherStart < 0) continue;
     const int64_t overlap = offTick - otherStart;
@@ -114,13 +109,13 @@ void TMidi::BeatChords(uint16_t channelMask, TAkorBaza& out) const {
     while (t >= beatEnd) closeBeat();
     // An accepted time signature lies on a beat start, so the current beat restarts there.
     if (w.Step(e)) beatEnd = beatStart + w.BeatLength();
-    if (!IsNoteOn(e) || !((channelMask >> (e[1] & 0x0F)) & 1) || e[2] >= 96) continue;
+    if (!IsNoteOn(e) || !((channelMask >> cell::Channel(e)) & 1) || e[2] >= 96) continue;
     // Only notes that sound longer than 2 ticks and have a note-off.
     int64_t ot = t;
     for (int j = i + 1; j < last; ++j) {
       const TEventTab& f = SongEvents[j];
       ot += f[0];
-      if (f[1] == e[1] && f.size() >= 4 && f[3] == 0 && f[2] == e[2]) {
+      if (cell::ClosesNote(f, e)) {
         if (ot - t > 2) mask = static_cast<uint16_t>(mask | (1u << (e[2] % 12)));
         break;
       }

@@ -104,13 +104,7 @@ void TRdzen::ClearUndo() {
 
 std::string TRdzen::EventText(int index) const {
   if (!ValidIndex(index)) return {};
-  const TEventTab& e = SongEvents[index];
-  if (e.size() < 3) return {};
-  const size_t n = std::min<size_t>(e[2] < 0 ? 0 : static_cast<size_t>(e[2]), e.size() - 3);
-  std::string s;
-  s.reserve(n);
-  for (size_t i = 0; i < n; ++i) s.push_back(static_cast<char>(e[3 + i] & 0xFF));
-  return s;
+  return cell::TextBytes(SongEvents[index]);
 }
 
 const std::array<const char*, TRdzen::kSectionCount>& TRdzen::SectionNames() { return kSectionNames; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "EventCells.h"
 #include "MessageSource.h"
 
 // One event: cell 0 delta, cell 1 status (0x90-0xEF channel, 240 SysEx,

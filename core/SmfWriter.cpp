@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "EventCells.h"
 #include "Rdzen.h"
 
 namespace {
@@ -33,9 +34,6 @@ void PutChunk(TDaneMidi& out, const char* id, const TDaneMidi& payload) {
   out.insert(out.end(), payload.begin(), payload.end());
 }
 
-// Channel messages carry two data bytes except program change and channel pressure.
-int ChannelDataBytes(int32_t statusCell) { return (statusCell >= 0xC0 && statusCell <= 0xDF) ? 1 : 2; }
-
 }  // namespace
 
 bool TRdzen::EncodeSmf0(const TEventList& events, int lastIndex) {
@@ -52,16 +50,16 @@ bool TRdzen::EncodeSmf0(const TEventList& events, int lastIndex) {
       break;
     }
     const int32_t st = e[1];
-    if (st >= 0x90 && st <= 0xEF) {
+    if (cell::IsChannelStatus(st) && cell::KindOf(st) != cell::Kind::NoteOff) {  // 0x8n is never stored
       // A record of the wrong size would write a message of the wrong length.
-      const int n = ChannelDataBytes(st);
+      const int n = cell::DataBytes(st);
       if (static_cast<int>(e.size()) != 2 + n) {
         ok = false;
         break;
       }
       out.push_back(static_cast<uint8_t>(st));
       for (int k = 0; k < n; ++k) out.push_back(static_cast<uint8_t>(e[2 + k] & 0x7F));
-    } else if (st == status::SysEx || (st >= status::Meta && st <= 0xFFFF)) {
+    } else if (st == status::SysEx || cell::IsMetaStatus(st)) {
       // The length cell must describe the cells that follow it, or the file
       // would be unreadable from this event on.
       if (e.size() < 3 || e[2] != static_cast<int64_t>(e.size()) - 3) {

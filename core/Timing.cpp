@@ -94,13 +94,10 @@ int TMidi::FindKeySignatureNear(int64_t tick, int64_t& distance) const {
   if (!IsValid) return -1;
   int found = -1;
   int64_t foundDistance = 0;
-  int64_t t = 0;
-  for (int i = 0; i < static_cast<int>(SongEvents.size()); ++i) {
-    const TEventTab& e = SongEvents[i];
-    t += e[0];
+  for (const auto& [i, t, e] : cell::WithTicks(SongEvents)) {
     if (t > tick) break;
     if (e[1] == status::KeySignature && tick - t <= distance) {
-      found = i;
+      found = static_cast<int>(i);
       foundDistance = tick - t;
     }
   }

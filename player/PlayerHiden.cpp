@@ -294,11 +294,9 @@ void TPlayerHiden::Exclusive(const std::function<void()>& edit) {
 }
 
 void TPlayerHiden::NoteSentLocked(const TEventTab& e) {
-  if (e.size() < 4) return;
-  const int kind = e[1] & 0xF0;
-  if (kind != 0x90 && kind != 0x80) return;
-  uint8_t& n = sounding_[static_cast<size_t>(e[1] & 0x0F)][static_cast<size_t>(e[2] & 0x7F)];
-  if (kind == 0x90 && e[3] > 0) {
+  if (!cell::IsNote(e)) return;
+  uint8_t& n = sounding_[static_cast<size_t>(cell::Channel(e))][static_cast<size_t>(cell::Key(e) & 0x7F)];
+  if (cell::IsNoteOn(e)) {
     if (n < 255) ++n;
   } else if (n > 0) {
     --n;
@@ -309,7 +307,7 @@ void TPlayerHiden::EndNoteLocked(int channel, int key) {
   if (channel < 0 || channel > 15 || key < 0 || key > 127) return;
   uint8_t& n = sounding_[static_cast<size_t>(channel)][static_cast<size_t>(key)];
   for (; n > 0; --n)
-    if (out_) out_->Short(static_cast<uint8_t>(0x90 + channel), static_cast<uint8_t>(key), 0);
+    if (out_) out_->Short(static_cast<uint8_t>(cell::NoteStatus(channel)), static_cast<uint8_t>(key), 0);
 }
 
 int64_t TPlayerHiden::NextTickLocked() const {
@@ -495,13 +493,12 @@ bool TPlayerHiden::HandleEventLocked(const TEventTab& e, double songMs, int& act
   if (e.size() < 2) return true;
   const int32_t st = e[1];
   if (st == status::EndOfTrack) return false;
-  if (st >= 0x80 && st <= 0xEF) {
-    const int ch = st & 0x0F;
-    const bool noteOn = (st & 0xF0) == 0x90;
-    if (noteOn && !channelOn_[static_cast<size_t>(ch)]) return true;
+  if (cell::IsChannelStatus(st)) {
+    const int ch = cell::ChannelOf(st);
+    if (cell::IsNote(e) && !channelOn_[static_cast<size_t>(ch)]) return true;
     if (out_) out_->SendEvent(e);
     NoteSentLocked(e);
-    if (noteOn && e.size() > 3 && e[3] > 0) activity |= 1 << ch;
+    if (cell::IsNoteOn(e)) activity |= 1 << ch;
     return true;
   }
   if (st == status::SysEx) {

@@ -7,8 +7,7 @@
 #include "GS.h"
 #include "Midi.h"
 
-using splice::IsChannelMessage;
-using splice::IsNoteOn;
+using cell::IsNoteOn;
 
 namespace {
 enum PartKind { kNoPart = 0, kGsPart = 1, kXgMulti = 2, kXgInsertion = 3, k437301 = 4, k427F60 = 5, k423F78 = 6 };
@@ -93,11 +92,7 @@ void TMidi::CopyChannel(int source, int target) {
   TEventList copies;
   copies.reserve(1024);
   const int last = LastIndex();
-  std::vector<int64_t> ticks(SongEvents.size());
-  {
-    int64_t sum = 0;
-    for (size_t i = 0; i < SongEvents.size(); ++i) ticks[i] = sum += SongEvents[i][0];
-  }
+  const std::vector<int64_t> ticks = cell::AbsoluteTicks(SongEvents);
   NoteOffFinder offs(SongEvents);
   int64_t t = 0;
   bool atMarker = false;  // still at the tick of the last section marker
@@ -110,24 +105,24 @@ void TMidi::CopyChannel(int source, int target) {
     // inside the section that begins there.
     const int64_t at = atMarker ? t + 1 : t;
     if (IsNoteOn(e)) {
-      if ((e[1] & 0x0F) != source) continue;
+      if (cell::Channel(e) != source) continue;
       TEventTab on = e;
       on[0] = static_cast<int32_t>(at);
-      on[1] = 0x90 + target;
+      on[1] = cell::NoteStatus(target);
       copies.push_back(std::move(on));
       const int off = offs.Find(i);
       if (off >= 0) {
         const int64_t t2 = ticks[off];
         TEventTab c = SongEvents[off];
         c[0] = static_cast<int32_t>(atMarker && t2 - t <= 1 ? t2 + 1 : t2);
-        c[1] = 0x90 + target;
+        c[1] = cell::NoteStatus(target);
         copies.push_back(std::move(c));
       }
-    } else if (IsChannelMessage(e)) {
-      if ((e[1] & 0x0F) != source) continue;
+    } else if (cell::IsNonNoteChannel(e)) {
+      if (cell::Channel(e) != source) continue;
       TEventTab c = e;
       c[0] = static_cast<int32_t>(at);
-      c[1] = (e[1] & 0xF0) | target;
+      c[1] = cell::StatusOf(cell::KindOf(e), target);
       copies.push_back(std::move(c));
     } else if (e[1] == status::SysEx) {
       const int kind = PartSysExKind(e);
@@ -150,15 +145,15 @@ void TMidi::MoveChannel(int source, int target) {
   for (int i = 0; i < last; ++i) {
     TEventTab& e = SongEvents[i];
     if (IsNoteOn(e)) {
-      if ((e[1] & 0x0F) != source) continue;
+      if (cell::Channel(e) != source) continue;
       const int off = offs.Find(i);
       if (off >= 0) {
-        SongEvents[off][1] = 0x90 + target;
+        SongEvents[off][1] = cell::NoteStatus(target);
         offs.Take(off);
       }
-      e[1] = 0x90 + target;
-    } else if (IsChannelMessage(e)) {
-      if ((e[1] & 0x0F) == source) e[1] = (e[1] & 0xF0) | target;
+      e[1] = cell::NoteStatus(target);
+    } else if (cell::IsNonNoteChannel(e)) {
+      if (cell::Channel(e) == source) e[1] = cell::StatusOf(cell::KindOf(e), target);
     } else if (e[1] == status::SysEx) {
       const int kind = PartSysExKind(e);
       if (kind != kNoPart && PartSysExChannel(e, kind) == source) SetPartSysExChannel(e, kind, target);
@@ -174,26 +169,26 @@ void TMidi::MergeChannels(int source, int target, const MergeOptions& options) {
   for (int i = 0; i < last; ++i) {
     TEventTab& e = SongEvents[i];
     if (IsNoteOn(e)) {
-      if (!options.Note || (e[1] & 0x0F) != source) continue;
+      if (!options.Note || cell::Channel(e) != source) continue;
       const int off = offs.Find(i);
       if (off >= 0) {
-        SongEvents[off][1] = 0x90 + target;
+        SongEvents[off][1] = cell::NoteStatus(target);
         offs.Take(off);
       }
-      e[1] = 0x90 + target;
-    } else if (IsChannelMessage(e)) {
-      if ((e[1] & 0x0F) != source) continue;
+      e[1] = cell::NoteStatus(target);
+    } else if (cell::IsNonNoteChannel(e)) {
+      if (cell::Channel(e) != source) continue;
       bool carry = false;
-      switch (e[1] & 0xF0) {
-        case 0xA0: carry = options.PolyAftertouch; break;
-        case 0xB0:
+      switch (cell::KindOf(e)) {
+        case cell::Kind::PolyAftertouch: carry = options.PolyAftertouch; break;
+        case cell::Kind::Controller:
           carry = e[2] == 1 ? options.Modulation : (e[2] == 2 ? options.Breath : options.ControlChange);
           break;
-        case 0xD0: carry = options.ChannelAftertouch; break;
-        case 0xE0: carry = options.PitchBend; break;
+        case cell::Kind::ChannelAftertouch: carry = options.ChannelAftertouch; break;
+        case cell::Kind::PitchBend: carry = options.PitchBend; break;
         default: break;  // program changes stay with the source and go below
       }
-      if (carry) e[1] = (e[1] & 0xF0) | target;
+      if (carry) e[1] = cell::StatusOf(cell::KindOf(e), target);
     } else if (e[1] == status::SysEx && options.SysExPart) {
       const int kind = PartSysExKind(e);
       if (kind != kNoPart && PartSysExChannel(e, kind) == source) SetPartSysExChannel(e, kind, target);
@@ -206,7 +201,7 @@ void TMidi::MergeChannels(int source, int target, const MergeOptions& options) {
   NoteOffFinder left(SongEvents);
   for (int i = 0; i < last; ++i) {
     const TEventTab& e = SongEvents[i];
-    if (gone[i] || (e[1] & 0x0F) != source) continue;
+    if (gone[i] || cell::Channel(e) != source) continue;
     if (IsNoteOn(e)) {
       gone[i] = 1;
       const int off = left.Find(i);
@@ -216,7 +211,7 @@ void TMidi::MergeChannels(int source, int target, const MergeOptions& options) {
       } else {
         AddReport(Msg(150));
       }
-    } else if (IsChannelMessage(e)) {
+    } else if (cell::IsNonNoteChannel(e)) {
       gone[i] = 1;
     }
   }
@@ -232,19 +227,19 @@ void TMidi::ExchangeChannels(int a, int b) {
   for (int i = 0; i < last; ++i) {
     TEventTab& e = SongEvents[i];
     if (IsNoteOn(e)) {
-      const int ch = e[1] & 0x0F;
+      const int ch = cell::Channel(e);
       if (ch != a && ch != b) continue;
       const int other = ch == a ? b : a;
       const int off = offs.Find(i);
       if (off >= 0) {
-        SongEvents[off][1] = 0x90 + other;
+        SongEvents[off][1] = cell::NoteStatus(other);
         offs.Take(off);
       }
-      e[1] = 0x90 + other;
-    } else if (IsChannelMessage(e)) {
-      const int ch = e[1] & 0x0F;
-      if (ch == a) e[1] = (e[1] & 0xF0) | b;
-      else if (ch == b) e[1] = (e[1] & 0xF0) | a;
+      e[1] = cell::NoteStatus(other);
+    } else if (cell::IsNonNoteChannel(e)) {
+      const int ch = cell::Channel(e);
+      if (ch == a) e[1] = cell::StatusOf(cell::KindOf(e), b);
+      else if (ch == b) e[1] = cell::StatusOf(cell::KindOf(e), a);
     } else if (e[1] == status::SysEx) {
       const int kind = PartSysExKind(e);
       if (kind == kNoPart) continue;
@@ -265,7 +260,7 @@ void TMidi::DeleteChannel(int channel) {
     const TEventTab& e = SongEvents[i];
     if (gone[i]) continue;
     if (IsNoteOn(e)) {
-      if ((e[1] & 0x0F) != channel) continue;
+      if (cell::Channel(e) != channel) continue;
       gone[i] = 1;
       const int off = offs.Find(i);
       if (off >= 0) {
@@ -274,8 +269,8 @@ void TMidi::DeleteChannel(int channel) {
       } else {
         AddReport(Msg(150));
       }
-    } else if (IsChannelMessage(e)) {
-      if ((e[1] & 0x0F) == channel) gone[i] = 1;
+    } else if (cell::IsNonNoteChannel(e)) {
+      if (cell::Channel(e) == channel) gone[i] = 1;
     } else if (e[1] == status::SysEx) {
       const int kind = PartSysExKind(e);
       if (kind != kNoPart && PartSysExChannel(e, kind) == channel) gone[i] = 1;
@@ -289,7 +284,7 @@ void TMidi::DeleteChannel(int channel) {
 
 int32_t TMidi::TransposeChannel(int channel, int highKey, int lowKey, int8_t semitones) {
   if (!IsValid) return 0;
-  const int32_t st = 0x90 + channel;
+  const int32_t st = cell::NoteStatus(channel);
   const int last = LastIndex();
   int high = 0, low = 127;
   for (int i = 0; i < last; ++i) {

@@ -16,8 +16,8 @@ struct Balance {
 using BalanceTable = std::array<std::array<Balance, 128>, 16>;
 
 void CountInto(BalanceTable& table, const TEventTab& e) {
-  Balance& b = table[e[1] & 0x0F][e[2] & 0x7F];
-  if (e[3] > 0) {
+  Balance& b = table[cell::Channel(e)][cell::Key(e) & 0x7F];
+  if (cell::IsNoteOn(e)) {
     ++b.Count;
     b.Velocity = static_cast<uint8_t>(e[3] & 0x7F);
   } else {
@@ -26,7 +26,7 @@ void CountInto(BalanceTable& table, const TEventTab& e) {
 }
 
 splice::Placed NoteAt(int64_t tick, bool after, int channel, int key, int velocity, int64_t& seq) {
-  return {tick, after, TEventTab{0, 0x90 + channel, key, velocity}, seq++};
+  return {tick, after, TEventTab{0, cell::NoteStatus(channel), key, velocity}, seq++};
 }
 }  // namespace
 
@@ -43,14 +43,14 @@ bool TMidi::PasteBars(int64_t from, int64_t to, int64_t target) {
   for (int i = 0; i < last; ++i) {
     const TEventTab& e = SongEvents[i];
     t += e[0];
-    const bool note = splice::IsNote(e);
+    const bool note = cell::IsNote(e);
     if (t < from) {
       if (note) {
         CountInto(start, e);
         CountInto(end, e);
       }
     } else if (t < to) {
-      if (note && e[3] == 0 && t == from) {
+      if (note && cell::IsNoteOff(e) && t == from) {
         // Closes a note that began before the range: not copied.
         CountInto(start, e);
         CountInto(end, e);
@@ -62,17 +62,17 @@ bool TMidi::PasteBars(int64_t from, int64_t to, int64_t target) {
       }
     }
     if (note && t < target) CountInto(before, e);
-    if (note && t == target && e[3] == 0) offsAtTarget.push_back(i);
+    if (note && t == target && cell::IsNoteOff(e)) offsAtTarget.push_back(i);
   }
 
   // Such a note ends just before the inserted part instead (below).
   std::vector<uint8_t> gone(SongEvents.size(), 0);
   for (int i : offsAtTarget) {
-    Balance& b = before[SongEvents[i][1] & 0x0F][SongEvents[i][2] & 0x7F];
+    Balance& b = before[cell::Channel(SongEvents[i])][cell::Key(SongEvents[i]) & 0x7F];
     if (b.Count <= 0) continue;
     gone[i] = 1;
     --b.Count;
-    --start[SongEvents[i][1] & 0x0F][SongEvents[i][2] & 0x7F].Count;
+    --start[cell::Channel(SongEvents[i])][cell::Key(SongEvents[i]) & 0x7F].Count;
   }
   splice::RemoveMarked(SongEvents, gone);
 
@@ -138,8 +138,8 @@ bool TMidi::CutBars(int64_t from, int64_t to) {
     t += e[0];
     if (t >= from && t < to) {
       gone[i] = 1;
-      if (splice::IsNote(e)) CountInto(table, e);
-    } else if (t == to && splice::IsNoteOff(e)) {
+      if (cell::IsNote(e)) CountInto(table, e);
+    } else if (t == to && cell::IsNoteOff(e)) {
       offsAtTo.push_back(i);
     } else if (t > to) {
       break;
@@ -147,7 +147,7 @@ bool TMidi::CutBars(int64_t from, int64_t to) {
   }
   // A note that began inside the cut and ends right at its end goes entirely.
   for (int i : offsAtTo) {
-    Balance& b = table[SongEvents[i][1] & 0x0F][SongEvents[i][2] & 0x7F];
+    Balance& b = table[cell::Channel(SongEvents[i])][cell::Key(SongEvents[i]) & 0x7F];
     if (b.Count <= 0) continue;
     --b.Count;
     gone[i] = 1;

@@ -7,14 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "EventCells.h"
 #include "Rdzen.h"
 
 namespace splice {
-
-inline bool IsNote(const TEventTab& e) { return e.size() >= 4 && e[1] >= 0x90 && e[1] <= 0x9F; }
-inline bool IsNoteOn(const TEventTab& e) { return IsNote(e) && e[3] > 0; }
-inline bool IsNoteOff(const TEventTab& e) { return IsNote(e) && e[3] == 0; }
-inline bool IsChannelMessage(const TEventTab& e) { return e.size() >= 3 && e[1] >= 0xA0 && e[1] <= 0xEF; }
 
 // Removes every event whose mark is set, as a run of DeleteEvent calls in any
 // order would: each removed delta goes to the next kept event, and when the

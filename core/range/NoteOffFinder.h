@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "EventCells.h"
 #include "Rdzen.h"
 
 class NoteOffFinder {
@@ -56,8 +57,8 @@ class NoteOffFinder {
 
  private:
   static int Slot(const TEventTab& e) {
-    if (e.size() < 4 || e[1] < 0x90 || e[1] > 0x9F || e[2] < 0 || e[2] > 127) return -1;
-    return (e[1] & 0x0F) * 128 + e[2];
+    if (!cell::Is(e, cell::Kind::NoteOn) || e[2] < 0 || e[2] > 127) return -1;
+    return cell::Channel(e) * 128 + cell::Key(e);
   }
   // First untaken position at or after p (path halving keeps it near constant).
   int Root(int s, int p) {
@@ -74,7 +75,7 @@ class NoteOffFinder {
     const TEventTab& on = ev_[i];
     for (int j = i + 1; j < last; ++j) {
       const TEventTab& e = ev_[j];
-      if (e.size() >= 4 && e[1] == on[1] && e[2] == on[2] && e[3] == 0) return j;
+      if (cell::ClosesNote(e, on)) return j;
     }
     return -1;
   }

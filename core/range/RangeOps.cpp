@@ -9,9 +9,9 @@
 #include "Format.h"
 #include "Midi.h"
 
-using splice::IsNote;
-using splice::IsNoteOff;
-using splice::IsNoteOn;
+using cell::IsNote;
+using cell::IsNoteOff;
+using cell::IsNoteOn;
 
 namespace {
 const char* const kRootNames[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
@@ -42,15 +42,15 @@ void TControllerFilter::SetController(int controller, bool on) {
 
 bool TControllerFilter::Selects(const TEventTab& e) const {
   if (e.size() < 3) return false;
-  switch (e[1] & 0xF0) {
-    case 0xA0: return (Kinds & 1) != 0;
-    case 0xB0: {
+  switch (cell::KindOf(e[1])) {
+    case cell::Kind::PolyAftertouch: return (Kinds & 1) != 0;
+    case cell::Kind::Controller: {
       const int cc = e[2];
       return cc >= 0 && cc <= 127 && ((Controllers[cc / 32] >> (cc % 32)) & 1u) != 0;
     }
-    case 0xC0: return (Kinds & 2) != 0;
-    case 0xD0: return (Kinds & 4) != 0;
-    case 0xE0: return (Kinds & 8) != 0;
+    case cell::Kind::Program: return (Kinds & 2) != 0;
+    case cell::Kind::ChannelAftertouch: return (Kinds & 4) != 0;
+    case cell::Kind::PitchBend: return (Kinds & 8) != 0;
     default: return false;
   }
 }
@@ -92,13 +92,6 @@ struct OffsAhead {
   bool Any(const TEventTab& on) const { return on[2] < 0 || on[2] > 127 || Count[on[2]] > 0; }
 };
 
-// Absolute tick of every event.
-std::vector<int64_t> TicksOf(const TEventList& ev) {
-  std::vector<int64_t> ticks(ev.size());
-  int64_t t = 0;
-  for (size_t i = 0; i < ev.size(); ++i) ticks[i] = t += ev[i][0];
-  return ticks;
-}
 }  // namespace
 
 // ---- chord name ------------------------------------------------------------
@@ -107,9 +100,9 @@ void TMidi::RangeChordName(int64_t from, int64_t to, int channel, std::string& n
   if (!ChannelOk(channel)) return;
   uint16_t mask = 0;
   if (IsValid) {
-    const int32_t st = 0x90 + channel;
+    const int32_t st = cell::NoteStatus(channel);
     const int last = LastIndex();
-    const std::vector<int64_t> ticks = TicksOf(SongEvents);
+    const std::vector<int64_t> ticks = cell::AbsoluteTicks(SongEvents);
     NoteOffFinder offs(SongEvents);
     for (int i = 0; i < last; ++i) {
       const TEventTab& e = SongEvents[i];
@@ -135,7 +128,7 @@ void TMidi::RangeChordName(int64_t from, int64_t to, int channel, std::string& n
 
 void TMidi::TransposeRange(int64_t from, int64_t to, int hi, int lo, int semitones, int channel) {
   if (!IsValid || !ChannelOk(channel)) return;
-  const int32_t st = 0x90 + channel;
+  const int32_t st = cell::NoteStatus(channel);
   const int last = LastIndex();
   std::vector<int> notes;
   int maxKey = 0, minKey = 127;
@@ -212,7 +205,7 @@ int64_t NearestLengthGap(int64_t g, int64_t q) {
 void TMidi::SetGateTime(int64_t from, int64_t to, int64_t maxGate, int64_t minGate, int hi, int lo,
                         bool absolute, int64_t value, int channel) {
   if (!IsValid || !ChannelOk(channel)) return;
-  const int count = ForEachGatedNote(*this, from, to, maxGate, minGate, hi, lo, 0x90 + channel,
+  const int count = ForEachGatedNote(*this, from, to, maxGate, minGate, hi, lo, cell::NoteStatus(channel),
                                      [&](int on, int off, int64_t g) {
                                        MoveNoteOff(off, absolute ? value - g : value, on);
                                        return true;
@@ -224,7 +217,7 @@ void TMidi::MakeLegato(int64_t from, int64_t to, int64_t maxGate, int64_t minGat
                        int64_t maxPause, int channel) {
   if (!IsValid || !ChannelOk(channel)) return;
   TrimOverlaps(from, to, channel, 0, 127);
-  const int32_t st = 0x90 + channel;
+  const int32_t st = cell::NoteStatus(channel);
   const int last = LastIndex();
   const int count = ForEachGatedNote(*this, from, to, maxGate, minGate, hi, lo, st, [&](int on, int off, int64_t g) {
     // Up to the next note of the channel, unless the pause is too long.
@@ -257,14 +250,14 @@ void TMidi::CopyEvents(int64_t from, int64_t to, int hi, int lo, const TControll
   starts.reserve(1024);
   ends.reserve(1024);
   const int last = LastIndex();
-  const std::vector<int64_t> ticks = TicksOf(SongEvents);
+  const std::vector<int64_t> ticks = cell::AbsoluteTicks(SongEvents);
   NoteOffFinder offs(SongEvents);
   for (int i = 0; i < last; ++i) {
     const TEventTab& e = SongEvents[i];
     const int64_t t = ticks[i];
     if (t >= to) break;
-    if (t < from || e[1] < 0x90 || e[1] > 0xEF || (e[1] & 0x0F) != sourceChannel) continue;
-    const int32_t retarget = (e[1] & 0xF0) | targetChannel;
+    if (t < from || !cell::IsOnChannel(e, sourceChannel)) continue;
+    const int32_t retarget = cell::StatusOf(cell::KindOf(e[1]), targetChannel);
     if (filter.Selects(e)) {
       TEventTab c = e;
       c[0] = static_cast<int32_t>(t - from);
@@ -302,7 +295,7 @@ void TMidi::DeleteEvents(int64_t from, int64_t to, int hi, int lo, const TContro
     const TEventTab& e = SongEvents[i];
     t += e[0];
     if (t >= to) break;
-    if (t < from || gone[i] || e[1] < 0x90 || e[1] > 0xEF || (e[1] & 0x0F) != channel) continue;
+    if (t < from || gone[i] || !cell::IsOnChannel(e, channel)) continue;
     if (filter.Selects(e)) {
       gone[i] = 1;
     } else if (IsNoteOn(e) && e[2] >= lo && e[2] <= hi) {
@@ -363,7 +356,7 @@ int64_t TMidi::MoveNoteOnAt(int index, int64_t t, int64_t ticks) {
 void TMidi::QuantizeNotes(int64_t from, int64_t to, int hi, int lo, int tolerance, int selector, int64_t grid,
                           int channel) {
   if (!IsValid || !ChannelOk(channel) || grid <= 0) return;
-  const int32_t st = 0x90 + channel;
+  const int32_t st = cell::NoteStatus(channel);
   const double threshold = static_cast<double>(grid) * selector / 10.0;
   const int64_t r = int64_t{Division / 72} * tolerance;
   int count = 0;

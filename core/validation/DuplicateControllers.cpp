@@ -53,30 +53,30 @@ void TGSmid::RemoveDuplicateEvents() {
         e[5] = 24;
         e[6] = 8;
       }
-    } else if (st >= 0xA0 && st <= 0xEF) {
-      ChannelState& c = state->channels[st & 15];
-      const int kind = st & 0xF0;
-      if (kind == 0xD0) {
+    } else if (cell::IsChannelStatus(st) && cell::KindOf(st) != Kind::NoteOn) {
+      ChannelState& c = state->channels[cell::ChannelOf(st)];
+      const Kind kind = cell::KindOf(st);
+      if (kind == Kind::ChannelAftertouch) {
         if (e.size() < 3) continue;
         if (e[2] == c.pressure)
           drop(i);
         else
           c.pressure = e[2];
-      } else if (kind == 0xE0) {
+      } else if (kind == Kind::PitchBend) {
         if (e.size() < 4) continue;
         const int v = e[3] * 256 + e[2];
         if (v == c.bend)
           drop(i);
         else
           c.bend = v;
-      } else if (kind == 0xA0) {
+      } else if (kind == Kind::PolyAftertouch) {
         if (e.size() < 4) continue;
         int& slot = c.polyAt[e[2] & 127];
         if (e[3] == slot)
           drop(i);
         else
           slot = e[3];
-      } else if (kind == 0xB0) {
+      } else if (kind == Kind::Controller) {
         if (e.size() < 4 || e[2] > 127) continue;
         const int k = e[2];
         if (k == 0 || k == 32) {
@@ -99,14 +99,14 @@ void TGSmid::RemoveDuplicateEvents() {
           drop(i);
         else
           c.cc[slot] = value;
-      } else if (kind == 0xC0) {
+      } else if (kind == Kind::Program) {
         if (e.size() < 3) continue;
         const int bp = (c.bankMsb * 256 + c.bankLsb) * 256 + e[2];
         if (bp == c.program) {
           drop(i);
         } else {
           c.program = bp;
-          const int ch = st & 15;
+          const int ch = cell::ChannelOf(st);
           edit.InsertBefore(i, Cc(ch, 0, c.bankMsb));
           edit.InsertBefore(i, Cc(ch, 32, c.bankLsb));
         }

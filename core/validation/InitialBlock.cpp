@@ -143,7 +143,7 @@ void TGSmid::ArrangeInitialControllers() {
     if (st == status::Copyright || st == status::TrackName) {
       (st == status::Copyright ? copyright : trackName) = TextCells(e);
       edit.Delete(i);
-    } else if (st >= status::Meta) {
+    } else if (cell::IsMetaStatus(st)) {
       if (!songQuiet) continue;
       if (st == status::Tempo && e.size() >= 6) {
         tempo = {e[3], e[4], e[5]};
@@ -161,16 +161,16 @@ void TGSmid::ArrangeInitialControllers() {
         haveKeySig = true;
         edit.Delete(i);
       }
-    } else if (st >= 0x90 && st <= 0x9F) {
+    } else if (cell::KindOf(st) == Kind::NoteOn) {
       songQuiet = false;
-      channelQuiet[st & 15] = false;
-    } else if (st >= 0xA0 && st <= 0xEF) {
-      const int ch = st & 15;
+      channelQuiet[cell::ChannelOf(st)] = false;
+    } else if (cell::IsChannelStatus(st)) {
+      const int ch = cell::ChannelOf(st);
       if (!channelQuiet[ch]) continue;
       ChannelState& c = state->channels[ch];
-      switch (st & 0xF0) {
-        case 0xA0: if (e.size() >= 4) c.polyAt[e[2] & 127] = e[3]; break;
-        case 0xB0:
+      switch (cell::KindOf(st)) {
+        case Kind::PolyAftertouch: if (e.size() >= 4) c.polyAt[e[2] & 127] = e[3]; break;
+        case Kind::Controller:
           if (e.size() < 4 || e[2] > 127) break;
           if (e[2] == 6 || e[2] == 38 || (e[2] >= 96 && e[2] <= 101))
             params[ch].Controller(e[2], e[3]);
@@ -179,9 +179,10 @@ void TGSmid::ArrangeInitialControllers() {
           else
             c.cc[e[2]] = e[3];
           break;
-        case 0xC0: if (e.size() >= 3) c.program = e[2]; break;
-        case 0xD0: if (e.size() >= 3) c.pressure = e[2]; break;
-        case 0xE0: if (e.size() >= 4) c.bend = e[3] * 256 + e[2]; break;
+        case Kind::Program: if (e.size() >= 3) c.program = e[2]; break;
+        case Kind::ChannelAftertouch: if (e.size() >= 3) c.pressure = e[2]; break;
+        case Kind::PitchBend: if (e.size() >= 4) c.bend = e[3] * 256 + e[2]; break;
+        default: break;
       }
       edit.Delete(i);
     } else if (st == status::SysEx) {

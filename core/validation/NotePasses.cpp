@@ -27,7 +27,7 @@ class OffIndex {
   // Index of the first remaining note-off of (status, key) after position p,
   // or SIZE_MAX; `take` removes it.
   size_t After(int statusCell, int key, size_t p, bool take) {
-    const int s = (statusCell & 15) * 128 + (key & 127);
+    const int s = cell::ChannelOf(statusCell) * 128 + (key & 127);
     const auto& l = lists_[s];
     size_t j = static_cast<size_t>(std::upper_bound(l.begin(), l.end(), p) - l.begin());
     j = Find(s, j);
@@ -37,7 +37,7 @@ class OffIndex {
   }
 
  private:
-  static int Slot(const TEventTab& e) { return (e[1] & 15) * 128 + (e[2] & 127); }
+  static int Slot(const TEventTab& e) { return Channel(e) * 128 + (cell::Key(e) & 127); }
   size_t Find(int s, size_t j) {
     auto& n = next_[s];
     while (n[j] != j) {
@@ -113,9 +113,7 @@ void TGSmid::CorrectGateTime() {
   // at its old tick and before what already lies at the new one.
   {
     OffIndex offs(SongEvents);
-    std::vector<int64_t> ticks(SongEvents.size());
-    int64_t t = 0;
-    for (size_t i = 0; i < SongEvents.size(); ++i) ticks[i] = t += SongEvents[i][0];
+    const std::vector<int64_t> ticks = cell::AbsoluteTicks(SongEvents);
     std::vector<uint8_t> moved(SongEvents.size(), 0);
     std::vector<size_t> order;  // moved note-offs in the order they moved
     for (size_t i = 0; i + 1 < SongEvents.size(); ++i) {
@@ -174,9 +172,9 @@ void TGSmid::CorrectGateTime() {
   PassEdit edit(SongEvents);
   for (size_t i = 0; i < edit.Last(); ++i) {
     const TEventTab& e = edit[i];
-    if (e[1] < 0x90 || e[1] > 0x9F || e.size() < 4) continue;
+    if (!cell::IsNote(e)) continue;
     const int s = Channel(e) * 128 + (e[2] & 127);
-    if (e[3] == 0) {
+    if (IsNoteOff(e)) {
       if (owed[s] > 0) {  // taken by a restrike before it
         --owed[s];
         edit.Delete(i);

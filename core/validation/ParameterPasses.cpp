@@ -68,7 +68,7 @@ void TGSmid::NrpnToControllers() {
   try {
     for (size_t i = 0; i < edit.Last(); ++i) {
       TEventTab& e = edit[i];
-      if (!IsCC(e)) continue;
+      if (!cell::Is(e, Kind::Controller)) continue;
       const int ch = Channel(e), c = e[2], v = e[3];
       if (ps.Select(ch, c, v)) {
         edit.Delete(i);
@@ -141,7 +141,7 @@ void TGSmid::ParametersToExclusive() {
       bend[PartDigitToChannel(e[8] & 15)] = e[10];
       continue;
     }
-    if (!IsCC(e)) continue;
+    if (!cell::Is(e, Kind::Controller)) continue;
     const int ch = Channel(e), c = e[2], v = e[3];
     const int digit = ChannelToPartDigit(ch);
     if (c == 99 || c == 98) {
@@ -267,17 +267,16 @@ void TGSmid::VolumeToExpression() {
   std::vector<size_t> expressions;
   for (size_t i = 0; i < edit.Last(); ++i) {
     TEventTab& e = edit[i];
-    const int st = e[1];
-    if (st >= 0x90 && st <= 0x9F) {
-      const int ch = st & 15;
+    if (cell::IsNote(e)) {
+      const int ch = Channel(e);
       if (!started[ch]) {
         started[ch] = true;
         high[ch] = eff[ch];
         firstCc7[ch] = edit.InsertBefore(i, Cc(ch, 7, 0));  // value set at the end
         firstCc11[ch] = edit.InsertBefore(i, Cc(ch, 11, eff[ch]));
       }
-    } else if (IsCC(e) && (e[2] == 11 || e[2] == 7)) {
-      const int ch = st & 15;
+    } else if (cell::Is(e, Kind::Controller) && (e[2] == 11 || e[2] == 7)) {
+      const int ch = Channel(e);
       (e[2] == 11 ? expr : vol)[ch] = e[3];
       eff[ch] = level(vol[ch], expr[ch]);
       if (started[ch]) {
@@ -308,7 +307,7 @@ void TGSmid::BanksToGeneralMidi() {
   if (!IsValid) return;
   int count = 0;
   for (TEventTab& e : SongEvents)
-    if (IsCC(e) && (e[2] == 0 || e[2] == 32)) {
+    if (cell::Is(e, Kind::Controller) && (e[2] == 0 || e[2] == 32)) {
       e[3] = 0;
       ++count;
     }

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "EventCells.h"
 #include "Midi.h"
 
 namespace gs {
@@ -25,20 +26,15 @@ struct DictionaryValueError : std::runtime_error {
       : std::runtime_error("malformed dictionary value"), section(std::move(s)), key(std::move(k)), value(std::move(v)) {}
 };
 
-inline bool IsNoteOn(const TEventTab& e) { return e[1] >= 0x90 && e[1] <= 0x9F && e.size() >= 4 && e[3] > 0; }
-inline bool IsNoteOff(const TEventTab& e) { return e[1] >= 0x90 && e[1] <= 0x9F && e.size() >= 4 && e[3] == 0; }
-inline bool IsCC(const TEventTab& e) { return e[1] >= 0xB0 && e[1] <= 0xBF && e.size() >= 4; }
-inline int Channel(const TEventTab& e) { return e[1] & 0x0F; }
+using cell::Channel;
+using cell::IsNoteOff;
+using cell::IsNoteOn;
+using cell::Kind;
 
 class PassEdit {
  public:
   explicit PassEdit(TEventList& events) : events_(events) {
-    ticks_.resize(events.size());
-    int64_t t = 0;
-    for (size_t i = 0; i < events.size(); ++i) {
-      t += events[i][0];
-      ticks_[i] = t;
-    }
+    ticks_ = cell::AbsoluteTicks(events);
     drop_.assign(events.size(), 0);
   }
 

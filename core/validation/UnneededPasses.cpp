@@ -25,10 +25,9 @@ void TGSmid::RemoveUnneededNotes() {
   int removed = 0;
   for (size_t i = 0; i < edit.Last(); ++i) {
     TEventTab& e = edit[i];
-    const int st = e[1];
-    if (st >= 0x90 && st <= 0x9F && e.size() >= 4) {
-      const int ch = st & 15, key = e[2] & 127;
-      if (e[3] == 0) {
+    if (cell::IsNote(e)) {
+      const int ch = Channel(e), key = e[2] & 127;
+      if (IsNoteOff(e)) {
         if (owed[ch][key] > 0) {
           --owed[ch][key];
           edit.Delete(i);
@@ -38,12 +37,12 @@ void TGSmid::RemoveUnneededNotes() {
         ++owed[ch][key];
         ++removed;
       }
-    } else if (st >= 0xB0 && st <= 0xBF && e.size() >= 4) {
-      const int ch = st & 15;
+    } else if (cell::Is(e, Kind::Controller)) {
+      const int ch = Channel(e);
       if (e[2] == 0) bank[ch] = e[3] * 256 + bank[ch] % 256;
       if (e[2] == 32) bank[ch] = (bank[ch] - bank[ch] % 256) + e[3];
-    } else if (st >= 0xC0 && st <= 0xCF) {
-      const int ch = st & 15;
+    } else if (cell::Is(e, Kind::Program)) {
+      const int ch = Channel(e);
       // SC-88 "sound effect" map (bank 8, LSB 0-32): soft notes there are meant.
       removable[ch] = !(bank[ch] >= 0x0800 && bank[ch] <= 0x0820);
     }
@@ -71,8 +70,8 @@ void TGSmid::RemoveUnneededEvents() {
     // go gives the same walk as asking for each one from the start.
     const bool onBar = walk.Step(e);
     bool del = false;
-    if (st >= 0xA0 && st <= 0xEF) {
-      del = silent(st & 15);
+    if (cell::IsChannel(e) && !cell::IsNote(e)) {
+      del = silent(Channel(e));
     } else if (st == status::SysEx) {
       switch (ClassifySysEx(e)) {
         case 0: del = mUniNonReal; break;
@@ -88,8 +87,8 @@ void TGSmid::RemoveUnneededEvents() {
           break;
         default: del = mOtherManuf; break;
       }
-    } else if (st >= status::Meta) {
-      switch (st - status::Meta) {
+    } else if (cell::IsMeta(e)) {
+      switch (cell::MetaType(e)) {
         case 0x00: del = mSeqNo; break;
         case 0x01: del = mText; break;
         case 0x02: del = mCopyr; break;

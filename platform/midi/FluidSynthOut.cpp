@@ -7,6 +7,8 @@
 
 #if defined(__linux__)
 #include <alsa/asoundlib.h>
+
+#include "EventCells.h"
 #endif
 
 namespace {
@@ -135,17 +137,18 @@ void FluidSynthOut::Render(int frames, std::vector<int16_t>& out) {
 
 void FluidSynthOut::DoShort(const uint8_t* b, size_t count) {
   fluid_synth_t* s = impl_->synth;
-  const int ch = b[0] & 0x0F;
+  const int ch = cell::ChannelOf(b[0]);
   const int d1 = count > 1 ? b[1] : 0;
   const int d2 = count > 2 ? b[2] : 0;
-  switch (b[0] & 0xF0) {
-    case 0x80: fluid_synth_noteoff(s, ch, d1); break;
-    case 0x90: d2 ? fluid_synth_noteon(s, ch, d1, d2) : fluid_synth_noteoff(s, ch, d1); break;
-    case 0xA0: fluid_synth_key_pressure(s, ch, d1, d2); break;
-    case 0xB0: fluid_synth_cc(s, ch, d1, d2); break;
-    case 0xC0: fluid_synth_program_change(s, ch, d1); break;
-    case 0xD0: fluid_synth_channel_pressure(s, ch, d1); break;
-    case 0xE0: fluid_synth_pitch_bend(s, ch, d1 | (d2 << 7)); break;
+  using cell::Kind;
+  switch (cell::KindOf(b[0])) {
+    case Kind::NoteOff: fluid_synth_noteoff(s, ch, d1); break;
+    case Kind::NoteOn: d2 ? fluid_synth_noteon(s, ch, d1, d2) : fluid_synth_noteoff(s, ch, d1); break;
+    case Kind::PolyAftertouch: fluid_synth_key_pressure(s, ch, d1, d2); break;
+    case Kind::Controller: fluid_synth_cc(s, ch, d1, d2); break;
+    case Kind::Program: fluid_synth_program_change(s, ch, d1); break;
+    case Kind::ChannelAftertouch: fluid_synth_channel_pressure(s, ch, d1); break;
+    case Kind::PitchBend: fluid_synth_pitch_bend(s, ch, d1 | (d2 << 7)); break;
     default: break;
   }
 }

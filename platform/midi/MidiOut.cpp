@@ -1,5 +1,6 @@
 #include "MidiOut.h"
 
+#include "EventCells.h"
 #include "TsanMutex.h"
 
 MidiOut::~MidiOut() { ForgetMutex(&mutex_); }
@@ -7,7 +8,7 @@ MidiOut::~MidiOut() { ForgetMutex(&mutex_); }
 void MidiOut::Short(uint8_t status, uint8_t data1, uint8_t data2) {
   const uint8_t bytes[3] = {status, static_cast<uint8_t>(data1 & 0x7F), static_cast<uint8_t>(data2 & 0x7F)};
   std::lock_guard<std::mutex> lock(mutex_);
-  DoShort(bytes, 1 + static_cast<size_t>(ChannelDataBytes(status)));
+  DoShort(bytes, 1 + static_cast<size_t>(cell::DataBytes(status)));
 }
 
 void MidiOut::Long(const std::vector<uint8_t>& bytes) {
@@ -19,8 +20,8 @@ void MidiOut::Long(const std::vector<uint8_t>& bytes) {
 bool MidiOut::SendEvent(const std::vector<int32_t>& e) {
   if (e.size() < 2) return false;
   const int32_t status = e[1];
-  if (status >= 0x80 && status <= 0xEF) {
-    const int n = ChannelDataBytes(status);
+  if (cell::IsChannelStatus(status)) {
+    const int n = cell::DataBytes(status);
     if (static_cast<int>(e.size()) < 2 + n) return false;
     Short(static_cast<uint8_t>(status), static_cast<uint8_t>(e[2]), n == 2 ? static_cast<uint8_t>(e[3]) : 0);
     return true;

@@ -34,6 +34,3 @@ class MidiOut {
  private:
   std::mutex mutex_;
 };
-
-// Number of data bytes that follow a channel status (1 for 0xC0-0xDF, 2 otherwise).
-inline int ChannelDataBytes(int status) { return (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 1 : 2; }

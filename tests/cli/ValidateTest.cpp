@@ -48,9 +48,9 @@ std::vector<Note> Notes(const TEventList& events) {
   long long t = 0, first = -1;
   for (const TEventTab& e : events) {
     t += e[0];
-    if (e[1] >= 0x90 && e[1] <= 0x9F && e[3] > 0) {
+    if (cell::IsNoteOn(e)) {
       if (first < 0) first = t;
-      notes.emplace_back(e[1] & 15, e[2], t - first);
+      notes.emplace_back(cell::Channel(e), cell::Key(e), t - first);
     }
   }
   std::sort(notes.begin(), notes.end());
@@ -63,9 +63,9 @@ void ExpectCleanNotes(const TEventList& events) {
   long long t = 0;
   for (const TEventTab& e : events) {
     t += e[0];
-    if (e[1] < 0x90 || e[1] > 0x9F) continue;
-    const int k = (e[1] & 15) * 128 + e[2];
-    if (e[3] > 0) {
+    if (!cell::IsNote(e)) continue;
+    const int k = cell::Channel(e) * 128 + cell::Key(e);
+    if (cell::IsNoteOn(e)) {
       EXPECT_EQ(sounding.count(k), 0u) << "key struck again while sounding at tick " << t;
       sounding[k] = t;
     } else {
@@ -135,7 +135,7 @@ TEST(ValidateCommand, MessySongComesOutClean) {
   int cc76 = 0, sustainOn = 0;
   for (const TEventTab& e : after.events) {
     t += e[0];
-    EXPECT_FALSE(e[1] >= 0xA0 && e[1] <= 0xEF && (e[1] & 15) == 5) << "event of a silent channel stays";
+    EXPECT_FALSE(cell::IsNonNoteChannel(e) && cell::Channel(e) == 5) << "event of a silent channel stays";
     if (e[1] == 0xB0 && e[2] == 76) ++cc76;
     if (e[1] == 0xB0 && e[2] == 64 && e[3] == 127) ++sustainOn;
   }

@@ -49,7 +49,7 @@ std::vector<Bytes> SysExOf(const TMidi& m) {
 std::vector<int32_t> ChannelStatuses(const TMidi& m) {
   std::vector<int32_t> out;
   for (const TEventTab& e : m.SongEvents)
-    if (e[1] >= 0xA0 && e[1] <= 0xEF) out.push_back(e[1]);
+    if (cell::IsNonNoteChannel(e)) out.push_back(e[1]);
   return out;
 }
 

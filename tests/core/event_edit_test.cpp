@@ -20,8 +20,8 @@ Layout LayoutOf(const TMidi& m) {
   for (const TEventTab& e : m.SongEvents) {
     t += e[0];
     int label = e[1];
-    if (e[1] >= 0xB0 && e[1] <= 0xBF) label = e[3];
-    else if (e[1] >= 0x90 && e[1] <= 0x9F) label = (e[3] > 0 ? 1000 : 2000) + e[2];
+    if (cell::Is(e, cell::Kind::Controller)) label = e[3];
+    else if (cell::IsNote(e)) label = (cell::IsNoteOn(e) ? 1000 : 2000) + e[2];
     else if (e[1] == status::EndOfTrack) label = 9999;
     out.push_back({label, t});
   }

@@ -82,7 +82,7 @@ TEST(RemoveUnneededNotes, SoundEffectBankKeepsItsSoftNotes) {
   const auto rows = Rows(e.SongEvents);
   int soft = 0;
   for (const Row& r : rows)
-    if ((r[1] & 0xF0) == 0x90 && r[3] == 3) ++soft;
+    if (cell::IsNoteOn(r) && cell::Value(r) == 3) ++soft;
   EXPECT_EQ(soft, 1);  // channel 1 keeps its soft note, channel 2 loses it
   EXPECT_EQ(e.Report.back(), "were removed 1 unnecessary notes");
 }
@@ -292,7 +292,7 @@ TEST(BanksToGeneralMidi, EveryBankSelectBecomesZero) {
   SongBuilder().cc(0, 0, 8).cc(0, 32, 0).cc(0, 0, 0, 1).program(0, 5).note(0, 60, 100, 10).build(e);
   e.BanksToGeneralMidi();
   for (const Row& r : Rows(e.SongEvents))
-    if ((r[1] & 0xF0) == 0xB0) {
+    if (cell::Is(r, cell::Kind::Controller)) {
       EXPECT_EQ(r[3], 0);
     }
   EXPECT_EQ(e.Report.back(), "were changed 3 other banks to banks of General Midi");

@@ -14,17 +14,13 @@ namespace {
 
 // ---- event-at-a-time references -----------------------------------------
 
-int64_t TickAt(const TGSmid& m, int index) {
-  int64_t t = 0;
-  for (int i = 0; i <= index; ++i) t += m.SongEvents[i][0];
-  return t;
-}
-bool NoteOn(const TEventTab& e) { return e[1] >= 0x90 && e[1] <= 0x9F && e[3] > 0; }
-bool NoteOff(const TEventTab& e) { return e[1] >= 0x90 && e[1] <= 0x9F && e[3] == 0; }
-int Slot(const TEventTab& e) { return (e[1] & 15) * 128 + e[2]; }
+int64_t TickAt(const TGSmid& m, int index) { return cell::AbsoluteTicks(m.SongEvents)[static_cast<size_t>(index)]; }
+using cell::IsNoteOff;
+using cell::IsNoteOn;
+int Slot(const TEventTab& e) { return cell::Channel(e) * 128 + cell::Key(e); }
 int FirstOffAfter(const TGSmid& m, int i) {
   for (int j = i + 1; j < static_cast<int>(m.SongEvents.size()); ++j)
-    if (NoteOff(m.SongEvents[j]) && m.SongEvents[j][1] == m.SongEvents[i][1] && m.SongEvents[j][2] == m.SongEvents[i][2])
+    if (IsNoteOff(m.SongEvents[j]) && m.SongEvents[j][1] == m.SongEvents[i][1] && m.SongEvents[j][2] == m.SongEvents[i][2])
       return j;
   return -1;
 }
@@ -35,7 +31,7 @@ void ReferenceRemoveDuplicateNotes(TGSmid& m) {
   int i = m.LastIndex();
   while (i >= 1) {
     const TEventTab& e = m.SongEvents[i];
-    if (NoteOn(e)) {
+    if (IsNoteOn(e)) {
       ++count[Slot(e)];
       high[Slot(e)] = std::max(high[Slot(e)], e[3]);
     }
@@ -50,13 +46,13 @@ void ReferenceRemoveDuplicateNotes(TGSmid& m) {
         for (;;) {
           if (j > m.LastIndex()) return;  // never expected
           TEventTab& f = m.SongEvents[j];
-          if (NoteOn(f) && count[Slot(f)] > 1) {
+          if (IsNoteOn(f) && count[Slot(f)] > 1) {
             --count[Slot(f)];
             m.DeleteNote(j);
             ++removed;
             continue;
           }
-          if (NoteOn(f) && count[Slot(f)] == 1 && high[Slot(f)] > 0) {
+          if (IsNoteOn(f) && count[Slot(f)] == 1 && high[Slot(f)] > 0) {
             f[3] = high[Slot(f)];
             high[Slot(f)] = 0;
             bool left = false;
@@ -79,7 +75,7 @@ void ReferenceRemoveDuplicateNotes(TGSmid& m) {
 void ReferenceCorrectGateTime(TGSmid& m) {
   int minCount = 0, maxCount = 0, redundant = 0;
   for (int i = 0; i < m.LastIndex(); ++i) {
-    if (!NoteOn(m.SongEvents[i])) continue;
+    if (!IsNoteOn(m.SongEvents[i])) continue;
     const int j = FirstOffAfter(m, i);
     if (j >= 0 && TickAt(m, j) == TickAt(m, i)) {
       m.MoveEvent(j, 1);
@@ -89,14 +85,14 @@ void ReferenceCorrectGateTime(TGSmid& m) {
   std::array<int, 2048> sounding{};
   for (int i = 0; i <= m.LastIndex(); ++i) {
     const TEventTab e = m.SongEvents[i];
-    if (NoteOff(e)) {
+    if (IsNoteOff(e)) {
       if (--sounding[Slot(e)] < 0) {
         sounding[Slot(e)] = 0;
         m.DeleteEvent(i);
         ++redundant;
         --i;
       }
-    } else if (NoteOn(e)) {
+    } else if (IsNoteOn(e)) {
       if (sounding[Slot(e)] > 0) {
         const int j = FirstOffAfter(m, i);
         if (j >= 0) m.DeleteEvent(j);
@@ -129,11 +125,11 @@ void ReferenceRemoveUnneededNotes(TGSmid& m) {
   int removed = 0;
   for (int i = 0; i < m.LastIndex(); ++i) {
     const TEventTab& e = m.SongEvents[i];
-    const int ch = e[1] & 15;
-    if ((e[1] & 0xF0) == 0xB0 && e[2] == 0) bank[ch] = e[3] * 256 + bank[ch] % 256;
-    if ((e[1] & 0xF0) == 0xB0 && e[2] == 32) bank[ch] = bank[ch] - bank[ch] % 256 + e[3];
-    if ((e[1] & 0xF0) == 0xC0) removable[ch] = !(bank[ch] >= 0x0800 && bank[ch] <= 0x0820);
-    if (NoteOn(e) && removable[ch] && e[3] < threshold[ch]) {
+    const int ch = cell::Channel(e);
+    if (cell::Is(e, cell::Kind::Controller) && e[2] == 0) bank[ch] = e[3] * 256 + bank[ch] % 256;
+    if (cell::Is(e, cell::Kind::Controller) && e[2] == 32) bank[ch] = bank[ch] - bank[ch] % 256 + e[3];
+    if (cell::Is(e, cell::Kind::Program)) removable[ch] = !(bank[ch] >= 0x0800 && bank[ch] <= 0x0820);
+    if (IsNoteOn(e) && removable[ch] && e[3] < threshold[ch]) {
       m.DeleteNote(i--);
       ++removed;
     }
@@ -213,7 +209,7 @@ TEST(RemoveDuplicateNotes, GroupsAndTheFirstTick) {
     e.RemoveDuplicateNotes();
     size_t notes = 0;
     for (const Row& r : Rows(e.SongEvents))
-      if ((r[1] & 0xF0) == 0x90 && r[3] > 0) ++notes;
+      if (IsNoteOn(r)) ++notes;
     EXPECT_EQ(notes, c.notesLeft);
     EXPECT_EQ(e.Report.back(), "were removed " + std::to_string(c.removed) + " duplicates of notes");
   }

@@ -166,7 +166,7 @@ TEST(ArrangeInitialControllers, ControllersStillAtADictionaryMarkAreNotWritten) 
   e.ArrangeInitialControllers();
   std::vector<Row> channel;
   for (const Row& r : Rows(e.SongEvents))
-    if ((r[1] & 0xF0) == 0xB0 || (r[1] & 0xF0) == 0xC0) channel.push_back(r);
+    if (cell::Is(r, cell::Kind::Controller) || cell::Is(r, cell::Kind::Program)) channel.push_back(r);
   ASSERT_EQ(channel.size(), 2u);
   EXPECT_EQ(channel[0][1], 0xC0);
   EXPECT_EQ(channel[1][1], 0xB0);
@@ -186,7 +186,7 @@ TEST(ArrangeInitialControllers, ParameterNumbersAndBendStateComeBackPerChannel) 
   e.ArrangeInitialControllers();
   std::vector<Row> channel;
   for (const Row& r : Rows(e.SongEvents))
-    if (r[1] >= 0xB0 && r[1] <= 0xEF) channel.push_back({r[1], r[2], r.size() > 3 ? r[3] : -1});
+    if (cell::IsNonNoteChannel(r) && !cell::Is(r, cell::Kind::PolyAftertouch)) channel.push_back({r[1], r[2], r.size() > 3 ? r[3] : -1});
   EXPECT_EQ(channel, (std::vector<Row>{{0xC0, 0, -1},
                                        {0xB0, 101, 0}, {0xB0, 100, 0}, {0xB0, 6, 13}, {0xB0, 38, 0},
                                        {0xB0, 99, 1}, {0xB0, 98, 8}, {0xB0, 6, 70}, {0xB0, 38, 0},

@@ -36,7 +36,7 @@ inline std::vector<Row> Rows(const TEventList& events, bool withEnd = false) {
     t += e[0];
     if (e[1] == status::EndOfTrack && !withEnd) continue;
     Row r{static_cast<int>(t), e[1]};
-    const size_t from = (e[1] == status::SysEx || e[1] >= status::Meta) ? 3 : 2;
+    const size_t from = (cell::IsSysEx(e) || cell::IsMeta(e)) ? 3 : 2;
     for (size_t i = from; i < e.size(); ++i) r.push_back(e[i]);
     out.push_back(r);
   }

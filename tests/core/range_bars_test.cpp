@@ -71,7 +71,7 @@ TEST(PasteBars, NotesCrossingTheEdgesAreClosedAndReopened) {
     // Every note-on has its note-off: nothing hangs.
     int balance = 0;
     for (const TEventTab& ev : e.SongEvents)
-      if (ev[1] == 0x90) balance += ev[3] > 0 ? 1 : -1;
+      if (cell::IsNote(ev) && cell::Channel(ev) == 0) balance += cell::IsNoteOn(ev) ? 1 : -1;
     EXPECT_EQ(balance, 0);
   }
 }
@@ -109,7 +109,7 @@ TEST(CutBars, ClosesTheGapAndMendsCrossingNotes) {
   EXPECT_EQ(TicksOf(e, status::EndOfTrack), (Ticks{8000 - kBar}));
   // The restarted note keeps its velocity.
   for (const TEventTab& ev : e.SongEvents) {
-    if (ev[1] == 0x90 && ev[2] == 62 && ev[3] > 0) {
+    if (cell::IsNoteOn(ev) && cell::Channel(ev) == 0 && cell::Key(ev) == 62) {
       EXPECT_EQ(ev[3], 90);
     }
   }

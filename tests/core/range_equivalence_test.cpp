@@ -11,8 +11,9 @@
 
 namespace {
 
-bool IsNoteOn(const TEventTab& e) { return e[1] >= 0x90 && e[1] <= 0x9F && e[3] > 0; }
-bool IsNoteOff(const TEventTab& e) { return e[1] >= 0x90 && e[1] <= 0x9F && e[3] == 0; }
+using cell::IsNote;
+using cell::IsNoteOff;
+using cell::IsNoteOn;
 
 SongBuilder RandomSong(unsigned seed) {
   std::mt19937 rng(seed);
@@ -26,7 +27,7 @@ SongBuilder RandomSong(unsigned seed) {
       case 0: b.cc(tick, pick(3) == 0 ? 7 : 10, pick(128), ch); break;
       case 1: b.program(tick, pick(128), ch); break;
       case 2: b.noteOn(tick, 60 + pick(4), 1 + pick(127), ch); break;       // may stay unended
-      case 3: b.event(tick, 0x90 + ch, {60 + pick(4), 0}); break;           // stray or closing note-off
+      case 3: b.event(tick, cell::NoteStatus(ch), {60 + pick(4), 0}); break;           // stray or closing note-off
       case 4: {
         const int digit = ch == 9 ? 0 : ch + 1;
         const int sum = 0x40 + 0x10 + digit + 0x15 + 1;
@@ -54,8 +55,8 @@ void SlowDeleteChannel(TMidi& m, int c) {
   while (i < m.LastIndex()) {
     const TEventTab& e = m.SongEvents[i];
     const int kind = TMidi::PartSysExKind(e);
-    if (IsNoteOn(e) && (e[1] & 0x0F) == c) m.DeleteNote(i);
-    else if (e[1] >= 0xA0 && e[1] <= 0xEF && (e[1] & 0x0F) == c) m.DeleteEvent(i);
+    if (IsNoteOn(e) && cell::Channel(e) == c) m.DeleteNote(i);
+    else if (cell::IsNonNoteChannel(e) && cell::Channel(e) == c) m.DeleteEvent(i);
     else if (kind != 0 && TMidi::PartSysExChannel(e, kind) == c) m.DeleteEvent(i);
     else ++i;
   }
@@ -70,7 +71,7 @@ void SlowDeleteEvents(TMidi& m, int64_t from, int64_t to, const TControllerFilte
     const TEventTab& e = m.SongEvents[i];
     const int64_t t = before + e[0];
     if (t >= to) break;
-    if (t >= from && e[1] >= 0x90 && e[1] <= 0xEF && (e[1] & 0x0F) == c) {
+    if (t >= from && cell::IsChannel(e) && cell::Channel(e) == c) {
       if (f.Selects(e)) {
         m.DeleteEvent(i);
         continue;
@@ -91,16 +92,16 @@ void SlowExchange(TMidi& m, int a, int b) {
   std::vector<uint8_t> claimed(m.SongEvents.size(), 0);
   for (int i = 0; i < m.LastIndex(); ++i) {
     TEventTab& e = m.SongEvents[i];
-    const int ch = e[1] & 0x0F;
+    const int ch = cell::Channel(e);
     if (IsNoteOn(e) && (ch == a || ch == b)) {
       const int other = ch == a ? b : a;
       const int off = SearchOff(m, i, claimed);
       if (off >= 0) {
-        m.SongEvents[off][1] = 0x90 + other;
+        m.SongEvents[off][1] = cell::NoteStatus(other);
         claimed[off] = 1;
       }
-      e[1] = 0x90 + other;
-    } else if (e[1] >= 0xA0 && e[1] <= 0xEF && (ch == a || ch == b)) {
+      e[1] = cell::NoteStatus(other);
+    } else if (cell::IsNonNoteChannel(e) && (ch == a || ch == b)) {
       e[1] = (e[1] & 0xF0) | (ch == a ? b : a);
     } else if (const int kind = TMidi::PartSysExKind(e)) {
       const int part = TMidi::PartSysExChannel(e, kind);
@@ -115,11 +116,11 @@ void SlowMoveOrMerge(TMidi& m, int a, int b, bool merge) {
   const std::vector<uint8_t> none(m.SongEvents.size(), 0);
   for (int i = 0; i < m.LastIndex(); ++i) {
     TEventTab& e = m.SongEvents[i];
-    if (IsNoteOn(e) && e[1] == 0x90 + a) {
+    if (IsNoteOn(e) && e[1] == cell::NoteStatus(a)) {
       const int off = SearchOff(m, i, none);
-      if (off >= 0) m.SongEvents[off][1] = 0x90 + b;
-      e[1] = 0x90 + b;
-    } else if (e[1] >= 0xA0 && e[1] <= 0xEF && (e[1] & 0x0F) == a) {
+      if (off >= 0) m.SongEvents[off][1] = cell::NoteStatus(b);
+      e[1] = cell::NoteStatus(b);
+    } else if (cell::IsNonNoteChannel(e) && cell::Channel(e) == a) {
       if (!merge) e[1] = (e[1] & 0xF0) | b;
     } else if (const int kind = TMidi::PartSysExKind(e)) {
       if (TMidi::PartSysExChannel(e, kind) == a) TMidi::SetPartSysExChannel(e, kind, b);
@@ -130,8 +131,8 @@ void SlowMoveOrMerge(TMidi& m, int a, int b, bool merge) {
   int i = 0;
   while (i < m.LastIndex()) {
     const TEventTab& e = m.SongEvents[i];
-    if (IsNoteOn(e) && (e[1] & 0x0F) == a) m.DeleteNote(i);
-    else if (e[1] >= 0xA0 && e[1] <= 0xEF && (e[1] & 0x0F) == a) m.DeleteEvent(i);
+    if (IsNoteOn(e) && cell::Channel(e) == a) m.DeleteNote(i);
+    else if (cell::IsNonNoteChannel(e) && cell::Channel(e) == a) m.DeleteEvent(i);
     else ++i;
   }
 }
@@ -140,7 +141,7 @@ void SlowTranspose(TMidi& m, int c, int s) {
   std::vector<uint8_t> claimed(m.SongEvents.size(), 0);
   for (int i = 0; i < m.LastIndex(); ++i) {
     TEventTab& e = m.SongEvents[i];
-    if (!IsNoteOn(e) || e[1] != 0x90 + c) continue;
+    if (!IsNoteOn(e) || e[1] != cell::NoteStatus(c)) continue;
     const int off = SearchOff(m, i, claimed);
     if (off >= 0) {
       m.SongEvents[off][2] += s;
@@ -158,19 +159,18 @@ struct Balance {
 using Table = std::vector<std::vector<Balance>>;
 Table NewTable() { return Table(16, std::vector<Balance>(128)); }
 void Count(Table& t, const TEventTab& e) {
-  Balance& b = t[e[1] & 0x0F][e[2]];
-  if (e[3] > 0) {
+  Balance& b = t[cell::Channel(e)][e[2]];
+  if (IsNoteOn(e)) {
     ++b.Count;
     b.Velocity = e[3];
   } else {
     --b.Count;
   }
 }
-bool IsNote(const TEventTab& e) { return e[1] >= 0x90 && e[1] <= 0x9F; }
 
 // A note inserted at index 0 and moved to `tick` (then one tick back).
 void InsertNote(TMidi& m, int ch, int key, int velocity, int64_t tick, bool back) {
-  ASSERT_TRUE(m.InsertEventBefore(0, 0x90 + ch, {key, velocity}));
+  ASSERT_TRUE(m.InsertEventBefore(0, cell::NoteStatus(ch), {key, velocity}));
   const int at = m.MoveEvent(0, tick - m.SongEvents[0][0]);
   if (back) m.MoveEvent(at, -1);
 }
@@ -190,7 +190,7 @@ void SlowPaste(TMidi& m, int64_t from, int64_t to, int64_t T) {
         Count(end, e);
       }
     } else if (t < to) {
-      if (note && e[3] == 0 && t == from) {
+      if (note && IsNoteOff(e) && t == from) {
         Count(start, e);
         Count(end, e);
       } else {
@@ -207,9 +207,9 @@ void SlowPaste(TMidi& m, int64_t from, int64_t to, int64_t T) {
     const TEventTab& e = m.SongEvents[i];
     const int64_t tk = before + e[0];
     if (tk > T) break;
-    if (tk == T && IsNoteOff(e) && target[e[1] & 0x0F][e[2]].Count > 0) {
-      --target[e[1] & 0x0F][e[2]].Count;
-      --start[e[1] & 0x0F][e[2]].Count;
+    if (tk == T && IsNoteOff(e) && target[cell::Channel(e)][e[2]].Count > 0) {
+      --target[cell::Channel(e)][e[2]].Count;
+      --start[cell::Channel(e)][e[2]].Count;
       m.DeleteEvent(i);
       continue;
     }
@@ -259,8 +259,8 @@ void SlowCut(TMidi& m, int64_t from, int64_t to) {
     const TEventTab& e = m.SongEvents[i];
     const int64_t tk = before + e[0];
     if (tk > to) break;
-    if (tk == to && IsNoteOff(e) && table[e[1] & 0x0F][e[2]].Count > 0) {
-      --table[e[1] & 0x0F][e[2]].Count;
+    if (tk == to && IsNoteOff(e) && table[cell::Channel(e)][e[2]].Count > 0) {
+      --table[cell::Channel(e)][e[2]].Count;
       m.DeleteEvent(i);
       continue;
     }

@@ -192,7 +192,7 @@ std::vector<std::tuple<int64_t, int32_t, int32_t>> ChannelEventsFrom(const TMidi
   int64_t t = 0;
   for (const TEventTab& e : m.SongEvents) {
     t += e[0];
-    if (t >= from && e[1] >= 0xA0 && e[1] <= 0xEF) out.emplace_back(t, e[1], e[2]);
+    if (t >= from && cell::IsNonNoteChannel(e)) out.emplace_back(t, e[1], e[2]);
   }
   return out;
 }

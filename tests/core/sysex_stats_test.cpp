@@ -143,7 +143,7 @@ TEST(TrimOverlaps, CutsShortOverlapsOnly) {
   std::vector<std::pair<int, int64_t>> offs;
   for (const TEventTab& ev : e.SongEvents) {
     t += ev[0];
-    if (ev[1] == 0x90 && ev[3] == 0) offs.push_back({ev[2], t});
+    if (cell::IsNoteOff(ev) && cell::Channel(ev) == 0) offs.push_back({ev[2], t});
   }
   EXPECT_EQ(offs, (std::vector<std::pair<int, int64_t>>{{60, 480}, {64, 1060}, {62, 1480}, {69, 2050}, {65, 2100}}));
   // The trimmed note-off comes before the next note's start.

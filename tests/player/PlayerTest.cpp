@@ -385,7 +385,7 @@ TEST(Player, NoDriftOverFiveMinutesWithAJitteryTimer) {
     double worst = 0;
     for (size_t i = 0; i < p.engine.SongEvents.size(); ++i) {
       const TEventTab& e = p.engine.SongEvents[i];
-      if (e[1] != 0x90 || e[3] == 0) continue;
+      if (!cell::IsNoteOn(e) || cell::Channel(e) != 0) continue;
       const auto ons = p.NoteOns();
       ASSERT_LT(next, ons.size());
       const double due = songMs[i] <= firstBeat ? songMs[i] : firstBeat + (songMs[i] - firstBeat) / c.factor;
@@ -400,7 +400,7 @@ TEST(Player, NoDriftOverFiveMinutesWithAJitteryTimer) {
     ASSERT_EQ(ons.size(), 2400u);
     size_t lastOn = 0;
     for (size_t i = 0; i < p.engine.SongEvents.size(); ++i)
-      if (p.engine.SongEvents[i][1] == 0x90 && p.engine.SongEvents[i][3] > 0) lastOn = i;
+      if (cell::IsNoteOn(p.engine.SongEvents[i]) && cell::Channel(p.engine.SongEvents[i]) == 0) lastOn = i;
     const double due = firstBeat + (songMs[lastOn] - firstBeat) / c.factor;
     const double lastLate = ons.back().ms - t0 - due;
     EXPECT_GE(lastLate, -1e-6);

@@ -69,7 +69,7 @@ class ManualPlayer {
   std::vector<LogEntry> NoteOns() const {
     std::vector<LogEntry> r;
     for (const LogEntry& e : log)
-      if (e.midi && (e.bytes[0] & 0xF0) == 0x90 && e.bytes.size() == 3 && e.bytes[2] > 0) r.push_back(e);
+      if (e.midi && cell::KindOf(e.bytes[0]) == cell::Kind::NoteOn && e.bytes.size() == 3 && e.bytes[2] > 0) r.push_back(e);
     return r;
   }
   size_t Count(std::vector<uint8_t> bytes) const {

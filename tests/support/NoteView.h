@@ -32,16 +32,14 @@ inline std::ostream& operator<<(std::ostream& os, const NoteSpan& n) {
 inline std::vector<NoteSpan> NotesOf(const TRdzen& song) {
   std::vector<NoteSpan> out;
   const auto& ev = song.SongEvents;
-  std::vector<int64_t> ticks(ev.size());
-  int64_t t = 0;
-  for (size_t i = 0; i < ev.size(); ++i) ticks[i] = t += ev[i][0];
+  const std::vector<int64_t> ticks = cell::AbsoluteTicks(ev);
   std::vector<bool> taken(ev.size(), false);
   for (size_t i = 0; i < ev.size(); ++i) {
     const TEventTab& e = ev[i];
-    if (e[1] < 0x90 || e[1] > 0x9F || e[3] == 0) continue;
-    NoteSpan n{e[1] & 0x0F, e[2], ticks[i], -1};
+    if (!cell::IsNoteOn(e)) continue;
+    NoteSpan n{cell::Channel(e), cell::Key(e), ticks[i], -1};
     for (size_t j = i + 1; j < ev.size(); ++j)
-      if (!taken[j] && ev[j][1] == e[1] && ev[j][2] == e[2] && ev[j][3] == 0) {
+      if (!taken[j] && cell::ClosesNote(ev[j], e)) {
         taken[j] = true;
         n.Off = ticks[j];
         break;
@@ -55,10 +53,7 @@ inline std::vector<NoteSpan> NotesOf(const TRdzen& song) {
 // Absolute tick of every event with the given status (any data).
 inline std::vector<int64_t> TicksOf(const TRdzen& song, int32_t statusCell) {
   std::vector<int64_t> out;
-  int64_t t = 0;
-  for (const TEventTab& e : song.SongEvents) {
-    t += e[0];
+  for (const auto& [i, t, e] : cell::WithTicks(song.SongEvents))
     if (e[1] == statusCell) out.push_back(t);
-  }
   return out;
 }

@@ -172,8 +172,8 @@ class MainWindowTest : public QObject {
     const std::vector<int32_t> listed = ListedStatuses(*w);
     int ch1 = 0, sysex = 0, meta = 0;
     for (int32_t s : listed) {
-      QVERIFY2((s & 0xF0) < 0x80 || s > 0xEF || (s & 0xF) != 9, "channel 10 message still listed");
-      ch1 += s >= 0x90 && s <= 0xEF && (s & 0xF) == 0;
+      QVERIFY2(!cell::IsChannelStatus(s) || cell::ChannelOf(s) != 9, "channel 10 message still listed");
+      ch1 += cell::IsChannelStatus(s) && cell::ChannelOf(s) == 0;
       sysex += s == status::SysEx;
       meta += s >= status::Meta;
     }

@@ -26,7 +26,7 @@ void TEditCAFDlg::Load() {
   if (!s.ValidIndex(EventIndex) || s.SongEvents[static_cast<size_t>(EventIndex)].size() < 3) return;
   loading_ = true;
   const TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
-  ChanelBox->setCurrentIndex(e[1] & 0x0F);
+  ChanelBox->setCurrentIndex(cell::Channel(e));
   war_->SetValue(e[2]);
   loading_ = false;
 }

@@ -39,7 +39,7 @@ void TEditCCDlg::Load() {
   if (!s.ValidIndex(EventIndex) || s.SongEvents[static_cast<size_t>(EventIndex)].size() < 4) return;
   loading_ = true;
   const TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
-  ChanelBox->setCurrentIndex(e[1] & 0x0F);
+  ChanelBox->setCurrentIndex(cell::Channel(e));
   ListaCCBox->setCurrentRow(e[2] & 0x7F);
   war_->SetValue(e[3]);
   loading_ = false;

@@ -119,7 +119,7 @@ void TEditNoteDlg::Load() {
   if (s.IsValid && s.ValidIndex(EventIndex) && s.SongEvents[static_cast<size_t>(EventIndex)].size() >= 4) {
     const TEventTab& ev = s.SongEvents[static_cast<size_t>(EventIndex)];
     const int32_t st = ev[1], key = ev[2];
-    ChanelCmb->setCurrentIndex(st & 0x0F);
+    ChanelCmb->setCurrentIndex(cell::ChannelOf(st));
     note_->SetValue(key);
     NoteOnIndex = ev[3] < 1 ? NoteOnBefore(s.SongEvents, EventIndex) : EventIndex;
     NoteOffIndex = ev[3] < 1 ? EventIndex : NoteOffAfter(s.SongEvents, EventIndex);

@@ -49,7 +49,7 @@ void TEditPAFDlg::Load() {
   if (!s.ValidIndex(EventIndex) || s.SongEvents[static_cast<size_t>(EventIndex)].size() < 4) return;
   loading_ = true;
   const TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
-  ChanelCmb->setCurrentIndex(e[1] & 0x0F);
+  ChanelCmb->setCurrentIndex(cell::Channel(e));
   note_->SetValue(e[2]);
   war_->SetValue(e[3]);
   NoteLbl->setText(QString::fromLatin1(NoteName(NoteTrk->value())));

@@ -61,7 +61,7 @@ void TEditPBDlg::Load() {
   loading_ = true;
   previewed_ = false;
   const TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
-  channel_ = e[1] & 0x0F;
+  channel_ = cell::Channel(e);
   war_->SetValue((e[3] * 128 + e[2]) - 8192);
   loading_ = false;
 }

@@ -43,7 +43,7 @@ void TEditPGDlg::Load() {
   }
   ListaPGBox->clear();
   ListaPGBox->addItems(names);
-  ChanelBox->setCurrentIndex(e[1] & 0x0F);
+  ChanelBox->setCurrentIndex(cell::Channel(e));
   ListaPGBox->setCurrentRow(e[2] & 0x7F);
   loading_ = false;
 }

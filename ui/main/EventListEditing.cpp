@@ -70,12 +70,14 @@ bool TEventListEditing::Edit(int index) {
   const TEventTab& e = s.SongEvents[static_cast<size_t>(index)];
   const int32_t st = e[1];
   TEditDlgBase* dlg = nullptr;
-  if (st >= 0x90 && st <= 0x9F) dlg = EditNoteDlg;
-  else if (st >= 0xA0 && st <= 0xAF) dlg = EditPAFDlg;
-  else if (st >= 0xB0 && st <= 0xBF) dlg = EditCCDlg;
-  else if (st >= 0xC0 && st <= 0xCF) dlg = EditPGDlg;
-  else if (st >= 0xD0 && st <= 0xDF) dlg = EditCAFDlg;
-  else if (st >= 0xE0 && st <= 0xEF) dlg = EditPBDlg;
+  using cell::Kind;
+  const Kind kind = cell::KindOf(st);
+  if (kind == Kind::NoteOn) dlg = EditNoteDlg;
+  else if (kind == Kind::PolyAftertouch) dlg = EditPAFDlg;
+  else if (kind == Kind::Controller) dlg = EditCCDlg;
+  else if (kind == Kind::Program) dlg = EditPGDlg;
+  else if (kind == Kind::ChannelAftertouch) dlg = EditCAFDlg;
+  else if (kind == Kind::PitchBend) dlg = EditPBDlg;
   else if (st == status::SysEx) return EditSysEx && EditSysEx(index);
   else if (TEditTekstDlg::Edits(st)) dlg = EditTekstDlg;
   else if (TEditEventDlg::Edits(st)) dlg = EditEventDlg;
@@ -103,8 +105,8 @@ bool TEventListEditing::Delete(int index) {
     return false;
   }
   const TEventTab& e = s.SongEvents[static_cast<size_t>(index)];
-  if (e[1] >= 0x90 && e[1] <= 0x9F && e.size() >= 4) {
-    if (e[3] == 0) {
+  if (cell::IsNote(e)) {
+    if (cell::IsNoteOff(e)) {
       w_.Box(w_.Msg(967), w_.Msg(957));
       return false;
     }

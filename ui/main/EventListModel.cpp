@@ -35,7 +35,7 @@ void TEventListModel::Rebuild() {
     for (size_t i = 0; i < song_.SongEvents.size(); ++i) {
       const TEventTab& e = song_.SongEvents[i];
       const int32_t s = e.size() > 1 ? e[1] : 0;
-      if (s >= 0x90 && s <= 0xEF && !ChannelOn[static_cast<size_t>(s & 0xF)]) continue;
+      if (cell::IsChannelStatus(s) && !ChannelOn[static_cast<size_t>(cell::ChannelOf(s))]) continue;
       RowEvents.push_back(static_cast<int>(i));
     }
   }

@@ -194,14 +194,12 @@ void TRolkaBox::paintEvent(QPaintEvent*) {
     QString text;
   };
   std::vector<Syllable> syllables;
-  const int32_t noteStatus = 0x90 + page_.ShownChannel();
-  int64_t tick = 0;
-  for (const TEventTab& e : song.SongEvents) {
-    tick += e[0];
+  const int shown = page_.ShownChannel();
+  for (const auto& [i, tick, e] : cell::WithTicks(song.SongEvents)) {
     if (tick < first) continue;
     if (tick > last) break;
     const int x = static_cast<int>((tick - first) / zoom);
-    if (e[1] == noteStatus && e.size() >= 4 && e[3] > 0) {
+    if (cell::IsNoteOn(e) && cell::Channel(e) == shown) {
       // The note mark: a filled head with a stem.
       p.setPen(Qt::black);
       p.setBrush(Qt::black);
@@ -272,14 +270,11 @@ void TRolkaBox::mousePressEvent(QMouseEvent* ev) {
 
   if (row <= 1) {
     // A note of the shown channel just before the pointer sounds while held.
-    const int32_t noteStatus = 0x90 + page_.ShownChannel();
-    int64_t tick = 0;
+    const int shown = page_.ShownChannel();
     int note = -1;
-    for (int i = 0; i < static_cast<int>(song.SongEvents.size()); ++i) {
-      const TEventTab& e = song.SongEvents[i];
-      tick += e[0];
+    for (const auto& [i, tick, e] : cell::WithTicks(song.SongEvents)) {
       if (tick > T) break;
-      if (e[1] == noteStatus && e.size() >= 4 && e[3] > 0 && T - tick <= 8LL * page_.Zoom) note = i;
+      if (cell::IsNoteOn(e) && cell::Channel(e) == shown && T - tick <= 8LL * page_.Zoom) note = static_cast<int>(i);
     }
     if (note >= 0) {
       const TEventTab& e = song.SongEvents[note];

@@ -906,13 +906,13 @@ void T_MainWindow::Audition(int eventIndex) {
   if (e.size() < 3) return;
   const int32_t s = e[1];
   std::vector<uint8_t> bytes;
-  if (s >= 0x90 && s <= 0x9F) {
+  if (cell::KindOf(s) == cell::Kind::NoteOn) {
     if (auditionOn_) return;  // the held key repeats
     auditionOn_ = true;
     bytes = {static_cast<uint8_t>(s), static_cast<uint8_t>(e[2]), static_cast<uint8_t>(e.size() > 3 ? e[3] : 0)};
-  } else if ((s >= 0xA0 && s <= 0xBF) || (s >= 0xE0 && s <= 0xEF)) {
+  } else if (cell::IsChannelStatus(s) && cell::DataBytes(s) == 2) {
     bytes = {static_cast<uint8_t>(s), static_cast<uint8_t>(e[2]), static_cast<uint8_t>(e.size() > 3 ? e[3] : 0)};
-  } else if (s >= 0xC0 && s <= 0xDF) {
+  } else if (cell::IsChannelStatus(s)) {
     bytes = {static_cast<uint8_t>(s), static_cast<uint8_t>(e[2])};
   } else if (s == status::SysEx) {
     bytes.push_back(0xF0);
