@@ -17,7 +17,7 @@ namespace {
 void AppendLine(std::string& out, int index, const TEventTab& e, const TPosText& pos) {
   char head[96];
   const int32_t st = e[1];
-  char channel[4] = "";
+  char channel[12] = "";
   if (cell::IsChannelStatus(st)) std::snprintf(channel, sizeof channel, "%d", cell::ChannelOf(st) + 1);
   const int n = std::snprintf(head, sizeof head, "%d\t%d\t%s\t%s\t%X\t", index, e[0], pos.c_str(), channel,
                               static_cast<unsigned>(st));
