@@ -51,10 +51,12 @@ int Play(const std::vector<std::string>& argsIn, CliContext& ctx) {
   options.synth.soundFont = soundFont;
   options.synth.audioDriver = driver;
   std::string error;
-  if (!player.OpenOutput(port, options, error)) {
+  auto out = OpenMidiOutput(port, options, error);
+  if (!out) {
     std::cerr << "solfex play: " << error << '\n';
     return 1;
   }
+  player.SetOutput(std::move(out));
   std::cerr << "playing on " << player.Output()->Name() << " (Ctrl+C stops)\n";
 
   // Notifications arrive on the player's thread: queue them for this one.

@@ -14,7 +14,6 @@
 #include <unistd.h>
 #endif
 
-#include "RecordingMidiOut.h"
 #include "TsanMutex.h"
 
 namespace {
@@ -64,14 +63,6 @@ bool TPlayerHiden::ChannelOn(int channel) const {
 }
 
 // --- output ---------------------------------------------------------------------
-
-bool TPlayerHiden::OpenOutput(const std::string& name, const OpenMidiOptions& options, std::string& error) {
-  if (out_) return true;
-  auto out = OpenMidiOutput(name, options, error);
-  if (!out) return false;
-  SetOutput(std::move(out));
-  return true;
-}
 
 void TPlayerHiden::SetOutput(std::unique_ptr<MidiOut> out) {
   StopAndWait();

@@ -13,7 +13,6 @@
 #include <string>
 #include <thread>
 
-#include "MidiDevices.h"
 #include "MidiOut.h"
 #include "Rdzen.h"
 
@@ -77,10 +76,9 @@ class TPlayerHiden {
   void SetNotify(PlayerNotify notify);
 
   // --- output ------------------------------------------------------------------
-  // Opens the device by name unless one is open; when no device has that name
-  // the built-in synth plays.  False with the reason when nothing could be opened.
-  bool OpenOutput(const std::string& name, const OpenMidiOptions& options, std::string& error);
-  // Uses the given output (tests, render); stops the player first.
+  // Plays on the given output, stops the player first.  Which output (a
+  // port, the built-in synth, a recording sink) is the caller's choice: the
+  // player knows only the MidiOut interface.
   void SetOutput(std::unique_ptr<MidiOut> out);
   void SetOutput(MidiOut* out);  // not owned
   MidiOut* Output() const { return out_; }

@@ -1,7 +1,13 @@
 #include "MidiOut.h"
 
+#include <chrono>
+
 #include "EventCells.h"
 #include "TsanMutex.h"
+
+double SteadyMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 MidiOut::~MidiOut() { ForgetMutex(&mutex_); }
 

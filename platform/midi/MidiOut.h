@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+// Milliseconds of the steady clock: the time base of the player and of the
+// recording sink.
+double SteadyMs();
+
 class MidiOut {
  public:
   virtual ~MidiOut();

@@ -1,12 +1,6 @@
 #include "RecordingMidiOut.h"
 
-#include <chrono>
-
 #include "TsanMutex.h"
-
-double SteadyMs() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 RecordingMidiOut::RecordingMidiOut(std::function<double()> clock) : clock_(clock ? std::move(clock) : SteadyMs) {}
 

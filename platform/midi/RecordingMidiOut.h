@@ -37,5 +37,3 @@ class RecordingMidiOut : public MidiOut {
   std::vector<RecordedMessage> messages_;
 };
 
-// Milliseconds of the steady clock.
-double SteadyMs();

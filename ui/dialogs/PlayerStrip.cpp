@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "DialogConventions.h"
+#include "MidiDevices.h"
 #include "MainWindow.h"
 #include "TSetPlayDlg.h"
 
@@ -130,7 +131,9 @@ void TPlayerStrip::OpenOutput() {
   OpenMidiOptions options;
   options.synth.soundFont = window_.Settings.SoundFont.toStdString();
   std::string error;
-  if (!player_->OpenOutput(window_.Settings.midiNameOut.toStdString(), options, error))
+  if (auto out = OpenMidiOutput(window_.Settings.midiNameOut.toStdString(), options, error))
+    player_->SetOutput(std::move(out));
+  else
     window_.Box(QString::fromStdString(error), window_.Msg(957));
 }
 
