@@ -1,14 +1,11 @@
 #include "IniFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include "AtomicFile.h"
 
 namespace {
 
@@ -252,20 +249,5 @@ std::string TIniFile::ToString() const {
 bool TIniFile::SaveAs(const std::string& path) const {
   if (path.empty()) return false;
   const std::string text = ToString();
-  std::string tmp = path + ".XXXXXX";
-  const int fd = ::mkstemp(tmp.data());
-  if (fd < 0) return false;
-  size_t done = 0;
-  bool ok = true;
-  while (ok && done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<size_t>(n);
-  }
-  ok = ::fchmod(fd, 0644) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(tmp.c_str());
-  return ok;
+  return WriteFileAtomically(path, text.data(), text.size()) == AtomicWriteResult::Ok;
 }

@@ -7,13 +7,26 @@ namespace msg {
 // Engine report lines.
 constexpr int OpenError = 100;
 constexpr int NoAccess = 107;
+constexpr int StyleSaved = 116;
+constexpr int SaveFailed = 117;
+constexpr int SaveNoAccess = 118;
+constexpr int SaveIncomplete = 119;
+constexpr int SongSaved = 120;
+constexpr int StyleSavedWithoutCasm = 124;
 constexpr int FileTooLarge = 130;
+constexpr int NoteOffNotFound = 150;
 constexpr int TextToLyricDone = 182;
 
 // The main window's files and help.
 constexpr int SaveOverPartlyRead = 986;
 constexpr int FileNotOpened = 987;       // "%s": the file's name
 constexpr int ManualNotOpened = 988;     // "%s": the manual's path
+
+// The event list.
+constexpr int Info = 957;                   // title of the message boxes
+constexpr int CannotDeleteNoteOff = 967;
+constexpr int StopPlayingToDelete = 968;
+constexpr int StopPlayingToInsert = 969;
 
 // The karaoke page and its text tools.
 constexpr int UnwritableCharacter = 991;  // "%s": the character

@@ -119,6 +119,9 @@ class TRdzen {
   // LoadSmf for a file that is a song; one that is not (or cannot be read)
   // leaves the loaded song as it was and only adds the reason to Report.
   bool LoadSmfKeepingSong(const std::string& path);
+  // The same from a file's bytes in memory; FileName becomes `name`.  More
+  // than kMaxSongFileBytes are refused as a file that large is.
+  void LoadSmf(const uint8_t* data, size_t size, const std::string& name);
   void ParseTracks();
   // Inserts events whose cell 0 is an absolute tick at startTick + that tick.
   void MergeEvents(const TEventList& list, int64_t startTick);
@@ -127,6 +130,9 @@ class TRdzen {
   bool EncodeSmf0(const TEventList& events, int lastIndex);
   bool IsModified();
   int64_t AlignSongEnd(bool force);
+  // The bytes SaveSmf writes (the song end aligned first for a style);
+  // false when the events cannot be written.
+  bool EncodeSmfFile(TDaneMidi& file);
   bool SaveSmf(const std::string& path);
 
  protected:
@@ -135,7 +141,8 @@ class TRdzen {
   void AddReport(const std::string& line) { Report.push_back(line); }
 
  private:
-  void ReadSmfFile(const std::string& path);
+  // Reads a whole song file already in memory (after Reset and FileName).
+  void ParseSmf(const TDaneMidi& file);
 
   const MessageSource* messageSource_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <new>
 
+#include "MessageIds.h"
 #include "Rdzen.h"
 #include "SongText.h"
 
@@ -99,33 +100,51 @@ TEventList MergeInOrder(TEventList&& song, std::vector<std::pair<int64_t, TEvent
 
 }  // namespace
 
-void TRdzen::LoadSmf(const std::string& path) {
+namespace {
+
+// Runs one open as LoadSmf promises: from a reset song named `name`, and
+// running out of memory ends it with message 100, nothing half-read behind.
+template <class Read>
+void GuardedOpen(TRdzen& song, const std::string& name, Read read) {
   try {
-    ReadSmfFile(path);
+    song.Reset();
+    song.FileName = name;
+    read();
   } catch (const std::bad_alloc&) {
-    // A song too big for the memory left: nothing half-read stays behind.
-    Reset();
-    FileName = BaseName(path);
-    AddReport(Msg(100));
+    song.Reset();
+    song.FileName = name;
+    song.Report.push_back(song.Msg(msg::OpenError));
   }
 }
 
-void TRdzen::ReadSmfFile(const std::string& path) {
-  Reset();
-  FileName = BaseName(path);
-  std::string outcome = Msg(100);
+}  // namespace
+
+void TRdzen::LoadSmf(const std::string& path) {
+  GuardedOpen(*this, BaseName(path), [&] {
+    TDaneMidi file;
+    switch (ReadWholeFile(path, kMaxSongFileBytes, file)) {
+      case ReadResult::Ok: return ParseSmf(file);
+      case ReadResult::NoAccess: return AddReport(Msg(msg::NoAccess));
+      case ReadResult::TooLarge: return AddReport(Msg(msg::FileTooLarge));
+    }
+  });
+}
+
+void TRdzen::LoadSmf(const uint8_t* data, size_t size, const std::string& name) {
+  GuardedOpen(*this, name, [&] {
+    if (size > kMaxSongFileBytes) return AddReport(Msg(msg::FileTooLarge));
+    ParseSmf(TDaneMidi(data, data + size));
+  });
+}
+
+void TRdzen::ParseSmf(const TDaneMidi& file) {
+  std::string outcome = Msg(msg::OpenError);
   bool trackSeen = false;
-  TDaneMidi file;
   auto finish = [&] {
     AddReport(outcome);
     if (trackSeen) ParseTracks();
   };
 
-  switch (ReadWholeFile(path, kMaxSongFileBytes, file)) {
-    case ReadResult::Ok: break;
-    case ReadResult::NoAccess: outcome = Msg(107); return finish();
-    case ReadResult::TooLarge: outcome = Msg(130); return finish();
-  }
   const uint64_t size = file.size();
   if (size < 4 || std::memcmp(file.data(), "MThd", 4) != 0) {
     outcome = Msg(106);

@@ -1,14 +1,12 @@
 // Writing the song as a format 0 Standard MIDI File.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "AtomicFile.h"
 #include "EventCells.h"
+#include "MessageIds.h"
 #include "Rdzen.h"
 
 namespace {
@@ -133,11 +131,11 @@ int64_t TRdzen::AlignSongEnd(bool force) {
   return length + beat - r;
 }
 
-bool TRdzen::SaveSmf(const std::string& path) {
+bool TRdzen::EncodeSmfFile(TDaneMidi& file) {
   if (!IsValid) return false;
   AlignSongEnd(false);
   if (!EncodeSmf0(SongEvents, LastIndex())) return false;
-  TDaneMidi file;
+  file.clear();
   file.reserve(Track.WorkBuffer.size() + 22 + Track.CasmChunk.size() + Track.OtscChunk.size() +
                Track.FnrcChunk.size() + 24);
   file.insert(file.end(), {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1});
@@ -149,44 +147,22 @@ bool TRdzen::SaveSmf(const std::string& path) {
     if (!Track.OtscChunk.empty()) PutChunk(file, "OTSc", Track.OtscChunk);
     if (!Track.FnrcChunk.empty()) PutChunk(file, "FNRc", Track.FnrcChunk);
   }
+  return true;
+}
 
-  // Write beside the target and rename over it, so a failed save leaves the
-  // old file as it was.
-  std::string tmp = path + ".XXXXXX";
-  const int fd = ::mkstemp(tmp.data());
-  if (fd < 0) {
-    AddReport(Msg(118));
-    return false;
-  }
-  struct stat st {};
-  mode_t mode = 0;
-  if (::stat(path.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
+bool TRdzen::SaveSmf(const std::string& path) {
+  TDaneMidi file;
+  if (!EncodeSmfFile(file)) return false;
+
+  // A failed save leaves the old file as it was.
   int failure = 0;
-  size_t done = 0;
-  while (done < file.size()) {
-    const ssize_t n = ::write(fd, file.data() + done, file.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      failure = 117;
-      break;
-    }
-    if (n == 0) {
-      failure = 119;
-      break;
-    }
-    done += static_cast<size_t>(n);
+  switch (WriteFileAtomically(path, file.data(), file.size())) {
+    case AtomicWriteResult::Ok: break;
+    case AtomicWriteResult::NoAccess: failure = msg::SaveNoAccess; break;
+    case AtomicWriteResult::Failed: failure = msg::SaveFailed; break;
+    case AtomicWriteResult::Incomplete: failure = msg::SaveIncomplete; break;
   }
-  if (!failure && (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)) failure = 117;
-  if (::close(fd) != 0 && !failure) failure = 117;
-  if (!failure && ::rename(tmp.c_str(), path.c_str()) != 0) failure = errno == EACCES || errno == EPERM ? 118 : 117;
   if (failure) {
-    ::unlink(tmp.c_str());
     Track.WorkBuffer.clear();
     AddReport(Msg(failure));
     return false;
@@ -196,7 +172,7 @@ bool TRdzen::SaveSmf(const std::string& path) {
   // From now on the song is the saved file: the title names it.
   const size_t slash = path.find_last_of('/');
   FileName = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (!IsStyle) AddReport(Msg(120));
-  else AddReport(Msg(Track.CasmChunk.empty() ? 124 : 116));
+  if (!IsStyle) AddReport(Msg(msg::SongSaved));
+  else AddReport(Msg(Track.CasmChunk.empty() ? msg::StyleSavedWithoutCasm : msg::StyleSaved));
   return true;
 }

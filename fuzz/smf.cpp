@@ -1,43 +1,22 @@
 // Any bytes as a song file: open, save, open again.  Nothing may crash, and
-// what opened must save and reopen with the same events.
-#include <unistd.h>
-
+// what opened must save and reopen with the same events.  All in memory: the
+// file writing itself is covered by the unit tests.
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "Rdzen.h"
 
-namespace {
-std::string ScratchPath(const char* name) {
-  static const std::string dir = [] {
-    // Memory-backed when possible: every run writes and renames two files.
-    char tmpl[] = "/dev/shm/solfex-fuzz-XXXXXX";
-    const char* d = ::mkdtemp(tmpl);
-    return std::string(d ? d : "/tmp");
-  }();
-  return dir + "/" + name;
-}
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string in = ScratchPath("in.mid");
-  const std::string out = ScratchPath("out.mid");
-  FILE* f = std::fopen(in.c_str(), "wb");
-  if (!f) return 0;
-  std::fwrite(data, 1, size, f);
-  std::fclose(f);
-
   TRdzen first;
-  first.LoadSmf(in);
+  first.LoadSmf(data, size, "in.mid");
   if (!first.IsValid) return 0;
   const bool modified = first.IsModified();
   (void)modified;
   if (!first.IsValid) return 0;  // events the writer cannot hold
-  if (!first.SaveSmf(out)) return 0;
+  TDaneMidi saved;
+  if (!first.EncodeSmfFile(saved)) return 0;
   TRdzen second;
-  second.LoadSmf(out);
+  second.LoadSmf(saved.data(), saved.size(), "out.mid");
   if (!second.IsValid || second.SongEvents.size() != first.SongEvents.size()) std::abort();
   // The End of Track's delta is not read back (a style's padding): compare the rest.
   for (size_t i = 0; i + 1 < first.SongEvents.size(); ++i)

@@ -92,6 +92,44 @@ TEST(SmfReader, RefusedFiles) {
   EXPECT_EQ(folder.Report.back(), "no access to the file");
 }
 
+// Bytes in memory open as the same bytes in a file do, and are held to the
+// same size limit.
+TEST(SmfReader, BytesInMemoryOpenAsTheirFile) {
+  const Bytes track = Concat({{0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00}, kEnd});
+  const Bytes song = SongBuilder::File({track}, 0);
+  struct Case {
+    const char* name;
+    Bytes bytes;
+  } cases[] = {
+      {"song", song},
+      {"style with CASM", Concat({song, {'C', 'A', 'S', 'M', 0, 0, 0, 2, 7, 8}})},
+      {"nothing", {}},
+      {"not a song", {'R', 'I', 'F', 'F', 0, 0, 0, 0}},
+      {"track cut short", Bytes(song.begin(), song.end() - 3)},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine file, memory;
+    file.LoadSmf(dir.file("m.mid", c.bytes));
+    memory.LoadSmf(c.bytes.data(), c.bytes.size(), "m.mid");
+    EXPECT_EQ(memory.IsValid, file.IsValid);
+    EXPECT_EQ(memory.IsStyle, file.IsStyle);
+    EXPECT_EQ(memory.SongEvents, file.SongEvents);
+    EXPECT_EQ(memory.Report, file.Report);
+    EXPECT_EQ(memory.FileName, file.FileName);
+    EXPECT_EQ(memory.Track.FileBytes, file.Track.FileBytes);
+    EXPECT_EQ(memory.Track.CasmChunk, file.Track.CasmChunk);
+  }
+  Bytes big = song;
+  big.resize(TRdzen::kMaxSongFileBytes + 1);
+  Engine e;
+  e.LoadSmf(big.data(), big.size(), "big.mid");
+  EXPECT_FALSE(e.IsValid);
+  EXPECT_EQ(e.Report.back(), "the file is too large (over 64 MB), it was not opened");
+  EXPECT_TRUE(e.Track.FileBytes.empty());
+}
+
 // A file far larger than any song is refused before anything is read: sparse
 // files with a valid song at their start cost no disk and, read, gigabytes.
 TEST(SmfReader, FileAboveTheSizeLimitIsRefusedUnread) {
