@@ -3,10 +3,6 @@
 #include <algorithm>
 
 namespace {
-bool IsNoteEvent(const TEventTab& e) {
-  return e.size() >= 4 && ((e[1] & 0xF0) == 0x90 || (e[1] & 0xF0) == 0x80) && e[1] <= 0x9F;
-}
-
 // Whether a write may go in place: the event and cell exist, and a length
 // cell of a text, meta or SysEx record is never one of them.
 bool WritableInPlace(const TGSmid& song, const TCellWrite& w) {
@@ -14,10 +10,10 @@ bool WritableInPlace(const TGSmid& song, const TCellWrite& w) {
   const TEventTab& e = song.SongEvents[static_cast<size_t>(w.Index)];
   if (w.Cell < 0 || w.Cell >= static_cast<int>(e.size())) return false;
   if (w.Cell == 0) return w.Value >= 0 && w.Value <= 0x0FFFFFFF;
-  const bool channelMessage = e[1] >= 0x80 && e[1] <= 0xEF;
+  const bool channelMessage = cell::IsChannelStatus(e[1]);
   if (!channelMessage) return w.Cell >= 3 && w.Value >= 0 && w.Value <= 255;
   // A channel message keeps its kind (and so its size); its channel may change.
-  if (w.Cell == 1) return (w.Value & 0xF0) == (e[1] & 0xF0) && w.Value >= 0x80 && w.Value <= 0xEF;
+  if (w.Cell == 1) return cell::IsChannelStatus(w.Value) && cell::KindOf(w.Value) == cell::KindOf(e[1]);
   return w.Value >= 0 && w.Value <= 127;
 }
 }  // namespace
@@ -35,8 +31,8 @@ bool TSongSession::WriteValues(const std::vector<TCellWrite>& writes, EditUndo u
     for (const TCellWrite& w : writes) {
       TEventTab& e = song_.SongEvents[static_cast<size_t>(w.Index)];
       // A sounding note that moves to another key or channel is ended first.
-      if (IsNoteEvent(e) && (w.Cell == 1 || w.Cell == 2) && e[static_cast<size_t>(w.Cell)] != w.Value)
-        player_.EndNoteLocked(e[1] & 0x0F, e[2]);
+      if (cell::IsNote(e) && (w.Cell == 1 || w.Cell == 2) && e[static_cast<size_t>(w.Cell)] != w.Value)
+        player_.EndNoteLocked(cell::Channel(e), cell::Key(e));
       e[static_cast<size_t>(w.Cell)] = w.Value;
     }
   });

@@ -31,7 +31,7 @@ bool NoteAround(const TGSmid& song, int64_t tick, int& on, int& off) {
     const TEventTab& e = song.SongEvents[static_cast<size_t>(i)];
     t += e[0];
     if (t > tick) break;
-    if ((e[1] & 0xF0) == 0x90 && e[3] > 0) on = i;
+    if (cell::IsNoteOn(e)) on = i;
   }
   if (on < 0) return false;
   const TEventTab& note = song.SongEvents[static_cast<size_t>(on)];
@@ -78,7 +78,7 @@ TEST(SongSession, ChangesWhilePlayingReachTheOutputAndLeaveNoNoteHanging) {
   // Every volume value of the song becomes 99: nothing sent later carries 10.
   std::vector<TCellWrite> volumes;
   for (int i = 0; i < static_cast<int>(session.Song().SongEvents.size()); ++i)
-    if ((session.Song().SongEvents[static_cast<size_t>(i)][1] & 0xF0) == 0xB0) volumes.push_back({i, 3, 99});
+    if (cell::Is(session.Song().SongEvents[static_cast<size_t>(i)], cell::Kind::Controller)) volumes.push_back({i, 3, 99});
   ASSERT_TRUE(session.WriteValues(volumes));
   const double volumesWritten = SteadyMs();
 
@@ -110,14 +110,16 @@ TEST(SongSession, ChangesWhilePlayingReachTheOutputAndLeaveNoNoteHanging) {
   bool programSent = false, transposedSent = false;
   for (const RecordedMessage& m : out.Messages()) {
     const auto& b = m.bytes;
-    if (b.size() == 3 && (b[0] & 0xF0) == 0xB0 && (b[1] == 120 || b[1] == 123)) sounding[b[0] & 0x0F] = {};
-    if (b.size() == 3 && (b[0] & 0xF0) == 0xB0 && b[1] == 7 && m.ms > volumesWritten) {
+    const bool controller = b.size() == 3 && cell::KindOf(b[0]) == cell::Kind::Controller;
+    if (controller && (b[1] == 120 || b[1] == 123)) sounding[cell::ChannelOf(b[0])] = {};
+    if (controller && b[1] == 7 && m.ms > volumesWritten) {
       EXPECT_EQ(b[2], 99) << "at " << m.ms << " ms";
     }
     if (b.size() == 2 && b[0] == 0xC0 && b[1] == 33) programSent = true;
-    if (b.size() != 3 || ((b[0] & 0xF0) != 0x90 && (b[0] & 0xF0) != 0x80)) continue;
-    int& n = sounding[b[0] & 0x0F][b[1]];
-    if ((b[0] & 0xF0) == 0x90 && b[2] > 0) {
+    const cell::Kind kind = cell::KindOf(b[0]);
+    if (b.size() != 3 || (kind != cell::Kind::NoteOn && kind != cell::Kind::NoteOff)) continue;
+    int& n = sounding[cell::ChannelOf(b[0])][b[1]];
+    if (kind == cell::Kind::NoteOn && b[2] > 0) {
       EXPECT_EQ(n, 0) << "key " << int(b[1]) << " struck again at " << m.ms << " ms while it still sounds";
       ++n;
       transposedSent = transposedSent || b[1] == 62 || b[1] == 74;
