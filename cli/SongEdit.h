@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "BarBeatText.h"
 #include "Command.h"
 #include "GS.h"
 
@@ -26,12 +27,11 @@ inline bool ParseInt(const std::string& text, int64_t min, int64_t max, int64_t&
 
 // "005-01" (bar and beat, as the bar-beat fields show them) or "5" (beat 1).
 inline bool ParseBarBeat(const std::string& text, int64_t& bar, int64_t& beat) {
-  const size_t dash = text.find('-');
-  if (dash == std::string::npos) {
-    beat = 1;
-    return ParseInt(text, 1, 999999, bar);
-  }
-  return ParseInt(text.substr(0, dash), 1, 999999, bar) && ParseInt(text.substr(dash + 1), 1, 999, beat);
+  const TBarBeatText p = ParseBarBeatText(text);
+  if (!p.Exact || p.Bar < 1 || p.Bar > 999999 || p.Beat < 1) return false;
+  bar = p.Bar;
+  beat = p.Beat;
+  return true;
 }
 
 // "LO-HI" of two numbers in [min, max], LO <= HI.

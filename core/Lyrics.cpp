@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "BarBeatText.h"
 #include "Cp1250.h"
 #include "SongText.h"
 
@@ -205,24 +206,8 @@ std::vector<std::string> DivideLines(const std::vector<std::string>& memoLines, 
 // ---- placing in time -------------------------------------------------------------------
 
 int64_t RangeTextToTick(const TMidi& song, std::string_view text) {
-  const size_t dash = text.find('-');
-  int64_t bar = 0;
-  for (char c : text.substr(0, dash)) {
-    if (c >= '0' && c <= '9') bar = std::min<int64_t>(bar * 10 + (c - '0'), 1000000);
-    else if (c != ' ') break;
-  }
-  int64_t beat = 1;
-  if (dash != std::string_view::npos) {
-    const std::string_view b = text.substr(dash + 1, 2);
-    int64_t v = 0;
-    bool number = !b.empty();
-    for (char c : b) {
-      if (c >= '0' && c <= '9') v = v * 10 + (c - '0');
-      else if (c != ' ') number = false;
-    }
-    if (number) beat = v;
-  }
-  return song.BarBeatToTick(bar, beat);
+  const TBarBeatText p = ParseBarBeatText(text);
+  return song.BarBeatToTick(p.Bar, p.Beat);
 }
 
 InsertResult InsertSyllables(TMidi& song, const std::vector<std::string>& syllables, int64_t from, int64_t to,

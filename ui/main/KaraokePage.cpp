@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 #include <chrono>
 
+#include "BarBeatText.h"
 #include "Cp1250.h"
 #include "SongText.h"
 #include "MainWindow.h"
@@ -44,11 +45,9 @@ const QColor kCream(0xFF, 0xFB, 0xF0);
 
 // Bar and beat numbers of a "bbb-bb" text.
 void ParseBarBeat(const QString& text, int& bar, int& beat) {
-  const QStringList parts = text.split('-');
-  bar = parts.value(0).trimmed().toInt();
-  bool ok = false;
-  beat = parts.value(1).trimmed().toInt(&ok);
-  if (!ok) beat = 1;
+  const TBarBeatText p = ParseBarBeatText(text.toStdString());
+  bar = static_cast<int>(p.Bar);
+  beat = static_cast<int>(p.Beat);
 }
 
 const char* const kKeyNames[] = {"Cb", "Gb", "Db", "Ab", "Eb", "Bb", "F", "C", "G", "D", "A", "E", "B", "F#", "C#"};
