@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "EventCells.h"
+#include "MessageIds.h"
 #include "Midi.h"
 
 namespace {
@@ -127,7 +128,7 @@ bool TMidi::DeleteNote(int index) {
   }
   if (!DeleteEvent(index)) return false;
   if (off < 0)
-    AddReport(Msg(150));
+    AddReport(Msg(msg::NoteOffNotFound));
   else
     DeleteEvent(off - 1);
   return true;

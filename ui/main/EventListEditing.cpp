@@ -15,6 +15,7 @@
 #include "EditPGDlg.h"
 #include "EditTekstDlg.h"
 #include "MainWindow.h"
+#include "MessageIds.h"
 #include "MiniDaneDlg.h"
 #include "SongTempoDlg.h"
 #include "WstawDlg.h"
@@ -90,7 +91,7 @@ bool TEventListEditing::Insert(int index) {
   TGSmid& s = w_.SongEngine;
   if (!s.IsValid || !s.ValidIndex(index)) return false;
   if (w_.IsPlaying && w_.IsPlaying()) {
-    w_.Box(w_.Msg(969), w_.Msg(957));
+    w_.Box(w_.Msg(msg::StopPlayingToInsert), w_.Msg(msg::Info));
     return false;
   }
   WstawDlg->EventIndex = index;
@@ -101,13 +102,13 @@ bool TEventListEditing::Delete(int index) {
   TGSmid& s = w_.SongEngine;
   if (!s.IsValid || !s.ValidIndex(index)) return false;
   if (w_.IsPlaying && w_.IsPlaying()) {
-    w_.Box(w_.Msg(968), w_.Msg(957));
+    w_.Box(w_.Msg(msg::StopPlayingToDelete), w_.Msg(msg::Info));
     return false;
   }
   const TEventTab& e = s.SongEvents[static_cast<size_t>(index)];
   if (cell::IsNote(e)) {
     if (cell::IsNoteOff(e)) {
-      w_.Box(w_.Msg(967), w_.Msg(957));
+      w_.Box(w_.Msg(msg::CannotDeleteNoteOff), w_.Msg(msg::Info));
       return false;
     }
     return w_.Session.ChangeStructure([index](TGSmid& song) { return song.DeleteNote(index); });
