@@ -6,11 +6,10 @@ std::array<TKeyStats, 128> ChannelKeyStats(const TEventList& events, int channel
   std::array<TKeyStats, 128> keys{};
   if (channel < 0 || channel > 15) return keys;
   std::array<int64_t, 128> sums{};
-  const int32_t noteStatus = 0x90 + channel;
   for (const TEventTab& e : events) {
-    if (e.size() < 4 || e[1] != noteStatus || e[2] < 0 || e[2] > 127) continue;
-    TKeyStats& k = keys[static_cast<size_t>(e[2])];
-    if (e[3] == 0) {
+    if (!cell::IsNote(e) || cell::Channel(e) != channel || cell::Key(e) < 0 || cell::Key(e) > 127) continue;
+    TKeyStats& k = keys[static_cast<size_t>(cell::Key(e))];
+    if (cell::IsNoteOff(e)) {
       --k.Balance;
       continue;
     }
