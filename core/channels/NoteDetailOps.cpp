@@ -8,7 +8,7 @@
 #include "range/NoteOffFinder.h"
 
 namespace {
-bool IsSoundingNoteOf(const TEventTab& e, int32_t noteStatus) { return e.size() >= 4 && e[1] == noteStatus && e[3] > 0; }
+bool IsSoundingNoteOf(const TEventTab& e, int channel) { return cell::IsNoteOn(e) && cell::Channel(e) == channel; }
 }  // namespace
 
 void TMidi::ScaleVelocities(int channel, int highKey, int lowKey, int newHigh, int newLow) {
@@ -20,9 +20,8 @@ void TMidi::ScaleVelocities(int channel, int highKey, int lowKey, int newHigh, i
   if (newHigh == newLow) mode = Mode::Set;
   else if (high - low == newHigh - newLow) mode = Mode::Shift;
   const float ratio = mode == Mode::Scale ? static_cast<float>(high - low) / static_cast<float>(newHigh - newLow) : 0.0f;
-  const int32_t noteStatus = 0x90 + channel;
   for (TEventTab& e : SongEvents) {
-    if (!IsSoundingNoteOf(e, noteStatus) || e[2] < lowKey || e[2] > highKey) continue;
+    if (!IsSoundingNoteOf(e, channel) || e[2] < lowKey || e[2] > highKey) continue;
     int v = e[3];
     if (mode == Mode::Set) v = newLow;
     else if (mode == Mode::Shift) v = v + newHigh - high;
@@ -35,11 +34,10 @@ void TMidi::ScaleVelocities(int channel, int highKey, int lowKey, int newHigh, i
 
 bool TMidi::TransposeKeys(int channel, const std::array<int8_t, 128>& shift) {
   if (!IsValid || channel < 0 || channel > 15) return false;
-  const int32_t noteStatus = 0x90 + channel;
   const int last = LastIndex();
   for (int i = 0; i < last; ++i) {
     const TEventTab& e = SongEvents[static_cast<size_t>(i)];
-    if (!IsSoundingNoteOf(e, noteStatus) || e[2] < 0 || e[2] > 127) continue;
+    if (!IsSoundingNoteOf(e, channel) || e[2] < 0 || e[2] > 127) continue;
     const int to = e[2] + shift[static_cast<size_t>(e[2])];
     if (to < 0 || to > 127) {
       AddReport(Format(Msg(141), SectionName(-1), channel + 1));
@@ -49,7 +47,7 @@ bool TMidi::TransposeKeys(int channel, const std::array<int8_t, 128>& shift) {
   NoteOffFinder offs(SongEvents);
   for (int i = 0; i < last; ++i) {
     TEventTab& e = SongEvents[static_cast<size_t>(i)];
-    if (!IsSoundingNoteOf(e, noteStatus) || e[2] < 0 || e[2] > 127) continue;
+    if (!IsSoundingNoteOf(e, channel) || e[2] < 0 || e[2] > 127) continue;
     const int by = shift[static_cast<size_t>(e[2])];
     if (by == 0) continue;
     const int off = offs.Find(i);

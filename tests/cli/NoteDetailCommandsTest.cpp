@@ -16,7 +16,7 @@ std::vector<std::pair<int, int>> NotesIn(const std::string& path) {
   e.LoadSmf(path);
   std::vector<std::pair<int, int>> notes;
   for (const TEventTab& ev : e.SongEvents)
-    if (ev.size() >= 4 && ev[1] == 0x90 && ev[3] > 0) notes.emplace_back(ev[2], ev[3]);
+    if (cell::IsNoteOn(ev) && cell::Channel(ev) == 0) notes.emplace_back(cell::Key(ev), cell::Value(ev));
   return notes;
 }
 

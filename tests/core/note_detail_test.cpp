@@ -13,7 +13,7 @@ namespace {
 std::vector<int> Velocities(const TRdzen& song, int channel) {
   std::vector<int> v;
   for (const TEventTab& e : song.SongEvents)
-    if (e.size() >= 4 && e[1] == 0x90 + channel && e[3] > 0) v.push_back(e[3]);
+    if (cell::IsNoteOn(e) && cell::Channel(e) == channel) v.push_back(cell::Value(e));
   return v;
 }
 

@@ -102,7 +102,7 @@ void SlowExchange(TMidi& m, int a, int b) {
       }
       e[1] = cell::NoteStatus(other);
     } else if (cell::IsNonNoteChannel(e) && (ch == a || ch == b)) {
-      e[1] = (e[1] & 0xF0) | (ch == a ? b : a);
+      e[1] = cell::StatusOf(cell::KindOf(e), ch == a ? b : a);
     } else if (const int kind = TMidi::PartSysExKind(e)) {
       const int part = TMidi::PartSysExChannel(e, kind);
       if (part == a) TMidi::SetPartSysExChannel(e, kind, b);
@@ -121,7 +121,7 @@ void SlowMoveOrMerge(TMidi& m, int a, int b, bool merge) {
       if (off >= 0) m.SongEvents[off][1] = cell::NoteStatus(b);
       e[1] = cell::NoteStatus(b);
     } else if (cell::IsNonNoteChannel(e) && cell::Channel(e) == a) {
-      if (!merge) e[1] = (e[1] & 0xF0) | b;
+      if (!merge) e[1] = cell::StatusOf(cell::KindOf(e), b);
     } else if (const int kind = TMidi::PartSysExKind(e)) {
       if (TMidi::PartSysExChannel(e, kind) == a) TMidi::SetPartSysExChannel(e, kind, b);
     }
