@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "EventCells.h"
+#include "EventTab.h"
 #include "MessageSource.h"
+#include "SongAllocator.h"
 
 // One event: cell 0 delta, cell 1 status (0x90-0xEF channel, 240 SysEx,
-// 0xFF00 + type meta), cells 2.. data bytes.  A vector moves by swapping its
-// pointer, so shifting events in the song never copies their cells.
-using TEventTab = std::vector<int32_t>;
-using TEventList = std::vector<TEventTab>;
+// 0xFF00 + type meta), cells 2.. data bytes.  The song is one flat array of
+// them (see EventTab.h and SongAllocator.h).
+using TEventList = std::vector<TEventTab, SongAllocator<TEventTab>>;
 using TDaneMidi = std::vector<uint8_t>;
 
 namespace status {
@@ -142,7 +143,7 @@ class TRdzen {
 
  private:
   // Reads a whole song file already in memory (after Reset and FileName).
-  void ParseSmf(const TDaneMidi& file);
+  void ParseSmf(TDaneMidi&& bytes);
 
   const MessageSource* messageSource_ = nullptr;
 };

@@ -52,13 +52,6 @@ ReadResult ReadWholeFile(const std::string& path, uint64_t limit, TDaneMidi& out
   return ok ? ReadResult::Ok : ReadResult::NoAccess;
 }
 
-// One parsed track: cell 0 of each event holds its delta within the track
-// (at most 28 bits); the merge adds them up in 64 bits, so a track longer than
-// 2^31 ticks cannot overflow a cell.
-struct ParsedTrack {
-  TEventList events;
-};
-
 // The song order of a merge: the newcomers before the events already at their
 // tick, each list keeping its own order, End of Track last.  `incoming` must be
 // in tick order.  Returns the merged events with deltas; the End of Track keeps
@@ -123,7 +116,7 @@ void TRdzen::LoadSmf(const std::string& path) {
   GuardedOpen(*this, BaseName(path), [&] {
     TDaneMidi file;
     switch (ReadWholeFile(path, kMaxSongFileBytes, file)) {
-      case ReadResult::Ok: return ParseSmf(file);
+      case ReadResult::Ok: return ParseSmf(std::move(file));
       case ReadResult::NoAccess: return AddReport(Msg(msg::NoAccess));
       case ReadResult::TooLarge: return AddReport(Msg(msg::FileTooLarge));
     }
@@ -137,10 +130,16 @@ void TRdzen::LoadSmf(const uint8_t* data, size_t size, const std::string& name) 
   });
 }
 
-void TRdzen::ParseSmf(const TDaneMidi& file) {
+void TRdzen::ParseSmf(TDaneMidi&& bytes) {
   std::string outcome = Msg(msg::OpenError);
   bool trackSeen = false;
+  // The bytes become Track.FileBytes and the kept bytes are moved down
+  // within it, so that a big song never holds two copies of its file.
+  Track.FileBytes = std::move(bytes);
+  TDaneMidi& file = Track.FileBytes;
+  bool walked = false;
   auto finish = [&] {
+    if (!walked) TDaneMidi().swap(file);  // nothing of a file that is no song is kept
     AddReport(outcome);
     if (trackSeen) ParseTracks();
   };
@@ -175,11 +174,17 @@ void TRdzen::ParseSmf(const TDaneMidi& file) {
   outcome = Msg(103);
   if (size - start <= 8) return finish();
 
-  // Walk the chunks; the style chunks are cut out of what is kept.
+  // Walk the chunks; the style chunks are cut out of what is kept.  What is
+  // kept is never longer than what has been read, so it moves down in place.
+  walked = true;
+  uint8_t* kept = file.data();
+  size_t w = 0;  // bytes kept so far
+  auto keep = [&](const uint8_t* from, size_t n) {
+    std::memmove(kept + w, from, n);
+    w += n;
+  };
   const uint8_t* in = file.data() + start;
   const size_t len = size - start;
-  TDaneMidi& kept = Track.FileBytes;
-  kept.reserve(len);
   size_t i = 0;
   // Every chunk whose 8-byte head is in the file is looked at, so that a tiny
   // style chunk written last is found again when the saved style is reopened.
@@ -200,21 +205,22 @@ void TRdzen::ParseSmf(const TDaneMidi& file) {
         i += 8 + n;
       } else {
         style->clear();
-        kept.insert(kept.end(), in + i, in + i + 8);
+        keep(in + i, 8);
         i += 8;
       }
     } else if (std::memcmp(in + i, "MTrk", 4) == 0) {
       const uint64_t next = std::min<uint64_t>(len, i + 8 + uint64_t{Be32(in + i + 4)});
-      kept.insert(kept.end(), in + i, in + next);
+      keep(in + i, next - i);
       i = next;
       outcome = Msg(102) + FileName;
       trackSeen = true;
     } else {
-      kept.push_back(in[i++]);
+      keep(in + i, 1);
+      ++i;
     }
   }
-  if (i < len) kept.insert(kept.end(), in + i, in + len);
-  kept.shrink_to_fit();
+  if (i < len) keep(in + i, len - i);
+  file.resize(w);
   finish();
 }
 
@@ -246,95 +252,114 @@ bool TRdzen::LoadSmfKeepingSong(const std::string& path) {
 
 namespace {
 
-// Parses one MTrk payload.  Returns the result code of the track.
-int ParseOnePayload(const uint8_t* data, size_t size, ParsedTrack& track) {
-  if (size == 0) return 3;
-  const size_t last = size - 1;
-  size_t pos = 0;
-  int64_t t = 0;      // delta gathered since the last recorded event
-  int running = -1;
-  // Every event takes at least two bytes; reserving address space touches no memory.
-  track.events.reserve(size / 2 + 1);
-  auto varLen = [&]() -> uint32_t {
-    uint32_t v = data[pos] & 0x7F;
-    while ((data[pos] & 0x80) && pos != last) {
-      ++pos;
-      v = ((v << 7) + (data[pos] & 0x7F)) & 0x0FFFFFFF;
-    }
-    ++pos;
-    return v;
-  };
-  // Data length of a SysEx or meta event, cut so that it never takes the
-  // payload's last byte.
-  auto cutLength = [&](uint32_t n) -> size_t {
-    if (pos >= last) return 0;
-    return std::min<size_t>(n, last - pos);
-  };
-  auto record = [&](TEventTab&& e) {
-    e[0] = static_cast<int32_t>(std::min<int64_t>(t, TRdzen::kMaxVarLen));
-    t = 0;
-    track.events.push_back(std::move(e));
-  };
+// Reads one MTrk payload an event at a time, so that the tracks can be merged
+// straight into the song without a list of their own.  Next() reads an event's
+// delta and bytes; Emit() writes its cells.  A track ends with a result code:
+// 0 End of Track where it belongs, 1 End of Track with more than a byte
+// behind it, 2 End of Track with a non-zero length, 3 no End of Track (or a
+// message cut short), 4 a byte that starts no event.  The events read before
+// the end are the track's events either way.
+class TrackReader {
+ public:
+  TrackReader(const uint8_t* data, size_t size) : data_(data), size_(size), last_(size ? size - 1 : 0) {}
 
-  while (pos < last) {
-    t += varLen();
-    if (pos >= size) return 3;
-    int b = data[pos++];
+  // Reads the next event; false at the end of the track (see Result()).
+  bool Next() {
+    if (size_ == 0 || pos_ >= last_) return Stop(3);
+    tick_ += VarLen();  // at most 28 bits, so never clamped to the longest delta
+    if (pos_ >= size_) return Stop(3);
+    int b = data_[pos_++];
     if (b < 0x80) {
-      --pos;
-      b = running < 0 ? 0 : running;
+      --pos_;
+      b = running_ < 0 ? 0 : running_;
     }
-    if (b >= 0x80 && b <= 0x8F) {
-      running = b;
-      if (pos + 2 > size) return 3;
-      record({0, b + 0x10, data[pos] & 0x7F, 0});
-      pos += 2;
-    } else if ((b >= 0x90 && b <= 0xBF) || (b >= 0xE0 && b <= 0xEF)) {
-      running = b;
-      if (pos + 2 > size) return 3;
-      record({0, b, data[pos] & 0x7F, data[pos + 1] & 0x7F});
-      pos += 2;
-    } else if (b >= 0xC0 && b <= 0xDF) {
-      running = b;
-      if (pos + 1 > size) return 3;
-      record({0, b, data[pos] & 0x7F});
-      pos += 1;
-    } else if (b == 0xF0) {
-      if (pos >= size) return 3;
-      const size_t n = cutLength(varLen());
-      TEventTab e;
-      e.reserve(3 + n);
-      e.push_back(0);
-      e.push_back(status::SysEx);
-      e.push_back(static_cast<int32_t>(n));
-      for (size_t k = 0; k < n; ++k) e.push_back(data[pos + k]);
-      pos += n;
-      record(std::move(e));
+    if (b >= 0x80 && b <= 0xEF) {
+      running_ = b;
+      const size_t n = (b >= 0xC0 && b <= 0xDF) ? 1 : 2;
+      if (pos_ + n > size_) return Stop(3);
+      status_ = b < 0x90 ? b + 0x10 : b;  // Note Off becomes Note On with velocity 0
+      d1_ = data_[pos_] & 0x7F;
+      d2_ = n == 1 ? -1 : (b < 0x90 ? 0 : data_[pos_ + 1] & 0x7F);
+      pos_ += n;
+      return true;
+    }
+    if (b == 0xF0) {
+      if (pos_ >= size_) return Stop(3);
+      status_ = status::SysEx;
     } else if (b == 0xFF) {
-      if (pos >= size) return 3;
-      const int type = data[pos++];
-      if (pos >= size) return 3;
+      if (pos_ >= size_) return Stop(3);
+      const int type = data_[pos_++];
+      if (pos_ >= size_) return Stop(3);
       if (type == 0x2F) {
-        const uint32_t n = varLen();
+        const uint32_t n = VarLen();
         int result = n != 0 ? 2 : 0;
-        if (pos < size && size - pos >= 2) result = 1;
-        return result;
+        if (pos_ < size_ && size_ - pos_ >= 2) result = 1;
+        return Stop(result);
       }
-      const size_t n = cutLength(varLen());
-      TEventTab e;
-      e.reserve(3 + n);
-      e.push_back(0);
-      e.push_back(status::Meta + type);
-      e.push_back(static_cast<int32_t>(n));
-      for (size_t k = 0; k < n; ++k) e.push_back(data[pos + k]);
-      pos += n;
-      record(std::move(e));
+      status_ = status::Meta + type;
     } else {
-      return 4;
+      return Stop(4);
+    }
+    // The data of a SysEx or meta event never takes the payload's last byte.
+    const uint32_t n = VarLen();
+    bytes_ = data_ + pos_;
+    length_ = pos_ >= last_ ? 0 : std::min<size_t>(n, last_ - pos_);
+    pos_ += length_;
+    d2_ = -2;
+    return true;
+  }
+
+  // Absolute tick (within the track) of the event Next() read.
+  int64_t Tick() const { return tick_; }
+
+  // The cells of the event Next() read, delta cell 0.
+  void Emit(TEventTab& e) const {
+    if (d2_ >= 0) {
+      e = {0, status_, d1_, d2_};
+    } else if (d2_ == -1) {
+      e = {0, status_, d1_};
+    } else {
+      e.resize(3 + length_);
+      int32_t* c = e.data();
+      c[0] = 0;
+      c[1] = status_;
+      c[2] = static_cast<int32_t>(length_);
+      for (size_t k = 0; k < length_; ++k) c[3 + k] = bytes_[k];
     }
   }
-  return 3;
-}
+
+  int Result() const { return result_; }
+
+ private:
+  uint32_t VarLen() {
+    uint32_t v = data_[pos_] & 0x7F;
+    while ((data_[pos_] & 0x80) && pos_ != last_) {
+      ++pos_;
+      v = ((v << 7) + (data_[pos_] & 0x7F)) & 0x0FFFFFFF;
+    }
+    ++pos_;
+    return v;
+  }
+  bool Stop(int result) {
+    result_ = result;
+    return false;
+  }
+
+  const uint8_t* data_;
+  size_t size_;
+  size_t last_;
+  size_t pos_ = 0;
+  int64_t tick_ = 0;
+  int running_ = -1;
+  int result_ = 3;
+  // The event last read: a channel message (d2_ >= 0 two data bytes, -1 one)
+  // or a SysEx/meta event (-2) of length_ bytes at bytes_.
+  int32_t status_ = 0;
+  int32_t d1_ = 0;
+  int32_t d2_ = 0;
+  const uint8_t* bytes_ = nullptr;
+  size_t length_ = 0;
+};
 
 // True when the MTrk chunk whose payload starts at `begin` runs past the end
 // of the file without another chunk inside it: the file was cut short.  A
@@ -353,8 +378,9 @@ void TRdzen::ParseTracks() {
   std::string errors;
   const TDaneMidi& bytes = Track.FileBytes;
   const size_t len = bytes.size();
-  std::vector<ParsedTrack> tracks;
+  std::vector<TrackReader> tracks;
   size_t lastBegin = 0, lastEnd = 0;  // payload of the last MTrk chunk handled
+  size_t total = 0;
   size_t p = 0;
   while (len > 8 && p < len - 8) {
     if (!IdAt(bytes, p, "MTrk")) {
@@ -380,11 +406,13 @@ void TRdzen::ParseTracks() {
       errors += Msg(101) + "\r\n";
       continue;
     }
-    ParsedTrack track;
-    const int result = ParseOnePayload(bytes.data() + p, static_cast<size_t>(n), track);
+    // A first reading counts the events, so that the song is sized once and
+    // the merge below fills it without growing it.
+    TrackReader count(bytes.data() + p, static_cast<size_t>(n));
+    while (count.Next()) ++total;
+    tracks.emplace_back(bytes.data() + p, static_cast<size_t>(n));
     p += static_cast<size_t>(n);
-    tracks.push_back(std::move(track));
-    switch (result) {
+    switch (count.Result()) {
       case 0: ++goodTracks; break;
       case 1: errors += Msg(125) + "\r\n"; break;
       case 2: errors += Msg(127) + "\r\n"; break;
@@ -397,31 +425,28 @@ void TRdzen::ParseTracks() {
   // a later track's events first.  Each track is in tick order already, so a
   // k-way merge over all of them (later track first on ties) gives that order
   // without re-walking the song once per track.
-  size_t total = 0;
-  for (const ParsedTrack& tr : tracks) total += tr.events.size();
   SongEvents.clear();
   SongEvents.reserve(total + 1);
   struct Head {
     int64_t tick;
     size_t track;
-    size_t next;
   };
   auto later = [](const Head& a, const Head& b) { return a.tick != b.tick ? a.tick > b.tick : a.track < b.track; };
   std::vector<Head> heap;
   for (size_t k = 0; k < tracks.size(); ++k)
-    if (!tracks[k].events.empty()) heap.push_back({tracks[k].events[0][0], k, 0});
+    if (tracks[k].Next()) heap.push_back({tracks[k].Tick(), k});
   std::make_heap(heap.begin(), heap.end(), later);
   int64_t prev = 0;
   while (!heap.empty()) {
     std::pop_heap(heap.begin(), heap.end(), later);
     Head& h = heap.back();
-    ParsedTrack& tr = tracks[h.track];
-    TEventTab& e = tr.events[h.next];
+    TrackReader& tr = tracks[h.track];
+    TEventTab& e = SongEvents.emplace_back();
+    tr.Emit(e);
     e[0] = static_cast<int32_t>(h.tick - prev);
     prev = h.tick;
-    SongEvents.push_back(std::move(e));
-    if (++h.next < tr.events.size()) {
-      h.tick += tr.events[h.next][0];
+    if (tr.Next()) {
+      h.tick = tr.Tick();
       std::push_heap(heap.begin(), heap.end(), later);
     } else {
       heap.pop_back();
@@ -429,8 +454,19 @@ void TRdzen::ParseTracks() {
   }
   SongEvents.push_back({0, status::EndOfTrack, 0});
 
-  Track.WorkBuffer.assign(bytes.begin() + lastBegin, bytes.begin() + lastEnd);
-  Track.FileBytes = std::move(Track.WorkBuffer);
+  // From now on FileBytes is the payload of the last track, the reference a
+  // save is compared with.  When that is most of the file (format 0) it moves
+  // down in place instead of being copied.
+  TDaneMidi& kept = Track.FileBytes;
+  const size_t payload = lastEnd - lastBegin;
+  if (payload == 0) {
+    kept.clear();
+  } else if (payload >= kept.size() / 2) {
+    std::memmove(kept.data(), kept.data() + lastBegin, payload);
+    kept.resize(payload);
+  } else {
+    TDaneMidi(kept.begin() + lastBegin, kept.begin() + lastEnd).swap(kept);
+  }
   Track.WorkBuffer.clear();
   TrackErrors = !errors.empty();
   TextEncoding = DetectTextEncoding(SongEvents);

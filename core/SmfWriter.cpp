@@ -94,7 +94,8 @@ bool TRdzen::EncodeSmf0(const TEventList& events, int lastIndex) {
     AddReport(Msg(123));
     return false;
   }
-  out.shrink_to_fit();
+  // No shrink: the reserve behind the track was never written, so it takes
+  // no memory, and shrinking would copy the whole track.
   AddReport(Msg(121));
   return true;
 }
@@ -143,9 +144,9 @@ bool TRdzen::EncodeSmfFile(TDaneMidi& file) {
   file.push_back(static_cast<uint8_t>(Division));
   PutChunk(file, "MTrk", Track.WorkBuffer);
   if (IsStyle) {
-    if (!Track.CasmChunk.empty()) PutChunk(file, "CASM", Track.CasmChunk);
-    if (!Track.OtscChunk.empty()) PutChunk(file, "OTSc", Track.OtscChunk);
-    if (!Track.FnrcChunk.empty()) PutChunk(file, "FNRc", Track.FnrcChunk);
+    if (!Track.CasmChunk.empty()) PutChunk(tail, "CASM", Track.CasmChunk);
+    if (!Track.OtscChunk.empty()) PutChunk(tail, "OTSc", Track.OtscChunk);
+    if (!Track.FnrcChunk.empty()) PutChunk(tail, "FNRc", Track.FnrcChunk);
   }
   return true;
 }

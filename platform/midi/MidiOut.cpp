@@ -23,7 +23,7 @@ void MidiOut::Long(const std::vector<uint8_t>& bytes) {
   DoLong(bytes.data(), bytes.size());
 }
 
-bool MidiOut::SendEvent(const std::vector<int32_t>& e) {
+bool MidiOut::SendEvent(std::span<const int32_t> e) {
   if (e.size() < 2) return false;
   const int32_t status = e[1];
   if (cell::IsChannelStatus(status)) {

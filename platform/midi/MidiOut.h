@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ class MidiOut {
   void Long(const std::vector<uint8_t>& bytes);
   // Sends one song event (cells: delta, status, data...).  Channel messages
   // and System Exclusive go out; meta events never do.  False when nothing was sent.
-  bool SendEvent(const std::vector<int32_t>& event);
+  bool SendEvent(std::span<const int32_t> event);
 
   // Controller c with value v on all 16 channels.
   void ControllerAll(uint8_t controller, uint8_t value);

@@ -54,6 +54,21 @@ TEST(SmfReader, LaterTrackGoesFirstAtEqualTicks) {
   EXPECT_EQ(e.SongEvents[3], (TEventTab{0, status::EndOfTrack, 0}));
 }
 
+// Tracks are read side by side while they are merged: each keeps its own
+// running status, and Note Off becomes Note On with velocity 0 in each.
+TEST(SmfReader, InterleavedTracksKeepTheirOwnRunningStatus) {
+  TempDir dir;
+  const Bytes a = Concat({{0x00, 0x90, 60, 100, 0x0A, 62, 100, 0x0A, 0x80, 60, 64, 0x00, 62, 64}, kEnd});
+  const Bytes b = Concat({{0x05, 0xB1, 7, 100, 0x0A, 7, 90, 0x00, 0xC1, 5, 0x05, 6}, kEnd});
+  Engine e;
+  e.LoadSmf(dir.file("r.mid", SongBuilder::File({a, b}, 1)));
+  ASSERT_TRUE(e.IsValid);
+  const TEventList expected = {{0, 0x90, 60, 100}, {5, 0xB1, 7, 100}, {5, 0x90, 62, 100},
+                               {5, 0xB1, 7, 90},   {0, 0xC1, 5},       {5, 0xC1, 6},
+                               {0, 0x90, 60, 0},   {0, 0x90, 62, 0},   {0, status::EndOfTrack, 0}};
+  EXPECT_EQ(e.SongEvents, expected);
+}
+
 // Files that do not open as songs: the one report line and the state after.
 TEST(SmfReader, RefusedFiles) {
   const Bytes track = Concat({{0x00, 0x90, 0x3C, 0x64}, kEnd});
