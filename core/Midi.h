@@ -201,8 +201,9 @@ class TMidi : public TRdzen {
   static void SetPartSysExChannel(TEventTab& e, int kind, int channel);
 
  protected:
-  // MoveNoteOn for a caller that knows the note-on's tick (saves a walk).
-  int64_t MoveNoteOnAt(int index, int64_t tick, int64_t ticks);
+  // MoveNoteOn for a caller that knows the note-on's tick (saves a walk);
+  // `movedTo`, when given, receives the note-on's index afterwards.
+  int64_t MoveNoteOnAt(int index, int64_t tick, int64_t ticks, int* movedTo = nullptr);
 
  public:
   // ---- end of range and channel operations --------------------------------

@@ -322,7 +322,7 @@ int64_t TMidi::MoveNoteOn(int index, int64_t ticks) {
   return MoveNoteOnAt(index, TickOf(index), ticks);
 }
 
-int64_t TMidi::MoveNoteOnAt(int index, int64_t t, int64_t ticks) {
+int64_t TMidi::MoveNoteOnAt(int index, int64_t t, int64_t ticks, int* movedTo) {
   if (!IsValid || !ValidIndex(index) || index == LastIndex() || ticks == 0) return 0;
   const TEventTab& e = SongEvents[index];
   if (!IsNoteOn(e)) return 0;
@@ -331,7 +331,10 @@ int64_t TMidi::MoveNoteOnAt(int index, int64_t t, int64_t ticks) {
     int64_t limit = 0;
     if (FindNoteOff(SongEvents, index, t, &limit) < 0) limit = SongLength() + 1;
     const int64_t target = std::min(t + ticks, limit - 1);
-    if (target > t) MoveEvent(index, target - t);
+    if (target > t) {
+      const int at = MoveEvent(index, target - t);
+      if (movedTo) *movedTo = at;
+    }
     return 0;
   }
   // Earlier: tick 0, an earlier note-off of the same key and a section marker
@@ -349,7 +352,8 @@ int64_t TMidi::MoveNoteOnAt(int index, int64_t t, int64_t ticks) {
     }
   }
   if (target >= t) return 0;
-  MoveEvent(index, target - t);
+  const int at = MoveEvent(index, target - t);
+  if (movedTo) *movedTo = at;
   return target - t;
 }
 
@@ -379,16 +383,10 @@ void TMidi::QuantizeNotes(int64_t from, int64_t to, int hi, int lo, int toleranc
     i = rp + 1;
     prev = rp >= 0 ? rt : 0;
   };
-  // A note moved earlier may pass the restart point, which then stands one or
-  // two places later; its cells never move, so their address finds it.
-  const int32_t* rpCells = nullptr;
-  auto findRestart = [&] {
-    if (rp < 0) return;
-    for (int k = rp; k <= rp + 2 && k < static_cast<int>(SongEvents.size()); ++k)
-      if (SongEvents[k].data() == rpCells) {
-        rp = k;
-        return;
-      }
+  // A note moved earlier may land at or before the restart point, which then
+  // stands one place later (one for the note-on, one for its note-off).
+  auto passedRestart = [&](int movedTo) {
+    if (rp >= 0 && movedTo >= 0 && movedTo <= rp) ++rp;
   };
 
   while (S < to) {
@@ -398,7 +396,6 @@ void TMidi::QuantizeNotes(int64_t from, int64_t to, int hi, int lo, int toleranc
       if (t <= S) {
         rp = i;
         rt = t;
-        rpCells = e.data();
       } else if (e[1] == st && IsNoteOn(e) && e[2] >= lo && e[2] <= hi && restarts < restartLimit) {
         const int64_t d = t % grid;
         if (static_cast<double>(d) > threshold) {
@@ -420,13 +417,14 @@ void TMidi::QuantizeNotes(int64_t from, int64_t to, int hi, int lo, int toleranc
             // The note-off is found first: moving the note-on earlier leaves
             // every event after its old place where it was.
             const int off = anyOff.Any(e) ? FindNoteOff(SongEvents, i, t, nullptr) : -1;
-            m = MoveNoteOnAt(i, t, r - d);
-            if (m != 0 && off >= 0) MoveEvent(off, m);
+            int onAt = -1;
+            m = MoveNoteOnAt(i, t, r - d, &onAt);
+            if (m != 0) passedRestart(onAt);
+            if (m != 0 && off >= 0) passedRestart(MoveEvent(off, m));
           }
           if (m != 0) {
             ++count;
             ++restarts;
-            findRestart();
             restart();
             continue;
           }

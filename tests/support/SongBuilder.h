@@ -15,8 +15,10 @@ class SongBuilder {
   explicit SongBuilder(int division = 480) : division_(division) {}
 
   // Any event: status followed by its data cells (for SysEx and meta events
-  // the length cell is added here).
-  SongBuilder& event(int64_t tick, int32_t statusCell, std::vector<int32_t> data) {
+  // the length cell is added here), given as a list, a vector or the cells
+  // of another event.
+  template <class Cells = std::vector<int32_t>>
+  SongBuilder& event(int64_t tick, int32_t statusCell, const Cells& data) {
     TEventTab e{static_cast<int32_t>(tick), statusCell};
     if (statusCell == status::SysEx || statusCell >= status::Meta) e.push_back(static_cast<int32_t>(data.size()));
     e.insert(e.end(), data.begin(), data.end());
