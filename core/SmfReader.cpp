@@ -38,6 +38,8 @@ ReadResult ReadWholeFile(const std::string& path, uint64_t limit, TDaneMidi& out
     return ReadResult::TooLarge;
   }
   if (ok) {
+    out.reserve(static_cast<size_t>(st.st_size));
+    song_memory::HintHuge(out.data(), out.capacity());
     out.resize(static_cast<size_t>(st.st_size));
     size_t done = 0;
     while (done < out.size()) {

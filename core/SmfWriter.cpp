@@ -40,6 +40,7 @@ bool TRdzen::EncodeSmf0(const TEventList& events, int lastIndex) {
   const int count = std::min<int>(lastIndex + 1, static_cast<int>(events.size()));
   size_t reserved = (static_cast<size_t>(count < 0 ? 0 : count) + 1) * 7;
   out.reserve(reserved);
+  song_memory::HintHuge(out.data(), out.capacity());
   bool ok = true;
   for (int i = 0; i < count && ok; ++i) {
     const TEventTab& e = events[i];

@@ -18,6 +18,9 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // A block of at least `bytes` (a multiple of kHugePage), aligned to kHugePage.
 void* AllocateHuge(std::size_t bytes);
 void FreeHuge(void* p) noexcept;
+// Offers the whole 2 MiB pages inside [p, p + bytes) of a block not yet
+// written (a song file's buffer) for huge pages; smaller blocks are left alone.
+void HintHuge(void* p, std::size_t bytes) noexcept;
 constexpr std::size_t HugeBytes(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
 }  // namespace song_memory
 
