@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -131,7 +130,7 @@ void BM_SaveSmf(benchmark::State& state) {
 BENCHMARK(BM_SaveSmf)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 // The one-level undo snapshot of a loaded song (dropping the previous one is
-// not part of it).
+// not part of it), taken into memory the process has not used yet.
 void BM_SaveUndo(benchmark::State& state) {
   const std::string path = WriteTemp(MakeFormat1(static_cast<size_t>(state.range(0))), "undo.mid");
   TRdzen engine;
@@ -140,6 +139,7 @@ void BM_SaveUndo(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     engine.ClearUndo();
+    malloc_trim(0);  // the memory of the dropped snapshot goes back, as in a fresh process
     state.ResumeTiming();
     engine.SaveUndo();
     benchmark::DoNotOptimize(engine.Flash.UndoEvents.data());
@@ -160,11 +160,12 @@ void BM_ConvertProcess(benchmark::State& state) {
   }
   const size_t events = static_cast<size_t>(state.range(0));
   const std::string in = WriteTemp(MakeFormat1(events), "convert-in.mid");
+  const std::string out = "/tmp/solfex-bench-convert-out.mid";
   // The child's peak memory as the kernel reports it starts from this
-  // process's own, which must therefore be small.
+  // process's memory at the fork (not its peak, as a spawn sharing its memory
+  // would report), which must therefore be small.
   malloc_trim(0);
   state.counters["spawner_MiB"] = static_cast<double>(Resident()) / (1024.0 * 1024.0);
-  const std::string out = "/tmp/solfex-bench-convert-out.mid";
   std::vector<char*> env;
   for (char** e = environ; *e; ++e)
     if (std::strncmp(*e, "GLIBC_TUNABLES=", 15) != 0) env.push_back(*e);
@@ -172,13 +173,16 @@ void BM_ConvertProcess(benchmark::State& state) {
   std::string a0 = solfex, a1 = "convert", a2 = in, a3 = out;
   char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), nullptr};
   long peakKiB = 0;
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, solfex.c_str(), &quiet, nullptr, argv, env.data()) != 0) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const int null = open("/dev/null", O_WRONLY);
+      if (null >= 0) dup2(null, 1);
+      execve(argv[0], argv, env.data());
+      _exit(127);
+    }
+    if (pid < 0) {
       state.SkipWithError("cannot start solfex");
       break;
     }
@@ -193,7 +197,6 @@ void BM_ConvertProcess(benchmark::State& state) {
     }
     peakKiB = std::max(peakKiB, use.ru_maxrss);
   }
-  posix_spawn_file_actions_destroy(&quiet);
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * events));
   state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;
   std::remove(in.c_str());
