@@ -401,10 +401,10 @@ void TRdzen::ParseTracks() {
     if (available < n) {
       // The file ends inside this chunk: what is there is the track up to
       // the cut, kept like the events before any other damage.
-      ParsedTrack track;
-      if (available > 0) ParseOnePayload(bytes.data() + p, available, track);
+      TrackReader count(bytes.data() + p, available);
+      while (count.Next()) ++total;
+      tracks.emplace_back(bytes.data() + p, available);
       p += available;
-      tracks.push_back(std::move(track));
       errors += Msg(101) + "\r\n";
       continue;
     }
