@@ -145,9 +145,9 @@ bool TRdzen::EncodeSmfFile(TDaneMidi& file) {
   file.push_back(static_cast<uint8_t>(Division));
   PutChunk(file, "MTrk", Track.WorkBuffer);
   if (IsStyle) {
-    if (!Track.CasmChunk.empty()) PutChunk(tail, "CASM", Track.CasmChunk);
-    if (!Track.OtscChunk.empty()) PutChunk(tail, "OTSc", Track.OtscChunk);
-    if (!Track.FnrcChunk.empty()) PutChunk(tail, "FNRc", Track.FnrcChunk);
+    if (!Track.CasmChunk.empty()) PutChunk(file, "CASM", Track.CasmChunk);
+    if (!Track.OtscChunk.empty()) PutChunk(file, "OTSc", Track.OtscChunk);
+    if (!Track.FnrcChunk.empty()) PutChunk(file, "FNRc", Track.FnrcChunk);
   }
   return true;
 }
