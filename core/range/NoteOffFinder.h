@@ -18,6 +18,29 @@
 #include "EventCells.h"
 #include "Rdzen.h"
 
+// The note a note-off ends: the nearest earlier Note On of the same status and
+// key with a velocity; -1 when there is none.
+inline int NoteOnBefore(const TEventList& ev, int offIndex) {
+  if (offIndex <= 0 || offIndex >= static_cast<int>(ev.size()) || ev[offIndex].size() < 4) return -1;
+  const TEventTab& off = ev[offIndex];
+  for (int i = offIndex - 1; i >= 0; --i) {
+    const TEventTab& e = ev[i];
+    if (cell::IsNoteOn(e) && cell::ClosesNote(off, e)) return i;
+  }
+  return -1;
+}
+
+// The note-off of the note at `onIndex`: the first later Note On of the same
+// channel and key with velocity 0 before the End of Track; -1 when there is none.
+inline int NoteOffAfter(const TEventList& ev, int onIndex) {
+  if (onIndex < 0 || onIndex >= static_cast<int>(ev.size()) || ev[onIndex].size() < 4) return -1;
+  const TEventTab& on = ev[onIndex];
+  const int last = static_cast<int>(ev.size()) - 1;
+  for (int j = onIndex + 1; j < last; ++j)
+    if (cell::ClosesNote(ev[j], on)) return j;
+  return -1;
+}
+
 class NoteOffFinder {
  public:
   explicit NoteOffFinder(const TEventList& ev) : ev_(ev), slotOf_(ev.size(), -1), posOf_(ev.size(), -1) {
@@ -70,43 +93,10 @@ class NoteOffFinder {
     return p;
   }
   // A key outside 0-127 has no bucket: the plain forward search.
-  int Walk(int i) const {
-    const int last = static_cast<int>(ev_.size()) - 1;
-    const TEventTab& on = ev_[i];
-    for (int j = i + 1; j < last; ++j) {
-      const TEventTab& e = ev_[j];
-      if (cell::ClosesNote(e, on)) return j;
-    }
-    return -1;
-  }
+  int Walk(int i) const { return NoteOffAfter(ev_, i); }
 
   const TEventList& ev_;
   std::vector<std::vector<int>> lists_;  // event indices of the note-offs per status and key
   std::vector<std::vector<int>> next_;   // per bucket: union-find over the untaken positions
   std::vector<int> slotOf_, posOf_;
 };
-
-// The note a note-off ends: the nearest earlier Note On of the same status and
-// key with a velocity; -1 when there is none.
-inline int NoteOnBefore(const TEventList& ev, int offIndex) {
-  if (offIndex <= 0 || offIndex >= static_cast<int>(ev.size()) || ev[offIndex].size() < 4) return -1;
-  const TEventTab& off = ev[offIndex];
-  for (int i = offIndex - 1; i >= 0; --i) {
-    const TEventTab& e = ev[i];
-    if (e.size() >= 4 && e[1] == off[1] && e[2] == off[2] && e[3] > 0) return i;
-  }
-  return -1;
-}
-
-// The note-off of the note at `onIndex`: the first later Note On of the same
-// status and key with velocity 0 before the End of Track; -1 when there is none.
-inline int NoteOffAfter(const TEventList& ev, int onIndex) {
-  if (onIndex < 0 || onIndex >= static_cast<int>(ev.size()) || ev[onIndex].size() < 4) return -1;
-  const TEventTab& on = ev[onIndex];
-  const int last = static_cast<int>(ev.size()) - 1;
-  for (int j = onIndex + 1; j < last; ++j) {
-    const TEventTab& e = ev[j];
-    if (e.size() >= 4 && e[1] == on[1] && e[2] == on[2] && e[3] == 0) return j;
-  }
-  return -1;
-}

@@ -78,8 +78,6 @@ bool SameFile(const QString& a, const QString& b) {
 }
 }  // namespace
 
-std::string T_MainWindow::DataDir() { return ::DataDir(); }
-
 T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QMainWindow(parent) {
   setObjectName("T_MainWindow");
   // 1. Drops, defaults.

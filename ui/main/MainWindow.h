@@ -40,10 +40,6 @@ class T_MainWindow : public QMainWindow {
   explicit T_MainWindow(const QStringList& filesToOpen = {}, QWidget* parent = nullptr);
   ~T_MainWindow() override;
 
-  // Folder of the data files and translations (ProgramDir): beside the
-  // executable, or share/solfexgs of an installed program.
-  static std::string DataDir();
-
   // Shows the window with the saved bounds and state.
   void ShowAsSaved();
 

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Brannik"));
   QApplication::setApplicationName(QStringLiteral("Solfex GS"));
-  QApplication::setWindowIcon(QIcon(QString::fromStdString(T_MainWindow::DataDir()) + QStringLiteral("icons/solfexgs.png")));
+  QApplication::setWindowIcon(QIcon(QString::fromStdString(DataDir()) + QStringLiteral("icons/solfexgs.png")));
   QStringList files;
   for (int i = 1; i < argc; ++i) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
