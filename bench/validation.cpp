@@ -62,14 +62,13 @@ void Load(TGSmid& e) {
 void BM_WholeValidation(benchmark::State& state) {
   TGSmid engine;
   if (!engine.DictionaryPresent) state.SkipWithError("slownik.ini not beside the benchmark");
-  TValidationSteps steps;
-  steps.bBankToGS = true;
-  engine.bRPNtoEx = engine.bNRPNtoEx = true;
+  engine.Options.bBankToGS = true;
+  engine.Options.bRPNtoEx = engine.Options.bNRPNtoEx = true;
   for (auto _ : state) {
     state.PauseTiming();
     Load(engine);
     state.ResumeTiming();
-    engine.RunValidation(steps);
+    engine.RunValidation();
     benchmark::DoNotOptimize(engine.SongEvents.data());
   }
   state.counters["events"] = static_cast<double>(Song().size());
@@ -85,7 +84,7 @@ void BM_Pass(benchmark::State& state) {
                                 &TGSmid::BanksToGeneralMidi,    &TGSmid::RemoveDuplicateNotes,
                                 &TGSmid::CorrectGateTime};
   TGSmid engine;
-  engine.bRPNtoEx = engine.bNRPNtoEx = true;
+  engine.Options.bRPNtoEx = engine.Options.bNRPNtoEx = true;
   const Pass pass = passes[state.range(0) - 1];
   for (auto _ : state) {
     state.PauseTiming();

@@ -84,7 +84,7 @@ int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
 
   TSettings settings;
   if (!defaults) TSettings::LoadDefault(settings);
-  TValidationSteps steps = ValidationSteps(settings);
+  TValidationOptions& steps = settings.Validation;  // --skip below edits these
   std::set<int> skipped;
   if (haveSkip) {
     size_t start = 0;
@@ -99,12 +99,13 @@ int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
       start = comma + 1;
     }
   }
-  bool* flags[TGSmid::kValidationSteps] = {&steps.bUsZbeNut, &steps.bUsZbeCtrl, &steps.bNRPNtoCC, nullptr,
+  // Step 4 has two switches (NRPN and RPN); skipping it turns off both.
+  bool* flags[TGSmid::kValidationSteps] = {&steps.bUsZbeNut, &steps.bUsZbeCtrl, &steps.bNRPNtoCC, &steps.bNRPNtoEx,
                                            &steps.bExToCtrl,  &steps.bVolToExp,  &steps.bUsZduCtrl,
                                            &steps.bUklMelWst, &steps.bBankToGS,  &steps.bUsunDuble,
                                            &steps.bKorektaGT};
-  for (int step : skipped)
-    if (flags[step - 1]) *flags[step - 1] = false;
+  for (int step : skipped) *flags[step - 1] = false;
+  if (skipped.count(4)) steps.bRPNtoEx = false;
   std::string copyrightCp;
   if (haveCopyright) {
     std::string bad;
@@ -157,7 +158,7 @@ int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
     if (haveDictionary) engine.OpenDictionary(dictionary);
     engine.LoadMessages(ctx.languageBase);
     engine.DictionaryErrorFormat = UiText(ctx, 990, engine.DictionaryErrorFormat.c_str());
-    ApplyValidationSettings(settings, engine);
+    engine.Options = settings.Validation;
     if (haveCopyright)
       engine.DefaultCopyright = copyrightCp;
     else if (!defaults)
@@ -173,7 +174,7 @@ int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
     if (ok) {
       engine.Report.push_back(UiText(ctx, 972, "-----begin-----validation"));
       session.RunCommand([&](TGSmid& s) {
-        ok = s.RunValidation(steps);
+        ok = s.RunValidation();
         return true;
       });
       if (ok) engine.Report.push_back(UiText(ctx, 959, "validation SMF was done"));

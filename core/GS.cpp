@@ -33,13 +33,7 @@ std::string Hex(int value, int digits) {
 }
 }  // namespace
 
-std::array<bool, 127> TGSmid::DefaultCC() {
-  std::array<bool, 127> cc{};
-  for (int k : {0, 7, 10, 32, 71, 72, 73, 74, 91, 93, 94}) cc[k] = true;
-  return cc;
-}
-
-TGSmid::TGSmid() : Dictionary(std::make_unique<TIniFile>()), bCC(DefaultCC()) { OpenDictionary(); }
+TGSmid::TGSmid() : Dictionary(std::make_unique<TIniFile>()) { OpenDictionary(); }
 
 TGSmid::~TGSmid() = default;
 
@@ -117,7 +111,8 @@ int TGSmid::TimeSignatureOnBarLine(int index) const {
   return e[3] * 256 + e[4];
 }
 
-bool TGSmid::RunValidation(const TValidationSteps& steps, const std::function<void(int)>& progress) {
+bool TGSmid::RunValidation(const std::function<void(int)>& progress) {
+  const TValidationOptions& steps = Options;
   if (!IsValid) return false;
   DictionaryError = false;
   auto tick = [&](int n) {
@@ -133,7 +128,7 @@ bool TGSmid::RunValidation(const TValidationSteps& steps, const std::function<vo
       {steps.bUsZbeNut, false, &TGSmid::RemoveUnneededNotes},
       {steps.bUsZbeCtrl, true, &TGSmid::RemoveUnneededEvents},
       {steps.bNRPNtoCC, false, &TGSmid::NrpnToControllers},
-      {bRPNtoEx || bNRPNtoEx, true, &TGSmid::ParametersToExclusive},
+      {steps.bRPNtoEx || steps.bNRPNtoEx, true, &TGSmid::ParametersToExclusive},
       {steps.bExToCtrl, true, &TGSmid::ExclusiveToControllers},
       {steps.bVolToExp, false, &TGSmid::VolumeToExpression},
       {steps.bUsZduCtrl, true, &TGSmid::RemoveDuplicateEvents},

@@ -8,24 +8,9 @@
 #include <string>
 
 #include "Midi.h"
+#include "ValidationOptions.h"
 
 class TIniFile;
-
-// Which steps "Validation SMF" runs.  The main window keeps these flags (and
-// stores them); the engine only reads them for one run.
-struct TValidationSteps {
-  bool bUsZbeNut = true;   // 1 RemoveUnneededNotes
-  bool bUsZbeCtrl = true;  // 2 RemoveUnneededEvents
-  bool bNRPNtoCC = true;   // 3 NrpnToControllers
-  // step 4 is chosen by the engine's own bRPNtoEx / bNRPNtoEx
-  bool bExToCtrl = true;   // 5 ExclusiveToControllers
-  bool bVolToExp = true;   // 6 VolumeToExpression
-  bool bUsZduCtrl = true;  // 7 RemoveDuplicateEvents
-  bool bUklMelWst = true;  // 8 ArrangeInitialControllers
-  bool bBankToGS = false;  // 9 BanksToGeneralMidi
-  bool bUsunDuble = true;  // 10 RemoveDuplicateNotes
-  bool bKorektaGT = true;  // 11 CorrectGateTime
-};
 
 class TGSmid : public TMidi {
  public:
@@ -36,35 +21,12 @@ class TGSmid : public TMidi {
 
   void LoadMessages(int languageBase) override;
 
-  // --- removal choices of RemoveUnneededEvents and the engine's step-4 flags
-  bool mUniNonReal = false;
-  bool mUniRealTim = false;
-  bool mOtherManuf = true;
-  bool mYamahaSysE = true;
-  bool mRolandSysE = false;
-  bool mSeqNo = true;
-  bool mText = true;
-  bool mCopyr = false;
-  bool mSeqNa = false;
-  bool mInstr = true;
-  bool mLyric = false;
-  bool mMarke = false;
-  bool mCuePo = true;
-  bool mMIDCh = true;
-  bool mMIDPo = true;
-  bool mSMTPE = true;
-  bool mKeySi = false;
-  bool mSpeci = false;
-  bool bNRPNtoEx = false;
-  bool bRPNtoEx = false;
+  // The switches of "Validation SMF" the passes read.
+  TValidationOptions Options;
 
   // The dictionary "slownik.ini" from ProgramDir (may be an empty file object).
   std::unique_ptr<TIniFile> Dictionary;
   bool DictionaryPresent = false;
-  // Controllers that the initial block always writes for every sounding channel.
-  std::array<bool, 127> bCC{};
-  static std::array<bool, 127> DefaultCC();
-
   // Copyright text the initial block writes when the song has none; empty
   // writes no copyright event.  A setting of the program, not a built-in text.
   std::string DefaultCopyright;
@@ -118,10 +80,10 @@ class TGSmid : public TMidi {
   void RemoveDuplicateNotes();
   void CorrectGateTime();
 
-  // Runs steps 1-11 in order with the style-file skips.  progress(n) is called
+  // Runs the steps Options switches on, 1-11 in order with the style-file skips.  progress(n) is called
   // before step 1 with 1 and after step n with n + 1.  Stops at a pass that hit
   // a malformed dictionary value (the steps done stay done); false then.
-  bool RunValidation(const TValidationSteps& steps, const std::function<void(int)>& progress = {});
+  bool RunValidation(const std::function<void(int)>& progress = {});
 
  protected:
   // Report line from message m formatted with integer arguments.

@@ -4,14 +4,6 @@
 #include <QLocale>
 #include <QSettings>
 
-const char* const TSettings::kMetaNames[kMetaFlags] = {"mSeqNo", "mText",  "mCopyr", "mSeqNa", "mInstr",
-                                                       "mLyric", "mMarke", "mCuePo", "mMIDCh", "mMIDPo",
-                                                       "mSMTPE", "mKeySi", "mSpeci"};
-const int TSettings::kMetaTypes[kMetaFlags] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06,
-                                               0x07, 0x20, 0x21, 0x54, 0x59, 0x7F};
-const char* const TSettings::kSysExNames[kSysExFlags] = {"mUniNonReal", "mUniRealTim", "mOtherManuf",
-                                                         "mRolandSysE", "mYamahaSysE"};
-
 namespace {
 void ReadInt(QSettings& s, const char* name, int& v) {
   const QVariant x = s.value(QLatin1String(name));
@@ -46,23 +38,13 @@ void TSettings::Load(QSettings& s) {
   ReadColour(s, "KolorTla", KolorTla);
   ReadColour(s, "KolorCzcionki", KolorCzcionki);
   ReadString(s, "InstrumentDef", InstrumentDef);
-  ReadBool(s, "bUsZbeNut", bUsZbeNut);
-  ReadBool(s, "bUsZbeCtrl", bUsZbeCtrl);
-  ReadBool(s, "bNRPNtoCC", bNRPNtoCC);
-  ReadBool(s, "bVolToExp", bVolToExp);
-  ReadBool(s, "bUsZduCtrl", bUsZduCtrl);
-  ReadBool(s, "bUsunDuble", bUsunDuble);
-  ReadBool(s, "bKorektaGT", bKorektaGT);
-  ReadBool(s, "bUklMelWst", bUklMelWst);
-  ReadBool(s, "bBankToGS", bBankToGS);
-  ReadBool(s, "bExToCtrl", bExToCtrl);
-  ReadBool(s, "bNRPNtoEx", bNRPNtoEx);
-  ReadBool(s, "bRPNtoEx", bRPNtoEx);
-  for (int i = 0; i < kMetaFlags; ++i) ReadBool(s, kMetaNames[i], MetaFlags[i]);
-  for (int i = 0; i < kSysExFlags; ++i) ReadBool(s, kSysExNames[i], SysExFlags[i]);
+  for (const auto& sw : TValidationOptions::kSwitches) ReadBool(s, sw.name, Validation.*sw.field);
   const QVariant cc = s.value(QStringLiteral("bCC"));
-  // A table of another length is not ours; keep the engine's.
-  if (cc.isValid() && cc.toByteArray().size() == 127) bCC = cc.toByteArray();
+  // A table of another length is not ours; keep the default one.
+  if (cc.isValid() && cc.toByteArray().size() == static_cast<int>(Validation.bCC.size())) {
+    const QByteArray bytes = cc.toByteArray();
+    for (size_t k = 0; k < Validation.bCC.size(); ++k) Validation.bCC[k] = bytes[static_cast<int>(k)] != 0;
+  }
   ReadInt(s, "SkokWstecz", SkokWstecz);
   ReadString(s, "midiNameOut", midiNameOut);
   ReadString(s, "SoundFont", SoundFont);
@@ -83,21 +65,10 @@ void TSettings::Save(QSettings& s) const {
   s.setValue("KolorTla", static_cast<int>(KolorTla));
   s.setValue("KolorCzcionki", static_cast<int>(KolorCzcionki));
   s.setValue("InstrumentDef", InstrumentDef);
-  s.setValue("bUsZbeNut", bUsZbeNut);
-  s.setValue("bUsZbeCtrl", bUsZbeCtrl);
-  s.setValue("bNRPNtoCC", bNRPNtoCC);
-  s.setValue("bVolToExp", bVolToExp);
-  s.setValue("bUsZduCtrl", bUsZduCtrl);
-  s.setValue("bUsunDuble", bUsunDuble);
-  s.setValue("bKorektaGT", bKorektaGT);
-  s.setValue("bUklMelWst", bUklMelWst);
-  s.setValue("bBankToGS", bBankToGS);
-  s.setValue("bExToCtrl", bExToCtrl);
-  s.setValue("bNRPNtoEx", bNRPNtoEx);
-  s.setValue("bRPNtoEx", bRPNtoEx);
-  for (int i = 0; i < kMetaFlags; ++i) s.setValue(kMetaNames[i], MetaFlags[i]);
-  for (int i = 0; i < kSysExFlags; ++i) s.setValue(kSysExNames[i], SysExFlags[i]);
-  if (bCC.size() == 127) s.setValue("bCC", bCC);
+  for (const auto& sw : TValidationOptions::kSwitches) s.setValue(sw.name, Validation.*sw.field);
+  QByteArray cc(static_cast<int>(Validation.bCC.size()), 0);
+  for (size_t k = 0; k < Validation.bCC.size(); ++k) cc[static_cast<int>(k)] = Validation.bCC[k] ? 1 : 0;
+  s.setValue("bCC", cc);
   s.setValue("SkokWstecz", SkokWstecz);
   s.setValue("midiNameOut", midiNameOut);
   s.setValue("SoundFont", SoundFont);

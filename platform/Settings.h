@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "ValidationOptions.h"
+
 class QSettings;
 
 struct TSettings {
@@ -22,34 +24,8 @@ struct TSettings {
   uint32_t KolorCzcionki = 0xC0C0C0;  // event list font (silver)
   QString InstrumentDef;              // empty: ProgramDir + "instrdef/SC-88pro.def"
 
-  // Validation passes.
-  bool bUsZbeNut = true;
-  bool bUsZbeCtrl = true;
-  bool bNRPNtoCC = true;
-  bool bVolToExp = true;
-  bool bUsZduCtrl = true;
-  bool bUsunDuble = true;
-  bool bKorektaGT = true;
-  bool bUklMelWst = true;
-  bool bBankToGS = false;
-  bool bExToCtrl = true;
-  bool bNRPNtoEx = false;
-  bool bRPNtoEx = false;
-
-  // Meta events removed by validation: types 0x00-0x07, 0x20, 0x21, 0x54, 0x59, 0x7F.
-  static constexpr int kMetaFlags = 13;
-  static const char* const kMetaNames[kMetaFlags];
-  static const int kMetaTypes[kMetaFlags];
-  bool MetaFlags[kMetaFlags] = {true, true, false, false, true, false, false,
-                                true, true, true, true, false, false};
-
-  // SysEx kinds: universal non-real-time, universal real-time, other makers, Roland, Yamaha.
-  static constexpr int kSysExFlags = 5;
-  static const char* const kSysExNames[kSysExFlags];
-  bool SysExFlags[kSysExFlags] = {false, false, true, false, true};
-
-  // One flag per controller; empty means "the engine's own table".
-  QByteArray bCC;
+  // Every switch of "Validation SMF"; the engine takes a copy before each run.
+  TValidationOptions Validation;
 
   int SkokWstecz = 8;
   QString midiNameOut = QStringLiteral("GS");

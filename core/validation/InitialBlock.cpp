@@ -276,13 +276,13 @@ void TGSmid::ArrangeInitialControllers() {
     const ChannelState& s = state->channels[ch];
     auto cc = [&](int controller, int value) { put(c++, Cc(ch, controller, value)); };
     // A value that is still a dictionary mark (never set) has nothing to write.
-    if (s.cc[0] < 128 && (s.cc[0] != 0 || bCC[0])) cc(0, s.cc[0]);
-    if (s.cc[32] < 128 && (s.cc[32] != 0 || bCC[32])) cc(32, s.cc[32]);
+    if (s.cc[0] < 128 && (s.cc[0] != 0 || Options.bCC[0])) cc(0, s.cc[0]);
+    if (s.cc[32] < 128 && (s.cc[32] != 0 || Options.bCC[32])) cc(32, s.cc[32]);
     put(c++, TEventTab{0, 0xC0 + ch, s.program & 127});
     for (int k2 = 1; k2 <= 126; ++k2) {
       if (k2 == 32) continue;
       const int v = s.cc[k2];
-      if (v != state->ccDefaults[k2] || bCC[k2]) {
+      if (v != state->ccDefaults[k2] || Options.bCC[k2]) {
         if (k2 == 126) {
           if (v == 126 || v == 127) cc(v, 0);
         } else if (v < 128) {

@@ -146,18 +146,18 @@ void TGSmid::ParametersToExclusive() {
     const int digit = ChannelToPartDigit(ch);
     if (c == 99 || c == 98) {
       ps.Select(ch, c, v);
-      if (bNRPNtoEx) edit.Delete(i);
+      if (Options.bNRPNtoEx) edit.Delete(i);
       continue;
     }
     if (c == 101 || c == 100) {
       ps.Select(ch, c, v);
-      if (bRPNtoEx) edit.Delete(i);
+      if (Options.bRPNtoEx) edit.Delete(i);
       continue;
     }
     const int nrpn = ps.nrpn[ch], rpn = ps.rpn[ch];
     if (c == 6) {
       if (ParamState::Valid(nrpn)) {
-        if (!bNRPNtoEx) continue;
+        if (!Options.bNRPNtoEx) continue;
         const int f = lookup(nrpn);
         if (f == 255) {
           edit.InsertBefore(i, Cc(ch, 99, nrpn >> 8));
@@ -170,7 +170,7 @@ void TGSmid::ParametersToExclusive() {
           ++nrpnCount;
         }
       } else if ((rpn >> 8) == 0 && (rpn & 0xFF) <= 5) {
-        if (!bRPNtoEx) continue;
+        if (!Options.bRPNtoEx) continue;
         if (rpn == 0) {
           bend[ch] = 64 + std::min(v, 24);
           ReplaceByGs(e, 0x40, 0x20 + digit, 0x10, bend[ch]);
@@ -183,12 +183,12 @@ void TGSmid::ParametersToExclusive() {
         edit.Delete(i);
       }
     } else if (c == 38) {
-      if (ParamState::Valid(nrpn) && (!bNRPNtoEx || lookup(nrpn) == 255)) continue;
-      if ((rpn >> 8) != 0 || (rpn & 0xFF) >= 6 || (bRPNtoEx && rpn == 0)) edit.Delete(i);
+      if (ParamState::Valid(nrpn) && (!Options.bNRPNtoEx || lookup(nrpn) == 255)) continue;
+      if ((rpn >> 8) != 0 || (rpn & 0xFF) >= 6 || (Options.bRPNtoEx && rpn == 0)) edit.Delete(i);
     } else if (c == 96 || c == 97) {
       if (!CoreRpn(rpn)) {
         edit.Delete(i);
-      } else if (bRPNtoEx) {
+      } else if (Options.bRPNtoEx) {
         if (rpn == 0) {
           bend[ch] = std::clamp(bend[ch] + (c == 96 ? 1 : -1), 0, 127);
           ReplaceByGs(e, 0x40, 0x20 + digit, 0x10, bend[ch]);

@@ -74,34 +74,34 @@ void TGSmid::RemoveUnneededEvents() {
       del = silent(Channel(e));
     } else if (st == status::SysEx) {
       switch (ClassifySysEx(e)) {
-        case 0: del = mUniNonReal; break;
-        case 9: del = mUniRealTim; break;
-        case 1: case 2: case 5: case 11: del = mYamahaSysE; break;
+        case 0: del = Options.mUniNonReal; break;
+        case 9: del = Options.mUniRealTim; break;
+        case 1: case 2: case 5: case 11: del = Options.mYamahaSysE; break;
         case 3:
-          if (mRolandSysE) {
+          if (Options.mRolandSysE) {
             del = true;
           } else if (e.size() >= 13 && e[5] == 0x42 && e[6] == 0x12 && e[7] == 0x40 && e[8] >= 0x10 &&
                      e[8] <= 0x4F) {
             del = silent(PartDigitToChannel(e[8] & 15));
           }
           break;
-        default: del = mOtherManuf; break;
+        default: del = Options.mOtherManuf; break;
       }
     } else if (cell::IsMeta(e)) {
       switch (cell::MetaType(e)) {
-        case 0x00: del = mSeqNo; break;
-        case 0x01: del = mText; break;
-        case 0x02: del = mCopyr; break;
-        case 0x03: del = mSeqNa; break;
-        case 0x04: del = mInstr; break;
-        case 0x05: del = mLyric; break;
-        case 0x06: del = mMarke; break;
-        case 0x07: del = mCuePo; break;
-        case 0x20: del = mMIDCh; break;
-        case 0x21: del = mMIDPo; break;
-        case 0x54: del = mSMTPE; break;
-        case 0x59: del = mKeySi; break;
-        case 0x7F: del = mSpeci; break;
+        case 0x00: del = Options.mSeqNo; break;
+        case 0x01: del = Options.mText; break;
+        case 0x02: del = Options.mCopyr; break;
+        case 0x03: del = Options.mSeqNa; break;
+        case 0x04: del = Options.mInstr; break;
+        case 0x05: del = Options.mLyric; break;
+        case 0x06: del = Options.mMarke; break;
+        case 0x07: del = Options.mCuePo; break;
+        case 0x20: del = Options.mMIDCh; break;
+        case 0x21: del = Options.mMIDPo; break;
+        case 0x54: del = Options.mSMTPE; break;
+        case 0x59: del = Options.mKeySi; break;
+        case 0x7F: del = Options.mSpeci; break;
         case 0x58: del = !onBar; break;
         case 0x2F: case 0x51: del = false; break;
         default: del = true; break;

@@ -196,6 +196,23 @@ TEST(ValidateCommand, InPlaceSkipsAndDryRun) {
   }
 }
 
+// The stored settings choose the passes; --skip turns a pass off whatever
+// they say, step 4 with both of its switches.
+TEST(ValidateCommand, SkipOverridesTheStoredSettings) {
+  TempDir dir;
+  const std::string song = dir.file("s.mid", SongBuilder().note(0, 60, 100, 480).smf0());
+  std::filesystem::create_directories(dir.path("config/Brannik"));
+  dir.file("config/Brannik/Solfex GS.conf", std::string("[General]\nbRPNtoEx=true\nbNRPNtoEx=true\n"));
+  const std::string env = "XDG_CONFIG_HOME=" + dir.path("config") + " ";
+  const ShellRun stored = Shell(env + SolfexExe() + " validate " + song);
+  EXPECT_NE(stored.output.find("RPN and 0 NRPN to Exclusive"), std::string::npos) << stored.output;
+  for (const char* skip : {"4", "ParametersToExclusive"}) {
+    const ShellRun skipped = Shell(env + SolfexExe() + " validate " + song + " --skip " + skip);
+    EXPECT_EQ(skipped.status, 0) << skipped.output;
+    EXPECT_EQ(skipped.output.find("to Exclusive"), std::string::npos) << skip << "\n" << skipped.output;
+  }
+}
+
 // Karaoke files of format 1 keep their words as Text events; validation must
 // not take them for plain texts and remove them.
 TEST(ValidateCommand, KaraokeWordsOfFormatOneSongsSurvive) {

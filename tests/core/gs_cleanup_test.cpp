@@ -111,7 +111,7 @@ TEST(RemoveUnneededEvents, SilentChannelsAndUnwantedKinds) {
   EXPECT_EQ(e.Report.back(), "were removed redundant controllers");
 
   GsEngine all;
-  all.mRolandSysE = true;
+  all.Options.mRolandSysE = true;
   SongBuilder().sysex(0, {0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7}).note(0, 60, 100, 10).build(all);
   all.RemoveUnneededEvents();
   EXPECT_EQ(Rows(all.SongEvents).size(), 2u);
@@ -183,7 +183,7 @@ TEST(ParametersToExclusive, PitchBendSensitivityBecomesTheGsBendMessage) {
   } cases[] = {{12, 0x4C}, {30, 0x58}, {0, 0x40}};
   for (const Case& c : cases) {
     GsEngine e;
-    e.bRPNtoEx = true;
+    e.Options.bRPNtoEx = true;
     SongBuilder().cc(0, 101, 0, 0).cc(0, 100, 0, 0).cc(0, 6, c.semitones, 0).cc(0, 38, 0, 0).end(10).build(e);
     e.ParametersToExclusive();
     const auto rows = Rows(e.SongEvents);
@@ -199,7 +199,7 @@ TEST(ParametersToExclusive, PitchBendSensitivityBecomesTheGsBendMessage) {
 
 TEST(ParametersToExclusive, NrpnThroughThePartParameterMap) {
   GsEngine e("[MAIN]\nTEST=1\n[NRPNtoMP]\n0108=1030\n18rr=0001\n");
-  e.bNRPNtoEx = true;
+  e.Options.bNRPNtoEx = true;
   SongBuilder()
       .cc(0, 99, 1, 2).cc(0, 98, 8, 2).cc(0, 6, 0x50, 2)        // vibrato rate of channel 3
       .cc(10, 99, 0x18, 9).cc(10, 98, 36, 9).cc(10, 6, 0x3C, 9) // drum pitch of key 36 on channel 10
@@ -320,14 +320,13 @@ TEST(RunValidation, StyleFilesSkipTheirSteps) {
   };
   for (const Case& c : cases) {
     GsEngine e;
-    e.bRPNtoEx = true;
-    TValidationSteps steps;
-    steps.bBankToGS = true;
+    e.Options.bRPNtoEx = true;
+    e.Options.bBankToGS = true;
     SongBuilder().note(1920, 60, 100, 480).build(e);
     e.IsStyle = c.style;
     const size_t from = e.Report.size();
     std::vector<int> progress;
-    EXPECT_TRUE(e.RunValidation(steps, [&](int n) { progress.push_back(n); }));
+    EXPECT_TRUE(e.RunValidation([&](int n) { progress.push_back(n); }));
     EXPECT_EQ(e.ReportFrom(from), c.expected);
     EXPECT_EQ(progress.size(), 12u);
     EXPECT_EQ(progress.back(), 12);
@@ -338,7 +337,7 @@ TEST(RunValidation, StopsAtAMalformedDictionaryValue) {
   GsEngine e("[MAIN]\nTEST=1\n[ControlChange]\n7=XX\n");
   SongBuilder().note(0, 60, 2, 10).note(0, 62, 127, 10, 0).build(e);
   const size_t from = e.Report.size();
-  EXPECT_FALSE(e.RunValidation(TValidationSteps{}));
+  EXPECT_FALSE(e.RunValidation());
   const auto lines = e.ReportFrom(from);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "were removed 1 unnecessary notes");  // done before the error, stays done
@@ -370,7 +369,7 @@ TEST(TimeSignatureOnBarLine, OnlyBarLinesOfTheMeterBeforeCount) {
 
 TEST(ParametersToExclusive, IncrementAndDataEntryLsbOfTheBendRange) {
   GsEngine e;
-  e.bRPNtoEx = true;
+  e.Options.bRPNtoEx = true;
   SongBuilder()
       .cc(0, 101, 0).cc(0, 100, 0).cc(10, 96, 0)  // +1 from the GS default (0x42)
       .cc(20, 38, 5)                               // LSB of RPN 0/0 with the conversion on: goes

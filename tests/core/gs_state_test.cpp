@@ -176,7 +176,7 @@ TEST(ArrangeInitialControllers, ControllersStillAtADictionaryMarkAreNotWritten) 
 
 TEST(ArrangeInitialControllers, ParameterNumbersAndBendStateComeBackPerChannel) {
   GsEngine e(kGsDictionary);
-  e.bCC.fill(false);
+  e.Options.bCC.fill(false);
   SongBuilder()
       .cc(0, 101, 0).cc(0, 100, 0).cc(0, 6, 12).cc(0, 96, 0)  // bend range 12, then +1
       .cc(0, 99, 1).cc(0, 98, 8).cc(0, 6, 70)

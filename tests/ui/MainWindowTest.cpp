@@ -256,6 +256,36 @@ class MainWindowTest : public QObject {
     QCOMPARE(restored->Settings.Stan, TSettings::WindowState::Maximized);
   }
 
+  // The validation switches live once in the settings: what is stored comes
+  // back at the next start and reaches the engine; a controller table of
+  // another length is not ours and leaves the default one.
+  void validationSwitchesComeBackAndReachTheEngine() {
+    Boxes boxes;
+    {
+      QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
+      s.setValue("mCopyr", true);
+      QByteArray cc(127, 1);
+      cc[7] = 0;
+      s.setValue("bCC", cc);
+    }
+    {
+      auto w = NewWindow(boxes);
+      QVERIFY(w->Settings.Validation.mCopyr);
+      QCOMPARE(w->SongEngine.Options, w->Settings.Validation);
+      QVERIFY(!w->SongEngine.Options.bCC[7]);
+      QVERIFY(w->SongEngine.Options.bCC[1]);
+      w->Settings.Validation.bKorektaGT = false;
+    }
+    QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
+    QCOMPARE(s.value("bKorektaGT").toBool(), false);
+    QCOMPARE(s.value("mCopyr").toBool(), true);
+    s.setValue("bCC", QByteArray(12, 0));
+    s.sync();
+    auto again = NewWindow(boxes);
+    QVERIFY(!again->Settings.Validation.bKorektaGT);
+    QCOMPARE(again->Settings.Validation.bCC, TValidationOptions::DefaultCC());
+  }
+
   void saveQuestionCancelKeepsSong() {
     Boxes boxes;
     auto w = NewWindow(boxes);

@@ -99,7 +99,7 @@ T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QM
   else
     LanguageBase = TSettings::LanguageFromSystem();
   Settings.JezykID = LanguageBase;
-  ApplyValidationSettings(Settings, SongEngine);
+  SongEngine.Options = Settings.Validation;
   SongEngine.LoadMessages(LanguageBase);
 
   BuildMenus();
@@ -590,7 +590,6 @@ void T_MainWindow::SaveSettings() {
   StoreBounds();
   Settings.EventList = Pages ? Pages->currentIndex() : 0;
   Settings.JezykID = LanguageBase;
-  StoreValidationSettings(SongEngine, Settings);
   TSettings::SaveDefault(Settings);
   TSettings::TellLyrabox(QCoreApplication::applicationFilePath());
 }

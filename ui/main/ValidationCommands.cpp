@@ -8,7 +8,7 @@
 #include "ValidationSettings.h"
 
 void T_MainWindow::ConnectValidation() {
-  ApplyValidationSettings(Settings, SongEngine);
+  SongEngine.Options = Settings.Validation;
   SongEngine.DefaultCopyright = StoredDefaultCopyright();
   SongEngine.DictionaryErrorFormat = Msg(990).toStdString();
   XgStdProgress = new QProgressBar(this);
@@ -37,7 +37,7 @@ void T_MainWindow::WalidatorMnuClick() {
   XgStdProgress->show();
   SongEngine.Report.push_back(Msg(972).toStdString());
   // Steps and removal choices as they stand now (the settings window edits them).
-  ApplyValidationSettings(Settings, SongEngine);
+  SongEngine.Options = Settings.Validation;
   SongEngine.DictionaryErrorFormat = Msg(990).toStdString();
   auto progress = [this](int n) {
     XgStdProgress->setValue(n);
@@ -45,7 +45,7 @@ void T_MainWindow::WalidatorMnuClick() {
   };
   NewSongFlag = true;
   Session.RunCommand([&](TGSmid& song) {
-    const bool done = song.RunValidation(ValidationSteps(Settings), progress);
+    const bool done = song.RunValidation(progress);
     XgStdProgress->hide();
     // A stopped run leaves its error as the last report line, for the status bar.
     if (done) song.Report.push_back(Msg(959).toStdString());
