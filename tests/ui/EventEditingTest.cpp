@@ -32,6 +32,7 @@
 #include "SongText.h"
 #include "EventListEditing.h"
 #include "EventListModel.h"
+#include "EventListPage.h"
 #include "MainWindow.h"
 #include "MiniDaneDlg.h"
 #include "RecordingMidiOut.h"
@@ -102,7 +103,7 @@ class EventEditingTest : public QObject {
     };
     w->SendMidi = [this](const std::vector<uint8_t>& b) { sent_.push_back(b); };
     song.build(w->SongEngine);
-    w->RebuildList();
+    w->EventPage->RebuildList();
     return w;
   }
   // Plays the window's song for real on a recording output.
@@ -112,8 +113,8 @@ class EventEditingTest : public QObject {
     QVERIFY(w.Session.Player().IsPlaying());
   }
   static void PressOnRow(T_MainWindow& w, int eventIndex, Qt::Key key) {
-    w.SelectEvent(eventIndex);
-    QTest::keyClick(w.EkranGrid, key);
+    w.EventPage->SelectEvent(eventIndex);
+    QTest::keyClick(w.EventPage->EkranGrid, key);
   }
 
  private slots:
@@ -144,7 +145,7 @@ class EventEditingTest : public QObject {
     QCOMPARE(Tick(s, 0), int64_t{480});
     QCOMPARE(Tick(s, 1), int64_t{600});
     // The same row stays selected: it now shows the next event.
-    QCOMPARE(w->SelectedEvent(), 0);
+    QCOMPARE(w->EventPage->SelectedEvent(), 0);
   }
 
   void deleteRefusals_data() {
@@ -327,7 +328,7 @@ class EventEditingTest : public QObject {
     });
     auto* offset = w->findChild<QAction*>("OfsetPop");
     if (!offset) QSKIP("the list has no pop-up menu yet");
-    w->SelectEvent(0);
+    w->EventPage->SelectEvent(0);
     offset->trigger();
     QCOMPARE(w->SongEngine.SongEvents[0][0], 250);
   }
@@ -407,7 +408,7 @@ class EventEditingTest : public QObject {
     } cases[] = {{0, "TR-808 [26]", "1=STANDARD"}, {1, "Steel-str.Gt [26]", "1=GrandPiano"},
                  {3, "TR-808 [26]", "1=STANDARD"}};
     for (const Case& c : cases) {
-      QCOMPARE(w->EventModel->index(w->EventModel->RowOf(c.index), 4).data().toString(), c.listed);
+      QCOMPARE(w->EventPage->EventModel->index(w->EventPage->EventModel->RowOf(c.index), 4).data().toString(), c.listed);
       QString first, current;
       WhenModal([&](QWidget* d) {
         auto* dlg = qobject_cast<TEditPGDlg*>(d);

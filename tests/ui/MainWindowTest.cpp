@@ -22,6 +22,7 @@
 
 #include "UiTestSettings.h"
 #include "EventListModel.h"
+#include "EventListPage.h"
 #include "MainWindow.h"
 #include "MessageIds.h"
 #include "SongBuilder.h"
@@ -77,7 +78,7 @@ class MainWindowTest : public QObject {
   // Event statuses of the listed rows.
   static std::vector<int32_t> ListedStatuses(T_MainWindow& w) {
     std::vector<int32_t> out;
-    for (int ev : w.EventModel->RowEvents) out.push_back(w.SongEngine.SongEvents[static_cast<size_t>(ev)][1]);
+    for (int ev : w.EventPage->EventModel->RowEvents) out.push_back(w.SongEngine.SongEvents[static_cast<size_t>(ev)][1]);
     return out;
   }
 
@@ -96,10 +97,10 @@ class MainWindowTest : public QObject {
     const QString path = Write("mixed.mid", MixedSong().smf0());
     QVERIFY(w->OpenFile(path));
     QCOMPARE(w->windowTitle(), QStringLiteral("Solfex GS : mixed.mid"));
-    QCOMPARE(w->EventModel->ListedCount(), static_cast<int>(w->SongEngine.SongEvents.size()));
+    QCOMPARE(w->EventPage->EventModel->ListedCount(), static_cast<int>(w->SongEngine.SongEvents.size()));
     QCOMPARE(w->StatusPanels[3]->text(), QString::fromStdString(w->SongEngine.Report.back()));
     // The grid shows the texts of the event list columns.
-    const QModelIndex name = w->EventModel->index(w->EventModel->RowOf(1), 3);
+    const QModelIndex name = w->EventPage->EventModel->index(w->EventPage->EventModel->RowOf(1), 3);
     QCOMPARE(name.data().toString(), QStringLiteral("GS Reset"));
     QVERIFY(boxes.texts.isEmpty());
   }
@@ -168,7 +169,7 @@ class MainWindowTest : public QObject {
     Boxes boxes;
     auto w = NewWindow(boxes);
     w->OpenFile(Write("filter.mid", MixedSong().smf0()));
-    w->Ch[9]->setChecked(false);
+    w->EventPage->Ch[9]->setChecked(false);
     const std::vector<int32_t> listed = ListedStatuses(*w);
     int ch1 = 0, sysex = 0, meta = 0;
     for (int32_t s : listed) {
@@ -181,35 +182,35 @@ class MainWindowTest : public QObject {
     QCOMPARE(sysex, 1);
     QCOMPARE(meta, 4);  // name, tempo, lyric, End of Track
     QCOMPARE(listed.back(), status::EndOfTrack);
-    w->AllBtn->click();
-    QCOMPARE(w->EventModel->ListedCount(), static_cast<int>(w->SongEngine.SongEvents.size()));
+    w->EventPage->AllBtn->click();
+    QCOMPARE(w->EventPage->EventModel->ListedCount(), static_cast<int>(w->SongEngine.SongEvents.size()));
   }
 
   void reverseButtonLeavesOnlySysExAndMeta() {
     Boxes boxes;
     auto w = NewWindow(boxes);
     w->OpenFile(Write("rev.mid", MixedSong().smf0()));
-    w->RevBtn->click();
-    for (QCheckBox* box : w->Ch) QVERIFY(!box->isChecked());
+    w->EventPage->RevBtn->click();
+    for (QCheckBox* box : w->EventPage->Ch) QVERIFY(!box->isChecked());
     QCOMPARE(ListedStatuses(*w), (std::vector<int32_t>{0xFF03, 0xF0, 0xFF51, 0xFF05, 0xFF2F}));
-    w->RevBtn->click();
-    QCOMPARE(w->EventModel->ListedCount(), static_cast<int>(w->SongEngine.SongEvents.size()));
+    w->EventPage->RevBtn->click();
+    QCOMPARE(w->EventPage->EventModel->ListedCount(), static_cast<int>(w->SongEngine.SongEvents.size()));
   }
 
   void searchFromLastRowFindsNothing() {
     Boxes boxes;
     auto w = NewWindow(boxes);
     w->OpenFile(Write("find.mid", MixedSong().smf0()));
-    w->TypCmb->setCurrentIndex(w->TypCmb->findText("Lyric"));
-    w->FindBtn->click();
-    const int found = w->SelectedEvent();
+    w->EventPage->TypCmb->setCurrentIndex(w->EventPage->TypCmb->findText("Lyric"));
+    w->EventPage->FindBtn->click();
+    const int found = w->EventPage->SelectedEvent();
     QVERIFY(found >= 0);
     QCOMPARE(w->SongEngine.SongEvents[static_cast<size_t>(found)][1], status::Lyric);
     QVERIFY(boxes.texts.isEmpty());
-    w->SelectEvent(w->SongEngine.LastIndex());
-    w->FindBtn->click();
+    w->EventPage->SelectEvent(w->SongEngine.LastIndex());
+    w->EventPage->FindBtn->click();
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("Event not found.")});
-    QCOMPARE(w->SelectedEvent(), w->SongEngine.LastIndex());
+    QCOMPARE(w->EventPage->SelectedEvent(), w->SongEngine.LastIndex());
   }
 
   void languageChangeWaitsForNextStart() {
@@ -348,15 +349,15 @@ class MainWindowTest : public QObject {
       return -1;
     }();
     QVERIFY(lyric > 0);
-    w->SelectEvent(lyric);
-    QCOMPARE(w->MoveBtns[5]->objectName(), QStringLiteral("Dn3Btn"));
-    for (int i = 0; i < 3; ++i) w->MoveBtns[5]->click();  // 300 ticks later: past the notes at 480
-    const int now = w->SelectedEvent();
+    w->EventPage->SelectEvent(lyric);
+    QCOMPARE(w->EventPage->MoveBtns[5]->objectName(), QStringLiteral("Dn3Btn"));
+    for (int i = 0; i < 3; ++i) w->EventPage->MoveBtns[5]->click();  // 300 ticks later: past the notes at 480
+    const int now = w->EventPage->SelectedEvent();
     QVERIFY(now > lyric);
     QCOMPARE(w->SongEngine.SongEvents[static_cast<size_t>(now)][1], status::Lyric);
     QCOMPARE(w->SongEngine.TickOf(now), int64_t{540});
-    w->MoveBtns[0]->click();  // Up1Btn: one tick earlier
-    QCOMPARE(w->SongEngine.TickOf(w->SelectedEvent()), int64_t{539});
+    w->EventPage->MoveBtns[0]->click();  // Up1Btn: one tick earlier
+    QCOMPARE(w->SongEngine.TickOf(w->EventPage->SelectedEvent()), int64_t{539});
   }
 
   void firstStartTakesTheSystemLanguage() {
@@ -386,7 +387,7 @@ class MainWindowTest : public QObject {
     Boxes boxes;
     auto w = NewWindow(boxes);
     QVERIFY(w->OpenFile(path));
-    QCOMPARE(w->EventModel->ListedCount(), static_cast<int>(MixedSong().events().size()));
+    QCOMPARE(w->EventPage->EventModel->ListedCount(), static_cast<int>(MixedSong().events().size()));
     QString target = path;
     w->AskSaveTarget = [&] { return target; };
     boxes.answer = QMessageBox::No;
@@ -468,10 +469,10 @@ class MainWindowTest : public QObject {
     song.text(0, 0x03, "K\xC3\xB6nigin").lyric(0, "\xC3\xB3 p\xC3\xA9").note(0, 60, 100, 480);
     QVERIFY(w->OpenFile(Write("utf8.mid", song.smf0())));
     QStringList texts;
-    for (int row = 0; row < w->EventModel->ListedCount(); ++row)
-      if (w->SongEngine.SongEvents[static_cast<size_t>(w->EventModel->EventAt(row))][1] >= status::Text &&
-          w->SongEngine.SongEvents[static_cast<size_t>(w->EventModel->EventAt(row))][1] <= status::Lyric)
-        texts << w->EventModel->index(row, 4).data().toString();
+    for (int row = 0; row < w->EventPage->EventModel->ListedCount(); ++row)
+      if (w->SongEngine.SongEvents[static_cast<size_t>(w->EventPage->EventModel->EventAt(row))][1] >= status::Text &&
+          w->SongEngine.SongEvents[static_cast<size_t>(w->EventPage->EventModel->EventAt(row))][1] <= status::Lyric)
+        texts << w->EventPage->EventModel->index(row, 4).data().toString();
     QCOMPARE(texts, (QStringList{QString::fromUtf8("Königin"), QString::fromUtf8("ó pé")}));
   }
 

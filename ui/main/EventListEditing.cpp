@@ -14,6 +14,7 @@
 #include "EditPBDlg.h"
 #include "EditPGDlg.h"
 #include "EditTekstDlg.h"
+#include "EventListPage.h"
 #include "MainWindow.h"
 #include "MessageIds.h"
 #include "MiniDaneDlg.h"
@@ -134,6 +135,6 @@ void T_MainWindow::ConnectEventEditing() {
   EditEvent = [this](int ev) { EventEditing->Edit(ev); };
   InsertEvent = [this](int ev) { EventEditing->Insert(ev); };
   DeleteEvent = [this](int ev) { EventEditing->Delete(ev); };
-  OffsetEvents = [this] { EventEditing->Offset(SelectedEvent()); };
+  OffsetEvents = [this] { EventEditing->Offset(EventPage->SelectedEvent()); };
   GlobalTempoMnu->setEnabled(true);
 }

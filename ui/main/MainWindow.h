@@ -1,6 +1,13 @@
-// The main window: owns the song engine, the settings, the three data files
+// The main window: owns the song session, the settings, the three data files
 // and the two pages (event list, karaoke editor); every other window is
 // reached from its menus and tool buttons.
+//   MainWindow.cpp      start-up, data files, status bar, settings, refresh
+//   MainMenus.cpp       menus, tool bar, logo, captions, language, help
+//   FileCommands.cpp    open, save, close, drops, the report file
+//   EventListPage.*     the event list page (TEventListPage)
+//   EventListEditing.*  the event editors behind the list
+//   KaraokePage.*       the karaoke page; LyricView/Timeline/RecordingPanel its parts
+//   ValidationCommands.cpp  "Validation SMF" and the note clean-ups
 #pragma once
 
 #include <QDesktopServices>
@@ -119,16 +126,9 @@ class T_MainWindow : public QMainWindow {
   QTabWidget* Pages = nullptr;
   QWidget* EvtTab = nullptr;
   QWidget* KarTab = nullptr;
-  QTableView* EkranGrid = nullptr;
-  TEventListModel* EventModel = nullptr;
-  std::array<QCheckBox*, 16> Ch{};
-  QToolButton *AllBtn = nullptr, *RevBtn = nullptr, *FindBtn = nullptr;
-  QComboBox* TypCmb = nullptr;
-  std::array<QToolButton*, 6> MoveBtns{};  // Up1Btn Up2Btn Up3Btn Dn1Btn Dn2Btn Dn3Btn
+  class TEventListPage* EventPage = nullptr;  // EvtTab itself
   std::array<QLabel*, 4> StatusPanels{};
   QLabel* LogoImg = nullptr;
-  QMenu* EventPop = nullptr;
-  QAction *EdytujPop = nullptr, *WstawPop = nullptr, *UsunPop = nullptr, *OfsetPop = nullptr;
 
   QAction *PlikMnu = nullptr, *OtworzMnu = nullptr, *ZapiszMnu = nullptr, *SaveTxtMnu = nullptr,
           *ZamknijMnu = nullptr;
@@ -144,15 +144,6 @@ class T_MainWindow : public QMainWindow {
   QToolButton *OtworzBtn = nullptr, *ZapiszBtn = nullptr, *MgrSciezekBtn = nullptr, *MikserBtn = nullptr,
               *MultiEditBtn = nullptr, *OptiBtn = nullptr, *SuperRevBtn = nullptr;
 
-  // Event list commands.
-  void RebuildList();
-  void CheckAllChannels();
-  void ReverseChannels();
-  // Search from the row after the selected one; false when nothing was found.
-  bool FindNext();
-  void MoveSelected(int ticks);
-  int SelectedEvent() const;
-  void SelectEvent(int eventIndex);
   void ApplyColours();
 
  protected:
@@ -160,7 +151,6 @@ class T_MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -171,7 +161,6 @@ class T_MainWindow : public QMainWindow {
   void SetCaptions();
   void OpenDataFiles();
   void DrawLogo(const QString& definitionName);
-  void SizeColumns();
   void StoreBounds();
   void SaveSettings();
   void ConnectValidation();  // ValidationCommands.cpp
@@ -181,13 +170,8 @@ class T_MainWindow : public QMainWindow {
   void ChooseColour(bool background);
   void ShowManual();
   void ShowAbout();
-  void Audition(int eventIndex);
-  void StopAudition();
 
   std::unique_ptr<QtMessageSource> messages_;
-  QWidget* gridViewport_ = nullptr;
-  bool suppressFilter_ = false;
-  bool auditionOn_ = false;
   QString saveDir_;
   QString lastSavePath_;
   // The opened file when some of its tracks could not be read whole: saving

@@ -1,0 +1,176 @@
+// Opening, saving and closing songs from the main window: the file menu,
+// drops, the save question, and the report file behind the status bar.
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QUrl>
+
+#include "KaraokePage.h"
+#include "MainWindow.h"
+#include "MessageIds.h"
+#include "SongOpen.h"
+
+namespace {
+std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// Whether two paths name one file (through links and "..", when it exists).
+bool SameFile(const QString& a, const QString& b) {
+  const QFileInfo x(a), y(b);
+  if (x.exists() && y.exists()) return x.canonicalFilePath() == y.canonicalFilePath();
+  return x.absoluteFilePath() == y.absoluteFilePath();
+}
+}  // namespace
+
+// --- opening and saving ---------------------------------------------------------
+
+void T_MainWindow::OpenFromMenu() {
+  if (IsPlaying()) {
+    Box(Msg(958), Msg(957));
+    return;
+  }
+  QString filter = Msg(976);
+  for (const char* part : {"(*.sty; *.prs; *.sst)|*.sty; *.prs; *.sst|", "(*.mid, *.kar)|*.mid; *.kar|"}) {
+    const int at = filter.indexOf(QStringLiteral("%s"));
+    if (at >= 0) filter.replace(at, 2, QString::fromLatin1(part));
+  }
+  // Message 976 holds "name|pattern|name|pattern|"; Qt wants "name (patterns);;...".
+  const QStringList parts = filter.split('|', Qt::SkipEmptyParts);
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString name = parts[i];
+    QString pattern = parts[i + 1];
+    pattern.replace(';', ' ');
+    filters << name.section('(', 0, 0).trimmed() + " (" + pattern.simplified() + ")";
+  }
+  QFileDialog dialog(this, Msg(901), saveDir_);
+  dialog.setObjectName("OtworzDlg");
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters(filters);
+  if (filters.size() > 1) dialog.selectNameFilter(filters[1]);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  OpenFile(dialog.selectedFiles().first());
+}
+
+bool T_MainWindow::OpenFile(const QString& path) {
+  if (IsPlaying()) {
+    Box(Msg(958), Msg(957));
+    return false;
+  }
+  if (SongEngine.IsValid && Session.IsModified()) {
+    const auto answer = Box(Msg(956), Msg(403), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel) return false;
+    // A save that was cancelled or failed must not lose the edited song.
+    if (answer == QMessageBox::Yes && !Save()) return false;
+  }
+  saveDir_ = QFileInfo(path).absolutePath();
+  bool opened = false;
+  Session.RunCommand([&](TGSmid& song) {
+    opened = OpenSongFileOrKeep(song, Local(path));
+    if (opened) {
+      NewSongFlag = true;
+      lastSavePath_ = QFileInfo(path).absoluteFilePath();
+      partlyReadFile_ = song.TrackErrors ? lastSavePath_ : QString();
+    }
+    return opened;
+  });
+  if (!opened) {
+    // What was loaded stays, title included; the reason goes to the user.
+    RefreshTitleAndStatus();
+    Box(Msg(msg::FileNotOpened).replace(QStringLiteral("%s"), QFileInfo(path).fileName()) + '\n' +
+            QString::fromStdString(SongEngine.Report.back()),
+        Msg(957));
+    return false;
+  }
+  // The karaoke page starts over at the new song's start.
+  if (KaraokePage) KaraokePage->SongOpened();
+  return true;
+}
+
+void T_MainWindow::OpenDropped(const QStringList& paths) {
+  if (paths.size() > 1) {
+    Box(Msg(955), Msg(957));
+    return;
+  }
+  if (paths.size() == 1) OpenFile(paths.first());
+}
+
+bool T_MainWindow::Save() {
+  if (!SongEngine.IsValid) return false;
+  QString target;
+  if (AskSaveTarget) {
+    target = AskSaveTarget();
+  } else {
+    const QString styles = "(*.sty *.prs *.sst)";
+    target = QFileDialog::getSaveFileName(this, Msg(902), lastSavePath_.isEmpty() ? saveDir_ : lastSavePath_,
+                                          SongEngine.IsStyle ? "Style " + styles : "SMF (*.mid *.kar)");
+  }
+  if (target.isEmpty()) return false;
+  return SaveTo(target);
+}
+
+bool T_MainWindow::SaveTo(const QString& path) {
+  if (!SongEngine.IsValid) return false;
+  const bool overPartlyRead = !partlyReadFile_.isEmpty() && SameFile(path, partlyReadFile_);
+  if (overPartlyRead && Box(Msg(msg::SaveOverPartlyRead), Msg(403), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return false;
+  const bool ok = Session.Save(Local(path));
+  if (ok && overPartlyRead) partlyReadFile_.clear();
+  if (ok) {
+    lastSavePath_ = QFileInfo(path).absoluteFilePath();
+    saveDir_ = QFileInfo(path).absolutePath();
+  }
+  RefreshTitleAndStatus();
+  return ok;
+}
+
+void T_MainWindow::WriteReportFile() {
+  QString dir = ReportDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : ReportDir;
+  if (dir.isEmpty()) dir = QDir::homePath();
+  QDir().mkpath(dir);
+  const QString path = QDir(dir).filePath(QStringLiteral("raportSX.txt"));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return;
+  QTextStream out(&file);
+  for (const std::string& line : SongEngine.Report) out << QString::fromStdString(line) << '\n';
+  file.close();
+  OpenWithDesktop(path);
+}
+
+// --- closing ---------------------------------------------------------------------
+
+void T_MainWindow::closeEvent(QCloseEvent* event) {
+  if (SongEngine.IsValid) {
+    if (IsPlaying()) StopAndWait();
+    if (Session.IsModified()) {
+      if (Box(Msg(956), Msg(403), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+        // Save instead of closing; the user closes again afterwards.
+        event->ignore();
+        Save();
+        RefreshPage();
+        return;
+      }
+    }
+  }
+  event->accept();
+}
+
+// --- drag and drop -----------------------------------------------------------------
+
+void T_MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void T_MainWindow::dropEvent(QDropEvent* event) {
+  QStringList paths;
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile()) paths << url.toLocalFile();
+  event->acceptProposedAction();
+  OpenDropped(paths);
+}
