@@ -20,6 +20,7 @@
 #include "UiTestSettings.h"
 #include "Cp1250.h"
 #include "KaraokePage.h"
+#include "RecordingPanel.h"
 #include "MainWindow.h"
 #include "MessageIds.h"
 #include "PlayerStrip.h"
@@ -228,10 +229,10 @@ class KaraokePageTest : public QObject {
     double now = 0;
     k.Clock = [&now] { return now; };
     k.InsertMemo->setPlainText(QStringLiteral("ka ra"));
-    QVERIFY(!k.RealTimeRecBtn->isEnabled());
+    QVERIFY(!k.Recording->RealTimeRecBtn->isEnabled());
     now = 1000;
     k.OnPlayerNote(31, (1 << 16) | 1);  // play started at bar 1
-    QVERIFY(k.SpaceTakes());
+    QVERIFY(k.Recording->SpaceTakes());
     now = 1600;  // 1 ms a tick: tick 599, a sixteenth down 480
     // Space takes, even with the memo focused, and types nothing.
     w->activateWindow();
@@ -241,9 +242,9 @@ class KaraokePageTest : public QObject {
     QCOMPARE(k.InsertMemo->toPlainText(), QStringLiteral("ka ra"));
     QCOMPARE(k.InsertMemo->textCursor().position(), 3);
     now = 2300;
-    k.Take();
+    k.Recording->Take();
     QCOMPARE(LyricsOf(w->SongEngine), (QStringList{"ka @480", "ra|@1200"}));
-    QVERIFY(!k.RealTimeRecBtn->isEnabled());
+    QVERIFY(!k.Recording->RealTimeRecBtn->isEnabled());
   }
 
   // Fast held: no takes; a take that goes on after Fast is released is
@@ -259,22 +260,22 @@ class KaraokePageTest : public QObject {
     k.InsertMemo->setPlainText(QStringLiteral("ka ra"));
     strip.OnPlayerNote(PlayerNote::Started, 0xFFFF);
     strip.OnPlayerNote(PlayerNote::StartBarBeat, (1 << 16) | 1);
-    QVERIFY(k.RealTimeRecBtn->isEnabled());
+    QVERIFY(k.Recording->RealTimeRecBtn->isEnabled());
     now = 1600;
-    k.Take();  // 600 ms at normal speed: tick 599, a sixteenth down 480
+    k.Recording->Take();  // 600 ms at normal speed: tick 599, a sixteenth down 480
     now = 1700;
     QTest::mousePress(strip.FastBtn, Qt::LeftButton);
-    QVERIFY(!k.RealTimeRecBtn->isEnabled());
-    QVERIFY(!k.SpaceTakes());
+    QVERIFY(!k.Recording->RealTimeRecBtn->isEnabled());
+    QVERIFY(!k.Recording->SpaceTakes());
     now = 1900;
     strip.OnPlayerNote(PlayerNote::BeatNumerator, 4);  // fast from this beat
     now = 2000;
     QTest::mouseRelease(strip.FastBtn, Qt::LeftButton);
-    QVERIFY(k.RealTimeRecBtn->isEnabled());
+    QVERIFY(k.Recording->RealTimeRecBtn->isEnabled());
     now = 2100;
     strip.OnPlayerNote(PlayerNote::BeatNumerator, 4);  // normal again
     now = 2400;
-    k.Take();  // 900 + 2 x 200 + 300 = 1600 ms of song: tick 1599, down to 1560
+    k.Recording->Take();  // 900 + 2 x 200 + 300 = 1600 ms of song: tick 1599, down to 1560
     QCOMPARE(LyricsOf(w->SongEngine), (QStringList{"ka @480", "ra|@1560"}));
   }
 
@@ -295,7 +296,7 @@ class KaraokePageTest : public QObject {
         {"started", [&] { strip.OnPlayerNote(PlayerNote::Started, 0xFFFF); }, true, true, true, false, false, false},
         {"bar 1", [&] { strip.OnPlayerNote(PlayerNote::StartBarBeat, (1 << 16) | 1); }, true, true, true, false, false,
          true},
-        {"From bar", [&] { k.OdBtn->click(); }, true, false, true, true, false, true},
+        {"From bar", [&] { k.Recording->OdBtn->click(); }, true, false, true, true, false, true},
         {"paused", [&] { strip.OnPlayerNote(PlayerNote::State, playstate::Paused); }, false, true, false, false, false,
          false},
         {"resumed", [&] { strip.OnPlayerNote(PlayerNote::State, playstate::Resumed); }, true, true, true, false, false,
@@ -306,12 +307,12 @@ class KaraokePageTest : public QObject {
     for (const Step& s : steps) {
       s.act();
       const QByteArray name = s.name;
-      QVERIFY2(k.OdBtn->isEnabled() == s.od, name);
-      QVERIFY2(!k.OdBtn->isHidden() == s.odShown, name);
-      QVERIFY2(k.DoBtn->isEnabled() == s.doEnabled, name);
-      QVERIFY2(!k.DoBtn->isHidden() == s.doShown, name);
+      QVERIFY2(k.Recording->OdBtn->isEnabled() == s.od, name);
+      QVERIFY2(!k.Recording->OdBtn->isHidden() == s.odShown, name);
+      QVERIFY2(k.Recording->DoBtn->isEnabled() == s.doEnabled, name);
+      QVERIFY2(!k.Recording->DoBtn->isHidden() == s.doShown, name);
       QVERIFY2(k.WstawTxtBtn->isEnabled() == s.insert, name);
-      QVERIFY2(k.RealTimeRecBtn->isEnabled() == s.take, name);
+      QVERIFY2(k.Recording->RealTimeRecBtn->isEnabled() == s.take, name);
     }
   }
 
@@ -382,10 +383,10 @@ class KaraokePageTest : public QObject {
     QVERIFY(!k.CofnijBtn->isEnabled());
 
     // Quick insert with "auto delete": Undo brings the old words back too.
-    k.UsunChck->setChecked(true);
-    k.SylabyChck->setChecked(false);
+    k.Recording->UsunChck->setChecked(true);
+    k.Recording->SylabyChck->setChecked(false);
     k.PlayerBarBeat = [] { return QStringLiteral("003-01"); };
-    k.DoClick();
+    k.Recording->DoClick();
     QCOMPARE(LyricsOf(w->SongEngine), (QStringList{"la @1920", "li|@3840"}));
     k.CofnijBtn->click();
     QCOMPARE(LyricsOf(w->SongEngine), QStringList{"old@1920"});

@@ -1,6 +1,7 @@
 #include "PlayerStrip.h"
 
 #include "KaraokePage.h"
+#include "RecordingPanel.h"
 
 #include <QAction>
 #include <QLabel>
@@ -55,11 +56,11 @@ TPlayerStrip::TPlayerStrip(T_MainWindow& window)
   connect(PauseOfBtn, &QToolButton::clicked, this, [this] { player_->Command(PlayerCmd::Resume); });
   connect(FastBtn, &QToolButton::pressed, this, [this] {
     player_->Command(PlayerCmd::Fast);
-    if (window_.KaraokePage) window_.KaraokePage->SpeedRequested(2);
+    if (window_.KaraokePage) window_.KaraokePage->Recording->SpeedRequested(2);
   });
   connect(FastBtn, &QToolButton::released, this, [this] {
     player_->Command(PlayerCmd::Normal);
-    if (window_.KaraokePage) window_.KaraokePage->SpeedRequested(1);
+    if (window_.KaraokePage) window_.KaraokePage->Recording->SpeedRequested(1);
   });
   connect(JumpBtn, &QToolButton::clicked, this, [this] { JumpBack(); });
   auto* jump = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), &window);

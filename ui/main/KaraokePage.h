@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "KaraokeViews.h"
 #include "Lyrics.h"
 
 class TGSmid;
@@ -24,39 +25,6 @@ class QToolButton;
 class T_MainWindow;
 class TKaraokePage;
 class TMiniDaneDlg;
-
-// The sung text, five lines a page, the current syllable inverted.
-class TLyricBox : public QWidget {
- public:
-  explicit TLyricBox(TKaraokePage& page, QWidget* parent);
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-
- private:
-  TKaraokePage& page_;
-};
-
-// The timeline: beats and bars, notes and key signatures, lyrics, range pickers.
-class TRolkaBox : public QWidget {
- public:
-  explicit TRolkaBox(TKaraokePage& page, QWidget* parent);
-  int RowHeight() const { return height() / 4; }
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-  void mousePressEvent(QMouseEvent*) override;
-  void mouseMoveEvent(QMouseEvent*) override;
-  void mouseReleaseEvent(QMouseEvent*) override;
-
- private:
-  TKaraokePage& page_;
-  // A drag of a key signature or a lyric, or a sounding note.
-  enum class Drag { None, KeySignature, Lyric, Note } drag_ = Drag::None;
-  int dragIndex_ = -1;
-  int pressX_ = 0, dragX_ = 0;
-  std::vector<uint8_t> noteOff_;
-};
 
 class TKaraokePage : public QWidget {
   Q_OBJECT
@@ -77,11 +45,8 @@ class TKaraokePage : public QWidget {
   QLabel *OdLbl = nullptr, *DoLbl = nullptr, *TextTulLbl = nullptr;
   QToolButton *CopyBtn = nullptr, *ShiftBtn = nullptr, *UsunBtn = nullptr, *CofnijBtn = nullptr;
   QToolButton *LupaUpBtn = nullptr, *LupaDnBtn = nullptr;
-  QToolButton *RecTabBtn = nullptr, *QuiTabBtn = nullptr;
-  QGroupBox *RecTabGrp = nullptr, *QuiTabGrp = nullptr, *InsertGrp = nullptr, *SylabyGrp = nullptr;
-  QToolButton* RealTimeRecBtn = nullptr;
-  QToolButton *OdBtn = nullptr, *DoBtn = nullptr;
-  QCheckBox *UsunChck = nullptr, *SylabyChck = nullptr;
+  class TRecordingPanel* Recording = nullptr;  // RecTabGrp and QuiTabGrp with their tabs
+  QGroupBox *InsertGrp = nullptr, *SylabyGrp = nullptr;
   QPlainTextEdit* InsertMemo = nullptr;
   QComboBox* LangCmb = nullptr;
   QToolButton *OpenBtn = nullptr, *PodzielBtn = nullptr, *WstawTxtBtn = nullptr;
@@ -119,16 +84,9 @@ class TKaraokePage : public QWidget {
   void TextToLyricClick();
   void RemoveDiacriticsClick();
   void FormatLyricClick();
-  void OdClick();
-  void DoClick();
-  // One take of real-time recording (button or Space).
-  void Take();
-  bool SpaceTakes() const;
-  // The player's notifications that the page follows.
+  // The player's notifications that the page follows (the recording
+  // panel's among them).
   void OnPlayerNote(int code, int param);
-  // Fast pressed (speed 2) or released (speed 1): the player takes the new
-  // speed at its next beat.  No take is sung while Fast is held.
-  void SpeedRequested(double speed);
 
   // Working range in ticks.
   int64_t FromTick() const;
@@ -157,16 +115,6 @@ class TKaraokePage : public QWidget {
   T_MainWindow& window_;
   QTimer* poll_ = nullptr;
   TMiniDaneDlg* prompt_ = nullptr;
-  // Real-time recording: times of the takes, the start of the play, the cursor.
-  std::vector<double> takes_;
-  double startClock_ = 0;
-  int startBar_ = 1;
-  int cursor_ = 0;
-  // Speeds of the running take: the one at its start and each change since,
-  // so that takes are converted at the speed they were sung at.
-  double startSpeed_ = 1, activeSpeed_ = 1, requestedSpeed_ = 1;
-  std::vector<lyrics::TSpeedChange> speedChanges_;
-  bool recording_ = false;  // started or jumped, neither paused nor stopped since
   bool wasPlaying_ = false;
   int lastBar_ = 1;
 };

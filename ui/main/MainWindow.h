@@ -6,7 +6,8 @@
 //   FileCommands.cpp    open, save, close, drops, the report file
 //   EventListPage.*     the event list page (TEventListPage)
 //   EventListEditing.*  the event editors behind the list
-//   KaraokePage.*       the karaoke page; LyricView/Timeline/RecordingPanel its parts
+//   KaraokePage.*       the karaoke page; KaraokeViews.* (lyric view, timeline) and
+//                       RecordingPanel.* its parts
 //   ValidationCommands.cpp  "Validation SMF" and the note clean-ups
 #pragma once
 

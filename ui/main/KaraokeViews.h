@@ -1,0 +1,43 @@
+// The two views of the karaoke page: the paged lyric text and the timeline
+// of one channel under it.  Both read the song and the page's state and
+// change the song only through the page.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+class TKaraokePage;
+
+// The sung text, five lines a page, the current syllable inverted.
+class TLyricBox : public QWidget {
+ public:
+  explicit TLyricBox(TKaraokePage& page, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  TKaraokePage& page_;
+};
+
+// The timeline: beats and bars, notes and key signatures, lyrics, range pickers.
+class TRolkaBox : public QWidget {
+ public:
+  explicit TRolkaBox(TKaraokePage& page, QWidget* parent);
+  int RowHeight() const { return height() / 4; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseMoveEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+
+ private:
+  TKaraokePage& page_;
+  // A drag of a key signature or a lyric, or a sounding note.
+  enum class Drag { None, KeySignature, Lyric, Note } drag_ = Drag::None;
+  int dragIndex_ = -1;
+  int pressX_ = 0, dragX_ = 0;
+  std::vector<uint8_t> noteOff_;
+};
