@@ -18,6 +18,12 @@ constexpr int NoteOffNotFound = 150;
 constexpr int TextToLyricDone = 182;
 
 // The main window's files and help.
+constexpr int Confirm = 403;             // title of the questions
+constexpr int EventNotFound = 952;
+constexpr int OnlyOneFile = 955;
+constexpr int SaveChanges = 956;
+constexpr int StopPlayingToOpen = 958;
+constexpr int OpenFilter = 976;          // two "%s": the style and song patterns
 constexpr int SaveOverPartlyRead = 986;
 constexpr int FileNotOpened = 987;       // "%s": the file's name
 constexpr int ManualNotOpened = 988;     // "%s": the manual's path
@@ -28,7 +34,21 @@ constexpr int CannotDeleteNoteOff = 967;
 constexpr int StopPlayingToDelete = 968;
 constexpr int StopPlayingToInsert = 969;
 
+// "Validation SMF" and the note clean-ups.
+constexpr int ValidationDone = 959;
+constexpr int StopPlayingToRemoveDuplicates = 965;
+constexpr int StopPlayingToCorrectGateTime = 966;
+constexpr int StopPlayingToValidate = 971;
+constexpr int ValidationBegins = 972;
+constexpr int DictionaryValueError = 990;  // "%s" three times: section, key, value
+
 // The karaoke page and its text tools.
+constexpr int TargetBarQuestion = 574;    // "%s": the bar
+constexpr int InsertTextQuestion = 585;
+constexpr int MoreSyllablesThanSpace = 586;
+constexpr int NothingToCopy = 587;
+constexpr int NothingToShift = 588;
+constexpr int ShiftQuestion = 589;        // "%d": the units
 constexpr int UnwritableCharacter = 991;  // "%s": the character
 constexpr int LinesNotDivided = 992;      // "%s": the lines
 constexpr int CannotReadFile = 993;       // "%s": the path

@@ -15,6 +15,7 @@
 #include "EventCells.h"
 #include "EventListModel.h"
 #include "MainWindow.h"
+#include "MessageIds.h"
 
 namespace {
 // Status ranges of the search kinds of TypCmb.
@@ -80,7 +81,7 @@ TEventListPage::TEventListPage(T_MainWindow& window, QWidget* parent) : QWidget(
   FindBtn = tool("FindBtn", QStringLiteral("?"), QStringLiteral("Search"));
   FindBtn->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
   connect(FindBtn, &QToolButton::clicked, this, [this] {
-    if (!FindNext()) window_.Box(window_.Msg(952), window_.Msg(957));
+    if (!FindNext()) window_.Box(window_.Msg(msg::EventNotFound), window_.Msg(msg::Info));
   });
   second->addWidget(TypCmb);
   second->addWidget(FindBtn);

@@ -33,10 +33,10 @@ bool SameFile(const QString& a, const QString& b) {
 
 void T_MainWindow::OpenFromMenu() {
   if (IsPlaying()) {
-    Box(Msg(958), Msg(957));
+    Box(Msg(msg::StopPlayingToOpen), Msg(msg::Info));
     return;
   }
-  QString filter = Msg(976);
+  QString filter = Msg(msg::OpenFilter);
   for (const char* part : {"(*.sty; *.prs; *.sst)|*.sty; *.prs; *.sst|", "(*.mid, *.kar)|*.mid; *.kar|"}) {
     const int at = filter.indexOf(QStringLiteral("%s"));
     if (at >= 0) filter.replace(at, 2, QString::fromLatin1(part));
@@ -61,11 +61,11 @@ void T_MainWindow::OpenFromMenu() {
 
 bool T_MainWindow::OpenFile(const QString& path) {
   if (IsPlaying()) {
-    Box(Msg(958), Msg(957));
+    Box(Msg(msg::StopPlayingToOpen), Msg(msg::Info));
     return false;
   }
   if (SongEngine.IsValid && Session.IsModified()) {
-    const auto answer = Box(Msg(956), Msg(403), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const auto answer = Box(Msg(msg::SaveChanges), Msg(msg::Confirm), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel) return false;
     // A save that was cancelled or failed must not lose the edited song.
     if (answer == QMessageBox::Yes && !Save()) return false;
@@ -86,7 +86,7 @@ bool T_MainWindow::OpenFile(const QString& path) {
     RefreshTitleAndStatus();
     Box(Msg(msg::FileNotOpened).replace(QStringLiteral("%s"), QFileInfo(path).fileName()) + '\n' +
             QString::fromStdString(SongEngine.Report.back()),
-        Msg(957));
+        Msg(msg::Info));
     return false;
   }
   // The karaoke page starts over at the new song's start.
@@ -96,7 +96,7 @@ bool T_MainWindow::OpenFile(const QString& path) {
 
 void T_MainWindow::OpenDropped(const QStringList& paths) {
   if (paths.size() > 1) {
-    Box(Msg(955), Msg(957));
+    Box(Msg(msg::OnlyOneFile), Msg(msg::Info));
     return;
   }
   if (paths.size() == 1) OpenFile(paths.first());
@@ -119,7 +119,7 @@ bool T_MainWindow::Save() {
 bool T_MainWindow::SaveTo(const QString& path) {
   if (!SongEngine.IsValid) return false;
   const bool overPartlyRead = !partlyReadFile_.isEmpty() && SameFile(path, partlyReadFile_);
-  if (overPartlyRead && Box(Msg(msg::SaveOverPartlyRead), Msg(403), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return false;
+  if (overPartlyRead && Box(Msg(msg::SaveOverPartlyRead), Msg(msg::Confirm), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return false;
   const bool ok = Session.Save(Local(path));
   if (ok && overPartlyRead) partlyReadFile_.clear();
   if (ok) {
@@ -149,7 +149,7 @@ void T_MainWindow::closeEvent(QCloseEvent* event) {
   if (SongEngine.IsValid) {
     if (IsPlaying()) StopAndWait();
     if (Session.IsModified()) {
-      if (Box(Msg(956), Msg(403), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+      if (Box(Msg(msg::SaveChanges), Msg(msg::Confirm), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
         // Save instead of closing; the user closes again afterwards.
         event->ignore();
         Save();

@@ -283,7 +283,7 @@ void TKaraokePage::CopyClick() {
   if (!song.IsValid) return;
   const int64_t from = FromTick(), to = ToTick();
   if (lyrics::LyricsInRange(song, from, to).empty()) {
-    window_.Box(window_.Msg(587), window_.Msg(957));
+    window_.Box(window_.Msg(msg::NothingToCopy), window_.Msg(msg::Info));
     return;
   }
   QString target = OdTaktMsk->text();
@@ -296,7 +296,7 @@ void TKaraokePage::CopyClick() {
     target = dlg.CelTaktMsk->text();
   }
   if (!ok) return;
-  if (window_.Box(window_.Msg(574).replace(QStringLiteral("%s"), target), window_.Msg(403),
+  if (window_.Box(window_.Msg(msg::TargetBarQuestion).replace(QStringLiteral("%s"), target), window_.Msg(msg::Confirm),
                   QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
     return;
   const int64_t at = lyrics::RangeTextToTick(song, target.toStdString());
@@ -309,7 +309,7 @@ void TKaraokePage::ShiftClick() {
   if (!song.IsValid) return;
   const int64_t from = FromTick(), to = ToTick();
   if (lyrics::LyricsInRange(song, from, to).empty()) {
-    window_.Box(window_.Msg(588), window_.Msg(957));
+    window_.Box(window_.Msg(msg::NothingToShift), window_.Msg(msg::Info));
     return;
   }
   int ticks = 0;
@@ -323,7 +323,7 @@ void TKaraokePage::ShiftClick() {
     ticks = dlg.UpDn->value();
   }
   if (!ok) return;
-  if (window_.Box(window_.Msg(589).replace(QStringLiteral("%d"), QString::number(ticks)), window_.Msg(403),
+  if (window_.Box(window_.Msg(msg::ShiftQuestion).replace(QStringLiteral("%d"), QString::number(ticks)), window_.Msg(msg::Confirm),
                   QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes || ticks == 0)
     return;
   Change([&](TGSmid& s) { return lyrics::ShiftLyrics(s, from, to, ticks) > 0; });
@@ -354,7 +354,7 @@ bool TKaraokePage::MemoLines(std::vector<std::string>& lines, TTextEncoding enco
   for (const QString& l : InsertMemo->toPlainText().split('\n')) {
     std::string cp, bad;
     if (!Utf8ToSongText(encoding, l.toStdString(), cp, &bad)) {
-      window_.Box(window_.Msg(msg::UnwritableCharacter).replace(QStringLiteral("%s"), QString::fromStdString(bad)), window_.Msg(957));
+      window_.Box(window_.Msg(msg::UnwritableCharacter).replace(QStringLiteral("%s"), QString::fromStdString(bad)), window_.Msg(msg::Info));
       return false;
     }
     lines.push_back(std::move(cp));
@@ -377,8 +377,8 @@ bool TKaraokePage::InsertText(bool takeUndo) {
     return result == lyrics::InsertResult::Done;
   });
   switch (result) {
-    case lyrics::InsertResult::NoRoom: window_.Box(window_.Msg(586), window_.Msg(957)); return false;
-    case lyrics::InsertResult::BadSyllable: window_.Box(window_.Msg(msg::SyllableTooLong), window_.Msg(957)); return false;
+    case lyrics::InsertResult::NoRoom: window_.Box(window_.Msg(msg::MoreSyllablesThanSpace), window_.Msg(msg::Info)); return false;
+    case lyrics::InsertResult::BadSyllable: window_.Box(window_.Msg(msg::SyllableTooLong), window_.Msg(msg::Info)); return false;
     case lyrics::InsertResult::NothingToInsert: return false;
     case lyrics::InsertResult::Done: break;
   }
@@ -397,7 +397,7 @@ void TKaraokePage::DivideClick() {
   if (!failed.empty()) {
     QStringList named;
     for (int i : failed) named << text.value(i).left(60) + (text.value(i).size() > 60 ? "..." : "");
-    window_.Box(window_.Msg(msg::LinesNotDivided).replace(QStringLiteral("%s"), named.join('\n')), window_.Msg(957));
+    window_.Box(window_.Msg(msg::LinesNotDivided).replace(QStringLiteral("%s"), named.join('\n')), window_.Msg(msg::Info));
   }
 }
 
@@ -408,7 +408,7 @@ void TKaraokePage::OpenTextClick() {
   if (path.isEmpty()) return;
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) {
-    window_.Box(window_.Msg(msg::CannotReadFile).replace(QStringLiteral("%s"), path), window_.Msg(957));
+    window_.Box(window_.Msg(msg::CannotReadFile).replace(QStringLiteral("%s"), path), window_.Msg(msg::Info));
     return;
   }
   const QByteArray bytes = f.readAll();
@@ -441,7 +441,7 @@ void TKaraokePage::SaveTextClick() {
   QFile f(path);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
       f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) || !f.flush()) {
-    window_.Box(window_.Msg(msg::CannotWriteFile).replace(QStringLiteral("%s"), path), window_.Msg(957));
+    window_.Box(window_.Msg(msg::CannotWriteFile).replace(QStringLiteral("%s"), path), window_.Msg(msg::Info));
   }
 }
 

@@ -213,9 +213,9 @@ void T_MainWindow::SetCaptions() {
     b->setToolTip(b->defaultAction()->text());
   EventPage->SetCaptions();
   MainMessages.clear();
-  MainMessages << Msg(403);
+  MainMessages << Msg(msg::Confirm);
   for (int n = 950; n <= 985; ++n) MainMessages << Msg(n);
-  MainMessages << Msg(574);
+  MainMessages << Msg(msg::TargetBarQuestion);
   for (int n = 585; n <= 589; ++n) MainMessages << Msg(n);
 }
 
@@ -242,7 +242,7 @@ void T_MainWindow::ShowManual() {
   const QString path = QString::fromStdString(SongEngine.ProgramDir) + name;
   // Without a browser the key would do nothing visible: say where the manual is.
   if (!QFileInfo::exists(path) || !OpenWithDesktop(path))
-    Box(Msg(msg::ManualNotOpened).replace(QStringLiteral("%s"), QDir::toNativeSeparators(path)), Msg(957));
+    Box(Msg(msg::ManualNotOpened).replace(QStringLiteral("%s"), QDir::toNativeSeparators(path)), Msg(msg::Info));
 }
 
 void T_MainWindow::ShowAbout() {

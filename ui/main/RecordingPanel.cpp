@@ -14,6 +14,7 @@
 #include "BarBeatText.h"
 #include "KaraokePage.h"
 #include "MainWindow.h"
+#include "MessageIds.h"
 #include "PlayerStrip.h"
 
 TRecordingPanel::TRecordingPanel(TKaraokePage& page, QWidget* parent) : QWidget(parent), page_(page) {
@@ -105,7 +106,7 @@ void TRecordingPanel::DoClick() {
   OdBtn->show();
   page_.DoTaktMsk->setText(page_.PlayerBarBeat());
   page_.Window().StopAndWait();
-  if (page_.Window().Box(page_.Window().Msg(585), page_.Window().Msg(403), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return;
+  if (page_.Window().Box(page_.Window().Msg(msg::InsertTextQuestion), page_.Window().Msg(msg::Confirm), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return;
   if (SylabyChck->isChecked()) page_.DivideClick();
   const bool cleared = UsunChck->isChecked();
   if (cleared) {

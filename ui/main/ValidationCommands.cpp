@@ -5,12 +5,13 @@
 #include <QToolButton>
 
 #include "MainWindow.h"
+#include "MessageIds.h"
 #include "ValidationSettings.h"
 
 void T_MainWindow::ConnectValidation() {
   SongEngine.Options = Settings.Validation;
   SongEngine.DefaultCopyright = StoredDefaultCopyright();
-  SongEngine.DictionaryErrorFormat = Msg(990).toStdString();
+  SongEngine.DictionaryErrorFormat = Msg(msg::DictionaryValueError).toStdString();
   XgStdProgress = new QProgressBar(this);
   XgStdProgress->setObjectName("XgStdProgress");
   XgStdProgress->setRange(0, 12);
@@ -29,16 +30,16 @@ void T_MainWindow::ConnectValidation() {
 void T_MainWindow::WalidatorMnuClick() {
   if (!SongEngine.IsValid || !SongEngine.DictionaryPresent) return;
   if (IsPlaying()) {
-    Box(Msg(971), Msg(957));
+    Box(Msg(msg::StopPlayingToValidate), Msg(msg::Info));
     return;
   }
   XgStdProgress->setGeometry(width() / 2 - 150, height() / 2, 300, 14);
   XgStdProgress->raise();
   XgStdProgress->show();
-  SongEngine.Report.push_back(Msg(972).toStdString());
+  SongEngine.Report.push_back(Msg(msg::ValidationBegins).toStdString());
   // Steps and removal choices as they stand now (the settings window edits them).
   SongEngine.Options = Settings.Validation;
-  SongEngine.DictionaryErrorFormat = Msg(990).toStdString();
+  SongEngine.DictionaryErrorFormat = Msg(msg::DictionaryValueError).toStdString();
   auto progress = [this](int n) {
     XgStdProgress->setValue(n);
     XgStdProgress->repaint();
@@ -48,14 +49,14 @@ void T_MainWindow::WalidatorMnuClick() {
     const bool done = song.RunValidation(progress);
     XgStdProgress->hide();
     // A stopped run leaves its error as the last report line, for the status bar.
-    if (done) song.Report.push_back(Msg(959).toStdString());
+    if (done) song.Report.push_back(Msg(msg::ValidationDone).toStdString());
     return true;
   });
 }
 
 void T_MainWindow::KorektaGTMnuClick() {
   if (IsPlaying()) {
-    Box(Msg(966), Msg(957));
+    Box(Msg(msg::StopPlayingToCorrectGateTime), Msg(msg::Info));
     return;
   }
   Session.RunCommand([](TGSmid& song) {
@@ -66,7 +67,7 @@ void T_MainWindow::KorektaGTMnuClick() {
 
 void T_MainWindow::UsunDubleMnuClick() {
   if (IsPlaying()) {
-    Box(Msg(965), Msg(957));
+    Box(Msg(msg::StopPlayingToRemoveDuplicates), Msg(msg::Info));
     return;
   }
   Session.RunCommand([](TGSmid& song) {
