@@ -28,6 +28,18 @@ struct TAkorBeat {
 };
 using TAkorBaza = std::vector<TAkorBeat>;
 
+// What the vocal harmony creator shows of its melody channel: notes, the
+// voice before the first note, rhythm mode, bend range, aftertouch maxima
+// and whether modulation controllers (1, 2, 76, 77, 78) are present.
+struct TMelodyInfo {
+  int Notes = 0;
+  int BankMsb = 0, BankLsb = 0, Program = 0;
+  int RhythmMode = 0;
+  int LowBend = 0, HighBend = 0;  // -8192..8191, both from 0
+  int MaxPolyAftertouch = 0, MaxChannelAftertouch = 0;
+  bool Modulators = false;
+};
+
 // ---- range and channel operations: types (RangeOps, ChannelOps) ----------
 // Which non-note channel events a range copy or delete takes: kind bits
 // (0 polyphonic aftertouch, 1 program change, 2 channel aftertouch, 3 pitch
@@ -135,6 +147,34 @@ class TMidi : public TRdzen {
   void TrimOverlaps(int64_t fromTick, int64_t toTick, int channel, int lowKey, int highKey);
   void BeatChords(uint16_t channelMask, TAkorBaza& out) const;
   bool IsChordMask(uint16_t mask) const;
+
+  // --- vocal harmony (core/channels/HarmonyOps.cpp) -------------------------
+  // A note-off followed at its tick by a note-on of the same key becomes one
+  // note with the next; report 163.  Returns how many joins were made.
+  int GlueNotes(int channel);
+  // Deletes the channel's aftertouch and controllers 1, 2, 76, 77, 78; report 185.
+  int RemoveModulators(int channel);
+  // Chord changes of a beat list: records that are chords and differ from the last one.
+  int ChordChanges(const TAkorBaza& beats) const;
+  // The most chord changes a subset of the channels in `mask` gives, dropping
+  // the channels one by one; `mask` becomes that subset.
+  int CountChords(uint16_t& mask) const;
+  // One block chord (keys 60-71, velocity 120, a sixteenth long) per chord
+  // change of the channels in `mask`, on channel `target`; report 164.
+  int CompileChords(uint16_t mask, int target);
+  // The same from chord name events (velocity 80).
+  int CompileChordNames(int target);
+  // Chord mask of a chord name event (sequencer specific, layouts 42 60 08,
+  // 43 7B 01, 43 73 09), 0xFFFF when it is none.
+  int ChordNameMask(int index) const;
+  // Channels whose notes feed the automatic chord detection: all but
+  // channel 10 and the channels a GS message switches to a drum map.
+  uint16_t AutoChordChannels() const;
+  // Chord name events counted for the window (layouts 42 60 08 and 43 7B 01).
+  int CountChordNameEvents() const;
+  TMelodyInfo MelodyInfo(int channel) const;
+  // Length of a compiled chord's notes: a sixteenth, at least one tick.
+  int64_t ChordNoteLength() const;
 
   // ---- range and channel operations (core/range, core/channels) -----------
   // Bit n of a byte or a word on or off; the range dialog fills filters with them.
