@@ -287,9 +287,69 @@
         <source>Mixing console</source>
         <translation>Mischpult</translation>
     </message>
+    <message id="441">
+        <source>Execute</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message id="442">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
     <message id="500">
         <source>Vocal Harmony Creator</source>
         <translation>Vokalharmonie-Generator</translation>
+    </message>
+    <message id="501">
+        <source>Vocoder</source>
+        <translation>Vocoder</translation>
+    </message>
+    <message id="502">
+        <source>Do not make legato if pause between notes is higher than:</source>
+        <translation>Kein Legato, wenn die Pause zwischen den Noten größer ist als:</translation>
+    </message>
+    <message id="503">
+        <source>Extend duration of note to the nearest value for the notes without legato</source>
+        <translation>Noten ohne Legato bis zum nächsten Notenwert verlängern</translation>
+    </message>
+    <message id="504">
+        <source>Gluing</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message id="505">
+        <source>Connect adjacent notes to one note</source>
+        <translation>Benachbarte Noten zu einer Note verbinden</translation>
+    </message>
+    <message id="506">
+        <source>Controllers</source>
+        <translation>Controller</translation>
+    </message>
+    <message id="507">
+        <source>Remove controllers of modulate from the channel</source>
+        <translation>Modulations-Controller aus dem Kanal entfernen</translation>
+    </message>
+    <message id="508">
+        <source>present</source>
+        <translation>vorhanden</translation>
+    </message>
+    <message id="509">
+        <source>absence</source>
+        <translation>keine</translation>
+    </message>
+    <message id="510">
+        <source>Chordal</source>
+        <translation>Akkorde</translation>
+    </message>
+    <message id="511">
+        <source>Amount of detected chords:</source>
+        <translation>Anzahl erkannter Akkorde:</translation>
+    </message>
+    <message id="512">
+        <source>Compilation of chords by notes</source>
+        <translation>Akkorde aus Noten erstellen</translation>
+    </message>
+    <message id="513">
+        <source>Compile of chords was done, you can make further editing in the Multieditor</source>
+        <translation>Die Akkorde wurden erstellt, weiter bearbeiten können Sie sie im Multieditor</translation>
     </message>
     <message id="551">
         <source>from:</source>
@@ -306,6 +366,10 @@
     <message id="560">
         <source>Multieditor</source>
         <translation>Multieditor</translation>
+    </message>
+    <message id="561">
+        <source>notes amount:</source>
+        <translation>Anzahl Noten:</translation>
     </message>
     <message id="566">
         <source>Note</source>

@@ -287,9 +287,69 @@
         <source>Mixing console</source>
         <translation>Mixing console</translation>
     </message>
+    <message id="441">
+        <source>Execute</source>
+        <translation>Execute</translation>
+    </message>
+    <message id="442">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
     <message id="500">
         <source>Vocal Harmony Creator</source>
         <translation>Vocal Harmony Creator</translation>
+    </message>
+    <message id="501">
+        <source>Vocoder</source>
+        <translation>Vocoder</translation>
+    </message>
+    <message id="502">
+        <source>Do not make legato if pause between notes is higher than:</source>
+        <translation>Do not make legato if pause between notes is higher than:</translation>
+    </message>
+    <message id="503">
+        <source>Extend duration of note to the nearest value for the notes without legato</source>
+        <translation>Extend duration of note to the nearest value for the notes without legato</translation>
+    </message>
+    <message id="504">
+        <source>Gluing</source>
+        <translation>Gluing</translation>
+    </message>
+    <message id="505">
+        <source>Connect adjacent notes to one note</source>
+        <translation>Connect adjacent notes to one note</translation>
+    </message>
+    <message id="506">
+        <source>Controllers</source>
+        <translation>Controllers</translation>
+    </message>
+    <message id="507">
+        <source>Remove controllers of modulate from the channel</source>
+        <translation>Remove controllers of modulate from the channel</translation>
+    </message>
+    <message id="508">
+        <source>present</source>
+        <translation>present</translation>
+    </message>
+    <message id="509">
+        <source>absence</source>
+        <translation>absence</translation>
+    </message>
+    <message id="510">
+        <source>Chordal</source>
+        <translation>Chordal</translation>
+    </message>
+    <message id="511">
+        <source>Amount of detected chords:</source>
+        <translation>Amount of detected chords:</translation>
+    </message>
+    <message id="512">
+        <source>Compilation of chords by notes</source>
+        <translation>Compilation of chords by notes</translation>
+    </message>
+    <message id="513">
+        <source>Compile of chords was done, you can make further editing in the Multieditor</source>
+        <translation>Compile of chords was done, you can make further editing in the Multieditor</translation>
     </message>
     <message id="551">
         <source>from:</source>
@@ -306,6 +366,10 @@
     <message id="560">
         <source>Multieditor</source>
         <translation>Multieditor</translation>
+    </message>
+    <message id="561">
+        <source>notes amount:</source>
+        <translation>notes amount:</translation>
     </message>
     <message id="566">
         <source>Note</source>

@@ -287,9 +287,69 @@
         <source>Mixing console</source>
         <translation>Mengpaneel</translation>
     </message>
+    <message id="441">
+        <source>Execute</source>
+        <translation>Uitvoeren</translation>
+    </message>
+    <message id="442">
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
     <message id="500">
         <source>Vocal Harmony Creator</source>
         <translation>Vocale-harmoniemaker</translation>
+    </message>
+    <message id="501">
+        <source>Vocoder</source>
+        <translation>Vocoder</translation>
+    </message>
+    <message id="502">
+        <source>Do not make legato if pause between notes is higher than:</source>
+        <translation>Geen legato als de pauze tussen de noten groter is dan:</translation>
+    </message>
+    <message id="503">
+        <source>Extend duration of note to the nearest value for the notes without legato</source>
+        <translation>Noten zonder legato verlengen tot de dichtstbijzijnde nootwaarde</translation>
+    </message>
+    <message id="504">
+        <source>Gluing</source>
+        <translation>Samenvoegen</translation>
+    </message>
+    <message id="505">
+        <source>Connect adjacent notes to one note</source>
+        <translation>Aangrenzende noten tot één noot samenvoegen</translation>
+    </message>
+    <message id="506">
+        <source>Controllers</source>
+        <translation>Controllers</translation>
+    </message>
+    <message id="507">
+        <source>Remove controllers of modulate from the channel</source>
+        <translation>Modulatiecontrollers uit het kanaal verwijderen</translation>
+    </message>
+    <message id="508">
+        <source>present</source>
+        <translation>aanwezig</translation>
+    </message>
+    <message id="509">
+        <source>absence</source>
+        <translation>afwezig</translation>
+    </message>
+    <message id="510">
+        <source>Chordal</source>
+        <translation>Akkoorden</translation>
+    </message>
+    <message id="511">
+        <source>Amount of detected chords:</source>
+        <translation>Aantal gevonden akkoorden:</translation>
+    </message>
+    <message id="512">
+        <source>Compilation of chords by notes</source>
+        <translation>Akkoorden uit noten samenstellen</translation>
+    </message>
+    <message id="513">
+        <source>Compile of chords was done, you can make further editing in the Multieditor</source>
+        <translation>De akkoorden zijn samengesteld, verder bewerken kan in de Multi-editor</translation>
     </message>
     <message id="551">
         <source>from:</source>
@@ -306,6 +366,10 @@
     <message id="560">
         <source>Multieditor</source>
         <translation>Multi-editor</translation>
+    </message>
+    <message id="561">
+        <source>notes amount:</source>
+        <translation>aantal noten:</translation>
     </message>
     <message id="566">
         <source>Note</source>

@@ -287,9 +287,69 @@
         <source>Mixing console</source>
         <translation>Konsola mikserska</translation>
     </message>
+    <message id="441">
+        <source>Execute</source>
+        <translation>Wykonaj</translation>
+    </message>
+    <message id="442">
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
     <message id="500">
         <source>Vocal Harmony Creator</source>
         <translation>Kreator harmonii wokalnej</translation>
+    </message>
+    <message id="501">
+        <source>Vocoder</source>
+        <translation>Vocoder</translation>
+    </message>
+    <message id="502">
+        <source>Do not make legato if pause between notes is higher than:</source>
+        <translation>Nie rób legato, jeśli pauza między nutami jest większa niż:</translation>
+    </message>
+    <message id="503">
+        <source>Extend duration of note to the nearest value for the notes without legato</source>
+        <translation>Wydłuż nuty bez legato do najbliższej wartości rytmicznej</translation>
+    </message>
+    <message id="504">
+        <source>Gluing</source>
+        <translation>Sklejanie</translation>
+    </message>
+    <message id="505">
+        <source>Connect adjacent notes to one note</source>
+        <translation>Połącz sąsiadujące nuty w jedną nutę</translation>
+    </message>
+    <message id="506">
+        <source>Controllers</source>
+        <translation>Kontrolery</translation>
+    </message>
+    <message id="507">
+        <source>Remove controllers of modulate from the channel</source>
+        <translation>Usuń z kanału kontrolery modulacji</translation>
+    </message>
+    <message id="508">
+        <source>present</source>
+        <translation>obecne</translation>
+    </message>
+    <message id="509">
+        <source>absence</source>
+        <translation>brak</translation>
+    </message>
+    <message id="510">
+        <source>Chordal</source>
+        <translation>Akordy</translation>
+    </message>
+    <message id="511">
+        <source>Amount of detected chords:</source>
+        <translation>Liczba wykrytych akordów:</translation>
+    </message>
+    <message id="512">
+        <source>Compilation of chords by notes</source>
+        <translation>Kompilacja akordów z nut</translation>
+    </message>
+    <message id="513">
+        <source>Compile of chords was done, you can make further editing in the Multieditor</source>
+        <translation>Kompilacja akordów zakończona, dalszą edycję możesz wykonać w Multiedytorze</translation>
     </message>
     <message id="551">
         <source>from:</source>
@@ -306,6 +366,10 @@
     <message id="560">
         <source>Multieditor</source>
         <translation>Multiedytor</translation>
+    </message>
+    <message id="561">
+        <source>notes amount:</source>
+        <translation>liczba nut:</translation>
     </message>
     <message id="566">
         <source>Note</source>

@@ -23,17 +23,7 @@
 
 TEventListEditing::TEventListEditing(T_MainWindow& window) : QObject(&window), w_(window) {
   setObjectName("EventListEditing");
-  TDlgEnv env;
-  env.Session = &w_.Session;
-  // Through the window's hooks at call time: the player fills them in later.
-  env.Msg = [this](int n) { return w_.Msg(n); };
-  env.Send = [this](const std::vector<uint8_t>& bytes) {
-    if (w_.SendMidi) w_.SendMidi(bytes);
-  };
-  env.IsPlaying = [this] { return w_.IsPlaying && w_.IsPlaying(); };
-  env.StopAndWait = [this] {
-    if (w_.StopAndWait) w_.StopAndWait();
-  };
+  const TDlgEnv env = w_.DialogEnv();
   EditNoteDlg = new TEditNoteDlg(env, &w_);
   EditPAFDlg = new TEditPAFDlg(env, &w_);
   EditCCDlg = new TEditCCDlg(env, &w_);

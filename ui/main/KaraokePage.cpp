@@ -260,15 +260,7 @@ void TKaraokePage::SelectAllRange() {
 
 TMiniDaneDlg& TKaraokePage::Prompt(int mode) {
   if (!prompt_) {
-    TDlgEnv env;
-    env.Session = &window_.Session;
-    env.Msg = [this](int n) { return window_.Msg(n); };
-    env.Send = [this](const std::vector<uint8_t>& bytes) {
-      if (window_.SendMidi) window_.SendMidi(bytes);
-    };
-    env.IsPlaying = [this] { return window_.IsPlaying(); };
-    env.StopAndWait = [this] { window_.StopAndWait(); };
-    prompt_ = new TMiniDaneDlg(env, this);
+    prompt_ = new TMiniDaneDlg(window_.DialogEnv(), this);
   }
   prompt_->Mode = mode;
   return *prompt_;

@@ -35,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include "EventListModel.h"
+#include "DialogConventions.h"
 #include "EventListPage.h"
 #include "KaraokePage.h"
 #include "MessageIds.h"
@@ -84,6 +85,7 @@ T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QM
   ConnectValidation();
   ConnectKaraoke();
   ConnectEventEditing();
+  ConnectHarmony();
   // Every change of the song, from any window, redraws the title, the status
   // bar and the page shown.
   Session.Subscribe([this] {
@@ -116,6 +118,20 @@ QString T_MainWindow::Msg(int n) const {
   std::string text;
   if (messages_ && messages_->Lookup(LanguageBase, n, text)) return QString::fromStdString(text);
   return QStringLiteral("#%1").arg(n);
+}
+
+TDlgEnv T_MainWindow::DialogEnv() {
+  TDlgEnv env;
+  env.Session = &Session;
+  env.Msg = [this](int n) { return Msg(n); };
+  env.Send = [this](const std::vector<uint8_t>& bytes) {
+    if (SendMidi) SendMidi(bytes);
+  };
+  env.IsPlaying = [this] { return IsPlaying && IsPlaying(); };
+  env.StopAndWait = [this] {
+    if (StopAndWait) StopAndWait();
+  };
+  return env;
 }
 
 QMessageBox::StandardButton T_MainWindow::Box(const QString& text, const QString& caption,

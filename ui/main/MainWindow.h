@@ -65,6 +65,9 @@ class T_MainWindow : public QMainWindow {
 
   // Message n of the user interface in the current language.
   QString Msg(int n) const;
+  // What a dialog needs of this window: the session, texts, preview output
+  // and the player (through the hooks at call time: the player fills them in later).
+  struct TDlgEnv DialogEnv();
 
   // --- hooks filled by the player and later windows ----------------------------
   std::function<bool()> IsPlaying = [this] { return Session.Player().IsPlaying(); };
@@ -80,6 +83,8 @@ class T_MainWindow : public QMainWindow {
   // The karaoke page inside KarTab (KaraokePage.cpp).
   class TKaraokePage* KaraokePage = nullptr;
   std::function<void()> OffsetEvents;
+  // The vocal harmony creator (HarmonyCommands.cpp).
+  class TVocoderDlg* VocoderDlg = nullptr;
   // Message boxes go through here so that tests can answer them.
   std::function<QMessageBox::StandardButton(const QString& text, const QString& caption,
                                             QMessageBox::StandardButtons buttons)>
@@ -167,6 +172,7 @@ class T_MainWindow : public QMainWindow {
   void ConnectValidation();  // ValidationCommands.cpp
   void ConnectKaraoke();     // KaraokePage.cpp
   void ConnectEventEditing();  // EventListEditing.cpp
+  void ConnectHarmony();       // HarmonyCommands.cpp
   void OpenFromMenu();
   void ChooseColour(bool background);
   void ShowManual();
