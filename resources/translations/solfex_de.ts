@@ -623,6 +623,70 @@
         <source>About</source>
         <translation>Über</translation>
     </message>
+    <message id="760">
+        <source>Validation SMF %s - setup</source>
+        <translation>Validierung SMF %s - Einstellungen</translation>
+    </message>
+    <message id="762">
+        <source>Important initial controllers</source>
+        <translation>Wichtige Anfangscontroller</translation>
+    </message>
+    <message id="763">
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message id="764">
+        <source>For midi files (SMF)</source>
+        <translation>Für MIDI-Dateien (SMF)</translation>
+    </message>
+    <message id="765">
+        <source>Remove unnecessary notes</source>
+        <translation>Unnötige Noten entfernen</translation>
+    </message>
+    <message id="766">
+        <source>Remove unnecessary controllers</source>
+        <translation>Unnötige Controller entfernen</translation>
+    </message>
+    <message id="767">
+        <source>Change NRPN to CC</source>
+        <translation>NRPN in CC umwandeln</translation>
+    </message>
+    <message id="768">
+        <source>NRPN  change to Exclusive</source>
+        <translation>NRPN  in Exclusive umwandeln</translation>
+    </message>
+    <message id="769">
+        <source>Change Exclusive to CC/PC</source>
+        <translation>Exclusive in CC/PC umwandeln</translation>
+    </message>
+    <message id="770">
+        <source>Change CC7 to CC11 (recommend)</source>
+        <translation>CC7 in CC11 umwandeln (empfohlen)</translation>
+    </message>
+    <message id="771">
+        <source>Remove duplicate controllers</source>
+        <translation>Doppelte Controller entfernen</translation>
+    </message>
+    <message id="772">
+        <source>Arrangement of initial controllers</source>
+        <translation>Anfangscontroller ordnen</translation>
+    </message>
+    <message id="774">
+        <source>Remove duplicate notes</source>
+        <translation>Doppelte Noten entfernen</translation>
+    </message>
+    <message id="775">
+        <source>Gate Time correct</source>
+        <translation>Gate-Time-Korrektur</translation>
+    </message>
+    <message id="776">
+        <source>SysEx other companies</source>
+        <translation>SysEx anderer Hersteller</translation>
+    </message>
+    <message id="777">
+        <source>Change other banks to GM banks</source>
+        <translation>Andere Bänke in GM-Bänke umwandeln</translation>
+    </message>
     <message id="900">
         <source>File</source>
         <translation>Datei</translation>

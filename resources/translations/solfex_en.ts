@@ -623,6 +623,70 @@
         <source>About</source>
         <translation>About</translation>
     </message>
+    <message id="760">
+        <source>Validation SMF %s - setup</source>
+        <translation>Validation SMF %s - setup</translation>
+    </message>
+    <message id="762">
+        <source>Important initial controllers</source>
+        <translation>Important initial controllers</translation>
+    </message>
+    <message id="763">
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message id="764">
+        <source>For midi files (SMF)</source>
+        <translation>For midi files (SMF)</translation>
+    </message>
+    <message id="765">
+        <source>Remove unnecessary notes</source>
+        <translation>Remove unnecessary notes</translation>
+    </message>
+    <message id="766">
+        <source>Remove unnecessary controllers</source>
+        <translation>Remove unnecessary controllers</translation>
+    </message>
+    <message id="767">
+        <source>Change NRPN to CC</source>
+        <translation>Change NRPN to CC</translation>
+    </message>
+    <message id="768">
+        <source>NRPN  change to Exclusive</source>
+        <translation>NRPN  change to Exclusive</translation>
+    </message>
+    <message id="769">
+        <source>Change Exclusive to CC/PC</source>
+        <translation>Change Exclusive to CC/PC</translation>
+    </message>
+    <message id="770">
+        <source>Change CC7 to CC11 (recommend)</source>
+        <translation>Change CC7 to CC11 (recommend)</translation>
+    </message>
+    <message id="771">
+        <source>Remove duplicate controllers</source>
+        <translation>Remove duplicate controllers</translation>
+    </message>
+    <message id="772">
+        <source>Arrangement of initial controllers</source>
+        <translation>Arrangement of initial controllers</translation>
+    </message>
+    <message id="774">
+        <source>Remove duplicate notes</source>
+        <translation>Remove duplicate notes</translation>
+    </message>
+    <message id="775">
+        <source>Gate Time correct</source>
+        <translation>Gate Time correct</translation>
+    </message>
+    <message id="776">
+        <source>SysEx other companies</source>
+        <translation>SysEx other companies</translation>
+    </message>
+    <message id="777">
+        <source>Change other banks to GM banks</source>
+        <translation>Change other banks to GM banks</translation>
+    </message>
     <message id="900">
         <source>File</source>
         <translation>File</translation>

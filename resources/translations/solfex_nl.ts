@@ -623,6 +623,70 @@
         <source>About</source>
         <translation>Over</translation>
     </message>
+    <message id="760">
+        <source>Validation SMF %s - setup</source>
+        <translation>Validatie SMF %s - instellingen</translation>
+    </message>
+    <message id="762">
+        <source>Important initial controllers</source>
+        <translation>Belangrijke begincontrollers</translation>
+    </message>
+    <message id="763">
+        <source>Actions</source>
+        <translation>Acties</translation>
+    </message>
+    <message id="764">
+        <source>For midi files (SMF)</source>
+        <translation>Voor midi-bestanden (SMF)</translation>
+    </message>
+    <message id="765">
+        <source>Remove unnecessary notes</source>
+        <translation>Overbodige noten verwijderen</translation>
+    </message>
+    <message id="766">
+        <source>Remove unnecessary controllers</source>
+        <translation>Overbodige controllers verwijderen</translation>
+    </message>
+    <message id="767">
+        <source>Change NRPN to CC</source>
+        <translation>NRPN omzetten naar CC</translation>
+    </message>
+    <message id="768">
+        <source>NRPN  change to Exclusive</source>
+        <translation>NRPN  omzetten naar Exclusive</translation>
+    </message>
+    <message id="769">
+        <source>Change Exclusive to CC/PC</source>
+        <translation>Exclusive omzetten naar CC/PC</translation>
+    </message>
+    <message id="770">
+        <source>Change CC7 to CC11 (recommend)</source>
+        <translation>CC7 omzetten naar CC11 (aanbevolen)</translation>
+    </message>
+    <message id="771">
+        <source>Remove duplicate controllers</source>
+        <translation>Dubbele controllers verwijderen</translation>
+    </message>
+    <message id="772">
+        <source>Arrangement of initial controllers</source>
+        <translation>Begincontrollers ordenen</translation>
+    </message>
+    <message id="774">
+        <source>Remove duplicate notes</source>
+        <translation>Dubbele noten verwijderen</translation>
+    </message>
+    <message id="775">
+        <source>Gate Time correct</source>
+        <translation>Gate Time-correctie</translation>
+    </message>
+    <message id="776">
+        <source>SysEx other companies</source>
+        <translation>SysEx van andere fabrikanten</translation>
+    </message>
+    <message id="777">
+        <source>Change other banks to GM banks</source>
+        <translation>Andere banken omzetten naar GM-banken</translation>
+    </message>
     <message id="900">
         <source>File</source>
         <translation>Bestand</translation>

@@ -623,6 +623,70 @@
         <source>About</source>
         <translation>O programie</translation>
     </message>
+    <message id="760">
+        <source>Validation SMF %s - setup</source>
+        <translation>Walidacja SMF %s - ustawienia</translation>
+    </message>
+    <message id="762">
+        <source>Important initial controllers</source>
+        <translation>Ważne kontrolery początkowe</translation>
+    </message>
+    <message id="763">
+        <source>Actions</source>
+        <translation>Akcje</translation>
+    </message>
+    <message id="764">
+        <source>For midi files (SMF)</source>
+        <translation>Dla plików midi (SMF)</translation>
+    </message>
+    <message id="765">
+        <source>Remove unnecessary notes</source>
+        <translation>Usuń zbędne nuty</translation>
+    </message>
+    <message id="766">
+        <source>Remove unnecessary controllers</source>
+        <translation>Usuń zbędne kontrolery</translation>
+    </message>
+    <message id="767">
+        <source>Change NRPN to CC</source>
+        <translation>Zamień NRPN na CC</translation>
+    </message>
+    <message id="768">
+        <source>NRPN  change to Exclusive</source>
+        <translation>NRPN  zamień na Exclusive</translation>
+    </message>
+    <message id="769">
+        <source>Change Exclusive to CC/PC</source>
+        <translation>Zamień Exclusive na CC/PC</translation>
+    </message>
+    <message id="770">
+        <source>Change CC7 to CC11 (recommend)</source>
+        <translation>Zamień CC7 na CC11 (zalecane)</translation>
+    </message>
+    <message id="771">
+        <source>Remove duplicate controllers</source>
+        <translation>Usuń zdublowane kontrolery</translation>
+    </message>
+    <message id="772">
+        <source>Arrangement of initial controllers</source>
+        <translation>Uporządkowanie kontrolerów początkowych</translation>
+    </message>
+    <message id="774">
+        <source>Remove duplicate notes</source>
+        <translation>Usuń zdublowane nuty</translation>
+    </message>
+    <message id="775">
+        <source>Gate Time correct</source>
+        <translation>Korekta Gate Time</translation>
+    </message>
+    <message id="776">
+        <source>SysEx other companies</source>
+        <translation>SysEx innych firm</translation>
+    </message>
+    <message id="777">
+        <source>Change other banks to GM banks</source>
+        <translation>Zamień inne banki na banki GM</translation>
+    </message>
     <message id="900">
         <source>File</source>
         <translation>Plik</translation>

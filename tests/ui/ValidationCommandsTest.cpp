@@ -1,5 +1,8 @@
 // "Validation SMF" and the note clean-ups as the main window runs them.
 #include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QFile>
 #include <QProgressBar>
 #include <QSettings>
@@ -10,6 +13,7 @@
 
 #include "UiTestSettings.h"
 #include "MainWindow.h"
+#include "SetWsffDlg.h"
 #include "SongBuilder.h"
 
 class ValidationCommandsTest : public QObject {
@@ -90,6 +94,48 @@ class ValidationCommandsTest : public QObject {
     QCOMPARE(QString::fromStdString(w->SongEngine.Report.back()),
              QStringLiteral("GateTime correction was done - Gate Time MAX: 0 notes, Gate Time MIN: 1 notes, "
                             "redundant NoteOff were removed: 0 notes"));
+  }
+
+  // Esc keeps every switch however the boxes were changed.
+  void settingsWindowEscChangesNothing() {
+    auto w = WindowWithSong();
+    const TValidationOptions before = w->Settings.Validation;
+    QTimer::singleShot(0, w.get(), [&] {
+      for (auto& [name, box] : w->SetWsffDlg->Boxes) box->setChecked(!box->isChecked());
+      for (auto& [number, box] : w->SetWsffDlg->CCBoxes) box->setChecked(!box->isChecked());
+      QTest::keyClick(w->SetWsffDlg, Qt::Key_Escape);
+    });
+    w->SetWalidatorMnu->trigger();
+    QVERIFY(w->Settings.Validation == before);
+    QVERIFY(w->SongEngine.Options == before);
+  }
+
+  // Without "[7] Main Volume" the initial block writes a volume only where it
+  // differs from the default; a controller without a box keeps its switch.
+  void settingsWindowAppliesToTheNextValidation() {
+    boxes_.clear();
+    auto w = std::make_unique<T_MainWindow>();
+    w->MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; };
+    SongBuilder song;
+    song.cc(0, 7, 100, 0).note(0, 60, 100, 480, 0).cc(0, 7, 80, 1).note(0, 62, 100, 480, 1);
+    w->OpenFile(Write("volumes.mid", song.smf0()));
+    w->Settings.Validation.bCC[2] = true;
+    QTimer::singleShot(0, w.get(), [&] {
+      QVERIFY(w->SetWsffDlg->CCBoxes.at(7)->isChecked());
+      w->SetWsffDlg->CCBoxes.at(7)->setChecked(false);
+      w->SetWsffDlg->Boxes.at("bUsZbeCtrl")->setChecked(false);
+      w->SetWsffDlg->ZastosujBtn->click();
+    });
+    w->SetWalidatorMnu->trigger();
+    QVERIFY(!w->Settings.Validation.bCC[7]);
+    QVERIFY(w->Settings.Validation.bCC[2]);
+    QVERIFY(!w->Settings.Validation.bUsZbeCtrl);
+    QVERIFY(w->SongEngine.Options == w->Settings.Validation);
+    w->WalidatorMnu->trigger();
+    std::vector<int> volumeChannels;
+    for (const TEventTab& e : w->SongEngine.SongEvents)
+      if (cell::Is(e, cell::Kind::Controller) && e[2] == 7) volumeChannels.push_back(cell::Channel(e));
+    QCOMPARE(volumeChannels, std::vector<int>{1});
   }
 };
 

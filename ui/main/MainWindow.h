@@ -127,6 +127,7 @@ class T_MainWindow : public QMainWindow {
   void KorektaGTMnuClick();
   void UsunDubleMnuClick();
   QProgressBar* XgStdProgress = nullptr;
+  class TSetWsffDlg* SetWsffDlg = nullptr;  // the settings of "Validation SMF"
 
   // --- controls, each with its name as objectName ---------------------------
   QTabWidget* Pages = nullptr;

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "MainWindow.h"
+#include "SetWsffDlg.h"
 #include "MessageIds.h"
 #include "ValidationSettings.h"
 
@@ -25,6 +26,12 @@ void T_MainWindow::ConnectValidation() {
   connect(WalidatorMnu, &QAction::triggered, this, &T_MainWindow::WalidatorMnuClick);
   connect(KorektaGTMnu, &QAction::triggered, this, &T_MainWindow::KorektaGTMnuClick);
   connect(UsunDubleMnu, &QAction::triggered, this, &T_MainWindow::UsunDubleMnuClick);
+  // The settings window edits the stored switches; the engine takes them before each run.
+  SetWsffDlg = new TSetWsffDlg(Settings.Validation, [this](int n) { return Msg(n); }, this);
+  SetWalidatorMnu->setEnabled(true);
+  connect(SetWalidatorMnu, &QAction::triggered, this, [this] {
+    if (SetWsffDlg->exec() == QDialog::Accepted) SongEngine.Options = Settings.Validation;
+  });
 }
 
 void T_MainWindow::WalidatorMnuClick() {
