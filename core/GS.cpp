@@ -45,6 +45,7 @@ void TGSmid::OpenDictionary(const std::string& path) {
 void TGSmid::LoadMessages(int languageBase) {
   TMidi::LoadMessages(languageBase);
   LoadMessageRange(languageBase, 170, 187);
+  LoadMessageInto(languageBase, 789, RevoiceChangedFormat);
   if (!DictionaryPresent) AddReport(Msg(172));
 }
 

@@ -12,6 +12,21 @@
 
 class TIniFile;
 
+// What Super Revoice finds in a song before it changes anything.
+struct TRevoiceAnalysis {
+  std::array<bool, 16> Drum{};                  // channel 10 and the GS rhythm parts
+  int Bass = -1;                                // most notes of keys 26-43, none: -1
+  std::array<std::array<int, 3>, 16> FirstVoice = [] {
+    std::array<std::array<int, 3>, 16> v{};
+    for (auto& x : v) x = {0, 0, 255};          // msb, lsb, program (255: no program change)
+    return v;
+  }();
+  std::array<int, 16> Notes{};
+  std::array<double, 16> AverageVelocity{};
+  int AverageVolume = 0;                        // of every Control Change 7
+  std::pair<int, int> Reverb{127, 0}, Chorus{127, 0};  // lowest, highest on normal channels
+};
+
 class TGSmid : public TMidi {
  public:
   static constexpr int kValidationSteps = 11;
@@ -84,6 +99,14 @@ class TGSmid : public TMidi {
   // before step 1 with 1 and after step n with n + 1.  Stops at a pass that hit
   // a malformed dictionary value (the steps done stay done); false then.
   bool RunValidation(const std::function<void(int)>& progress = {});
+
+  // --- Super Revoice by the map of revoice.ini (core/validation/SuperRevoice.cpp)
+  TRevoiceAnalysis AnalyseForRevoice();
+  void SuperRevoice(const TIniFile& map);
+  // The Text event the pass leaves before the End of Track (once).
+  static std::string RevoiceMarkerText();
+  // Report line of a replaced voice: old msb, lsb, program, new ones, channel 1-16.
+  std::string RevoiceChangedFormat = "changed voice %d-%d-%d to %d-%d-%d on channel No. %d";
 
  protected:
   // Report line from message m formatted with integer arguments.

@@ -139,6 +139,11 @@ class TRdzen {
  protected:
   // Fills the slots of messages [first, last] from the message source.
   void LoadMessageRange(int languageBase, int first, int last);
+  // One message outside the slots into `text`; unchanged when the source has none.
+  void LoadMessageInto(int languageBase, int id, std::string& text) const {
+    std::string found;
+    if (messageSource_ && messageSource_->Lookup(languageBase, id, found)) text = std::move(found);
+  }
   void AddReport(const std::string& line) { Report.push_back(line); }
 
  private:

@@ -687,6 +687,10 @@
         <source>Change other banks to GM banks</source>
         <translation>Andere Bänke in GM-Bänke umwandeln</translation>
     </message>
+    <message id="789">
+        <source>changed voice %d-%d-%d to %d-%d-%d on channel No. %d</source>
+        <translation>Klang %d-%d-%d in %d-%d-%d auf Kanal Nr. %d geändert</translation>
+    </message>
     <message id="900">
         <source>File</source>
         <translation>Datei</translation>
@@ -874,6 +878,10 @@
     <message id="976">
         <source>Style files of Yamaha %sMidi and karaoke files (SMF) %s</source>
         <translation>Yamaha-Styledateien %sMIDI- und Karaokedateien (SMF) %s</translation>
+    </message>
+    <message id="984">
+        <source>If you want make Super Revoice, please stop playing.</source>
+        <translation>Um Super Revoice auszuführen, halten Sie bitte die Wiedergabe an.</translation>
     </message>
     <message id="986">
         <source>Some tracks of this file could not be read whole. Saving over it loses what could not be read. Save anyway?</source>

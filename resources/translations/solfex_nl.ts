@@ -687,6 +687,10 @@
         <source>Change other banks to GM banks</source>
         <translation>Andere banken omzetten naar GM-banken</translation>
     </message>
+    <message id="789">
+        <source>changed voice %d-%d-%d to %d-%d-%d on channel No. %d</source>
+        <translation>klank %d-%d-%d gewijzigd in %d-%d-%d op kanaal nr. %d</translation>
+    </message>
     <message id="900">
         <source>File</source>
         <translation>Bestand</translation>
@@ -874,6 +878,10 @@
     <message id="976">
         <source>Style files of Yamaha %sMidi and karaoke files (SMF) %s</source>
         <translation>Yamaha-stijlbestanden %sMidi- en karaokebestanden (SMF) %s</translation>
+    </message>
+    <message id="984">
+        <source>If you want make Super Revoice, please stop playing.</source>
+        <translation>Stop het afspelen om Super Revoice uit te voeren.</translation>
     </message>
     <message id="986">
         <source>Some tracks of this file could not be read whole. Saving over it loses what could not be read. Save anyway?</source>

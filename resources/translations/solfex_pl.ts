@@ -687,6 +687,10 @@
         <source>Change other banks to GM banks</source>
         <translation>Zamień inne banki na banki GM</translation>
     </message>
+    <message id="789">
+        <source>changed voice %d-%d-%d to %d-%d-%d on channel No. %d</source>
+        <translation>zmieniono brzmienie %d-%d-%d na %d-%d-%d w kanale nr %d</translation>
+    </message>
     <message id="900">
         <source>File</source>
         <translation>Plik</translation>
@@ -874,6 +878,10 @@
     <message id="976">
         <source>Style files of Yamaha %sMidi and karaoke files (SMF) %s</source>
         <translation>Pliki stylów Yamaha %sPliki midi i karaoke (SMF) %s</translation>
+    </message>
+    <message id="984">
+        <source>If you want make Super Revoice, please stop playing.</source>
+        <translation>Jeśli chcesz wykonać Super Revoice, zatrzymaj odtwarzanie.</translation>
     </message>
     <message id="986">
         <source>Some tracks of this file could not be read whole. Saving over it loses what could not be read. Save anyway?</source>
