@@ -40,7 +40,9 @@ constexpr int StopPlayingToRemoveDuplicates = 965;
 constexpr int StopPlayingToCorrectGateTime = 966;
 constexpr int StopPlayingToValidate = 971;
 constexpr int ValidationBegins = 972;
-constexpr int DictionaryValueError = 990;  // "%s" three times: section, key, value
+constexpr int DictionaryValueError = 990;
+constexpr int VoiceChanged = 789;          // old msb, lsb, program, new ones, channel
+constexpr int StopPlayingToRevoice = 984;  // "%s" three times: section, key, value
 
 // The karaoke page and its text tools.
 constexpr int TargetBarQuestion = 574;    // "%s": the bar

@@ -137,6 +137,27 @@ class ValidationCommandsTest : public QObject {
       if (cell::Is(e, cell::Kind::Controller) && e[2] == 7) volumeChannels.push_back(cell::Channel(e));
     QCOMPARE(volumeChannels, std::vector<int>{1});
   }
+
+  // F4 validates first unless "Only Super Revoice" is set, and leaves its
+  // marker once however often it runs.
+  void superRevoiceAfterValidationAndMarkedOnce() {
+    for (int only : {0, 1}) {
+      auto w = WindowWithSong();
+      w->Settings.oSRV = only;
+      const size_t from = w->SongEngine.Report.size();
+      w->SuperRevMnu->trigger();
+      w->SuperRevMnu->trigger();
+      const std::vector<std::string> lines(w->SongEngine.Report.begin() + static_cast<long>(from),
+                                           w->SongEngine.Report.end());
+      const bool validated = std::find(lines.begin(), lines.end(), w->Msg(972).toStdString()) != lines.end();
+      QCOMPARE(validated, only == 0);
+      int markers = 0;
+      for (const TEventTab& e : w->SongEngine.SongEvents)
+        markers += e[1] == status::Text && cell::TextBytes(e) == TGSmid::RevoiceMarkerText();
+      QCOMPARE(markers, 1);
+      QVERIFY(boxes_.isEmpty());
+    }
+  }
 };
 
 QTEST_MAIN(ValidationCommandsTest)

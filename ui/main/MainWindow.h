@@ -126,6 +126,8 @@ class T_MainWindow : public QMainWindow {
   void WalidatorMnuClick();
   void KorektaGTMnuClick();
   void UsunDubleMnuClick();
+  // Super Revoice (F4), after "Validation SMF" unless the settings say otherwise.
+  void SuperRevMnuClick();
   QProgressBar* XgStdProgress = nullptr;
   class TSetWsffDlg* SetWsffDlg = nullptr;  // the settings of "Validation SMF"
 

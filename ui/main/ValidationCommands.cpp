@@ -4,6 +4,7 @@
 #include <QProgressBar>
 #include <QToolButton>
 
+#include "IniFile.h"
 #include "MainWindow.h"
 #include "SetWsffDlg.h"
 #include "MessageIds.h"
@@ -26,6 +27,8 @@ void T_MainWindow::ConnectValidation() {
   connect(WalidatorMnu, &QAction::triggered, this, &T_MainWindow::WalidatorMnuClick);
   connect(KorektaGTMnu, &QAction::triggered, this, &T_MainWindow::KorektaGTMnuClick);
   connect(UsunDubleMnu, &QAction::triggered, this, &T_MainWindow::UsunDubleMnuClick);
+  SuperRevMnu->setEnabled(true);
+  connect(SuperRevMnu, &QAction::triggered, this, &T_MainWindow::SuperRevMnuClick);
   // The settings window edits the stored switches; the engine takes them before each run.
   SetWsffDlg = new TSetWsffDlg(Settings.Validation, [this](int n) { return Msg(n); }, this);
   SetWalidatorMnu->setEnabled(true);
@@ -57,6 +60,22 @@ void T_MainWindow::WalidatorMnuClick() {
     XgStdProgress->hide();
     // A stopped run leaves its error as the last report line, for the status bar.
     if (done) song.Report.push_back(Msg(msg::ValidationDone).toStdString());
+    return true;
+  });
+}
+
+void T_MainWindow::SuperRevMnuClick() {
+  if (!SongEngine.IsValid) return;
+  if (IsPlaying()) {
+    Box(Msg(msg::StopPlayingToRevoice), Msg(msg::Info));
+    return;
+  }
+  // Unless the settings say "Only Super Revoice", the song is validated first.
+  if (Settings.oSRV == 0 && SongEngine.DictionaryPresent) WalidatorMnuClick();
+  const TIniFile map(RevoiceMapFile(SongEngine.ProgramDir));
+  SongEngine.RevoiceChangedFormat = Msg(msg::VoiceChanged).toStdString();
+  Session.RunCommand([&map](TGSmid& song) {
+    song.SuperRevoice(map);
     return true;
   });
 }
