@@ -371,9 +371,37 @@
         <source>notes amount:</source>
         <translation>Anzahl Noten:</translation>
     </message>
+    <message id="562">
+        <source>Transpose</source>
+        <translation>Transponieren</translation>
+    </message>
+    <message id="563">
+        <source>Gate Time</source>
+        <translation>Gate Time</translation>
+    </message>
+    <message id="564">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="565">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
     <message id="566">
         <source>Note</source>
         <translation>Note</translation>
+    </message>
+    <message id="567">
+        <source>Copy range</source>
+        <translation>Bereich kopieren</translation>
+    </message>
+    <message id="568">
+        <source>Cut range</source>
+        <translation>Bereich ausschneiden</translation>
+    </message>
+    <message id="569">
+        <source>Quantize</source>
+        <translation>Quantisieren</translation>
     </message>
     <message id="574">
         <source>Target bar is %s, to continue?</source>
@@ -382,6 +410,18 @@
     <message id="580">
         <source>Note editor</source>
         <translation>Noteneditor</translation>
+    </message>
+    <message id="581">
+        <source>action includes all channels</source>
+        <translation>Aktion umfasst alle Kanäle</translation>
+    </message>
+    <message id="582">
+        <source>action includes only this channel</source>
+        <translation>Aktion umfasst nur diesen Kanal</translation>
+    </message>
+    <message id="583">
+        <source>action includes this channel and optional other</source>
+        <translation>Aktion umfasst diesen Kanal und wahlweise weitere</translation>
     </message>
     <message id="585">
         <source>Do you insert text?</source>

@@ -371,9 +371,37 @@
         <source>notes amount:</source>
         <translation>aantal noten:</translation>
     </message>
+    <message id="562">
+        <source>Transpose</source>
+        <translation>Transponeren</translation>
+    </message>
+    <message id="563">
+        <source>Gate Time</source>
+        <translation>Gate Time</translation>
+    </message>
+    <message id="564">
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message id="565">
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
     <message id="566">
         <source>Note</source>
         <translation>Noot</translation>
+    </message>
+    <message id="567">
+        <source>Copy range</source>
+        <translation>Bereik kopiëren</translation>
+    </message>
+    <message id="568">
+        <source>Cut range</source>
+        <translation>Bereik knippen</translation>
+    </message>
+    <message id="569">
+        <source>Quantize</source>
+        <translation>Kwantiseren</translation>
     </message>
     <message id="574">
         <source>Target bar is %s, to continue?</source>
@@ -382,6 +410,18 @@
     <message id="580">
         <source>Note editor</source>
         <translation>Noteneditor</translation>
+    </message>
+    <message id="581">
+        <source>action includes all channels</source>
+        <translation>actie omvat alle kanalen</translation>
+    </message>
+    <message id="582">
+        <source>action includes only this channel</source>
+        <translation>actie omvat alleen dit kanaal</translation>
+    </message>
+    <message id="583">
+        <source>action includes this channel and optional other</source>
+        <translation>actie omvat dit kanaal en eventueel andere</translation>
     </message>
     <message id="585">
         <source>Do you insert text?</source>

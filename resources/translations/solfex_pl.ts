@@ -371,9 +371,37 @@
         <source>notes amount:</source>
         <translation>liczba nut:</translation>
     </message>
+    <message id="562">
+        <source>Transpose</source>
+        <translation>Transpozycja</translation>
+    </message>
+    <message id="563">
+        <source>Gate Time</source>
+        <translation>Gate Time</translation>
+    </message>
+    <message id="564">
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message id="565">
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
     <message id="566">
         <source>Note</source>
         <translation>Nuta</translation>
+    </message>
+    <message id="567">
+        <source>Copy range</source>
+        <translation>Kopiuj zakres</translation>
+    </message>
+    <message id="568">
+        <source>Cut range</source>
+        <translation>Wytnij zakres</translation>
+    </message>
+    <message id="569">
+        <source>Quantize</source>
+        <translation>Kwantyzacja</translation>
     </message>
     <message id="574">
         <source>Target bar is %s, to continue?</source>
@@ -382,6 +410,18 @@
     <message id="580">
         <source>Note editor</source>
         <translation>Edytor nuty</translation>
+    </message>
+    <message id="581">
+        <source>action includes all channels</source>
+        <translation>akcja obejmuje wszystkie kanały</translation>
+    </message>
+    <message id="582">
+        <source>action includes only this channel</source>
+        <translation>akcja obejmuje tylko ten kanał</translation>
+    </message>
+    <message id="583">
+        <source>action includes this channel and optional other</source>
+        <translation>akcja obejmuje ten kanał i opcjonalnie inne</translation>
     </message>
     <message id="585">
         <source>Do you insert text?</source>

@@ -152,6 +152,21 @@ void TPlayerStrip::JumpBack() {
   player_->Command(PlayerCmd::Jump, position_.Bar - window_.Settings.SkokWstecz);
 }
 
+void TPlayerStrip::Relay(int code, const TRelayReply& reply) {
+  switch (code) {
+    case mainrelay::JumpBack: JumpBack(); break;
+    case mainrelay::AskBar:
+      if (reply) reply(mainrelay::Bar, position_.Bar);
+      break;
+    case mainrelay::AskBarBeat:
+    case mainrelay::AskBarBeat2:
+      // 15 bits of bar keep the answer a positive int.
+      if (reply) reply(code, (std::min(position_.Bar, 32767) << 16) + (position_.Beat & 0xFFFF));
+      break;
+    default: break;
+  }
+}
+
 void TPlayerStrip::OnPlayerNote(PlayerNote code, int param) {
   if (position_.Apply(code, param)) MetronomLbl->setText(QString::fromStdString(position_.Text()));
   // The karaoke page times its recording from the start notification.
@@ -183,4 +198,5 @@ void TPlayerStrip::OnPlayerNote(PlayerNote code, int param) {
       break;
     default: break;
   }
+  emit Noted(static_cast<int>(code), param);
 }

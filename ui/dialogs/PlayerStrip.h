@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "PlayerHiden.h"
+#include "WindowPlayerStrip.h"
 
 class QAction;
 class QLabel;
@@ -49,6 +50,14 @@ class TPlayerStrip : public QObject {
   void OpenOutput();
   // Replaces the output (tests): no device is opened then.
   void UseOutput(MidiOut* out);
+  // The codes other windows send the main window (mainrelay::): the jump
+  // back, and the bar (and beat) being played, answered through `reply`.
+  void Relay(int code, const TRelayReply& reply);
+
+ signals:
+  // Every notification of the player, after the main window has taken it:
+  // the other windows follow the player through this.
+  void Noted(int code, int param);
 
  private:
   void PlayFrom();

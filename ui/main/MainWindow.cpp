@@ -86,6 +86,7 @@ T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QM
   ConnectKaraoke();
   ConnectEventEditing();
   ConnectHarmony();
+  ConnectMultiEdit();
   // Every change of the song, from any window, redraws the title, the status
   // bar and the page shown.
   Session.Subscribe([this] {

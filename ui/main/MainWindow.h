@@ -82,6 +82,8 @@ class T_MainWindow : public QMainWindow {
   class TPlayerStrip* PlayerStrip = nullptr;
   // The karaoke page inside KarTab (KaraokePage.cpp).
   class TKaraokePage* KaraokePage = nullptr;
+  // The multi-editor, opened from MultiEditMnu (MultiEditDlg.cpp).
+  class TMultiEditDlg* MultiEditDlg = nullptr;
   std::function<void()> OffsetEvents;
   // The vocal harmony creator (HarmonyCommands.cpp).
   class TVocoderDlg* VocoderDlg = nullptr;
@@ -176,6 +178,7 @@ class T_MainWindow : public QMainWindow {
   void ConnectKaraoke();     // KaraokePage.cpp
   void ConnectEventEditing();  // EventListEditing.cpp
   void ConnectHarmony();       // HarmonyCommands.cpp
+  void ConnectMultiEdit();     // MultiEditDlg.cpp
   void OpenFromMenu();
   void ChooseColour(bool background);
   void ShowManual();

@@ -1,0 +1,730 @@
+#include "MultiEditDlg.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSlider>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+
+#include "BarBeatText.h"
+#include "KeyStats.h"
+#include "MainWindow.h"
+#include "MessageIds.h"
+#include "Names.h"
+#include "NotePictures.h"
+#include "PlayerStrip.h"
+#include "SongText.h"
+#include "range/NoteOffFinder.h"
+
+using namespace pianoroll;
+
+namespace {
+struct LaneItem {
+  const char* Text;
+  int Controller;  // 128: pitch bend
+};
+constexpr LaneItem kLaneItems[] = {
+    {"Modulation (1)", 1},        {"Breath Control (2)", 2},     {"Foot Control (4)", 4},
+    {"Portamento Time (5)", 5},   {"Main Volume (7)", 7},        {"Balance (8)", 8},
+    {"Panorama (10)", 10},        {"Expression (11)", 11},       {"Sustain (64)", 64},
+    {"Portamento (65)", 65},      {"Sostenuto (66)", 66},        {"Soft Pedal (67)", 67},
+    {"Legato FootSw. (68)", 68},  {"Hold (69)", 69},             {"Sound Variation (70)", 70},
+    {"Harmonic Cont. (71)", 71},  {"Release Time (72)", 72},     {"Attack Time (73)", 73},
+    {"Brightness (74)", 74},      {"Decay Time (75)", 75},       {"Vibrate Rate (76)", 76},
+    {"Vibrate Depth (77)", 77},   {"Vibrate Delay (78)", 78},    {"Sound Ctrl. (79)", 79},
+    {"Portamento Ctrl (84)", 84}, {"Reverb Send (91)", 91},      {"Tremolo Send (92)", 92},
+    {"Chorus Send (93)", 93},     {"Variation Send (94)", 94},   {"Phaser Send (95)", 95},
+    {"Pitch Band", 128}};
+constexpr int kPitchBendItem = 30;
+
+const char* const kGridItems[] = {"free", "Quarter", "8th note", "16th note", "8th 3", "16th 3"};
+
+// The message texts the window sets at creation.
+constexpr int kCaption = 560, kNotesAmount = 561, kTranspose = 562, kGateTime = 563, kCopy = 564,
+              kDelete = 565, kNote = 566, kCopyRange = 567, kCutRange = 568, kQuantize = 569,
+              kAllChannelsHint = 581, kThisChannelHint = 582, kThisAndOtherHint = 583, kUndo = 556,
+              kFrom = 551, kThru = 552, kExecute = 441, kClose = 442;
+
+int64_t RangeNumber(const QString& text) {
+  QString digits = text;
+  digits.remove('-');
+  return digits.toLongLong();
+}
+}  // namespace
+
+TMultiEditDlg::TMultiEditDlg(const TDlgEnv& env, const TWindowPlayerEnv& player, QWidget* parent)
+    : QDialog(parent), env_(env), playerEnv_(player) {
+  setObjectName("TMultiEditDlg");
+  setModal(true);
+  BuildControls();
+  SetCaptions();
+  SetOctave(state_.Octave);
+  ReadBounds();
+  // The window keeps no event index across a change: it re-reads the song.
+  subscription_ = env_.Session->Subscribe([this] {
+    RebuildIndex();
+    if (isVisible()) {
+      CofnijBtn->setEnabled(env_.Session->Song().CanUndo());
+      RebuildMarkers();
+      ChannelChanged();
+    }
+  });
+}
+
+TMultiEditDlg::~TMultiEditDlg() {
+  env_.Session->Unsubscribe(subscription_);
+  WriteBounds();
+}
+
+void TMultiEditDlg::BuildControls() {
+  auto* top = new QVBoxLayout(this);
+  top->setContentsMargins(6, 4, 6, 4);
+  top->setSpacing(3);
+  auto tool = [this](const char* name, QStyle::StandardPixmap icon) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(name);
+    b->setIcon(style()->standardIcon(icon));
+    b->setAutoRaise(true);
+    return b;
+  };
+
+  // Row 1: the commands, the range, the channel, lane, marker and grid choices.
+  auto* row1 = new QHBoxLayout;
+  top->addLayout(row1);
+  KopiujBtn = tool("KopiujBtn", QStyle::SP_FileDialogNewFolder);
+  UsunBtn = tool("UsunBtn", QStyle::SP_TrashIcon);
+  TranspBtn = tool("TranspBtn", QStyle::SP_ArrowUp);
+  GaTimeBtn = tool("GaTimeBtn", QStyle::SP_ArrowRight);
+  QuanBtn = tool("QuanBtn", QStyle::SP_FileDialogListView);
+  CofnijBtn = tool("CofnijBtn", QStyle::SP_ArrowBack);
+  KopZakBtn = tool("KopZakBtn", QStyle::SP_DialogSaveButton);
+  WytZakBtn = tool("WytZakBtn", QStyle::SP_DialogDiscardButton);
+  for (QToolButton* b : {KopiujBtn, UsunBtn, TranspBtn, GaTimeBtn, QuanBtn, CofnijBtn, KopZakBtn, WytZakBtn})
+    row1->addWidget(b);
+  // The editing commands come with the window's editing.
+  for (QToolButton* b : {KopiujBtn, UsunBtn, TranspBtn, GaTimeBtn, QuanBtn, KopZakBtn, WytZakBtn}) b->setEnabled(false);
+  connect(CofnijBtn, &QToolButton::clicked, this, [this] {
+    env_.Session->Undo();
+    CofnijBtn->setEnabled(env_.Session->Song().CanUndo());
+  });
+
+  ZakresGrp = new QGroupBox(this);
+  ZakresGrp->setObjectName("ZakresGrp");
+  auto* range = new QHBoxLayout(ZakresGrp);
+  range->setContentsMargins(4, 0, 4, 2);
+  auto* fromLbl = new QLabel(ZakresGrp);
+  fromLbl->setObjectName("OdLbl");
+  auto* thruLbl = new QLabel(ZakresGrp);
+  thruLbl->setObjectName("DoLbl");
+  OdTaktMsk = new QLineEdit(ZakresGrp);
+  DoTaktMsk = new QLineEdit(ZakresGrp);
+  OdTaktMsk->setObjectName("OdTaktMsk");
+  DoTaktMsk->setObjectName("DoTaktMsk");
+  for (QLineEdit* e : {OdTaktMsk, DoTaktMsk}) {
+    e->setInputMask(QStringLiteral("999-99;_"));
+    e->setFixedWidth(62);
+    e->installEventFilter(this);
+  }
+  OdTaktMsk->setText(QStringLiteral("002-01"));
+  DoTaktMsk->setText(QStringLiteral("003-01"));
+  range->addWidget(fromLbl);
+  range->addWidget(OdTaktMsk);
+  range->addWidget(thruLbl);
+  range->addWidget(DoTaktMsk);
+  row1->addWidget(ZakresGrp);
+
+  ChanelCmb = new QComboBox(this);
+  ChanelCmb->setObjectName("ChanelCmb");
+  for (int c = 1; c <= 16; ++c) ChanelCmb->addItem(QString::asprintf("Channel %02d", c));
+  ControlerCmb = new QComboBox(this);
+  ControlerCmb->setObjectName("ControlerCmb");
+  for (const LaneItem& item : kLaneItems) ControlerCmb->addItem(QString::fromLatin1(item.Text));
+  ControlerCmb->setCurrentIndex(kPitchBendItem);
+  MarkerCmb = new QComboBox(this);
+  MarkerCmb->setObjectName("MarkerCmb");
+  MarkerCmb->setMinimumContentsLength(10);
+  MarkerCmb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  GridCmb = new QComboBox(this);
+  GridCmb->setObjectName("GridCmb");
+  GridCmb->setToolTip(QStringLiteral("Grid note"));
+  for (const char* g : kGridItems) GridCmb->addItem(QString::fromLatin1(g));
+  for (QComboBox* c : {ChanelCmb, ControlerCmb, MarkerCmb, GridCmb}) row1->addWidget(c);
+  row1->addStretch();
+
+  // Row 2: the keyboard with its C labels and the view buttons, the roll.
+  auto* row2 = new QHBoxLayout;
+  row2->setSpacing(2);
+  top->addLayout(row2);
+  auto* left = new QWidget(this);
+  left->setObjectName("KeyboardPnl");
+  constexpr int kLabelWidth = 50;
+  left->setFixedSize(kLabelWidth + 48 + 2, kHeight);
+  KlawImg = new TKeyboardView(state_, left);
+  KlawImg->move(kLabelWidth + 2, 0);
+  KlawImg->Send = [this](const std::vector<uint8_t>& bytes) { env_.Preview(bytes); };
+  auto cLabel = [left](const char* name, int y) {
+    auto* l = new QLabel(left);
+    l->setObjectName(name);
+    l->setGeometry(0, y - 2, kLabelWidth, 14);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+  };
+  // The three C rows stay where they are: the octave moves by whole octaves.
+  C3Lbl = cLabel("C3Lbl", RowY(72, VerticalOffset(-4)));
+  C2Lbl = cLabel("C2Lbl", RowY(60, VerticalOffset(-4)));
+  C1Lbl = cLabel("C1Lbl", RowY(48, VerticalOffset(-4)));
+  auto place = [left](QToolButton* b, int col, int row) {
+    b->setParent(left);
+    b->setGeometry(4 + col * 32, kNoteAreaBottom + 6 + row * 34, 30, 30);
+  };
+  OctvUpBtn = tool("OctvUpBtn", QStyle::SP_ArrowUp);
+  OctvDnBtn = tool("OctvDnBtn", QStyle::SP_ArrowDown);
+  LupaUpBtn = tool("LupaUpBtn", QStyle::SP_ArrowRight);
+  LupaDnBtn = tool("LupaDnBtn", QStyle::SP_ArrowLeft);
+  PionBtn = tool("PionBtn", QStyle::SP_TitleBarUnshadeButton);
+  PoziomBtn = tool("PoziomBtn", QStyle::SP_ArrowForward);
+  OctvUpBtn->setToolTip(QStringLiteral("Octave up"));
+  OctvDnBtn->setToolTip(QStringLiteral("Octave down"));
+  LupaUpBtn->setToolTip(QStringLiteral("Zoom in"));
+  LupaDnBtn->setToolTip(QStringLiteral("Zoom out"));
+  LupaUpBtn->setText(QStringLiteral("+"));
+  LupaDnBtn->setText(QStringLiteral("-"));
+  PionBtn->setText(QStringLiteral("\u2195"));
+  PoziomBtn->setText(QStringLiteral("\u2194"));
+  for (QToolButton* b : {LupaUpBtn, LupaDnBtn, PionBtn, PoziomBtn}) b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  PionBtn->setToolTip(QStringLiteral("Drag: pitch and value"));
+  PoziomBtn->setToolTip(QStringLiteral("Drag: time"));
+  place(OctvUpBtn, 0, 0);
+  place(OctvDnBtn, 0, 1);
+  place(LupaUpBtn, 1, 0);
+  place(LupaDnBtn, 1, 1);
+  place(PionBtn, 2, 0);
+  place(PoziomBtn, 2, 1);
+  for (QToolButton* b : {PionBtn, PoziomBtn}) b->setCheckable(true);
+  auto* dragGroup = new QButtonGroup(this);
+  dragGroup->addButton(PionBtn);
+  dragGroup->addButton(PoziomBtn);
+  PionBtn->setChecked(true);
+  connect(PionBtn, &QToolButton::toggled, this, [this](bool on) { verticalDrag_ = on; });
+  row2->addWidget(left);
+  Ekran = new TPianoRollView(env_.Session->Song(), index_, state_, this);
+  Ekran->Pressed = [this](QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) ShowNoteAt(e->position().toPoint());
+  };
+  row2->addWidget(Ekran, 1);
+  connect(OctvUpBtn, &QToolButton::clicked, this, [this] { OctaveUp(); });
+  connect(OctvDnBtn, &QToolButton::clicked, this, [this] { OctaveDown(); });
+  connect(LupaUpBtn, &QToolButton::clicked, this, [this] { ZoomIn(); });
+  connect(LupaDnBtn, &QToolButton::clicked, this, [this] { ZoomOut(); });
+
+  // Row 3: the scroll bar under the roll.
+  auto* row3 = new QHBoxLayout;
+  top->addLayout(row3);
+  row3->addSpacing(left->width() + row2->spacing());
+  SongPos = new QScrollBar(Qt::Horizontal, this);
+  SongPos->setObjectName("SongPos");
+  SongPos->setSingleStep(48);
+  SongPos->setPageStep(480);
+  SongPos->setRange(0, 0);
+  row3->addWidget(SongPos, 1);
+  connect(SongPos, &QScrollBar::valueChanged, this, [this](int v) {
+    state_.LeftTick = v;
+    Ekran->update();
+  });
+
+  // Row 4: the player, the clicked note, the options, the lane's rescaling,
+  // the channel mode, the note count and Close.
+  auto* row4 = new QHBoxLayout;
+  top->addLayout(row4);
+  auto* playCol = new QVBoxLayout;
+  Player = new TWindowPlayerStrip(this);
+  Player->SetEnv(playerEnv_);
+  Player->CurrentChannel = [this] { return state_.Channel; };
+  playCol->addWidget(Player);
+  auto* checks = new QHBoxLayout;
+  NoteOffChck = new QCheckBox(QStringLiteral("Note Off"), this);
+  NoteOffChck->setObjectName("NoteOffChck");
+  AutoKeybChck = new QCheckBox(QStringLiteral("Auto keyboard range"), this);
+  AutoKeybChck->setObjectName("AutoKeybChck");
+  checks->addWidget(NoteOffChck);
+  checks->addWidget(AutoKeybChck);
+  checks->addStretch();
+  playCol->addLayout(checks);
+  row4->addLayout(playCol);
+  connect(NoteOffChck, &QCheckBox::toggled, this, [this](bool on) {
+    state_.NoteOffs = on;
+    Ekran->update();
+  });
+
+  NutaGrp = new QGroupBox(this);
+  NutaGrp->setObjectName("NutaGrp");
+  auto* nuta = new QGridLayout(NutaGrp);
+  nuta->setContentsMargins(4, 0, 4, 2);
+  nuta->setVerticalSpacing(0);
+  PitchLbl = new QLabel(QStringLiteral("-"), NutaGrp);
+  VelocLbl = new QLabel(QStringLiteral("-"), NutaGrp);
+  GateTimeLbl = new QLabel(QStringLiteral("-"), NutaGrp);
+  NutaImg = new QLabel(NutaGrp);
+  PitchLbl->setObjectName("PitchLbl");
+  VelocLbl->setObjectName("VelocLbl");
+  GateTimeLbl->setObjectName("GateTimeLbl");
+  NutaImg->setObjectName("NutaImg");
+  NutaImg->setFixedSize(30, 44);
+  PitchLbl->setToolTip(QStringLiteral("Pitch"));
+  VelocLbl->setToolTip(QStringLiteral("Velocity"));
+  GateTimeLbl->setToolTip(QStringLiteral("Gate time"));
+  nuta->addWidget(PitchLbl, 0, 0);
+  nuta->addWidget(VelocLbl, 1, 0);
+  nuta->addWidget(GateTimeLbl, 2, 0);
+  nuta->addWidget(NutaImg, 0, 1, 3, 1);
+  NutaGrp->setMinimumWidth(130);
+  row4->addWidget(NutaGrp);
+
+  CCgrp = new QGroupBox(this);
+  CCgrp->setObjectName("CCgrp");
+  auto* cc = new QGridLayout(CCgrp);
+  cc->setContentsMargins(4, 0, 4, 2);
+  cc->setVerticalSpacing(0);
+  MinBar = new QSlider(Qt::Vertical, CCgrp);
+  MaxBar = new QSlider(Qt::Vertical, CCgrp);
+  MinBar->setObjectName("MinBar");
+  MaxBar->setObjectName("MaxBar");
+  for (QSlider* s : {MinBar, MaxBar}) {
+    // -127 at the top, 0 at the bottom: the value is minus the position.
+    s->setRange(-127, 0);
+    s->setInvertedAppearance(true);
+    s->setFixedHeight(44);
+  }
+  MinLbl = new QLabel(QStringLiteral("-"), CCgrp);
+  MaxLbl = new QLabel(QStringLiteral("-"), CCgrp);
+  MinLbl->setObjectName("MinLbl");
+  MaxLbl->setObjectName("MaxLbl");
+  PowiazChck = new QCheckBox(CCgrp);
+  PowiazChck->setObjectName("PowiazChck");
+  PowiazChck->setToolTip(QStringLiteral("Link"));
+  WykonajBtn = new QPushButton(CCgrp);
+  WykonajBtn->setObjectName("WykonajBtn");
+  WykonajBtn->setEnabled(false);
+  cc->addWidget(MinBar, 0, 0, 2, 1);
+  cc->addWidget(MaxBar, 0, 1, 2, 1);
+  cc->addWidget(MinLbl, 0, 2);
+  cc->addWidget(MaxLbl, 1, 2);
+  cc->addWidget(PowiazChck, 0, 3);
+  cc->addWidget(WykonajBtn, 1, 3);
+  row4->addWidget(CCgrp);
+  connect(MinBar, &QSlider::valueChanged, this, [this](int v) { MinLbl->setText(QString::number(-v)); });
+  connect(MaxBar, &QSlider::valueChanged, this, [this](int v) { MaxLbl->setText(QString::number(-v)); });
+
+  auto* modeCol = new QVBoxLayout;
+  VelBtn = new QPushButton(QStringLiteral("Velocity"), this);
+  VelBtn->setObjectName("VelBtn");
+  VoiceBtn = new QPushButton(QStringLiteral("Voice"), this);
+  DrumBtn = new QPushButton(QStringLiteral("Drum"), this);
+  VoiceBtn->setObjectName("VoiceBtn");
+  DrumBtn->setObjectName("DrumBtn");
+  for (QPushButton* b : {VoiceBtn, DrumBtn}) b->setToolTip(QStringLiteral("Channel mode"));
+  // The velocity editor and the channel mode switch come with the window's editing.
+  for (QPushButton* b : {VelBtn, VoiceBtn, DrumBtn}) b->setEnabled(false);
+  DrumBtn->hide();
+  modeCol->addWidget(VelBtn);
+  modeCol->addWidget(VoiceBtn);
+  modeCol->addWidget(DrumBtn);
+  row4->addLayout(modeCol);
+
+  auto* endCol = new QVBoxLayout;
+  auto* count = new QHBoxLayout;
+  Label10 = new QLabel(this);
+  Label10->setObjectName("Label10");
+  NutyLbl = new QLabel(QStringLiteral("0"), this);
+  NutyLbl->setObjectName("NutyLbl");
+  count->addWidget(Label10);
+  count->addWidget(NutyLbl);
+  endCol->addLayout(count);
+  ZamknijBtn = new QPushButton(this);
+  ZamknijBtn->setObjectName("ZamknijBtn");
+  ZamknijBtn->setDefault(true);
+  endCol->addWidget(ZamknijBtn);
+  row4->addStretch();
+  row4->addLayout(endCol);
+  connect(ZamknijBtn, &QPushButton::clicked, this, &QDialog::accept);
+
+  connect(ChanelCmb, &QComboBox::currentIndexChanged, this, [this] {
+    if (isVisible()) ChannelChanged();
+  });
+  connect(ControlerCmb, &QComboBox::currentIndexChanged, this, [this] {
+    if (isVisible()) ControllerChanged();
+  });
+  connect(GridCmb, &QComboBox::currentIndexChanged, this, [this](int i) {
+    state_.GridStep = GridStep(env_.Session->Song().Division, static_cast<Grid>(std::max(0, i)));
+    Ekran->update();
+  });
+  connect(MarkerCmb, &QComboBox::activated, this, [this](int i) {
+    if (Player->Playing() || i < 0 || i >= static_cast<int>(markerTicks_.size())) return;
+    ScrollTo(markerTicks_[static_cast<size_t>(i)]);
+  });
+}
+
+void TMultiEditDlg::SetCaptions() {
+  setWindowTitle(env_.Text(kCaption));
+  const struct {
+    QToolButton* Button;
+    int Caption, Hint;
+  } tools[] = {{KopiujBtn, kCopy, kThisChannelHint},       {UsunBtn, kDelete, kThisAndOtherHint},
+               {TranspBtn, kTranspose, kThisAndOtherHint}, {GaTimeBtn, kGateTime, kThisChannelHint},
+               {QuanBtn, kQuantize, kThisChannelHint},     {CofnijBtn, kUndo, 0},
+               {KopZakBtn, kCopyRange, kAllChannelsHint},  {WytZakBtn, kCutRange, kAllChannelsHint}};
+  for (const auto& t : tools)
+    t.Button->setToolTip(t.Hint ? env_.Text(t.Caption) + QStringLiteral(": ") + env_.Text(t.Hint) : env_.Text(t.Caption));
+  findChild<QLabel*>("OdLbl")->setText(env_.Text(kFrom));
+  findChild<QLabel*>("DoLbl")->setText(env_.Text(kThru));
+  NutaGrp->setTitle(env_.Text(kNote));
+  WykonajBtn->setText(env_.Text(kExecute));
+  ZamknijBtn->setText(env_.Text(kClose));
+  Label10->setText(env_.Text(kNotesAmount));
+}
+
+// ---- showing -------------------------------------------------------------------------
+
+void TMultiEditDlg::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  Prepare();
+}
+
+void TMultiEditDlg::Prepare() {
+  const TGSmid& song = env_.Session->Song();
+  state_.GridStep = GridStep(song.Division, static_cast<Grid>(std::max(0, GridCmb->currentIndex())));
+  if (TakeNewSongFlag && TakeNewSongFlag())
+    state_.TicksPerPixel = std::clamp(song.Division / 40, kMinTicksPerPixel, kMaxTicksPerPixel);
+  for (QLabel* l : {PitchLbl, VelocLbl, GateTimeLbl}) l->setText(QStringLiteral("-"));
+  NutaImg->clear();
+  CofnijBtn->setEnabled(song.CanUndo());
+  RebuildIndex();
+  RebuildMarkers();
+  Player->Sync();
+  ControllerChanged();
+  ChannelChanged();
+  UpdateRangeChord();
+  ScrollTo(state_.LeftTick);
+}
+
+void TMultiEditDlg::RebuildIndex() {
+  const TGSmid& song = env_.Session->Song();
+  index_.Build(song.SongEvents, song.Division);
+}
+
+void TMultiEditDlg::RebuildMarkers() {
+  const TGSmid& song = env_.Session->Song();
+  MarkerCmb->clear();
+  markerTicks_.assign(1, 0);
+  MarkerCmb->addItem(QString::fromStdString(song.Msg(129)));
+  if (song.IsValid) {
+    for (const auto& [i, tick, e] : cell::WithTicks(song.SongEvents)) {
+      if (e.size() < 2 || e[1] != status::Marker) continue;
+      MarkerCmb->addItem(QString::fromStdString(SongTextToUtf8(song, cell::TextBytes(e))));
+      markerTicks_.push_back(tick);
+    }
+  }
+  MarkerCmb->setCurrentIndex(0);
+  const int64_t last = song.IsValid ? index_.LastTick() : 0;
+  SongPos->setMaximum(static_cast<int>(std::min<int64_t>(last, INT_MAX)));
+}
+
+void TMultiEditDlg::ChannelChanged() {
+  const TGSmid& song = env_.Session->Song();
+  state_.Channel = std::max(0, ChanelCmb->currentIndex());
+  Player->ChannelChanged();
+  // One pass gives the channel's note count and lowest key.
+  const std::array<TKeyStats, 128> keys = ChannelKeyStats(song.SongEvents, state_.Channel);
+  int notes = 0, lowest = -1;
+  for (int k = 0; k < 128; ++k) {
+    notes += keys[static_cast<size_t>(k)].NoteOns;
+    if (lowest < 0 && keys[static_cast<size_t>(k)].NoteOns > 0) lowest = k;
+  }
+  NutyLbl->setText(QString::number(notes));
+
+  // Channel mode: the rhythm-part message of the channel before its first note.
+  bool drum = state_.Channel == 9;
+  rhythmPart_ = -1;
+  if (song.IsValid) {
+    for (size_t i = 0; i < song.SongEvents.size(); ++i) {
+      const TEventTab& e = song.SongEvents[i];
+      if (cell::IsNote(e) && cell::Channel(e) == state_.Channel) break;
+      if (!cell::IsSysEx(e)) continue;
+      bool rhythm = false;
+      if (TMidi::GsRhythmPartChannelOf(e, rhythm) == state_.Channel) {
+        rhythmPart_ = static_cast<int>(i);
+        drum = e.size() > 10 && e[10] != 0;
+      }
+    }
+  }
+  DrumBtn->setVisible(drum);
+  VoiceBtn->setVisible(!drum);
+
+  if (AutoKeybChck->isChecked() && lowest >= 0) SetOctave(std::min(0, (lowest + 4) / 12 - 8));
+  LaneStatistics();
+  UpdateRangeChord();
+  Ekran->update();
+}
+
+void TMultiEditDlg::ControllerChanged() {
+  const int item = ControlerCmb->currentIndex();
+  const int controller = item >= 0 && item < static_cast<int>(std::size(kLaneItems)) ? kLaneItems[item].Controller : 128;
+  state_.LaneController = controller;
+  CCgrp->setTitle(controller & 0x80 ? QString() : QStringLiteral("CC-%1").arg(controller));
+  LaneStatistics();
+  Ekran->update();
+}
+
+void TMultiEditDlg::LaneStatistics() {
+  const TGSmid& song = env_.Session->Song();
+  laneLow_ = laneHigh_ = -1;
+  if (song.IsValid && !state_.PitchBendLane()) {
+    for (const TEventTab& e : song.SongEvents) {
+      if (!cell::Is(e, cell::Kind::Controller) || cell::Channel(e) != state_.Channel ||
+          cell::Key(e) != state_.LaneController)
+        continue;
+      const int v = e[3];
+      if (laneLow_ < 0 || v < laneLow_) laneLow_ = v;
+      if (laneHigh_ < 0 || v > laneHigh_) laneHigh_ = v;
+    }
+  }
+  const bool any = laneLow_ >= 0;
+  MinBar->setVisible(any);
+  MaxBar->setVisible(any);
+  if (any) {
+    MinBar->setValue(-laneLow_);
+    MaxBar->setValue(-laneHigh_);
+    MinLbl->setText(QString::number(laneLow_));
+    MaxLbl->setText(QString::number(laneHigh_));
+  } else {
+    MinBar->setValue(-64);
+    MaxBar->setValue(-64);
+    MinLbl->setText(QStringLiteral("-"));
+    MaxLbl->setText(QStringLiteral("-"));
+  }
+  WykonajBtn->setEnabled(false);
+}
+
+// ---- navigation ------------------------------------------------------------------------
+
+void TMultiEditDlg::SetOctave(int octave) {
+  state_.Octave = std::clamp(octave, kMinOctave, kMaxOctave);
+  const QLabel* labels[] = {C1Lbl, C2Lbl, C3Lbl};
+  for (int i = 0; i < 3; ++i)
+    const_cast<QLabel*>(labels[i])->setText(QStringLiteral("C [%1]").arg(CLabelKey(state_.Octave, i)));
+  KlawImg->update();
+  Ekran->update();
+}
+
+void TMultiEditDlg::SetZoom(int ticksPerPixel) {
+  state_.TicksPerPixel = std::clamp(ticksPerPixel, kMinTicksPerPixel, kMaxTicksPerPixel);
+  Ekran->update();
+}
+
+void TMultiEditDlg::ScrollTo(int64_t tick) {
+  const int v = static_cast<int>(std::clamp<int64_t>(tick, 0, SongPos->maximum()));
+  if (SongPos->value() == v) {
+    state_.LeftTick = v;
+    Ekran->update();
+  } else {
+    SongPos->setValue(v);
+  }
+}
+
+bool TMultiEditDlg::ShowNoteAt(QPoint point) {
+  const TGSmid& song = env_.Session->Song();
+  const TEventList& events = song.SongEvents;
+  const int key = KeyAtY(point.y(), state_.VerticalOffset());
+  if (key < 0 || point.y() > kLastRowY + kRowHeight || !index_.Fits(events)) return false;
+  // A note head is 10 pixels wide from its tick's x.
+  const int64_t from = state_.TickAt(point.x() - 9), to = state_.TickAt(point.x() + 1);
+  const TSongPositionIndex::TPos at = index_.FirstAtOrAfter(events, from);
+  int found = -1;
+  int64_t foundTick = 0, tick = at.Tick;
+  for (size_t i = at.Index; i < events.size(); ++i) {
+    if (i != at.Index) tick += events[i][0];
+    if (tick >= to) break;
+    const TEventTab& e = events[i];
+    if (cell::IsNoteOn(e) && cell::Channel(e) == state_.Channel && cell::Key(e) == key) {
+      found = static_cast<int>(i);
+      foundTick = tick;
+    }
+  }
+  if (found < 0) return false;
+  const TEventTab& on = events[static_cast<size_t>(found)];
+  PitchLbl->setText(QStringLiteral("%1 [%2]").arg(QString::fromLatin1(NoteName(key))).arg(key));
+  VelocLbl->setText(QString::number(cell::Value(on)));
+  const int off = NoteOffAfter(events, found);
+  if (off < 0) {
+    GateTimeLbl->setText(QStringLiteral("-"));
+    NutaImg->clear();
+    return true;
+  }
+  int64_t gate = 0;
+  for (int i = found + 1; i <= off; ++i) gate += events[static_cast<size_t>(i)][0];
+  (void)foundTick;
+  GateTimeLbl->setText(QString::number(gate));
+  NutaImg->setPixmap(NotePicture(NotePictureName(static_cast<int>(std::min<int64_t>(gate, INT_MAX)), song.Division), 40));
+  return true;
+}
+
+// ---- range fields -----------------------------------------------------------------------
+
+bool TMultiEditDlg::eventFilter(QObject* watched, QEvent* event) {
+  auto* field = qobject_cast<QLineEdit*>(watched);
+  if (field && (field == OdTaktMsk || field == DoTaktMsk)) {
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      // Backspace and "." move through the mask instead of changing it.
+      if (key->key() == Qt::Key_Backspace) {
+        field->cursorBackward(false);
+        return true;
+      }
+      if (key->text() == QStringLiteral(".")) {
+        field->cursorForward(false);
+        return true;
+      }
+    } else if (event->type() == QEvent::FocusIn) {
+      rangeBefore_ = field->text();
+    } else if (event->type() == QEvent::FocusOut) {
+      RangeLeft(field);
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TMultiEditDlg::RangeLeft(QLineEdit* field) {
+  if (!field->hasAcceptableInput()) field->setText(rangeBefore_);
+  const bool fromField = field == OdTaktMsk;
+  if (RangeNumber(DoTaktMsk->text()) < RangeNumber(OdTaktMsk->text())) {
+    if (fromField)
+      DoTaktMsk->setText(OdTaktMsk->text());
+    else
+      OdTaktMsk->setText(DoTaktMsk->text());
+  }
+  UpdateRangeChord();
+}
+
+void TMultiEditDlg::UpdateRangeChord() {
+  const TGSmid& song = env_.Session->Song();
+  if (!song.IsValid) {
+    ZakresGrp->setTitle(QString());
+    return;
+  }
+  auto tickOf = [&song](const QString& text) {
+    const TBarBeatText bb = ParseBarBeatText(text.toStdString());
+    return song.BarBeatToTick(std::max<int64_t>(1, bb.Bar), std::max<int64_t>(1, bb.Beat));
+  };
+  std::string name;
+  song.RangeChordName(tickOf(OdTaktMsk->text()), tickOf(DoTaktMsk->text()), state_.Channel, name);
+  ZakresGrp->setTitle(QString::fromStdString(name));
+}
+
+// ---- the player ----------------------------------------------------------------------------
+
+void TMultiEditDlg::OnPlayerNote(int code, int param) {
+  Player->OnNote(code, param);
+  const TGSmid& song = env_.Session->Song();
+  if (code == static_cast<int>(PlayerNote::BeatDenominator)) {
+    const int e = param;
+    const int64_t beat = e < 3 ? int64_t{song.Division} << std::min(2 - e, 2) : int64_t{song.Division} >> std::min(e - 2, 30);
+    followTick_ += previousBeat_ > 0 ? previousBeat_ : beat;
+    previousBeat_ = beat;
+    if (isVisible()) ScrollTo(followTick_);
+  } else if (code == static_cast<int>(PlayerNote::StartBarBeat)) {
+    const int64_t tick = song.BarBeatToTick(param >> 16, param & 0xFFFF);
+    followTick_ = std::max<int64_t>(0, tick);
+    previousBeat_ = 0;
+    ScrollTo(followTick_);
+  }
+}
+
+void TMultiEditDlg::keyPressEvent(QKeyEvent* e) {
+  // Enter in a field closes nothing: only Esc and the Close button do.
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() != ZamknijBtn) return;
+  QDialog::keyPressEvent(e);
+}
+
+// ---- window bounds ---------------------------------------------------------------------------
+
+void TMultiEditDlg::ReadBounds() {
+  setMinimumWidth(740);
+  setMinimumHeight(std::max(608, minimumSizeHint().height()));
+  setMaximumHeight(std::max(670, minimumSizeHint().height()));
+  resize(1000, minimumHeight());
+  QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
+  const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->virtualGeometry()
+                                                        : QRect(0, 0, 1280, 1024);
+  QPoint at = pos();
+  QSize size = this->size();
+  if (s.contains("meTop")) at.setY(s.value("meTop").toInt());
+  if (s.contains("meLeft")) at.setX(s.value("meLeft").toInt());
+  if (s.contains("meWidth")) size.setWidth(s.value("meWidth").toInt());
+  if (s.contains("meHeight")) size.setHeight(s.value("meHeight").toInt());
+  // A window left on a screen that is gone comes back near the corner.
+  if (at.x() > screen.width() * 9 / 10) at.setX(10);
+  if (at.y() > screen.height() * 9 / 10) at.setY(10);
+  if (s.contains("meTop") || s.contains("meLeft")) move(at);
+  resize(size);
+}
+
+void TMultiEditDlg::WriteBounds() const {
+  QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
+  s.setValue("meTop", y());
+  s.setValue("meLeft", x());
+  s.setValue("meWidth", width());
+  s.setValue("meHeight", height());
+}
+
+// ---- the main window's side -------------------------------------------------------------------
+
+void T_MainWindow::ConnectMultiEdit() {
+  TDlgEnv env;
+  env.Session = &Session;
+  env.Msg = [this](int n) { return Msg(n); };
+  env.Send = [this](const std::vector<uint8_t>& bytes) {
+    if (SendMidi) SendMidi(bytes);
+  };
+  env.IsPlaying = [this] { return IsPlaying(); };
+  env.StopAndWait = [this] { StopAndWait(); };
+  TWindowPlayerEnv player;
+  player.Player = &Session.Player();
+  player.AskMain = [this](int code, const TRelayReply& reply) {
+    if (PlayerStrip) PlayerStrip->Relay(code, reply);
+  };
+  MultiEditDlg = new TMultiEditDlg(env, player, this);
+  MultiEditDlg->TakeNewSongFlag = [this] {
+    const bool flag = NewSongFlag;
+    NewSongFlag = false;
+    return flag;
+  };
+  MultiEditMnu->setEnabled(true);
+  connect(MultiEditMnu, &QAction::triggered, this, [this] {
+    if (!SongEngine.IsValid) return;
+    MultiEditDlg->Follow(PlayerStrip);
+    MultiEditDlg->exec();
+    RefreshPage();
+  });
+}
+
+void TMultiEditDlg::Follow(TPlayerStrip* strip) {
+  if (strip == followed_) return;
+  if (followed_) disconnect(followed_, nullptr, this, nullptr);
+  followed_ = strip;
+  if (strip) connect(strip, &TPlayerStrip::Noted, this, &TMultiEditDlg::OnPlayerNote);
+}

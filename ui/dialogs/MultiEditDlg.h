@@ -1,0 +1,126 @@
+// The multi-editor: one channel of the song as a piano roll that follows the
+// player and drives it.  The window keeps its channel, lane controller, grid,
+// zoom, octave, range fields and drag mode between showings.  It holds no
+// song data of its own: it paints from the song through its position index,
+// rebuilt at every change of the song, and changes the song only through the
+// session.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "DialogConventions.h"
+#include "PianoRollView.h"
+#include "SongPositionIndex.h"
+#include "WindowPlayerStrip.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QSlider;
+class QToolButton;
+class TPlayerStrip;
+
+class TMultiEditDlg : public QDialog {
+  Q_OBJECT
+ public:
+  TMultiEditDlg(const TDlgEnv& env, const TWindowPlayerEnv& player, QWidget* parent = nullptr);
+  ~TMultiEditDlg() override;
+
+  // The main window's flag after a song was opened or validated: the zoom
+  // starts from the song's division then.  Returns the flag and clears it.
+  std::function<bool()> TakeNewSongFlag;
+
+  // A notification of the player or an answer of the main window.
+  void OnPlayerNote(int code, int param);
+  // Follows the player through the main window's strip (null: none).
+  void Follow(TPlayerStrip* strip);
+
+  // --- state ----------------------------------------------------------------------
+  const TPianoRollState& View() const { return state_; }
+  int Channel() const { return state_.Channel; }
+  int LaneController() const { return state_.LaneController; }
+  int64_t FollowTick() const { return followTick_; }
+  const std::vector<int64_t>& MarkerTicks() const { return markerTicks_; }
+  // Index of the channel's rhythm-part message, -1 when none.
+  int RhythmPartIndex() const { return rhythmPart_; }
+  bool VerticalDrag() const { return verticalDrag_; }
+
+  // --- controls (objectName = member name) ------------------------------------------
+  QToolButton *KopiujBtn = nullptr, *UsunBtn = nullptr, *TranspBtn = nullptr, *GaTimeBtn = nullptr,
+              *QuanBtn = nullptr, *CofnijBtn = nullptr, *KopZakBtn = nullptr, *WytZakBtn = nullptr;
+  QGroupBox* ZakresGrp = nullptr;
+  QLineEdit *OdTaktMsk = nullptr, *DoTaktMsk = nullptr;
+  QComboBox *ChanelCmb = nullptr, *ControlerCmb = nullptr, *MarkerCmb = nullptr, *GridCmb = nullptr;
+  TPianoRollView* Ekran = nullptr;
+  TKeyboardView* KlawImg = nullptr;
+  QLabel *C1Lbl = nullptr, *C2Lbl = nullptr, *C3Lbl = nullptr;
+  QToolButton *OctvUpBtn = nullptr, *OctvDnBtn = nullptr, *PionBtn = nullptr, *PoziomBtn = nullptr,
+              *LupaDnBtn = nullptr, *LupaUpBtn = nullptr;
+  QScrollBar* SongPos = nullptr;
+  QGroupBox* NutaGrp = nullptr;
+  QLabel *PitchLbl = nullptr, *VelocLbl = nullptr, *GateTimeLbl = nullptr, *NutaImg = nullptr;
+  QCheckBox *NoteOffChck = nullptr, *AutoKeybChck = nullptr;
+  QGroupBox* CCgrp = nullptr;
+  QSlider *MinBar = nullptr, *MaxBar = nullptr;
+  QLabel *MinLbl = nullptr, *MaxLbl = nullptr;
+  QCheckBox* PowiazChck = nullptr;
+  QPushButton* WykonajBtn = nullptr;
+  QPushButton *VelBtn = nullptr, *VoiceBtn = nullptr, *DrumBtn = nullptr;
+  QLabel *Label10 = nullptr, *NutyLbl = nullptr;
+  TWindowPlayerStrip* Player = nullptr;  // PlayMainBtn, PlayFromBtn, TaktEdit, ...
+  QPushButton* ZamknijBtn = nullptr;
+
+  // --- navigation ---------------------------------------------------------------------
+  void SetOctave(int octave);
+  void OctaveUp() { if (state_.Octave < 0) SetOctave(state_.Octave + 1); }
+  void OctaveDown() { if (state_.Octave >= -7) SetOctave(state_.Octave - 1); }
+  void ZoomOut() { if (state_.TicksPerPixel < pianoroll::kMaxTicksPerPixel) SetZoom(state_.TicksPerPixel + 1); }
+  void ZoomIn() { if (state_.TicksPerPixel > pianoroll::kMinTicksPerPixel) SetZoom(state_.TicksPerPixel - 1); }
+  void SetZoom(int ticksPerPixel);
+  // Shows the note whose head is at a point of the roll in the note group;
+  // false when no note of the channel is there.
+  bool ShowNoteAt(QPoint point);
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void SetCaptions();
+  void Prepare();  // what every showing does
+  void RebuildIndex();
+  void RebuildMarkers();
+  void ChannelChanged();
+  void ControllerChanged();
+  void LaneStatistics();
+  void RangeLeft(QLineEdit* field);
+  void UpdateRangeChord();
+  void ScrollTo(int64_t tick);
+  void ReadBounds();
+  void WriteBounds() const;
+
+  TDlgEnv env_;
+  TWindowPlayerEnv playerEnv_;
+  TSongPositionIndex index_;
+  TPianoRollState state_;
+  int subscription_ = 0;
+  std::vector<int64_t> markerTicks_;
+  int rhythmPart_ = -1;
+  int laneLow_ = -1, laneHigh_ = -1;
+  int64_t followTick_ = 0;
+  int64_t previousBeat_ = 0;
+  bool verticalDrag_ = true;
+  QString rangeBefore_;
+  QPointer<TPlayerStrip> followed_;
+};
