@@ -75,20 +75,17 @@ TMultiEditDlg::TMultiEditDlg(const TDlgEnv& env, const TWindowPlayerEnv& player,
   SetCaptions();
   SetOctave(state_.Octave);
   ReadBounds();
-  // The window keeps no event index across a change: it re-reads the song.
-  subscription_ = env_.Session->Subscribe([this] {
-    RebuildIndex();
-    if (isVisible()) {
-      CofnijBtn->setEnabled(env_.Session->Song().CanUndo());
-      RebuildMarkers();
-      ChannelChanged();
-    }
-  });
 }
 
-TMultiEditDlg::~TMultiEditDlg() {
-  env_.Session->Unsubscribe(subscription_);
-  WriteBounds();
+TMultiEditDlg::~TMultiEditDlg() { WriteBounds(); }
+
+void TMultiEditDlg::SongChanged() {
+  // The window keeps no event index across a change: it re-reads the song.
+  RebuildIndex();
+  if (!isVisible()) return;
+  CofnijBtn->setEnabled(env_.Session->Song().CanUndo());
+  RebuildMarkers();
+  ChannelChanged();
 }
 
 void TMultiEditDlg::BuildControls() {
@@ -713,6 +710,8 @@ void T_MainWindow::ConnectMultiEdit() {
     NewSongFlag = false;
     return flag;
   };
+  // The session's "song changed", as the main window passes it on.
+  connect(this, &T_MainWindow::SongChanged, MultiEditDlg, &TMultiEditDlg::SongChanged);
   MultiEditMnu->setEnabled(true);
   connect(MultiEditMnu, &QAction::triggered, this, [this] {
     if (!SongEngine.IsValid) return;

@@ -41,6 +41,8 @@ class TMultiEditDlg : public QDialog {
 
   // A notification of the player or an answer of the main window.
   void OnPlayerNote(int code, int param);
+  // After every change of the song (the session's notification).
+  void SongChanged();
   // Follows the player through the main window's strip (null: none).
   void Follow(TPlayerStrip* strip);
 
@@ -114,7 +116,6 @@ class TMultiEditDlg : public QDialog {
   TWindowPlayerEnv playerEnv_;
   TSongPositionIndex index_;
   TPianoRollState state_;
-  int subscription_ = 0;
   std::vector<int64_t> markerTicks_;
   int rhythmPart_ = -1;
   int laneLow_ = -1, laneHigh_ = -1;
