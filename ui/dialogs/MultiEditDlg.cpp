@@ -660,9 +660,12 @@ void TMultiEditDlg::keyPressEvent(QKeyEvent* e) {
 // ---- window bounds ---------------------------------------------------------------------------
 
 void TMultiEditDlg::ReadBounds() {
-  setMinimumWidth(740);
-  setMinimumHeight(std::max(608, minimumSizeHint().height()));
-  setMaximumHeight(std::max(670, minimumSizeHint().height()));
+  // The form's limits, unless the controls need more (a larger font).
+  layout()->activate();
+  const QSize need = layout()->minimumSize();
+  setMinimumWidth(std::max(740, need.width()));
+  setMinimumHeight(std::max(608, need.height()));
+  setMaximumHeight(std::max(670, need.height()));
   resize(1000, minimumHeight());
   QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
   const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->virtualGeometry()
