@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QSlider>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -399,6 +400,8 @@ void TMultiEditDlg::SetCaptions() {
 
 void TMultiEditDlg::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
+  // After the first show the controls have their real sizes.
+  QTimer::singleShot(0, this, [this] { KeepFormLimits(); });
   Prepare();
 }
 
@@ -660,12 +663,7 @@ void TMultiEditDlg::keyPressEvent(QKeyEvent* e) {
 // ---- window bounds ---------------------------------------------------------------------------
 
 void TMultiEditDlg::ReadBounds() {
-  // The form's limits, unless the controls need more (a larger font).
-  layout()->activate();
-  const QSize need = layout()->minimumSize();
-  setMinimumWidth(std::max(740, need.width()));
-  setMinimumHeight(std::max(608, need.height()));
-  setMaximumHeight(std::max(670, need.height()));
+  KeepFormLimits();
   resize(1000, minimumHeight());
   QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
   const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->virtualGeometry()
@@ -681,6 +679,17 @@ void TMultiEditDlg::ReadBounds() {
   if (at.y() > screen.height() * 9 / 10) at.setY(10);
   if (s.contains("meTop") || s.contains("meLeft")) move(at);
   resize(size);
+}
+
+void TMultiEditDlg::KeepFormLimits() {
+  // The form's limits (740 wide, 608 to 670 high), unless the controls need
+  // more: the layout keeps the window at least as large as they need, which
+  // is known for sure only once they are polished.
+  layout()->setSizeConstraint(QLayout::SetMinimumSize);
+  layout()->activate();
+  const QSize need = layout()->minimumSize();
+  setMinimumSize(std::max(740, need.width()), std::max(608, need.height()));
+  setMaximumHeight(std::max(670, need.height()));
 }
 
 void TMultiEditDlg::WriteBounds() const {

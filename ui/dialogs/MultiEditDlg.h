@@ -110,6 +110,7 @@ class TMultiEditDlg : public QDialog {
   void UpdateRangeChord();
   void ScrollTo(int64_t tick);
   void ReadBounds();
+  void KeepFormLimits();
   void WriteBounds() const;
 
   TDlgEnv env_;
