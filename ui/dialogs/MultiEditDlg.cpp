@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -103,6 +104,7 @@ void TMultiEditDlg::BuildControls() {
 
   // Row 1: the commands, the range, the channel, lane, marker and grid choices.
   auto* row1 = new QHBoxLayout;
+  row1->setSpacing(2);
   top->addLayout(row1);
   KopiujBtn = tool("KopiujBtn", QStyle::SP_FileDialogNewFolder);
   UsunBtn = tool("UsunBtn", QStyle::SP_TrashIcon);
@@ -112,8 +114,15 @@ void TMultiEditDlg::BuildControls() {
   CofnijBtn = tool("CofnijBtn", QStyle::SP_ArrowBack);
   KopZakBtn = tool("KopZakBtn", QStyle::SP_DialogSaveButton);
   WytZakBtn = tool("WytZakBtn", QStyle::SP_DialogDiscardButton);
-  for (QToolButton* b : {KopiujBtn, UsunBtn, TranspBtn, GaTimeBtn, QuanBtn, CofnijBtn, KopZakBtn, WytZakBtn})
-    row1->addWidget(b);
+  // Two rows of four keep the form within its minimum width.
+  auto* commands = new QGridLayout;
+  commands->setSpacing(0);
+  int n = 0;
+  for (QToolButton* b : {KopiujBtn, UsunBtn, TranspBtn, GaTimeBtn, QuanBtn, CofnijBtn, KopZakBtn, WytZakBtn}) {
+    commands->addWidget(b, n / 4, n % 4);
+    ++n;
+  }
+  row1->addLayout(commands);
   // The editing commands come with the window's editing.
   for (QToolButton* b : {KopiujBtn, UsunBtn, TranspBtn, GaTimeBtn, QuanBtn, KopZakBtn, WytZakBtn}) b->setEnabled(false);
   connect(CofnijBtn, &QToolButton::clicked, this, [this] {
@@ -135,7 +144,7 @@ void TMultiEditDlg::BuildControls() {
   DoTaktMsk->setObjectName("DoTaktMsk");
   for (QLineEdit* e : {OdTaktMsk, DoTaktMsk}) {
     e->setInputMask(QStringLiteral("999-99;_"));
-    e->setFixedWidth(62);
+    e->setFixedWidth(56);
     e->installEventFilter(this);
   }
   OdTaktMsk->setText(QStringLiteral("002-01"));
@@ -155,13 +164,22 @@ void TMultiEditDlg::BuildControls() {
   ControlerCmb->setCurrentIndex(kPitchBendItem);
   MarkerCmb = new QComboBox(this);
   MarkerCmb->setObjectName("MarkerCmb");
-  MarkerCmb->setMinimumContentsLength(10);
-  MarkerCmb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   GridCmb = new QComboBox(this);
   GridCmb->setObjectName("GridCmb");
   GridCmb->setToolTip(QStringLiteral("Grid note"));
   for (const char* g : kGridItems) GridCmb->addItem(QString::fromLatin1(g));
-  for (QComboBox* c : {ChanelCmb, ControlerCmb, MarkerCmb, GridCmb}) row1->addWidget(c);
+  // The combos give way down to the form's minimum width; their lists show
+  // the whole texts.
+  const struct {
+    QComboBox* Combo;
+    int Chars;
+  } combos[] = {{ChanelCmb, 5}, {ControlerCmb, 6}, {MarkerCmb, 4}, {GridCmb, 4}};
+  for (const auto& c : combos) {
+    c.Combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c.Combo->setMinimumContentsLength(c.Chars);
+    c.Combo->view()->setMinimumWidth(c.Combo->view()->sizeHintForColumn(0) + 24);
+    row1->addWidget(c.Combo, c.Combo == MarkerCmb ? 2 : 1);
+  }
   row1->addStretch();
 
   // Row 2: the keyboard with its C labels and the view buttons, the roll.
