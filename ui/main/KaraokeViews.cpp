@@ -100,6 +100,7 @@ TRolkaBox::TRolkaBox(TKaraokePage& page, QWidget* parent) : QWidget(parent), pag
   setObjectName("RolkaBox");
   setFixedHeight(75);
   setMouseTracking(false);
+  connect(&page.Window(), &T_MainWindow::SongChanged, this, [this] { indexStale_ = true; });
 }
 
 void TRolkaBox::paintEvent(QPaintEvent*) {
@@ -170,8 +171,15 @@ void TRolkaBox::paintEvent(QPaintEvent*) {
   };
   std::vector<Syllable> syllables;
   const int shown = page_.ShownChannel();
-  for (const auto& [i, tick, e] : cell::WithTicks(song.SongEvents)) {
-    if (tick < first) continue;
+  if (indexStale_ || !index_.Fits(song.SongEvents)) {
+    index_.Build(song.SongEvents, song.Division);
+    indexStale_ = false;
+  }
+  const TSongPositionIndex::TPos at = index_.FirstAtOrAfter(song.SongEvents, first);
+  int64_t tick = at.Tick;
+  for (size_t i = at.Index; i < song.SongEvents.size(); ++i) {
+    const TEventTab& e = song.SongEvents[i];
+    if (i != at.Index) tick += e[0];
     if (tick > last) break;
     const int x = static_cast<int>((tick - first) / zoom);
     if (cell::IsNoteOn(e) && cell::Channel(e) == shown) {
@@ -186,7 +194,7 @@ void TRolkaBox::paintEvent(QPaintEvent*) {
       p.drawText(QPoint(x, h + (h - fontHeight) / 2 + fontHeight), KeyName(e));
     } else if (e[1] == status::Lyric) {
       std::string text;
-      for (size_t i = 3; i < e.size(); ++i) text.push_back(static_cast<char>(e[i]));
+      for (size_t k = 3; k < e.size(); ++k) text.push_back(static_cast<char>(e[k]));
       syllables.push_back({x, page_.ToScreen(text).replace('\r', QChar(0x2022))});
     }
   }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "SongPositionIndex.h"
+
 class TKaraokePage;
 
 // The sung text, five lines a page, the current syllable inverted.
@@ -35,6 +37,10 @@ class TRolkaBox : public QWidget {
 
  private:
   TKaraokePage& page_;
+  // Finds the first event of the view without a walk from the song's start;
+  // built again after every change of the song.
+  TSongPositionIndex index_;
+  bool indexStale_ = true;
   // A drag of a key signature or a lyric, or a sounding note.
   enum class Drag { None, KeySignature, Lyric, Note } drag_ = Drag::None;
   int dragIndex_ = -1;
