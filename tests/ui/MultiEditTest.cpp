@@ -116,6 +116,20 @@ class MultiEditTest : public QObject {
     QCOMPARE(d.View().TicksPerPixel, 2);
   }
 
+  // A division too small for the grid's fraction still gets a grid of one
+  // tick: the roll paints and comes back.
+  void smallDivisionGridPaints() {
+    SongBuilder song(5);
+    for (int beat = 0; beat < 40; ++beat) song.note(beat * 5, 60, 100, 2);
+    Shell s(song);
+    TMultiEditDlg& d = *s.dlg;
+    d.show();
+    d.GridCmb->setCurrentIndex(static_cast<int>(pianoroll::Grid::SixteenthTriplet));
+    QCOMPARE(d.View().GridStep, int64_t{1});
+    const QImage shot = d.Ekran->grab().toImage();
+    QCOMPARE(shot.height(), pianoroll::kHeight);
+  }
+
   void choosingAMarkerScrollsToIt() {
     SongBuilder song;
     for (int bar = 0; bar < 20; ++bar) song.note(bar * 1920, 60, 100, 480);

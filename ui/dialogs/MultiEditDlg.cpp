@@ -542,9 +542,8 @@ void TMultiEditDlg::LaneStatistics() {
 
 void TMultiEditDlg::SetOctave(int octave) {
   state_.Octave = std::clamp(octave, kMinOctave, kMaxOctave);
-  const QLabel* labels[] = {C1Lbl, C2Lbl, C3Lbl};
-  for (int i = 0; i < 3; ++i)
-    const_cast<QLabel*>(labels[i])->setText(QStringLiteral("C [%1]").arg(CLabelKey(state_.Octave, i)));
+  QLabel* const labels[] = {C1Lbl, C2Lbl, C3Lbl};
+  for (int i = 0; i < 3; ++i) labels[i]->setText(QStringLiteral("C [%1]").arg(CLabelKey(state_.Octave, i)));
   KlawImg->update();
   Ekran->update();
 }
@@ -573,15 +572,13 @@ bool TMultiEditDlg::ShowNoteAt(QPoint point) {
   const int64_t from = state_.TickAt(point.x() - 9), to = state_.TickAt(point.x() + 1);
   const TSongPositionIndex::TPos at = index_.FirstAtOrAfter(events, from);
   int found = -1;
-  int64_t foundTick = 0, tick = at.Tick;
+  int64_t tick = at.Tick;
   for (size_t i = at.Index; i < events.size(); ++i) {
     if (i != at.Index) tick += events[i][0];
     if (tick >= to) break;
     const TEventTab& e = events[i];
-    if (cell::IsNoteOn(e) && cell::Channel(e) == state_.Channel && cell::Key(e) == key) {
-      found = static_cast<int>(i);
-      foundTick = tick;
-    }
+    // The head drawn last, on top, is the one clicked.
+    if (cell::IsNoteOn(e) && cell::Channel(e) == state_.Channel && cell::Key(e) == key) found = static_cast<int>(i);
   }
   if (found < 0) return false;
   const TEventTab& on = events[static_cast<size_t>(found)];
@@ -595,7 +592,6 @@ bool TMultiEditDlg::ShowNoteAt(QPoint point) {
   }
   int64_t gate = 0;
   for (int i = found + 1; i <= off; ++i) gate += events[static_cast<size_t>(i)][0];
-  (void)foundTick;
   GateTimeLbl->setText(QString::number(gate));
   NutaImg->setPixmap(NotePicture(NotePictureName(static_cast<int>(std::min<int64_t>(gate, INT_MAX)), song.Division), 40));
   return true;
