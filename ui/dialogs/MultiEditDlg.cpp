@@ -31,6 +31,7 @@
 #include "NotePictures.h"
 #include "PlayerStrip.h"
 #include "SongText.h"
+#include "VocoderDlg.h"
 #include "range/NoteOffFinder.h"
 
 using namespace pianoroll;
@@ -717,20 +718,12 @@ void TMultiEditDlg::WriteBounds() const {
 // ---- the main window's side -------------------------------------------------------------------
 
 void T_MainWindow::ConnectMultiEdit() {
-  TDlgEnv env;
-  env.Session = &Session;
-  env.Msg = [this](int n) { return Msg(n); };
-  env.Send = [this](const std::vector<uint8_t>& bytes) {
-    if (SendMidi) SendMidi(bytes);
-  };
-  env.IsPlaying = [this] { return IsPlaying(); };
-  env.StopAndWait = [this] { StopAndWait(); };
   TWindowPlayerEnv player;
   player.Player = &Session.Player();
   player.AskMain = [this](int code, const TRelayReply& reply) {
     if (PlayerStrip) PlayerStrip->Relay(code, reply);
   };
-  MultiEditDlg = new TMultiEditDlg(env, player, this);
+  MultiEditDlg = new TMultiEditDlg(DialogEnv(), player, this);
   MultiEditDlg->TakeNewSongFlag = [this] {
     const bool flag = NewSongFlag;
     NewSongFlag = false;
@@ -738,13 +731,17 @@ void T_MainWindow::ConnectMultiEdit() {
   };
   // The session's "song changed", as the main window passes it on.
   connect(this, &T_MainWindow::SongChanged, MultiEditDlg, &TMultiEditDlg::SongChanged);
-  MultiEditMnu->setEnabled(true);
-  connect(MultiEditMnu, &QAction::triggered, this, [this] {
+  // Other windows open it on a channel of theirs (-1: the one it shows).
+  auto open = [this](int channel) {
     if (!SongEngine.IsValid) return;
+    if (channel >= 0 && channel < 16) MultiEditDlg->ChanelCmb->setCurrentIndex(channel);
     MultiEditDlg->Follow(PlayerStrip);
     MultiEditDlg->exec();
     RefreshPage();
-  });
+  };
+  MultiEditMnu->setEnabled(true);
+  connect(MultiEditMnu, &QAction::triggered, this, [open] { open(-1); });
+  if (VocoderDlg) VocoderDlg->OpenMultiEditor = open;
 }
 
 void TMultiEditDlg::Follow(TPlayerStrip* strip) {
