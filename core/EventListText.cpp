@@ -9,6 +9,7 @@
 #include "Names.h"
 #include "Cp1250.h"
 #include "SongText.h"
+#include "SysExDef.h"
 
 namespace evlist {
 namespace {
@@ -74,50 +75,6 @@ std::string GsPartLabel(const TEventTab& e) {
   return {};
 }
 
-namespace {
-std::string RolandName(const TEventTab& e, const TIniFile* def) {
-  const int n = DataCount(e);
-  std::string section = "TmpStr1", key = "TmpStr2", prefix;
-  if (n > 9) {
-    section = Hex2(D(e, 2)) + Hex2(D(e, 3));
-    const int d4 = D(e, 4), d5 = D(e, 5), d6 = D(e, 6);
-    if (d4 == 0x40 && d5 >= 0x10 && d5 <= 0x4F) {
-      key = Hex2(n) + kHex[d5 >> 4] + "N" + Hex2(d6);
-    } else if (d4 == 0x40) {
-      key = Hex2(n) + Hex2(d5) + Hex2(d6);
-    } else if (d4 == 0x41 && n == 10) {
-      key = Hex2(n) + Hex2(d5) + "RR";
-      prefix = "Drum " + std::to_string(d6) + ": ";
-    } else if (d4 == 0x41 && n == 21) {
-      key = Hex2(n) + Hex2(d5) + Hex2(d6);
-    }
-  }
-  const std::string fallback = "System Exclusive of Roland";
-  const std::string value = def ? def->ReadString(section, key, fallback) : fallback;
-  const size_t colon = value.find(':');
-  if (colon == std::string::npos) return prefix + value;
-  const std::string name = value.substr(0, colon + 1);
-  const std::string format = value.substr(colon + 1, 30);
-  // Value bytes: from d7 up to the byte before the checksum (the last two are checksum, F7).
-  std::string hex;
-  if (n > 9)
-    for (int k = 7; k <= n - 3; ++k) hex += Hex2(D(e, k));
-  std::string shown;
-  if (format.find('*') != std::string::npos) {
-    if (def) shown = def->ReadString(format, hex, "");
-  } else if (hex.size() == 2) {
-    int v = D(e, 7);
-    if (format.find('-') != std::string::npos) v -= 64;
-    shown = std::to_string(v);
-  } else if (hex.size() == 4) {
-    int v = (D(e, 7) & 0x7F) * 128 + (D(e, 8) & 0x7F);
-    if (format.find('-') != std::string::npos) v -= 8192;
-    shown = std::to_string(v);
-  }
-  return prefix + name + shown;
-}
-}  // namespace
-
 std::string SysExName(const TEventTab& e, const TIniFile* sysexDef) {
   const int n = DataCount(e);
   switch (TMidi::ClassifySysEx(e)) {
@@ -144,7 +101,7 @@ std::string SysExName(const TEventTab& e, const TIniFile* sysexDef) {
       if (n == 14) return "Universal Global Reverb";
       if (n == 20) return "Universal Global Chorus";
       return "Universal Real Time Messages";
-    case 3: return RolandName(e, sysexDef);
+    case 3: return sysex::RolandName(e, sysexDef);
     default: return "System Exclusive";
   }
 }

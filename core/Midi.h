@@ -136,6 +136,9 @@ class TMidi : public TRdzen {
   // --- System Exclusive --------------------------------------------------------
   static int ClassifySysEx(const TEventTab& e);
   static void FixRolandChecksum(TEventTab& e);
+  // FixRolandChecksum on every SysEx of the song in one pass; returns how
+  // many checksums it changed.
+  int FixRolandChecksums();
   // Channel 0-15 that a GS "use for rhythm part" message names, else 255.
   int GsRhythmPartChannel(int index) const;
   // The same for one event; `rhythm` tells whether it makes the channel a

@@ -42,6 +42,20 @@ void TMidi::FixRolandChecksum(TEventTab& e) {
   e[3 + n - 2] = (128 - sum % 128) % 128;
 }
 
+int TMidi::FixRolandChecksums() {
+  if (!IsValid) return 0;
+  int changed = 0;
+  for (TEventTab& e : SongEvents) {
+    if (e.size() < 2 || e[1] != status::SysEx) continue;
+    const int n = DataCount(e);
+    if (n <= 6) continue;
+    const int32_t before = e[3 + n - 2];
+    FixRolandChecksum(e);
+    if (e[3 + n - 2] != before) ++changed;
+  }
+  return changed;
+}
+
 int TMidi::GsRhythmPartChannel(int index) const {
   if (!IsValid || !ValidIndex(index)) return 255;
   bool rhythm = false;
