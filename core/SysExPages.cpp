@@ -305,6 +305,16 @@ TDescription Describe(const TEventTab& e, const TIniFile* def) {
     return out;
   }
   out.Name = evlist::SysExName(e, nullptr);
+  if (n >= 4 && C(e, 3) == 0x7F) {
+    // The event list names these by their length; here the page decoder,
+    // which reads the sub-IDs too, has the last word.
+    static const char* const kMaster[5] = {"", "Universal Master Volume", "", "Universal Master Fine Tune",
+                                           "Universal Master Coarse Tune"};
+    out.Name = d.page == Page::Master         ? kMaster[d.MasterKind]
+               : d.page == Page::GlobalReverb ? "Universal Global Reverb"
+               : d.page == Page::GlobalChorus ? "Universal Global Chorus"
+                                              : "Universal Real Time Messages";
+  }
   out.Known = out.Name != "System Exclusive";
   if (!out.Known) out.Name = "unknown";
   auto signedText = [](int v) { return (v > 0 ? "+" : "") + std::to_string(v); };

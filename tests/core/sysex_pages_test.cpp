@@ -354,6 +354,10 @@ TEST(SysExPages, DescribeNamesValueAndChecksum) {
       {Msg({0x7F, 0x7F, 0x04, 0x01, 0x00, 0x64, 0xF7}), "Universal Master Volume", "", "100",
        sysex::TDescription::Sum::None},
       {Msg({0x7E, 0x7F, 0x09, 0x01, 0xF7}), "GM System On", "", "", sysex::TDescription::Sum::None},
+      // 20 bytes of real-time scale tuning: no chorus, whatever its length says.
+      {Msg({0x7F, 0x7F, 0x08, 0x08, 0x03, 0x7F, 0x7F, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40,
+            0x40, 0x40, 0xF7}),
+       "Universal Real Time Messages", "", "", sysex::TDescription::Sum::None},
       {Msg({0x00, 0x20, 0x33, 0x01, 0xF7}), "unknown", "", "", sysex::TDescription::Sum::None},
   };
   for (const Case& c : cases) {
