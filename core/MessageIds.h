@@ -17,6 +17,17 @@ constexpr int FileTooLarge = 130;
 constexpr int NoteOffNotFound = 150;
 constexpr int TextToLyricDone = 182;
 
+// Shared captions of the dialogs.
+constexpr int Apply = 412;
+constexpr int Note = 566;
+constexpr int Value = 681;
+constexpr int Channel = 960;
+
+// The SysEx editor.
+constexpr int SysExEditor = 720;   // its caption
+constexpr int UnknownValue = 723;  // a value that is none of its list's
+constexpr int DrumSet = 725;
+
 // The main window's files and help.
 constexpr int Confirm = 403;             // title of the questions
 constexpr int EventNotFound = 952;

@@ -631,6 +631,18 @@
         <source>Offset editor (+, -)</source>
         <translation>Versatz-Editor (+, -)</translation>
     </message>
+    <message id="720">
+        <source>System Exclusive editor</source>
+        <translation>System-Exclusive-Editor</translation>
+    </message>
+    <message id="723">
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message id="725">
+        <source>DrumSet</source>
+        <translation>Schlagzeug-Set</translation>
+    </message>
     <message id="730">
         <source>Meta Events editor</source>
         <translation>Meta-Ereignis-Editor</translation>

@@ -631,6 +631,18 @@
         <source>Offset editor (+, -)</source>
         <translation>Offset editor (+, -)</translation>
     </message>
+    <message id="720">
+        <source>System Exclusive editor</source>
+        <translation>System Exclusive editor</translation>
+    </message>
+    <message id="723">
+        <source>unknown</source>
+        <translation>unknown</translation>
+    </message>
+    <message id="725">
+        <source>DrumSet</source>
+        <translation>DrumSet</translation>
+    </message>
     <message id="730">
         <source>Meta Events editor</source>
         <translation>Meta Events editor</translation>

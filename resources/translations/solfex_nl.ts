@@ -631,6 +631,18 @@
         <source>Offset editor (+, -)</source>
         <translation>Verschuivingseditor (+, -)</translation>
     </message>
+    <message id="720">
+        <source>System Exclusive editor</source>
+        <translation>System Exclusive-editor</translation>
+    </message>
+    <message id="723">
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+    <message id="725">
+        <source>DrumSet</source>
+        <translation>Drumstel</translation>
+    </message>
     <message id="730">
         <source>Meta Events editor</source>
         <translation>Meta-gebeurtenissen-editor</translation>

@@ -631,6 +631,18 @@
         <source>Offset editor (+, -)</source>
         <translation>Edytor przesunięcia (+, -)</translation>
     </message>
+    <message id="720">
+        <source>System Exclusive editor</source>
+        <translation>Edytor System Exclusive</translation>
+    </message>
+    <message id="723">
+        <source>unknown</source>
+        <translation>nieznana</translation>
+    </message>
+    <message id="725">
+        <source>DrumSet</source>
+        <translation>Zestaw perkusyjny</translation>
+    </message>
     <message id="730">
         <source>Meta Events editor</source>
         <translation>Edytor zdarzeń Meta</translation>

@@ -13,6 +13,7 @@ class TWstawDlg : public TEditDlgBase {
   explicit TWstawDlg(const TDlgEnv& env, QWidget* parent = nullptr);
   QGroupBox* EventGrp = nullptr;
   QButtonGroup* EventItems = nullptr;  // ids 0-10 in the order of the list
+  static constexpr int kSysExItem = 9;  // "System Exclusive"
   QComboBox* ChanelCmb = nullptr;
   void Load() override;
 

@@ -1,10 +1,12 @@
 #include "EventListEditing.h"
 
 #include <QAction>
+#include <QButtonGroup>
 
 #include "Cp1250.h"
 #include "EditCAFDlg.h"
 #include "EventListText.h"
+#include "IniFile.h"
 #include "InstrumentDef.h"
 #include "EditCCDlg.h"
 #include "EditEventDlg.h"
@@ -13,6 +15,7 @@
 #include "EditPAFDlg.h"
 #include "EditPBDlg.h"
 #include "EditPGDlg.h"
+#include "EditSysexDlg.h"
 #include "EditTekstDlg.h"
 #include "EventListPage.h"
 #include "MainWindow.h"
@@ -50,6 +53,14 @@ TEventListEditing::TEventListEditing(T_MainWindow& window) : QObject(&window), w
   WstawDlg = new TWstawDlg(env, &w_);
   SongTempoDlg = new TSongTempoDlg(env, &w_);
   MiniDaneDlg = new TMiniDaneDlg(env, &w_);
+  EditSysexDlg = new TEditSysexDlg(env, &w_);
+  // A file without [MAIN] TEST=1 offers nothing: only the pages that need no definitions.
+  const TIniFile* sysexDef = w_.SysExDef && w_.SysExDef->ReadBool("MAIN", "TEST", false) ? w_.SysExDef.get() : nullptr;
+  EditSysexDlg->SetDefinitions(sysexDef);
+  EditSysEx = [this](int index) {
+    EditSysexDlg->EventIndex = index;
+    return EditSysexDlg->exec() == QDialog::Accepted;
+  };
 
   connect(w_.GlobalTempoMnu, &QAction::triggered, this, [this] {
     SongTempo();
@@ -86,7 +97,14 @@ bool TEventListEditing::Insert(int index) {
     return false;
   }
   WstawDlg->EventIndex = index;
-  return WstawDlg->exec() == QDialog::Accepted;
+  const size_t before = s.SongEvents.size();
+  if (WstawDlg->exec() != QDialog::Accepted) return false;
+  // A new System Exclusive event is only a stub (41 10 42 F7): it goes
+  // straight to its editor, in front of the row it was inserted at.
+  if (WstawDlg->EventItems->checkedId() == TWstawDlg::kSysExItem && s.SongEvents.size() == before + 1 &&
+      s.ValidIndex(index) && cell::IsSysEx(s.SongEvents[static_cast<size_t>(index)]))
+    EditSysEx(index);
+  return true;
 }
 
 bool TEventListEditing::Delete(int index) {

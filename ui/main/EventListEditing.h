@@ -18,6 +18,7 @@ class TEditOfsetDlg;
 class TWstawDlg;
 class TSongTempoDlg;
 class TMiniDaneDlg;
+class TEditSysexDlg;
 
 class TEventListEditing : public QObject {
   Q_OBJECT
@@ -36,8 +37,9 @@ class TEventListEditing : public QObject {
   TWstawDlg* WstawDlg = nullptr;
   TSongTempoDlg* SongTempoDlg = nullptr;
   TMiniDaneDlg* MiniDaneDlg = nullptr;
+  TEditSysexDlg* EditSysexDlg = nullptr;
 
-  // The System Exclusive editor, once it exists: true when it closed with OK.
+  // Opens the System Exclusive editor on an event: true when it closed with OK.
   std::function<bool(int eventIndex)> EditSysEx;
 
   // Each returns true when the song was changed.
