@@ -31,6 +31,7 @@ class TEditSysexDlg : public TEditDlgBase {
   // The SysEx definition file (null when there is none usable); the
   // ready-made messages are read from it here, once.
   void SetDefinitions(const TIniFile* def);
+  const TIniFile* Definitions() const { return def_; }
 
   QTabWidget* Pages = nullptr;
   // Page 0: the hex text and the ready-made messages.

@@ -55,9 +55,13 @@ TEventListEditing::TEventListEditing(T_MainWindow& window) : QObject(&window), w
   MiniDaneDlg = new TMiniDaneDlg(env, &w_);
   EditSysexDlg = new TEditSysexDlg(env, &w_);
   // A file without [MAIN] TEST=1 offers nothing: only the pages that need no definitions.
-  const TIniFile* sysexDef = w_.SysExDef && w_.SysExDef->ReadBool("MAIN", "TEST", false) ? w_.SysExDef.get() : nullptr;
-  EditSysexDlg->SetDefinitions(sysexDef);
-  EditSysEx = [this](int index) {
+  auto usableDef = [this]() -> const TIniFile* {
+    return w_.SysExDef && w_.SysExDef->ReadBool("MAIN", "TEST", false) ? w_.SysExDef.get() : nullptr;
+  };
+  EditSysexDlg->SetDefinitions(usableDef());
+  EditSysEx = [this, usableDef](int index) {
+    // The window may have opened another definition file since.
+    if (usableDef() != EditSysexDlg->Definitions()) EditSysexDlg->SetDefinitions(usableDef());
     EditSysexDlg->EventIndex = index;
     return EditSysexDlg->exec() == QDialog::Accepted;
   };
