@@ -22,6 +22,7 @@
 
 #include "EditSysexDlg.h"
 #include "EventListEditing.h"
+#include "EventListPage.h"
 #include "MainWindow.h"
 #include "Names.h"
 #include "RecordingMidiOut.h"
@@ -87,14 +88,14 @@ class EditSysexTest : public QObject {
     auto w = std::make_unique<T_MainWindow>();
     w->MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; };
     song.build(w->SongEngine);
-    w->RebuildList();
+    w->EventPage->RebuildList();
     return w;
   }
   // Opens the editor on an event with Enter on its row and runs `act` in it.
   static void EditRow(T_MainWindow& w, int eventIndex, std::function<void(TEditSysexDlg*)> act) {
     WhenDialog<TEditSysexDlg>(std::move(act));
-    w.SelectEvent(eventIndex);
-    QTest::keyClick(w.EkranGrid, Qt::Key_Return);
+    w.EventPage->SelectEvent(eventIndex);
+    QTest::keyClick(w.EventPage->EkranGrid, Qt::Key_Return);
   }
 
  private slots:
@@ -121,11 +122,11 @@ class EditSysexTest : public QObject {
     };
     EditRow(*w, 1, count);
     WhenDialog<TEditSysexDlg>(count);
-    w->SelectEvent(1);
-    w->EdytujPop->trigger();
+    w->EventPage->SelectEvent(1);
+    w->EventPage->EdytujPop->trigger();
     WhenDialog<TEditSysexDlg>(count);
-    w->SelectEvent(1);
-    emit w->EkranGrid->doubleClicked(w->EkranGrid->currentIndex());
+    w->EventPage->SelectEvent(1);
+    emit w->EventPage->EkranGrid->doubleClicked(w->EventPage->EkranGrid->currentIndex());
     QCOMPARE(shown, 3);
   }
 
@@ -163,8 +164,8 @@ class EditSysexTest : public QObject {
       seen = d->WorkingCopy();
       d->OkBtn->click();
     });
-    w->SelectEvent(0);
-    QTest::keyClick(w->EkranGrid, Qt::Key_Insert);
+    w->EventPage->SelectEvent(0);
+    QTest::keyClick(w->EventPage->EkranGrid, Qt::Key_Insert);
     working[0] = saved[0] = 480;  // the new event took the row's tick
     QCOMPARE(seen, working);
     QCOMPARE(w->SongEngine.SongEvents[0], saved);
