@@ -5,7 +5,6 @@
 std::array<TKeyStats, 128> ChannelKeyStats(const TEventList& events, int channel) {
   std::array<TKeyStats, 128> keys{};
   if (channel < 0 || channel > 15) return keys;
-  std::array<int64_t, 128> sums{};
   for (const TEventTab& e : events) {
     if (!cell::IsNote(e) || cell::Channel(e) != channel || cell::Key(e) < 0 || cell::Key(e) > 127) continue;
     TKeyStats& k = keys[static_cast<size_t>(cell::Key(e))];
@@ -15,14 +14,29 @@ std::array<TKeyStats, 128> ChannelKeyStats(const TEventList& events, int channel
     }
     ++k.Balance;
     ++k.NoteOns;
-    sums[static_cast<size_t>(e[2])] += e[3];
-    k.LowVelocity = std::min(k.LowVelocity, e[3]);
-    k.HighVelocity = std::max(k.HighVelocity, e[3]);
+    k.VelocitySum += cell::Value(e);
+    k.LowVelocity = std::min(k.LowVelocity, cell::Value(e));
+    k.HighVelocity = std::max(k.HighVelocity, cell::Value(e));
   }
   for (size_t key = 0; key < keys.size(); ++key)
     if (keys[key].NoteOns > 0)
-      keys[key].AvgVelocity = static_cast<int32_t>((sums[key] + keys[key].NoteOns / 2) / keys[key].NoteOns);
+      keys[key].AvgVelocity = static_cast<int32_t>((keys[key].VelocitySum + keys[key].NoteOns / 2) / keys[key].NoteOns);
   return keys;
+}
+
+TKeyStats CombinedKeyStats(const std::array<TKeyStats, 128>& keys, int lowKey, int highKey) {
+  TKeyStats all;
+  for (int key = std::max(lowKey, 0); key <= std::min(highKey, 127); ++key) {
+    const TKeyStats& k = keys[static_cast<size_t>(key)];
+    all.Balance += k.Balance;
+    if (k.NoteOns == 0) continue;
+    all.NoteOns += k.NoteOns;
+    all.VelocitySum += k.VelocitySum;
+    all.LowVelocity = std::min(all.LowVelocity, k.LowVelocity);
+    all.HighVelocity = std::max(all.HighVelocity, k.HighVelocity);
+  }
+  if (all.NoteOns > 0) all.AvgVelocity = static_cast<int32_t>((all.VelocitySum + all.NoteOns / 2) / all.NoteOns);
+  return all;
 }
 
 std::vector<int32_t> GsRhythmPartData(int channel, int map) {

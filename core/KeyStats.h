@@ -15,10 +15,14 @@ struct TKeyStats {
   int32_t LowVelocity = 127;  // 127 when the key has no note
   int32_t HighVelocity = 1;   // 1 when the key has no note
   int32_t AvgVelocity = 0;    // rounded half up
+  int64_t VelocitySum = 0;
 };
 
 // One record per key 0-127 of `channel` (0-15); all empty for another channel.
 std::array<TKeyStats, 128> ChannelKeyStats(const TEventList& events, int channel);
+// The keys lowKey..highKey of such a record taken together: the figures
+// CountNotes gives for the channel over that key range.
+TKeyStats CombinedKeyStats(const std::array<TKeyStats, 128>& keys, int lowKey, int highKey);
 
 // The GS message that makes `channel` (0-15) a normal part (map 0) or a rhythm
 // part with drum map 1 or 2: F0 41 10 42 12 40 1p 15 mm cs F7, p the GS part

@@ -28,6 +28,30 @@ constexpr int SysExEditor = 720;   // its caption
 constexpr int UnknownValue = 723;  // a value that is none of its list's
 constexpr int DrumSet = 725;
 
+// The note detail windows and the voice selection.
+constexpr int Parameters = 410;
+constexpr int CancelCaption = 413;
+constexpr int VoiceSelectionCaption = 420;  // followed by the channel number
+constexpr int GmFamily = 422;
+constexpr int Variations = 423;
+constexpr int DrumBanks = 425;
+constexpr int DrumSets = 426;
+constexpr int ApplyPendingChanges = 431;
+constexpr int VelocityEditorCaption = 440;  // followed by the channel number
+constexpr int Execute = 441;
+constexpr int CloseCaption = 442;
+constexpr int Details = 443;
+constexpr int Layers = 444;
+constexpr int Enable = 445;
+constexpr int OctaveCaption = 550;          // followed by the channel number
+constexpr int From = 551;
+constexpr int Thru = 552;
+constexpr int RuleException = 553;
+constexpr int OctaveRule = 554;
+constexpr int OctaveException = 555;
+constexpr int Undo = 556;
+constexpr int CcDetailsCaption = 615;
+
 // The main window's files and help.
 constexpr int Confirm = 403;             // title of the questions
 constexpr int EventNotFound = 952;

@@ -275,6 +275,10 @@
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
+    <message id="410">
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
     <message id="412">
         <source>Apply</source>
         <translation>Übernehmen</translation>
@@ -283,9 +287,37 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message id="420">
+        <source>Voice selection, channel: </source>
+        <translation>Klangauswahl, Kanal: </translation>
+    </message>
+    <message id="422">
+        <source>[PG] GM family</source>
+        <translation>[PG] GM-Familie</translation>
+    </message>
+    <message id="423">
+        <source>[MSB,LSB] Variations</source>
+        <translation>[MSB,LSB] Variationen</translation>
+    </message>
+    <message id="425">
+        <source>Drum banks</source>
+        <translation>Schlagzeugbänke</translation>
+    </message>
+    <message id="426">
+        <source>Drum sets</source>
+        <translation>Schlagzeug-Sets</translation>
+    </message>
     <message id="430">
         <source>Mixing console</source>
         <translation>Mischpult</translation>
+    </message>
+    <message id="431">
+        <source>Was changed, you want to save?</source>
+        <translation>Es wurde geändert, möchten Sie speichern?</translation>
+    </message>
+    <message id="440">
+        <source>Velocity/Pitch editor, channel: </source>
+        <translation>Dynamik-/Tonhöhen-Editor, Kanal: </translation>
     </message>
     <message id="441">
         <source>Execute</source>
@@ -294,6 +326,18 @@
     <message id="442">
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message id="443">
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message id="444">
+        <source>Layers</source>
+        <translation>Schichten</translation>
+    </message>
+    <message id="445">
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
     </message>
     <message id="500">
         <source>Vocal Harmony Creator</source>
@@ -351,6 +395,10 @@
         <source>Compile of chords was done, you can make further editing in the Multieditor</source>
         <translation>Die Akkorde wurden erstellt, weiter bearbeiten können Sie sie im Multieditor</translation>
     </message>
+    <message id="550">
+        <source>Change of octave, channel: </source>
+        <translation>Oktavwechsel, Kanal: </translation>
+    </message>
     <message id="551">
         <source>from:</source>
         <translation>von:</translation>
@@ -358,6 +406,18 @@
     <message id="552">
         <source>thru:</source>
         <translation>bis:</translation>
+    </message>
+    <message id="553">
+        <source>Rule/Exception</source>
+        <translation>Regel/Ausnahme</translation>
+    </message>
+    <message id="554">
+        <source>Change octave only for notes</source>
+        <translation>Oktave nur für die Noten ändern</translation>
+    </message>
+    <message id="555">
+        <source>Change octave for all notes except the</source>
+        <translation>Oktave für alle Noten ändern außer den</translation>
     </message>
     <message id="556">
         <source>Undo</source>
@@ -486,6 +546,10 @@
     <message id="614">
         <source>Shift</source>
         <translation>Verschiebung</translation>
+    </message>
+    <message id="615">
+        <source>CC details</source>
+        <translation>CC-Details</translation>
     </message>
     <message id="620">
         <source>Text editor</source>

@@ -275,6 +275,10 @@
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>
+    <message id="410">
+        <source>Parameters</source>
+        <translation>Parameters</translation>
+    </message>
     <message id="412">
         <source>Apply</source>
         <translation>Apply</translation>
@@ -283,9 +287,37 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="420">
+        <source>Voice selection, channel: </source>
+        <translation>Voice selection, channel: </translation>
+    </message>
+    <message id="422">
+        <source>[PG] GM family</source>
+        <translation>[PG] GM family</translation>
+    </message>
+    <message id="423">
+        <source>[MSB,LSB] Variations</source>
+        <translation>[MSB,LSB] Variations</translation>
+    </message>
+    <message id="425">
+        <source>Drum banks</source>
+        <translation>Drum banks</translation>
+    </message>
+    <message id="426">
+        <source>Drum sets</source>
+        <translation>Drum sets</translation>
+    </message>
     <message id="430">
         <source>Mixing console</source>
         <translation>Mixing console</translation>
+    </message>
+    <message id="431">
+        <source>Was changed, you want to save?</source>
+        <translation>Was changed, you want to save?</translation>
+    </message>
+    <message id="440">
+        <source>Velocity/Pitch editor, channel: </source>
+        <translation>Velocity/Pitch editor, channel: </translation>
     </message>
     <message id="441">
         <source>Execute</source>
@@ -294,6 +326,18 @@
     <message id="442">
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message id="443">
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message id="444">
+        <source>Layers</source>
+        <translation>Layers</translation>
+    </message>
+    <message id="445">
+        <source>Enable</source>
+        <translation>Enable</translation>
     </message>
     <message id="500">
         <source>Vocal Harmony Creator</source>
@@ -351,6 +395,10 @@
         <source>Compile of chords was done, you can make further editing in the Multieditor</source>
         <translation>Compile of chords was done, you can make further editing in the Multieditor</translation>
     </message>
+    <message id="550">
+        <source>Change of octave, channel: </source>
+        <translation>Change of octave, channel: </translation>
+    </message>
     <message id="551">
         <source>from:</source>
         <translation>from:</translation>
@@ -358,6 +406,18 @@
     <message id="552">
         <source>thru:</source>
         <translation>thru:</translation>
+    </message>
+    <message id="553">
+        <source>Rule/Exception</source>
+        <translation>Rule/Exception</translation>
+    </message>
+    <message id="554">
+        <source>Change octave only for notes</source>
+        <translation>Change octave only for notes</translation>
+    </message>
+    <message id="555">
+        <source>Change octave for all notes except the</source>
+        <translation>Change octave for all notes except the</translation>
     </message>
     <message id="556">
         <source>Undo</source>
@@ -486,6 +546,10 @@
     <message id="614">
         <source>Shift</source>
         <translation>Shift</translation>
+    </message>
+    <message id="615">
+        <source>CC details</source>
+        <translation>CC details</translation>
     </message>
     <message id="620">
         <source>Text editor</source>

@@ -275,6 +275,10 @@
         <source>Confirm</source>
         <translation>Bevestigen</translation>
     </message>
+    <message id="410">
+        <source>Parameters</source>
+        <translation>Parameters</translation>
+    </message>
     <message id="412">
         <source>Apply</source>
         <translation>Toepassen</translation>
@@ -283,9 +287,37 @@
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message id="420">
+        <source>Voice selection, channel: </source>
+        <translation>Klankkeuze, kanaal: </translation>
+    </message>
+    <message id="422">
+        <source>[PG] GM family</source>
+        <translation>[PG] GM-familie</translation>
+    </message>
+    <message id="423">
+        <source>[MSB,LSB] Variations</source>
+        <translation>[MSB,LSB] Variaties</translation>
+    </message>
+    <message id="425">
+        <source>Drum banks</source>
+        <translation>Drumbanken</translation>
+    </message>
+    <message id="426">
+        <source>Drum sets</source>
+        <translation>Drumsets</translation>
+    </message>
     <message id="430">
         <source>Mixing console</source>
         <translation>Mengpaneel</translation>
+    </message>
+    <message id="431">
+        <source>Was changed, you want to save?</source>
+        <translation>Er is iets gewijzigd, wilt u het opslaan?</translation>
+    </message>
+    <message id="440">
+        <source>Velocity/Pitch editor, channel: </source>
+        <translation>Aanslag-/toonhoogte-editor, kanaal: </translation>
     </message>
     <message id="441">
         <source>Execute</source>
@@ -294,6 +326,18 @@
     <message id="442">
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+    <message id="443">
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message id="444">
+        <source>Layers</source>
+        <translation>Lagen</translation>
+    </message>
+    <message id="445">
+        <source>Enable</source>
+        <translation>Inschakelen</translation>
     </message>
     <message id="500">
         <source>Vocal Harmony Creator</source>
@@ -351,6 +395,10 @@
         <source>Compile of chords was done, you can make further editing in the Multieditor</source>
         <translation>De akkoorden zijn samengesteld, verder bewerken kan in de Multi-editor</translation>
     </message>
+    <message id="550">
+        <source>Change of octave, channel: </source>
+        <translation>Octaafwijziging, kanaal: </translation>
+    </message>
     <message id="551">
         <source>from:</source>
         <translation>van:</translation>
@@ -358,6 +406,18 @@
     <message id="552">
         <source>thru:</source>
         <translation>t/m:</translation>
+    </message>
+    <message id="553">
+        <source>Rule/Exception</source>
+        <translation>Regel/Uitzondering</translation>
+    </message>
+    <message id="554">
+        <source>Change octave only for notes</source>
+        <translation>Octaaf alleen wijzigen voor de noten</translation>
+    </message>
+    <message id="555">
+        <source>Change octave for all notes except the</source>
+        <translation>Octaaf wijzigen voor alle noten behalve de</translation>
     </message>
     <message id="556">
         <source>Undo</source>
@@ -486,6 +546,10 @@
     <message id="614">
         <source>Shift</source>
         <translation>Verschuiving</translation>
+    </message>
+    <message id="615">
+        <source>CC details</source>
+        <translation>CC-details</translation>
     </message>
     <message id="620">
         <source>Text editor</source>

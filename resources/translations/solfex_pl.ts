@@ -275,6 +275,10 @@
         <source>Confirm</source>
         <translation>Potwierdź</translation>
     </message>
+    <message id="410">
+        <source>Parameters</source>
+        <translation>Parametry</translation>
+    </message>
     <message id="412">
         <source>Apply</source>
         <translation>Zastosuj</translation>
@@ -283,9 +287,37 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message id="420">
+        <source>Voice selection, channel: </source>
+        <translation>Wybór brzmienia, kanał: </translation>
+    </message>
+    <message id="422">
+        <source>[PG] GM family</source>
+        <translation>[PG] Rodzina GM</translation>
+    </message>
+    <message id="423">
+        <source>[MSB,LSB] Variations</source>
+        <translation>[MSB,LSB] Wariacje</translation>
+    </message>
+    <message id="425">
+        <source>Drum banks</source>
+        <translation>Banki perkusji</translation>
+    </message>
+    <message id="426">
+        <source>Drum sets</source>
+        <translation>Zestawy perkusyjne</translation>
+    </message>
     <message id="430">
         <source>Mixing console</source>
         <translation>Konsola mikserska</translation>
+    </message>
+    <message id="431">
+        <source>Was changed, you want to save?</source>
+        <translation>Wprowadzono zmiany, czy je zapisać?</translation>
+    </message>
+    <message id="440">
+        <source>Velocity/Pitch editor, channel: </source>
+        <translation>Edytor dynamiki/wysokości, kanał: </translation>
     </message>
     <message id="441">
         <source>Execute</source>
@@ -294,6 +326,18 @@
     <message id="442">
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+    <message id="443">
+        <source>Details</source>
+        <translation>Szczegóły</translation>
+    </message>
+    <message id="444">
+        <source>Layers</source>
+        <translation>Warstwy</translation>
+    </message>
+    <message id="445">
+        <source>Enable</source>
+        <translation>Włącz</translation>
     </message>
     <message id="500">
         <source>Vocal Harmony Creator</source>
@@ -351,6 +395,10 @@
         <source>Compile of chords was done, you can make further editing in the Multieditor</source>
         <translation>Kompilacja akordów zakończona, dalszą edycję możesz wykonać w Multiedytorze</translation>
     </message>
+    <message id="550">
+        <source>Change of octave, channel: </source>
+        <translation>Zmiana oktawy, kanał: </translation>
+    </message>
     <message id="551">
         <source>from:</source>
         <translation>od:</translation>
@@ -358,6 +406,18 @@
     <message id="552">
         <source>thru:</source>
         <translation>do:</translation>
+    </message>
+    <message id="553">
+        <source>Rule/Exception</source>
+        <translation>Reguła/Wyjątek</translation>
+    </message>
+    <message id="554">
+        <source>Change octave only for notes</source>
+        <translation>Zmień oktawę tylko dla nut</translation>
+    </message>
+    <message id="555">
+        <source>Change octave for all notes except the</source>
+        <translation>Zmień oktawę dla wszystkich nut oprócz</translation>
     </message>
     <message id="556">
         <source>Undo</source>
@@ -486,6 +546,10 @@
     <message id="614">
         <source>Shift</source>
         <translation>Przesunięcie</translation>
+    </message>
+    <message id="615">
+        <source>CC details</source>
+        <translation>Szczegóły CC</translation>
     </message>
     <message id="620">
         <source>Text editor</source>

@@ -28,6 +28,17 @@ TEST(ChannelKeyStats, EveryKeyAgreesWithCountNotesOverThatKey) {
     EXPECT_EQ(k.HighVelocity, c.HighVelocity);
     EXPECT_EQ(k.AvgVelocity, c.AvgVelocity);
   }
+  // The keys together give the figures of the whole channel and of a key range.
+  for (auto [low, high] : {std::pair{0, 127}, std::pair{37, 42}}) {
+    e.CountNotes(-1, low, high);
+    const TChannelStats& c = e.ChannelStats[9];
+    const TKeyStats all = CombinedKeyStats(keys, low, high);
+    EXPECT_EQ(all.NoteOns, c.NoteOns);
+    EXPECT_EQ(all.Balance, c.Balance);
+    EXPECT_EQ(all.LowVelocity, c.LowVelocity);
+    EXPECT_EQ(all.HighVelocity, c.HighVelocity);
+    EXPECT_EQ(all.AvgVelocity, c.AvgVelocity);
+  }
   EXPECT_EQ(keys[36].AvgVelocity, 81);  // (100 + 61) / 2 rounded half up
   EXPECT_EQ(keys[42].Balance, 1);
   EXPECT_EQ(ChannelKeyStats(e.SongEvents, 16)[36].NoteOns, 0);

@@ -31,6 +31,7 @@ TEST(ScaleVelocities, StretchShiftAndSet) {
     std::vector<int> expected;
   } cases[] = {
       {"stretch 40-100 to 20-120 keeps 70", {40, 70, 100}, 20, 120, {20, 70, 120}},
+      {"shift 50-110 by 10", {50, 80, 110}, 60, 120, {60, 90, 120}},
       {"shift by 10 clamps at 127", {50, 80, 120}, 60, 130, {60, 90, 127}},
       {"shift by -60 clamps at 1", {50, 80, 110}, -10, 50, {1, 20, 50}},
       {"set", {10, 90}, 64, 64, {64, 64}},
@@ -60,6 +61,14 @@ TEST(TransposeKeys, EachKeyByItsShiftWithItsNoteOff) {
   ASSERT_TRUE(e.TransposeKeys(9, shift));
   EXPECT_EQ(NotesOf(e), (std::vector<NoteSpan>{{9, 40, 0, 50}, {9, 36, 10, 110}, {9, 36, 200, 210}}));
   EXPECT_EQ(e.Report.back(), "the selective transpositions was done - range: SInt, channel 10");
+
+  // A note already on the target key stays where it is.
+  TestEngine only38;
+  SongBuilder().note(0, 38, 100, 50, 9).note(10, 40, 90, 100, 9).build(only38);
+  shift = {};
+  shift[38] = 2;
+  ASSERT_TRUE(only38.TransposeKeys(9, shift));
+  EXPECT_EQ(NotesOf(only38), (std::vector<NoteSpan>{{9, 40, 0, 50}, {9, 40, 10, 110}}));
 
   shift = {};
   shift[36] = -40;  // below key 0: nothing moves
@@ -93,6 +102,9 @@ TEST(ChangeOctave, RuleAndExceptionModes) {
     b.build(e);
     EXPECT_EQ(e.ChangeOctave(4, c.low, c.high, c.octaves, c.rule), c.done);
     EXPECT_EQ(Keys(e), c.expected);
+    if (c.octaves != 0 && !c.done)
+      EXPECT_EQ(e.Report.back(),
+                "transposition wasn't done, pitch of notes outside the scale - section: SInt, channel: 5");
   }
 }
 
