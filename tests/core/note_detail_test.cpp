@@ -102,9 +102,10 @@ TEST(ChangeOctave, RuleAndExceptionModes) {
     b.build(e);
     EXPECT_EQ(e.ChangeOctave(4, c.low, c.high, c.octaves, c.rule), c.done);
     EXPECT_EQ(Keys(e), c.expected);
-    if (c.octaves != 0 && !c.done)
+    if (c.octaves != 0 && !c.done) {
       EXPECT_EQ(e.Report.back(),
                 "transposition wasn't done, pitch of notes outside the scale - section: SInt, channel: 5");
+    }
   }
 }
 
