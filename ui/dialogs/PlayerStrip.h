@@ -44,6 +44,7 @@ class TPlayerStrip : public QObject {
 
   // What the window does with a notification (run on the UI thread).
   void OnPlayerNote(PlayerNote code, int param);
+
   // Jump back by "SkokWstecz" bars from the bar being played.
   void JumpBack();
   // Opens the output named in the settings once; a failure is shown once.

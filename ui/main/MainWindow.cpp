@@ -87,6 +87,7 @@ T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QM
   ConnectEventEditing();
   ConnectHarmony();
   ConnectMultiEdit();
+  ConnectNoteDetails();
   // Every change of the song, from any window, redraws the title, the status
   // bar and the page shown.
   Session.Subscribe([this] {

@@ -84,6 +84,9 @@ class T_MainWindow : public QMainWindow {
   class TKaraokePage* KaraokePage = nullptr;
   // The multi-editor, opened from MultiEditMnu (MultiEditDlg.cpp).
   class TMultiEditDlg* MultiEditDlg = nullptr;
+  // Velocity and key editor, octave change, voice selection, controller
+  // details (NoteDetailWindows.cpp).
+  class TNoteDetailWindows* NoteDetails = nullptr;
   std::function<void()> OffsetEvents;
   // The vocal harmony creator (HarmonyCommands.cpp).
   class TVocoderDlg* VocoderDlg = nullptr;
@@ -179,6 +182,7 @@ class T_MainWindow : public QMainWindow {
   void ConnectEventEditing();  // EventListEditing.cpp
   void ConnectHarmony();       // HarmonyCommands.cpp
   void ConnectMultiEdit();     // MultiEditDlg.cpp
+  void ConnectNoteDetails();   // NoteDetailWindows.cpp
   void OpenFromMenu();
   void ChooseColour(bool background);
   void ShowManual();

@@ -1,0 +1,47 @@
+// Voice selection: a program and a bank (or a drum bank and drum set) of the
+// active instrument definition, each choice previewed on the MIDI output
+// without touching the song.
+#pragma once
+
+#include <vector>
+
+#include "DialogConventions.h"
+
+class InstrumentDefFile;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+
+class TChoseVoiceDlg : public TEditDlgBase {
+  Q_OBJECT
+ public:
+  // `voices` may be null or invalid: the lists are then empty.
+  TChoseVoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voices, QWidget* parent = nullptr);
+
+  // Set by the caller before showing; on OK Program, Msb and Lsb hold the
+  // choice (their input values when a list has no selection).
+  int Channel = 0;
+  bool Drum = false;
+  QString CaptionSuffix;
+  int Program = 0;
+  int Msb = 0;
+  int Lsb = 0;
+
+  QGroupBox* GroupBox = nullptr;
+  QLabel *ModeLbl = nullptr, *RodzinaLbl = nullptr, *WariacjeLbl = nullptr;
+  QComboBox *PGCmb = nullptr, *MSBLSBCmb = nullptr;
+
+  void Load() override;
+
+ protected:
+  void Apply() override;
+
+ private:
+  void FirstListChanged();
+  void SecondListChanged();
+  const InstrumentDefFile* voices_;
+  // What each line of the two lists stands for: a program, or MSB * 256 + LSB.
+  std::vector<int> firstValues_, secondValues_;
+  std::vector<std::string> drumSections_;
+  bool filling_ = false;
+};

@@ -1,0 +1,46 @@
+// The velocity and key editor of one channel: the velocity and key panel
+// with the channel's play buttons.  Closes with OK when it changed the song
+// while open, so that the caller reads it again.
+#pragma once
+
+#include <QMessageBox>
+#include <functional>
+
+#include "DialogConventions.h"
+
+class DrumKeyFile;
+class InstrumentDefFile;
+class TChannelPlayer;
+class TVelocityPanel;
+
+class TEditVelocDlg : public TEditDlgBase {
+  Q_OBJECT
+ public:
+  TEditVelocDlg(const TDlgEnv& env, const InstrumentDefFile* voices, const DrumKeyFile* drumKeys,
+                QWidget* parent = nullptr);
+
+  // Set by the caller before showing.
+  int Channel = 0;
+  int Msb = 128, Lsb = 128, Program = 128;  // the channel's voice; 128 or more: unknown
+  bool Drum = false;
+  // Told before a change stops a running playback (the caller takes the bar).
+  std::function<void()> PlayerStopping;
+  // The main window's jump back.
+  std::function<void()> JumpBack;
+  // Questions go through here (tests answer them).
+  std::function<QMessageBox::StandardButton(const QString& text, const QString& caption,
+                                            QMessageBox::StandardButtons buttons)>
+      MessageBox;
+
+  TVelocityPanel* Panel = nullptr;
+  TChannelPlayer* Player = nullptr;
+  QPushButton* ZamknijBtn = nullptr;
+
+  void Load() override;
+  // A notification of the player, on the UI thread.
+  void OnPlayerNote(int code, int param);
+
+ private:
+  void Close();
+  bool applied_ = false;
+};

@@ -1,0 +1,175 @@
+#include "NoteDetailWindows.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "ChoseVoiceDlg.h"
+#include "DetaleCCDlg.h"
+#include "EditVelocDlg.h"
+#include "EventListText.h"
+#include "MainWindow.h"
+#include "MessageIds.h"
+#include "OctavaDlg.h"
+#include "PlayerStrip.h"
+
+namespace {
+// A window caption without its trailing ", channel: ".
+QString MenuText(const QString& caption) { return caption.section(QLatin1Char(','), 0, 0).trimmed(); }
+}  // namespace
+
+TNoteDetailWindows::TNoteDetailWindows(T_MainWindow& window) : QObject(&window), w_(window) {
+  setObjectName("NoteDetailWindows");
+  TDlgEnv env;
+  env.Session = &w_.Session;
+  env.Msg = [this](int n) { return w_.Msg(n); };
+  env.Send = [this](const std::vector<uint8_t>& bytes) {
+    if (w_.SendMidi) w_.SendMidi(bytes);
+  };
+  env.IsPlaying = [this] { return w_.IsPlaying && w_.IsPlaying(); };
+  env.StopAndWait = [this] {
+    if (w_.StopAndWait) w_.StopAndWait();
+  };
+  EditVelocDlg = new TEditVelocDlg(env, w_.InstrumentDef.get(), w_.DrumKeys.get(), &w_);
+  EditVelocDlg->MessageBox = [this](const QString& text, const QString& caption, QMessageBox::StandardButtons b) {
+    return w_.Box(text, caption, b);
+  };
+  EditVelocDlg->JumpBack = [this] {
+    if (w_.PlayerStrip) w_.PlayerStrip->JumpBack();
+  };
+  OctavaDlg = new TOctavaDlg(env, &w_);
+  ChoseVoiceDlg = new TChoseVoiceDlg(env, w_.InstrumentDef.get(), &w_);
+  DetaleCCDlg = new TDetaleCCDlg(env, &w_);
+
+  // The Edit menu opens them for a channel of the song.
+  QMenu* edit = w_.EdycjaMnu ? w_.EdycjaMnu->menu() : nullptr;
+  if (!edit) return;
+  edit->addSeparator();
+  EditVelocMnu = edit->addMenu(MenuText(w_.Msg(msg::VelocityEditorCaption)));
+  EditVelocMnu->menuAction()->setObjectName("EditVelocMnu");
+  OctavaMnu = edit->addMenu(MenuText(w_.Msg(msg::OctaveCaption)));
+  OctavaMnu->menuAction()->setObjectName("OctavaMnu");
+  ChoseVoiceMnu = edit->addAction(MenuText(w_.Msg(msg::VoiceSelectionCaption)));
+  ChoseVoiceMnu->setObjectName("ChoseVoiceMnu");
+  for (QMenu* m : {EditVelocMnu, OctavaMnu}) {
+    for (int c = 0; c < 16; ++c) {
+      QAction* a = m->addAction(QStringLiteral("%1 %2").arg(w_.Msg(960)).arg(c + 1));
+      connect(a, &QAction::triggered, this, [this, m, c] {
+        if (m == EditVelocMnu) EditVelocities(c);
+        else ChangeOctave(c);
+      });
+    }
+    // Channels without notes have nothing to edit.
+    connect(m, &QMenu::aboutToShow, this, [this, m] {
+      std::array<bool, 16> notes{};
+      for (const TEventTab& e : w_.SongEngine.SongEvents)
+        if (cell::IsNoteOn(e)) notes[static_cast<size_t>(cell::Channel(e))] = true;
+      const auto actions = m->actions();
+      for (int c = 0; c < 16 && c < actions.size(); ++c) actions[c]->setEnabled(notes[static_cast<size_t>(c)]);
+    });
+  }
+  // The voice selection edits the program change selected in the event list.
+  auto selectedProgram = [this] {
+    const int i = w_.SelectedEvent();
+    return w_.SongEngine.ValidIndex(i) && cell::Is(w_.SongEngine.SongEvents[static_cast<size_t>(i)], cell::Kind::Program)
+               ? i
+               : -1;
+  };
+  connect(edit, &QMenu::aboutToShow, this, [this, selectedProgram] {
+    ChoseVoiceMnu->setEnabled(selectedProgram() >= 0);
+  });
+  connect(ChoseVoiceMnu, &QAction::triggered, this, [this, selectedProgram] {
+    const int i = selectedProgram();
+    if (i >= 0) ChooseVoice(i);
+  });
+}
+
+void TNoteDetailWindows::FollowPlayer() {
+  if (!w_.PlayerStrip) return;
+  connect(w_.PlayerStrip, &TPlayerStrip::Noted, EditVelocDlg, &TEditVelocDlg::OnPlayerNote, Qt::UniqueConnection);
+}
+
+TChannelVoice TNoteDetailWindows::VoiceOf(int channel) const {
+  const TGSmid& s = w_.SongEngine;
+  TChannelVoice v;
+  TEventListText text(s);
+  int at = static_cast<int>(s.SongEvents.size());
+  for (int i = 0; i < static_cast<int>(s.SongEvents.size()); ++i) {
+    const TEventTab& e = s.SongEvents[static_cast<size_t>(i)];
+    if (cell::Is(e, cell::Kind::Program) && cell::Channel(e) == channel) {
+      at = i;
+      v.Program = cell::Value(e);
+      const int bank = text.BankBefore(i, channel);
+      v.Msb = bank / 128;
+      v.Lsb = bank % 128;
+      break;
+    }
+  }
+  v.Drum = text.RhythmPartBefore(at, channel);
+  return v;
+}
+
+bool TNoteDetailWindows::EditVelocities(int channel) {
+  if (!w_.SongEngine.IsValid) return false;
+  FollowPlayer();
+  const TChannelVoice v = VoiceOf(channel);
+  EditVelocDlg->Channel = channel;
+  EditVelocDlg->Program = v.Program;
+  EditVelocDlg->Msb = v.Msb;
+  EditVelocDlg->Lsb = v.Lsb;
+  EditVelocDlg->Drum = v.Drum;
+  const bool ok = EditVelocDlg->exec() == QDialog::Accepted;
+  w_.RefreshTitleAndStatus();
+  return ok;
+}
+
+bool TNoteDetailWindows::ChangeOctave(int channel) {
+  if (!w_.SongEngine.IsValid) return false;
+  OctavaDlg->Channel = channel;
+  OctavaDlg->KeyRange = TOctavaDlg::KeyRangeOf(w_.SongEngine, channel);
+  const bool ok = OctavaDlg->exec() == QDialog::Accepted;
+  // A refusal changes nothing but leaves its report line for the status bar.
+  w_.RefreshTitleAndStatus();
+  return ok;
+}
+
+bool TNoteDetailWindows::ChooseVoice(int index) {
+  const TGSmid& s = w_.SongEngine;
+  if (!s.ValidIndex(index) || !cell::Is(s.SongEvents[static_cast<size_t>(index)], cell::Kind::Program)) return false;
+  const int channel = cell::Channel(s.SongEvents[static_cast<size_t>(index)]);
+  TEventListText text(s);
+  const int bank = text.BankBefore(index, channel);
+  ChoseVoiceDlg->Channel = channel;
+  ChoseVoiceDlg->Drum = text.RhythmPartBefore(index, channel);
+  ChoseVoiceDlg->CaptionSuffix.clear();
+  ChoseVoiceDlg->Program = cell::Value(s.SongEvents[static_cast<size_t>(index)]);
+  ChoseVoiceDlg->Msb = bank / 128;
+  ChoseVoiceDlg->Lsb = bank % 128;
+  if (ChoseVoiceDlg->exec() != QDialog::Accepted) return false;
+  const int program = ChoseVoiceDlg->Program, msb = ChoseVoiceDlg->Msb, lsb = ChoseVoiceDlg->Lsb;
+  const bool bankChanges = msb * 128 + lsb != bank;
+  w_.Session.ChangeStructure([=](TGSmid& song) {
+    int at = index;
+    if (bankChanges) {
+      // The bank select sent at the program change's own tick is rewritten;
+      // without one, a new one goes just before it.
+      const int64_t tick = song.TickOf(at);
+      int msbAt = -1, lsbAt = -1;
+      for (int i = at - 1; i >= 0 && song.TickOf(i) == tick; --i) {
+        const TEventTab& e = song.SongEvents[static_cast<size_t>(i)];
+        if (!cell::Is(e, cell::Kind::Controller) || cell::Channel(e) != channel) continue;
+        if (cell::Key(e) == 0 && msbAt < 0) msbAt = i;
+        if (cell::Key(e) == 32 && lsbAt < 0) lsbAt = i;
+      }
+      const int32_t cc = cell::StatusOf(cell::Kind::Controller, channel);
+      if (msbAt >= 0) song.ReplaceEvent(msbAt, cc, {0, msb});
+      else if (song.InsertEventBefore(at, cc, {0, msb})) ++at;
+      if (lsbAt >= 0) song.ReplaceEvent(lsbAt, cc, {32, lsb});
+      else if (song.InsertEventBefore(at, cc, {32, lsb})) ++at;
+    }
+    return song.ReplaceEvent(at, cell::StatusOf(cell::Kind::Program, channel), {program}) || bankChanges;
+  });
+  return true;
+}
+
+void T_MainWindow::ConnectNoteDetails() { NoteDetails = new TNoteDetailWindows(*this); }

@@ -1,0 +1,50 @@
+// The note detail windows (velocity and key editor, octave change, voice
+// selection, controller details), made once, and the entries of the Edit
+// menu that open the first three for a channel of the song.  The windows that
+// open them in their own right (multi-editor, console, channels manager,
+// range dialog) reach them here.
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class T_MainWindow;
+class TChoseVoiceDlg;
+class TDetaleCCDlg;
+class TEditVelocDlg;
+class TOctavaDlg;
+
+// The voice in effect on a channel: program and bank, 128 when unknown.
+struct TChannelVoice {
+  int Program = 128, Msb = 128, Lsb = 128;
+  bool Drum = false;
+};
+
+class TNoteDetailWindows : public QObject {
+  Q_OBJECT
+ public:
+  explicit TNoteDetailWindows(T_MainWindow& window);
+
+  TEditVelocDlg* EditVelocDlg = nullptr;
+  TOctavaDlg* OctavaDlg = nullptr;
+  TChoseVoiceDlg* ChoseVoiceDlg = nullptr;
+  TDetaleCCDlg* DetaleCCDlg = nullptr;
+
+  QMenu* EditVelocMnu = nullptr;  // one entry per channel
+  QMenu* OctavaMnu = nullptr;     // one entry per channel
+  QAction* ChoseVoiceMnu = nullptr;
+
+  // The voice of a channel from its first program change.
+  TChannelVoice VoiceOf(int channel) const;
+  // Each returns true when the window closed with OK.
+  bool EditVelocities(int channel);
+  bool ChangeOctave(int channel);
+  // Voice selection for the program change at `eventIndex`; on OK the
+  // program change (and the bank select at its tick) take the choice.
+  bool ChooseVoice(int eventIndex);
+
+ private:
+  void FollowPlayer();
+  T_MainWindow& w_;
+};
