@@ -434,6 +434,8 @@ class NoteDetailsTest : public QObject {
       QTest::mouseClick(p->WykonajBtn, Qt::LeftButton);
       QCOMPARE(p->TransLbl->text(), QStringLiteral("0"));
       QCOMPARE(Song().SongEvents, before);
+      QCOMPARE(Song().Report.back(),
+               std::string("transposition wasn't done, pitch of notes outside the scale - section: SInt, channel: 1"));
       // A velocity change, then its undo through the panel.
       QTest::mouseClick(p->PowiazChck, Qt::LeftButton);
       p->MaxBar->setValue(90);
@@ -447,7 +449,6 @@ class NoteDetailsTest : public QObject {
     });
     dlg.exec();
     QCOMPARE(Song().SongEvents, before);
-    QCOMPARE(Song().Report.back().substr(0, 26), std::string("transposition wasn't done,"));
   }
 
   void velocityExpectedAverage() {
