@@ -28,6 +28,18 @@ constexpr QRgb kLayerShades[12] = {0xC0FFC0, 0xA0FFA0, 0x80FF80, 0x70FF70, 0x40F
 constexpr int kBoxHeight = 255;
 
 int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+// Two chain links: the bars move together.
+QPixmap ChainPicture(const QColor& colour) {
+  QPixmap pm(22, 14);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(colour, 2));
+  p.drawRoundedRect(QRectF(1.5, 3.5, 11, 7), 3.5, 3.5);
+  p.drawRoundedRect(QRectF(9.5, 3.5, 11, 7), 3.5, 3.5);
+  return pm;
+}
 }  // namespace
 
 // --- layers ------------------------------------------------------------------------
@@ -139,7 +151,8 @@ TVelocityPanel::TVelocityPanel(const TDlgEnv& env, QWidget* parent) : QGroupBox(
   PowiazChck->setObjectName("PowiazChck");
   PowiazChck->setChecked(true);
   PowiazChck->setToolTip(QStringLiteral("Link"));
-  SpinImg = new QLabel(QStringLiteral("🔗"), DynamikaGrp);
+  SpinImg = new QLabel(DynamikaGrp);
+  SpinImg->setPixmap(ChainPicture(palette().color(QPalette::WindowText)));
   SpinImg->setObjectName("SpinImg");
   SpinImg->setToolTip(QStringLiteral("Link"));
   SpinImg->installEventFilter(this);

@@ -91,7 +91,9 @@ void TNoteDetailWindows::FollowPlayer() {
 
 TChannelVoice TNoteDetailWindows::VoiceOf(int channel) const {
   const TGSmid& s = w_.SongEngine;
-  TChannelVoice v;
+  // Without a program change the channel plays what a GS reset gives it:
+  // program 0 of bank 0.
+  TChannelVoice v{0, 0, 0, false};
   TEventListText text(s);
   int at = static_cast<int>(s.SongEvents.size());
   for (int i = 0; i < static_cast<int>(s.SongEvents.size()); ++i) {

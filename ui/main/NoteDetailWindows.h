@@ -15,7 +15,7 @@ class TDetaleCCDlg;
 class TEditVelocDlg;
 class TOctavaDlg;
 
-// The voice in effect on a channel: program and bank, 128 when unknown.
+// The voice in effect on a channel: program and bank.
 struct TChannelVoice {
   int Program = 128, Msb = 128, Lsb = 128;
   bool Drum = false;
@@ -35,7 +35,8 @@ class TNoteDetailWindows : public QObject {
   QMenu* OctavaMnu = nullptr;     // one entry per channel
   QAction* ChoseVoiceMnu = nullptr;
 
-  // The voice of a channel from its first program change.
+  // The voice of a channel from its first program change (program 0 of bank
+  // 0 without one).
   TChannelVoice VoiceOf(int channel) const;
   // Each returns true when the window closed with OK.
   bool EditVelocities(int channel);
