@@ -68,10 +68,10 @@ void TChannelPlayer::Sync() {
   int audible = 0;
   for (int c = 0; c < 16; ++c)
     if (player_.ChannelOn(c)) audible |= 1 << c;
-  if (playing)
-    ShowSoloOrAll(audible);
-  else
-    ShowSoloOrAll(0);
+  // Solo is offered while another channel can be heard.
+  const int others = audible & ~(1 << (Channel & 0xF));
+  PlayAllBtn->setVisible(playing && others == 0);
+  PlaySoloBtn->setVisible(!(playing && others == 0));
 }
 
 void TChannelPlayer::ShowSoloOrAll(int audibleMask) {

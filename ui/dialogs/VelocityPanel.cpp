@@ -248,7 +248,7 @@ std::string TVelocityPanel::KeyMap() const {
 void TVelocityPanel::Refresh() {
   const TGSmid& song = env_.Session->Song();
   CofnijBtn->setEnabled(song.CanUndo());
-  const int keptKey = Selected() ? Selected()->Key : -1;
+  const int keptKey = SelectedEntry() ? SelectedEntry()->Key : -1;
   const auto keys = ChannelKeyStats(song.SongEvents, Channel);
   entries_.clear();
   for (int key = 127; key >= 0; --key) {
@@ -294,7 +294,7 @@ void TVelocityPanel::LineText(int row) {
   DrList->item(row)->setText(QStringLiteral("[%1] %2").arg(key).arg(name));
 }
 
-const TVelocityEntry* TVelocityPanel::Selected() const {
+const TVelocityEntry* TVelocityPanel::SelectedEntry() const {
   const int row = DrList->currentRow();
   if (!MicroChck->isChecked() || row < 0 || row >= static_cast<int>(entries_.size())) return nullptr;
   return &entries_[static_cast<size_t>(row)];
@@ -322,7 +322,7 @@ void TVelocityPanel::ModeChanged() {
 
 std::vector<int> TVelocityPanel::CurrentLayers() const {
   if (!Voices || !Voices->IsValid()) return {127};
-  const TVelocityEntry* sel = Selected();
+  const TVelocityEntry* sel = SelectedEntry();
   if (Drum && sel) return Voices->DrumLayers(Program, sel->Key + sel->Shift);
   return Voices->VoiceLayers(Msb, Lsb, Program);
 }
@@ -509,13 +509,14 @@ bool TVelocityPanel::Apply() {
       done = song.TransposeChannel(channel, 127, 0, static_cast<int8_t>(transposition)) == 0xEEEE || done;
     return done;
   };
+  const EditUndo undo = SnapshotOnApply ? EditUndo::Snapshot : EditUndo::None;
   if (keysMove || transposition != 0) {
     // Keys change under sounding notes: the player stops first.
     if (env_.IsPlaying && env_.IsPlaying() && StopForEdit) StopForEdit();
-    env_.Session->RunCommand(edit, EditUndo::Snapshot);
+    env_.Session->RunCommand(edit, undo);
   } else {
     // Velocities are values in place: playback goes on.
-    env_.Session->ChangeStructure(edit, EditUndo::Snapshot, WhilePlaying::KeepPlaying);
+    env_.Session->ChangeStructure(edit, undo, WhilePlaying::KeepPlaying);
   }
   Refresh();
   emit Applied();

@@ -64,6 +64,10 @@ class TVelocityPanel : public QGroupBox {
   QString MissingKeyName = QStringLiteral("---");
   // Called before a key change stops a running playback.
   std::function<void()> StopForEdit;
+  // Whether the next apply takes the undo snapshot.  The voice editor takes
+  // one per showing: it clears this after the first apply and sets it again
+  // after an undo.
+  bool SnapshotOnApply = true;
 
   QCheckBox* MicroChck = nullptr;
   QListWidget* DrList = nullptr;
@@ -90,6 +94,8 @@ class TVelocityPanel : public QGroupBox {
 
   const std::vector<TVelocityEntry>& Entries() const { return entries_; }
   const TVelocityEntry& ChannelEntry() const { return channel_; }
+  // The entry of the selected line in per-key mode, else null.
+  const TVelocityEntry* SelectedEntry() const;
   // The expected new average velocity of an entry, as srVelLbl shows it.
   static int ExpectedAverage(const TVelocityEntry& e, bool wholeChannel);
 
@@ -104,7 +110,6 @@ class TVelocityPanel : public QGroupBox {
 
  private:
   TVelocityEntry& Current();
-  const TVelocityEntry* Selected() const;
   void ModeChanged();
   void ShowCurrent();
   void ShowRange();
