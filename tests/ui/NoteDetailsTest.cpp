@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,6 +21,8 @@
 #include "DetaleCCDlg.h"
 #include "EditVelocDlg.h"
 #include "InstrumentDef.h"
+#include "MainWindow.h"
+#include "NoteDetailWindows.h"
 #include "Names.h"
 #include "NoteView.h"
 #include "OctavaDlg.h"
@@ -462,6 +465,53 @@ class NoteDetailsTest : public QObject {
         {{255, 80, 80, 80, 0, 60, 100}, true, 80},   // and f = 0 for the channel
     };
     for (const Case& c : cases) QCOMPARE(TVelocityPanel::ExpectedAverage(c.e, c.whole), c.expected);
+  }
+
+  // From the main window: the voice selection rewrites the selected program
+  // change and the bank select at its tick, or puts a bank select before it.
+  void voiceSelectionFromTheEventList() {
+    struct Case {
+      const char* name;
+      SongBuilder song;
+      size_t events;  // after the change
+    } cases[] = {
+        {"bank select inserted", SongBuilder().program(480, 0, 0).note(960, 60, 90, 100, 0), 6},
+        {"bank select rewritten",
+         SongBuilder().cc(480, 0, 1, 0).cc(480, 32, 0, 0).program(480, 0, 0).note(960, 60, 90, 100, 0), 6},
+    };
+    for (Case& c : cases) {
+      T_MainWindow w;
+      w.MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; };
+      c.song.build(w.SongEngine);
+      w.RebuildList();
+      int pc = 0;
+      while (!cell::Is(w.SongEngine.SongEvents[static_cast<size_t>(pc)], cell::Kind::Program)) ++pc;
+      w.SelectEvent(pc);
+      emit w.EdycjaMnu->menu()->aboutToShow();
+      QVERIFY(w.NoteDetails->ChoseVoiceMnu->isEnabled());
+      WhenModal([&](QDialog* d) {
+        auto* second = d->findChild<QComboBox*>("MSBLSBCmb");
+        second->setCurrentIndex(second->findText(QStringLiteral("[8, 0] Piano 1w")));
+        QTest::keyClick(d, Qt::Key_Return);
+      });
+      w.NoteDetails->ChoseVoiceMnu->trigger();
+      const TEventList& ev = w.SongEngine.SongEvents;
+      QVERIFY2(ev.size() == c.events, c.name);
+      const int at = 1;  // bank MSB, LSB, program, note on, note off, end
+      QCOMPARE(w.SongEngine.TickOf(at - 1), int64_t{480});
+      auto cells = [&ev](int i) {
+        const TEventTab& e = ev[static_cast<size_t>(i)];
+        return std::vector<int32_t>(e.begin() + 1, e.end());
+      };
+      QCOMPARE(cells(at - 1), (std::vector<int32_t>{0xB0, 0, 8}));
+      QCOMPARE(cells(at), (std::vector<int32_t>{0xB0, 32, 0}));
+      QCOMPARE(cells(at + 1), (std::vector<int32_t>{0xC0, 0}));
+      QCOMPARE(w.SongEngine.TickOf(at + 1), int64_t{480});
+      // Something else selected: nothing to edit.
+      w.SelectEvent(at + 2);
+      emit w.EdycjaMnu->menu()->aboutToShow();
+      QVERIFY(!w.NoteDetails->ChoseVoiceMnu->isEnabled());
+    }
   }
 
   void channelPlayerSoloButtons() {
