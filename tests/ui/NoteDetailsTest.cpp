@@ -21,6 +21,7 @@
 #include "DetaleCCDlg.h"
 #include "EditVelocDlg.h"
 #include "InstrumentDef.h"
+#include "EventListPage.h"
 #include "MainWindow.h"
 #include "NoteDetailWindows.h"
 #include "Names.h"
@@ -483,10 +484,10 @@ class NoteDetailsTest : public QObject {
       T_MainWindow w;
       w.MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; };
       c.song.build(w.SongEngine);
-      w.RebuildList();
+      w.EventPage->RebuildList();
       int pc = 0;
       while (!cell::Is(w.SongEngine.SongEvents[static_cast<size_t>(pc)], cell::Kind::Program)) ++pc;
-      w.SelectEvent(pc);
+      w.EventPage->SelectEvent(pc);
       emit w.EdycjaMnu->menu()->aboutToShow();
       QVERIFY(w.NoteDetails->ChoseVoiceMnu->isEnabled());
       WhenModal([&](QDialog* d) {
@@ -508,7 +509,7 @@ class NoteDetailsTest : public QObject {
       QCOMPARE(cells(at + 1), (std::vector<int32_t>{0xC0, 0}));
       QCOMPARE(w.SongEngine.TickOf(at + 1), int64_t{480});
       // Something else selected: nothing to edit.
-      w.SelectEvent(at + 2);
+      w.EventPage->SelectEvent(at + 2);
       emit w.EdycjaMnu->menu()->aboutToShow();
       QVERIFY(!w.NoteDetails->ChoseVoiceMnu->isEnabled());
     }

@@ -7,6 +7,7 @@
 #include "ChoseVoiceDlg.h"
 #include "DetaleCCDlg.h"
 #include "EditVelocDlg.h"
+#include "EventListPage.h"
 #include "EventListText.h"
 #include "MainWindow.h"
 #include "MessageIds.h"
@@ -70,7 +71,7 @@ TNoteDetailWindows::TNoteDetailWindows(T_MainWindow& window) : QObject(&window),
   }
   // The voice selection edits the program change selected in the event list.
   auto selectedProgram = [this] {
-    const int i = w_.SelectedEvent();
+    const int i = w_.EventPage->SelectedEvent();
     return w_.SongEngine.ValidIndex(i) && cell::Is(w_.SongEngine.SongEvents[static_cast<size_t>(i)], cell::Kind::Program)
                ? i
                : -1;
