@@ -515,6 +515,32 @@ class NoteDetailsTest : public QObject {
     }
   }
 
+  // The Edit menu opens the velocity editor for a channel with its voice:
+  // channel 10 as drums, key by key, named from the drum key file.
+  void velocityEditorFromTheMenu() {
+    T_MainWindow w;
+    w.MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; };
+    std::vector<std::vector<uint8_t>> sent;
+    w.SendMidi = [&sent](const std::vector<uint8_t>& b) { sent.push_back(b); };
+    SongBuilder().program(0, 0, 9).note(10, 36, 100, 10, 9).note(20, 38, 90, 10, 9).build(w.SongEngine);
+    QMenu* menu = w.NoteDetails->EditVelocMnu;
+    emit menu->aboutToShow();
+    QVERIFY(!menu->actions()[0]->isEnabled());  // channel 1 has no notes
+    QVERIFY(menu->actions()[9]->isEnabled());
+    QStringList lines;
+    bool perKey = false;
+    WhenModal([&](QDialog* d) {
+      auto* list = d->findChild<QListWidget*>("DrList");
+      for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+      perKey = d->findChild<QCheckBox*>("MicroChck")->isChecked();
+      QTest::keyClick(d, Qt::Key_Escape);
+    });
+    menu->actions()[9]->trigger();
+    QVERIFY(perKey);
+    QCOMPARE(lines, (QStringList{"[38] Snare Drum 1", "[36] Kick Drum 1"}));
+    QCOMPARE(sent.back(), (std::vector<uint8_t>{0xC9, 0}));
+  }
+
   void channelPlayerSoloButtons() {
     TChannelPlayer player(session_->Player());
     player.Channel = 3;
