@@ -196,7 +196,8 @@ class NoteDetailsTest : public QObject {
       QVERIFY2(keys == c.expected, c.name);
       if (std::string(c.name) == "two up from 110 refused") {
         QCOMPARE(Song().Report.back(),
-                 std::string("transposition wasn't done, pitch of notes outside the scale - section: SInt, channel: 5"));
+                 std::string("transposition wasn't done, pitch of notes outside the scale - section: SInt, "
+                             "channel: 5"));
       } else if (c.result == QDialog::Rejected) {
         QCOMPARE(Song().Report.size(), reports);
       }
@@ -375,7 +376,8 @@ class NoteDetailsTest : public QObject {
       QCOMPARE(p->DrList->item(1)->text(), QStringLiteral("[40] Snare Drum 2"));
       QCOMPARE(p->WarstwyBox->Layers(), (std::vector<int>{30, 127}));
       // Each step sounds the new key until the button is released.
-      QCOMPARE(sent_, (std::vector<std::vector<uint8_t>>{{0x99, 39, 100}, {0x99, 39, 0}, {0x99, 40, 100}, {0x99, 40, 0}}));
+      QCOMPARE(sent_, (std::vector<std::vector<uint8_t>>{
+                          {0x99, 39, 100}, {0x99, 39, 0}, {0x99, 40, 100}, {0x99, 40, 0}}));
       QTest::mouseClick(p->WykonajBtn, Qt::LeftButton);
       QCOMPARE(p->DrList->count(), 2);  // 38 is gone; 40 and 36 remain
       QTest::keyClick(&dlg, Qt::Key_Return);
@@ -449,6 +451,12 @@ class NoteDetailsTest : public QObject {
       QCOMPARE(p->MaxBar->value(), 90);
       QTest::mouseClick(p->CofnijBtn, Qt::LeftButton);
       QCOMPARE(p->MaxBar->value(), 100);
+      // A change from elsewhere while the window is up: it reads the song again.
+      session_->RunCommand([](TGSmid& s) { return s.TransposeChannel(0, 127, 0, 2) == 0xEEEE; },
+                           EditUndo::Snapshot);
+      QCOMPARE(p->DrList->item(0)->text(), QStringLiteral("[122] ") + QString::fromLatin1(NoteName(122)));
+      session_->Undo();
+      QCOMPARE(p->DrList->item(0)->text(), QStringLiteral("[120] ") + QString::fromLatin1(NoteName(120)));
       QTest::keyClick(&dlg, Qt::Key_Escape);
     });
     dlg.exec();

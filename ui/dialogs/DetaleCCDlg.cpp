@@ -95,7 +95,8 @@ void TDetaleCCDlg::showEvent(QShowEvent* event) {
 }
 
 void TDetaleCCDlg::SetMask(const TMask& mask) {
-  for (int n = 0; n < 128; ++n) CtrlChck[static_cast<size_t>(n)]->setChecked((mask[static_cast<size_t>(n / 32)] >> (n % 32)) & 1U);
+  for (int n = 0; n < 128; ++n)
+    CtrlChck[static_cast<size_t>(n)]->setChecked((mask[static_cast<size_t>(n / 32)] >> (n % 32)) & 1U);
 }
 
 TDetaleCCDlg::TMask TDetaleCCDlg::Mask() const {

@@ -70,7 +70,8 @@ void TLayerBox::paintEvent(QPaintEvent*) {
     p.setPen(QColor(0x20, 0x50, 0x20));
     p.drawLine(0, top, width() - 1, top);
     p.setPen(i >= 8 ? Qt::white : Qt::black);
-    if (band.height() >= p.fontMetrics().height()) p.drawText(band.adjusted(0, 1, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QString::number(tops_[i]));
+    if (band.height() >= p.fontMetrics().height())
+      p.drawText(band.adjusted(0, 1, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QString::number(tops_[i]));
     bottom = top - 1;
   }
   p.setPen(palette().color(QPalette::Mid));
@@ -286,9 +287,11 @@ void TVelocityPanel::LineText(int row) {
   const TVelocityEntry& e = entries_[static_cast<size_t>(row)];
   const int key = e.Key + e.Shift;
   QString name;
-  if (Drum)
-    name = DrumKeys ? QString::fromStdString(Cp1250ToUtf8(DrumKeys->InstrumentName(KeyMap(), key, MissingKeyName.toStdString())))
-                    : MissingKeyName;
+  if (Drum && DrumKeys)
+    name = QString::fromStdString(
+        Cp1250ToUtf8(DrumKeys->InstrumentName(KeyMap(), key, MissingKeyName.toStdString())));
+  else if (Drum)
+    name = MissingKeyName;
   else
     name = QString::fromLatin1(NoteName(key));
   DrList->item(row)->setText(QStringLiteral("[%1] %2").arg(key).arg(name));

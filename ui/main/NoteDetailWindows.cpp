@@ -72,9 +72,8 @@ TNoteDetailWindows::TNoteDetailWindows(T_MainWindow& window) : QObject(&window),
   // The voice selection edits the program change selected in the event list.
   auto selectedProgram = [this] {
     const int i = w_.EventPage->SelectedEvent();
-    return w_.SongEngine.ValidIndex(i) && cell::Is(w_.SongEngine.SongEvents[static_cast<size_t>(i)], cell::Kind::Program)
-               ? i
-               : -1;
+    const TGSmid& s = w_.SongEngine;
+    return s.ValidIndex(i) && cell::Is(s.SongEvents[static_cast<size_t>(i)], cell::Kind::Program) ? i : -1;
   };
   connect(edit, &QMenu::aboutToShow, this, [this, selectedProgram] {
     ChoseVoiceMnu->setEnabled(selectedProgram() >= 0);
