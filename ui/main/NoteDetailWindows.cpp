@@ -21,16 +21,7 @@ QString MenuText(const QString& caption) { return caption.section(QLatin1Char(',
 
 TNoteDetailWindows::TNoteDetailWindows(T_MainWindow& window) : QObject(&window), w_(window) {
   setObjectName("NoteDetailWindows");
-  TDlgEnv env;
-  env.Session = &w_.Session;
-  env.Msg = [this](int n) { return w_.Msg(n); };
-  env.Send = [this](const std::vector<uint8_t>& bytes) {
-    if (w_.SendMidi) w_.SendMidi(bytes);
-  };
-  env.IsPlaying = [this] { return w_.IsPlaying && w_.IsPlaying(); };
-  env.StopAndWait = [this] {
-    if (w_.StopAndWait) w_.StopAndWait();
-  };
+  const TDlgEnv env = w_.DialogEnv();
   EditVelocDlg = new TEditVelocDlg(env, w_.InstrumentDef.get(), w_.DrumKeys.get(), &w_);
   EditVelocDlg->MessageBox = [this](const QString& text, const QString& caption, QMessageBox::StandardButtons b) {
     return w_.Box(text, caption, b);
