@@ -57,7 +57,7 @@ TChoseVoiceDlg::TChoseVoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voic
   grid->addWidget(MSBLSBCmb, 2, 1);
   grid->setColumnStretch(1, 1);
   top->addStretch(1);
-  top->addWidget(MakeButtons(env_.Text(msg::ApplyCaption)));
+  top->addWidget(MakeButtons(env_.Text(msg::Apply)));
   connect(PGCmb, &QComboBox::currentIndexChanged, this, [this] {
     if (!filling_) FirstListChanged();
   });

@@ -82,7 +82,7 @@ TOctavaDlg::TOctavaDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, 
   auto* buttons = new QHBoxLayout;
   CofnijBtn = new QPushButton(env_.Text(msg::Undo), this);
   CofnijBtn->setObjectName("CofnijBtn");
-  OkBtn = new QPushButton(env_.Text(msg::ApplyCaption), this);
+  OkBtn = new QPushButton(env_.Text(msg::Apply), this);
   OkBtn->setObjectName("OkBtn");
   AnulujBtn = new QPushButton(env_.Text(msg::CancelCaption), this);
   AnulujBtn->setObjectName("AnulujBtn");
