@@ -45,4 +45,6 @@ int UsageError(const std::string& command, const std::string& message);
 // report in the chosen language; prints the report lines to stderr when it is
 // not a song.
 bool OpenSong(TGSmid& engine, const CliContext& ctx, const std::string& path);
+// Message `id` of the interface in the chosen language, `english` without one.
+std::string UiText(const CliContext& ctx, int id, const char* english);
 }  // namespace cli

@@ -81,6 +81,12 @@ bool OpenSong(TGSmid& engine, const CliContext& ctx, const std::string& path) {
   return false;
 }
 
+std::string UiText(const CliContext& ctx, int id, const char* english) {
+  std::string text;
+  if (ctx.messages && ctx.messages->Lookup(ctx.languageBase, id, text)) return text;
+  return english;
+}
+
 int UsageError(const std::string& command, const std::string& message) {
   std::cerr << "solfex " << command << ": " << message << "\n"
             << "Try 'solfex " << command << " --help'.\n";

@@ -10,6 +10,7 @@
 #include "Command.h"
 #include "Cp1250.h"
 #include "GS.h"
+#include "SongBatch.h"
 #include "SongOpen.h"
 #include "MessageSource.h"
 #include "Settings.h"
@@ -23,11 +24,6 @@ const char* const kPassNames[TGSmid::kValidationSteps] = {
     "ExclusiveToControllers", "VolumeToExpression",   "RemoveDuplicateEvents", "ArrangeInitialControllers",
     "BanksToGeneralMidi",    "RemoveDuplicateNotes",  "CorrectGateTime"};
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // Step number 1-11 of a pass name or number, 0 when unknown.
 int StepOf(const std::string& word) {
   if (!word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
@@ -35,36 +31,10 @@ int StepOf(const std::string& word) {
     return n >= 1 && n <= TGSmid::kValidationSteps ? n : 0;
   }
   for (int i = 0; i < TGSmid::kValidationSteps; ++i)
-    if (Lower(word) == Lower(kPassNames[i])) return i + 1;
+    if (songbatch::Lower(word) == songbatch::Lower(kPassNames[i])) return i + 1;
   return 0;
 }
 
-bool IsSongFile(const fs::path& p) {
-  const std::string ext = Lower(p.extension().string());
-  return ext == ".mid" || ext == ".kar" || ext == ".sty" || ext == ".prs" || ext == ".sst";
-}
-
-// Where a song goes in the output folder: a song found inside a given folder
-// keeps its place below that folder, so that equal names in two subfolders
-// do not overwrite each other.
-std::string OutputPath(const fs::path& outDir, const fs::path& input, const std::vector<std::string>& args) {
-  for (const std::string& a : args) {
-    std::error_code ec;
-    if (!fs::is_directory(a, ec)) continue;
-    const fs::path rel = input.lexically_relative(fs::path(a));
-    if (!rel.empty() && *rel.begin() != "..") {
-      fs::create_directories((outDir / rel).parent_path(), ec);
-      return (outDir / rel).string();
-    }
-  }
-  return (outDir / input.filename()).string();
-}
-
-std::string UiText(const CliContext& ctx, int id, const char* english) {
-  std::string text;
-  if (ctx.messages && ctx.messages->Lookup(ctx.languageBase, id, text)) return text;
-  return english;
-}
 
 int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
   std::vector<std::string> args = argsIn;
@@ -113,95 +83,33 @@ int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
       return cli::UsageError("validate", "the copyright text has a character outside code page 1250: " + bad);
   }
 
-  // The songs: files as given, folders by their song files (with -r those of
-  // the folders inside too: karaoke collections live in subfolders).
-  std::vector<fs::path> inputs;
-  for (const std::string& a : args) {
-    std::error_code ec;
-    if (fs::is_directory(a, ec)) {
-      std::vector<fs::path> found;
-      auto take = [&found](const fs::directory_entry& entry) {
-        std::error_code fileEc;
-        if (entry.is_regular_file(fileEc) && IsSongFile(entry.path())) found.push_back(entry.path());
-      };
-      if (recursive) {
-        for (const auto& entry : fs::recursive_directory_iterator(a, fs::directory_options::skip_permission_denied, ec))
-          take(entry);
-      } else {
-        for (const auto& entry : fs::directory_iterator(a, ec)) take(entry);
-      }
-      std::sort(found.begin(), found.end());
-      inputs.insert(inputs.end(), found.begin(), found.end());
-    } else {
-      inputs.emplace_back(a);
-    }
-  }
-  // One input may go to an output file; several go into an output folder.
-  bool outIsDir = false;
-  if (haveOut) {
-    std::error_code ec;
-    outIsDir = inputs.size() != 1 || fs::is_directory(out, ec) || (!out.empty() && out.back() == '/');
-    if (outIsDir) {
-      fs::create_directories(out, ec);
-      if (!fs::is_directory(out, ec)) {
-        std::cerr << "solfex validate: cannot create the folder " << out << "\n";
-        return 1;
-      }
-    }
-  }
-
-  int failed = 0;
-  for (const fs::path& input : inputs) {
-    TSongSession session;
-    TGSmid& engine = session.Song();
-    engine.SetMessageSource(ctx.messages);
-    if (haveDictionary) engine.OpenDictionary(dictionary);
-    engine.LoadMessages(ctx.languageBase);
-    engine.DictionaryErrorFormat = UiText(ctx, 990, engine.DictionaryErrorFormat.c_str());
-    engine.Options = settings.Validation;
-    if (haveCopyright)
-      engine.DefaultCopyright = copyrightCp;
-    else if (!defaults)
-      engine.DefaultCopyright = StoredDefaultCopyright();
-    std::cout << input.string() << ":\n";
-    if (!engine.DictionaryPresent) {
-      std::cout << "  " << engine.Msg(172) << "\n";
-      ++failed;
-      continue;
-    }
-    OpenSongFile(engine, input.string());
-    bool ok = engine.IsValid;
-    if (ok) {
-      engine.Report.push_back(UiText(ctx, 972, "-----begin-----validation"));
-      session.RunCommand([&](TGSmid& s) {
-        ok = s.RunValidation();
-        return true;
+  songbatch::Batch batch{"validate", out, haveOut, inPlace, force, recursive};
+  return songbatch::Run(
+      batch, args,
+      [&](TGSmid& engine) {
+        engine.SetMessageSource(ctx.messages);
+        if (haveDictionary) engine.OpenDictionary(dictionary);
+        engine.LoadMessages(ctx.languageBase);
+        engine.DictionaryErrorFormat = cli::UiText(ctx, 990, engine.DictionaryErrorFormat.c_str());
+        engine.Options = settings.Validation;
+        if (haveCopyright)
+          engine.DefaultCopyright = copyrightCp;
+        else if (!defaults)
+          engine.DefaultCopyright = StoredDefaultCopyright();
+        if (engine.DictionaryPresent) return true;
+        std::cout << "  " << engine.Msg(172) << "\n";
+        return false;
+      },
+      [&](TSongSession& session, TGSmid& engine) {
+        bool ok = true;
+        engine.Report.push_back(cli::UiText(ctx, 972, "-----begin-----validation"));
+        session.RunCommand([&](TGSmid& s) {
+          ok = s.RunValidation();
+          return true;
+        });
+        if (ok) engine.Report.push_back(cli::UiText(ctx, 959, "validation SMF was done"));
+        return ok;
       });
-      if (ok) engine.Report.push_back(UiText(ctx, 959, "validation SMF was done"));
-    }
-    for (const std::string& line : engine.Report) std::cout << "  " << line << '\n';
-    if (!ok) {
-      ++failed;
-      continue;
-    }
-    std::string target;
-    if (inPlace) target = input.string();
-    if (haveOut) target = outIsDir ? OutputPath(fs::path(out), input, args) : out;
-    std::error_code same;
-    if (!target.empty() && engine.TrackErrors && !force && fs::equivalent(target, input, same)) {
-      // The file holds more than could be read: writing over it would lose that.
-      std::cout << "  not saved over the file: some of its tracks could not be read whole (--force saves anyway)\n";
-      ++failed;
-      continue;
-    }
-    if (!target.empty()) {
-      const bool saved = engine.SaveSmf(target);
-      std::cout << "  " << engine.Report.back() << '\n';
-      if (!saved) ++failed;
-    }
-  }
-  if (inputs.empty()) std::cout << "no song files found\n";
-  return failed > 0 ? 1 : 0;
 }
 
 CommandRegistration reg{
