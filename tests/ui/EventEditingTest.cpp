@@ -41,15 +41,16 @@
 #include "WstawDlg.h"
 
 namespace {
-// Runs `act` on the modal dialog once it is up; a dialog left open is closed
-// after a while so that a failing test cannot hang.
+// Runs `act` on the modal dialog once it is up; a dialog that `act` leaves
+// open (a failed check returns early) is closed right after, so that a
+// failing test cannot hang.  No timer outlives the dialog it was meant for:
+// a late one would close the next test's dialog on a loaded machine.
 void WhenModal(std::function<void(QWidget*)> act) {
   QTimer::singleShot(0, [act] {
     QWidget* d = QApplication::activeModalWidget();
-    if (d) act(d);
-  });
-  QTimer::singleShot(3000, [] {
-    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    if (!d) return;
+    act(d);
+    if (auto* dlg = qobject_cast<QDialog*>(d); dlg && dlg->isVisible()) QTimer::singleShot(0, dlg, [dlg] { dlg->reject(); });
   });
 }
 

@@ -35,14 +35,15 @@
 #include "VelocityPanel.h"
 
 namespace {
-// Runs `act` on the modal dialog once it is up; a dialog left open is closed
-// after a while so that a failing test cannot hang.
+// Runs `act` on the modal dialog once it is up; a dialog that `act` leaves
+// open is closed right after, so that a failing test cannot hang (and no
+// late timer closes the next test's dialog).
 void WhenModal(std::function<void(QDialog*)> act) {
   QTimer::singleShot(0, [act] {
-    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) act(d);
-  });
-  QTimer::singleShot(3000, [] {
-    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!d) return;
+    act(d);
+    if (d->isVisible()) QTimer::singleShot(0, d, [d] { d->reject(); });
   });
 }
 
