@@ -59,7 +59,7 @@ std::string FormatList(std::string_view fmt, std::initializer_list<FormatArg> ar
       break;
     }
     const char conv = fmt[j];
-    const std::string_view spec = fmt.substr(i, j + 1 - i);
+    const std::string_view conversion = fmt.substr(i, j + 1 - i);
     i = j + 1;
     const bool left = flags.find('-') != std::string::npos;
     if (width > 4096) width = 4096;
@@ -106,7 +106,7 @@ std::string FormatList(std::string_view fmt, std::initializer_list<FormatArg> ar
         break;
       }
       default:
-        out.append(spec);  // not a conversion we know: keep the text
+        out.append(conversion);  // not a conversion we know: keep the text
         break;
     }
   }

@@ -87,9 +87,9 @@ TDefinition DefinitionOf(const TIniFile* def, const TRolandKey& key) {
     d.Name = value;
     return d;
   }
-  d.HasSpec = true;
+  d.HasValueForm = true;
   d.Name = value.substr(0, colon);
-  d.Spec = value.substr(colon + 1, 30);
+  d.ValueForm = value.substr(colon + 1, 30);
   return d;
 }
 
@@ -98,19 +98,19 @@ std::string RolandName(const TEventTab& e, const TIniFile* def) {
   const TDefinition d = DefinitionOf(def, k);
   if (!d.Found) return "System Exclusive of Roland";
   const std::string prefix = k.Kind == ParamKind::Drum ? "Drum " + std::to_string(k.DrumKey) + ": " : "";
-  if (!d.HasSpec) return prefix + d.Name;
+  if (!d.HasValueForm) return prefix + d.Name;
   std::string hex;
   for (int c = k.ValueCell; c > 0 && c < k.ValueCell + k.ValueCount; ++c) hex += Hex2(e[static_cast<size_t>(c)]);
   std::string shown;
-  if (d.Spec.find('*') != std::string::npos) {
-    shown = def->ReadString(d.Spec, hex, "");
+  if (d.ValueForm.find('*') != std::string::npos) {
+    shown = def->ReadString(d.ValueForm, hex, "");
   } else if (hex.size() == 2) {
     int v = e[10];
-    if (d.Spec.find('-') != std::string::npos) v -= 64;
+    if (d.ValueForm.find('-') != std::string::npos) v -= 64;
     shown = std::to_string(v);
   } else if (hex.size() == 4) {
     int v = (e[10] & 0x7F) * 128 + (e[11] & 0x7F);
-    if (d.Spec.find('-') != std::string::npos) v -= 8192;
+    if (d.ValueForm.find('-') != std::string::npos) v -= 8192;
     shown = std::to_string(v);
   }
   return prefix + d.Name + ":" + shown;
@@ -124,18 +124,18 @@ bool ReadValue(const TEventTab& e, int firstCell, int count, uint64_t& value) {
   return true;
 }
 
-TRange RangeOf(std::string_view spec, int bytes) {
+TRange RangeOf(std::string_view form, int bytes) {
   const int max = bytes == 2 ? 16383 : 127;
   TRange r;
   r.Hi = max;
-  size_t sep = spec.find('-');
+  size_t sep = form.find('-');
   const bool middle = sep != std::string_view::npos;
-  if (!middle) sep = spec.find('+');
+  if (!middle) sep = form.find('+');
   if (sep == std::string_view::npos) return r;  // the full range as it is
   if (middle) r.Offset = bytes == 2 ? -8192 : -64;
   int lo = 0, hi = max;
-  if (!ParseHexNumber(spec.substr(0, sep), lo)) lo = 0;
-  if (!ParseHexNumber(spec.substr(sep + 1), hi)) hi = max;
+  if (!ParseHexNumber(form.substr(0, sep), lo)) lo = 0;
+  if (!ParseHexNumber(form.substr(sep + 1), hi)) hi = max;
   r.Lo = std::clamp(lo, 0, max);
   r.Hi = std::clamp(hi, 0, max);
   if (r.Lo > r.Hi) std::swap(r.Lo, r.Hi);

@@ -48,15 +48,15 @@ TRolandKey RolandKeyOf(const TEventTab& e);
 
 struct TDefinition {
   bool Found = false;
-  bool HasSpec = false;  // the value had a ':'
+  bool HasValueForm = false;  // the value had a ':'
   std::string Name;      // the text before ':' (all of it without one)
-  std::string Spec;      // up to 30 characters after ':'
+  std::string ValueForm;  // up to 30 characters after ':'
 };
 // The key's definition; nothing found without a file.
 TDefinition DefinitionOf(const TIniFile* def, const TRolandKey& key);
 
 // Name of a Roland message in the event list: the definition's name with its
-// ':' and the value shown through the specification ("Reverb Macro:Hall 2",
+// ':' and the value shown as the definition reads it ("Reverb Macro:Hall 2",
 // "Drum 36: Level:100"), "System Exclusive of Roland" when the file lacks it.
 std::string RolandName(const TEventTab& e, const TIniFile* def);
 
@@ -64,7 +64,7 @@ std::string RolandName(const TEventTab& e, const TIniFile* def);
 // more bytes than fit (more than eight).
 bool ReadValue(const TEventTab& e, int firstCell, int count, uint64_t& value);
 
-// The range a specification gives a value of `bytes` bytes ("28-58" with the
+// The range a definition's value form gives a value of `bytes` bytes ("28-58" with the
 // middle shown as 0, "00+7F" as it is, anything else the full range).  Hi
 // never passes what the bytes can carry (127, or 16383 for a 14-bit pair).
 struct TRange {
@@ -72,7 +72,7 @@ struct TRange {
   int Hi = 127;
   int Offset = 0;  // added for display: 0, -64 or -8192
 };
-TRange RangeOf(std::string_view spec, int bytes);
+TRange RangeOf(std::string_view form, int bytes);
 
 // Hex text of the data bytes: two upper-case digits each, one blank between.
 std::string HexText(const TEventTab& e);

@@ -75,7 +75,7 @@ void DecodeRoland(const TEventTab& e, const TIniFile* def, TDecoded& d) {
   if (k.Kind == ParamKind::None) return;
   const TDefinition found = DefinitionOf(def, k);
   if (!found.Found) return;
-  if (!found.HasSpec) {
+  if (!found.HasValueForm) {
     if ((found.Name == "Patch Name" || found.Name == "Drum Name") && Printable(e, k.ValueCell, k.ValueCount)) {
       d.page = Page::Name;
       d.Caption = d.Name = found.Name;
@@ -87,7 +87,7 @@ void DecodeRoland(const TEventTab& e, const TIniFile* def, TDecoded& d) {
   if (k.Kind == ParamKind::Name) return;
   TDecoded r;
   r.Name = found.Name;
-  r.Spec = found.Spec;
+  r.ValueForm = found.ValueForm;
   r.ValueCell = k.ValueCell;
   r.ValueBytes = k.ValueCount;
   if (!ReadValue(e, r.ValueCell, r.ValueBytes, r.Value)) return;  // too many bytes for one number
@@ -100,13 +100,13 @@ void DecodeRoland(const TEventTab& e, const TIniFile* def, TDecoded& d) {
     r.page = k.Kind == ParamKind::Part ? Page::MP : Page::GS;
     r.Caption = r.Name;
   }
-  if (r.Spec.find('*') != std::string::npos) {
+  if (r.ValueForm.find('*') != std::string::npos) {
     r.ListMode = true;
-    r.List = def->ReadSectionValues(r.Spec);
+    r.List = def->ReadSectionValues(r.ValueForm);
   } else {
     // A track bar holds one byte or a 14-bit pair; the drum page one byte.
     if (r.ValueBytes > (r.page == Page::DS ? 1 : 2)) return;
-    const TRange range = RangeOf(r.Spec, r.ValueBytes);
+    const TRange range = RangeOf(r.ValueForm, r.ValueBytes);
     r.Lo = range.Lo;
     r.Hi = range.Hi;
     r.Offset = range.Offset;
@@ -272,16 +272,16 @@ TDescription Describe(const TEventTab& e, const TIniFile* def) {
     out.Name = !found.Found ? "unknown"
                : k.Kind == ParamKind::Drum ? "Drum " + std::to_string(k.DrumKey) + ": " + found.Name
                                            : found.Name;
-    if (found.HasSpec && k.ValueCount > 0) {
-      if (found.Spec.find('*') != std::string::npos) {
+    if (found.HasValueForm && k.ValueCount > 0) {
+      if (found.ValueForm.find('*') != std::string::npos) {
         std::string hex;
         for (int i = 0; i < k.ValueCount; ++i) hex += Hex2(C(e, k.ValueCell + i));
-        out.Meaning = def->ValueExists(found.Spec, hex) ? def->ReadString(found.Spec, hex) : "not in " + found.Spec;
+        out.Meaning = def->ValueExists(found.ValueForm, hex) ? def->ReadString(found.ValueForm, hex) : "not in " + found.ValueForm;
       } else if (k.ValueCount <= 2) {
         TDecoded bar;
         bar.ValueCell = k.ValueCell;
         bar.ValueBytes = k.ValueCount;
-        const TRange range = RangeOf(found.Spec, k.ValueCount);
+        const TRange range = RangeOf(found.ValueForm, k.ValueCount);
         int v = 0;
         if (BarValue(e, bar, v)) {
           out.Meaning = std::to_string(v + range.Offset);

@@ -32,7 +32,7 @@ struct TDecoded {
   Page page = Page::Hex;
   std::string Caption;  // GS, MP, Name and DS pages: the parameter's caption
   std::string Name;     // the definition's name
-  std::string Spec;     // its specification
+  std::string ValueForm;  // how its value reads: "00+7F", "28-58", "*List"
   uint64_t Value = 0;   // value bytes, big-endian 8 bits each
   int ValueBytes = 0;
   int ValueCell = 0;

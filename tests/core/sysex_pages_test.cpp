@@ -113,9 +113,9 @@ TEST(SysExDef, HexTextIsParsedAsFarAsItGoes) {
   EXPECT_EQ(sysex::HexText(Msg({0x7E, 0x7F, 0x09, 0x01, 0xF7})), "7E 7F 09 01 F7");
 }
 
-TEST(SysExDef, RangesOfSpecifications) {
+TEST(SysExDef, RangesOfValueForms) {
   struct Case {
-    const char* spec;
+    const char* form;
     int bytes, lo, hi, offset;
   } cases[] = {
       {"28-58", 1, 0x28, 0x58, -64},   {"00+7F", 1, 0, 127, 0},     {"Foo", 1, 0, 127, 0},
@@ -123,10 +123,10 @@ TEST(SysExDef, RangesOfSpecifications) {
       {"0000-7F7F", 2, 0, 16383, -8192}, {"10+zz", 1, 16, 127, 0},  {"", 2, 0, 16383, 0},
   };
   for (const Case& c : cases) {
-    const sysex::TRange r = sysex::RangeOf(c.spec, c.bytes);
-    EXPECT_EQ(r.Lo, c.lo) << c.spec;
-    EXPECT_EQ(r.Hi, c.hi) << c.spec;
-    EXPECT_EQ(r.Offset, c.offset) << c.spec;
+    const sysex::TRange r = sysex::RangeOf(c.form, c.bytes);
+    EXPECT_EQ(r.Lo, c.lo) << c.form;
+    EXPECT_EQ(r.Hi, c.hi) << c.form;
+    EXPECT_EQ(r.Offset, c.offset) << c.form;
   }
 }
 
