@@ -144,6 +144,16 @@ class TMidi : public TRdzen {
   // The same for one event; `rhythm` tells whether it makes the channel a
   // rhythm part (map 1 or 2) or a normal one (0).
   static int GsRhythmPartChannelOf(const TEventTab& e, bool& rhythm);
+  // Index of the last use-for-rhythm-part message for `channel` anywhere in
+  // the song (the one a module ends up obeying), -1 when there is none.
+  int FindGsRhythmPart(int channel) const;
+  // Sets the channel's rhythm mode (0 normal part, 1 or 2 drum map).  The
+  // channel's existing message, wherever it stands, takes the new value, so a
+  // song never ends up with two that disagree; without one a new message goes
+  // before `insertAt` (each caller knows where its set-up belongs; nothing is
+  // inserted for a negative index).  Returns the message's index, -1 when
+  // nothing was written.
+  int SetGsRhythmPart(int channel, int mode, int insertAt);
 
   // --- statistics and chords ---------------------------------------------------
   void CountNotes(int section, int lowKey, int highKey);

@@ -1,6 +1,8 @@
 // Recognising System Exclusive messages and keeping Roland checksums right.
 #include <algorithm>
 
+#include "EventCells.h"
+#include "KeyStats.h"
 #include "Midi.h"
 
 namespace {
@@ -72,4 +74,27 @@ int TMidi::GsRhythmPartChannelOf(const TEventTab& e, bool& rhythm) {
   if (block >= 0x11 && block <= 0x19) return block - 0x11;
   if (block >= 0x1A && block <= 0x1F) return block - 0x10;
   return 255;
+}
+
+int TMidi::FindGsRhythmPart(int channel) const {
+  if (!IsValid || channel < 0 || channel > 15) return -1;
+  for (int i = LastIndex(); i >= 0; --i) {
+    bool rhythm = false;
+    if (GsRhythmPartChannelOf(SongEvents[static_cast<size_t>(i)], rhythm) == channel) return i;
+  }
+  return -1;
+}
+
+int TMidi::SetGsRhythmPart(int channel, int mode, int insertAt) {
+  const std::vector<int32_t> data = GsRhythmPartData(channel, mode);
+  if (!IsValid || data.empty()) return -1;
+  const int found = FindGsRhythmPart(channel);
+  if (found >= 0) {
+    TEventTab& e = SongEvents[static_cast<size_t>(found)];
+    e[10] = mode;  // the value byte; maker, device and address stay as the song has them
+    FixRolandChecksum(e);
+    return found;
+  }
+  if (insertAt < 0 || !InsertEventBefore(insertAt, cell::kSysExStatus, data)) return -1;
+  return insertAt;
 }

@@ -70,4 +70,56 @@ TEST(GsRhythmPartData, BlocksAndChecksumsAsAModuleReadsThem) {
   EXPECT_TRUE(GsRhythmPartData(9, 3).empty());
 }
 
+TEST(SetGsRhythmPart, ReplacesTheChannelsMessageWhereverItStandsOrInsertsOne) {
+  // SongBuilder adds the length cell itself.
+  const auto bytes = [](int channel, int map) {
+    const std::vector<int32_t> d = GsRhythmPartData(channel, map);
+    return std::vector<int32_t>(d.begin() + 1, d.end());
+  };
+  const std::vector<int32_t> ch4Normal = bytes(3, 0), ch11Drum = bytes(10, 1);
+  struct Case {
+    const char* name;
+    bool earlyMessage, lateMessage, otherChannelMessage;
+    int mode, insertAt;
+    int expectIndex;     // index of the written message, -1 none
+    int expectAdded;     // events added to the song
+  } cases[] = {
+      {"none: inserted before the given index", false, false, false, 2, 1, 1, 1},
+      {"one after the notes is replaced, not duplicated", false, true, false, 1, 1, 3, 0},
+      {"of two, the last one takes the value", true, true, false, 2, 1, 4, 0},
+      {"another channel's message is not this channel's", false, false, true, 1, 1, 1, 1},
+      {"none and no place given: nothing", false, false, false, 1, -1, -1, 0},
+      {"no such mode", false, true, false, 3, 1, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SongBuilder b;
+    b.program(0, 5, 3);
+    if (c.earlyMessage) b.sysex(0, ch4Normal);
+    b.note(0, 60, 100, 480, 3);
+    if (c.otherChannelMessage) b.sysex(960, ch11Drum);
+    if (c.lateMessage) b.sysex(960, ch4Normal);
+    TestEngine e;
+    b.build(e);
+    const TEventList before = e.SongEvents;
+    EXPECT_EQ(e.SetGsRhythmPart(3, c.mode, c.insertAt), c.expectIndex);
+    EXPECT_EQ(e.SongEvents.size(), before.size() + static_cast<size_t>(c.expectAdded));
+    if (c.expectIndex < 0) {
+      EXPECT_EQ(e.SongEvents, before);
+      continue;
+    }
+    const TEventTab& m = e.SongEvents[static_cast<size_t>(c.expectIndex)];
+    bool rhythm = false;
+    EXPECT_EQ(TMidi::GsRhythmPartChannelOf(m, rhythm), 3);
+    EXPECT_EQ(m[10], c.mode);
+    TEventTab fixed = m;
+    TMidi::FixRolandChecksum(fixed);
+    EXPECT_EQ(fixed, m);
+    EXPECT_EQ(e.FindGsRhythmPart(3), c.expectIndex);
+    if (c.otherChannelMessage) {
+      EXPECT_EQ(e.FindGsRhythmPart(10), e.LastIndex() - 1);
+    }
+  }
+}
+
 }  // namespace
