@@ -22,27 +22,33 @@ TSongSession::TSongSession() = default;
 
 TSongSession::~TSongSession() { player_.StopAndWait(); }
 
-bool TSongSession::WriteValues(const std::vector<TCellWrite>& writes, EditUndo undo) {
+bool TSongSession::WriteValues(const std::vector<TCellWrite>& writes, EditUndo undo, const std::string& name) {
   if (!song_.IsValid || writes.empty()) return false;
   for (const TCellWrite& w : writes)
     if (!WritableInPlace(song_, w)) return false;
   if (undo == EditUndo::Snapshot) song_.SaveUndo();
+  std::vector<TEditHistory::TCell> old, now;
   player_.Exclusive([&] {
     for (const TCellWrite& w : writes) {
       TEventTab& e = song_.SongEvents[static_cast<size_t>(w.Index)];
+      if (keepHistory_) {
+        old.push_back({w.Index, w.Cell, e[static_cast<size_t>(w.Cell)]});
+        now.push_back({w.Index, w.Cell, w.Value});
+      }
       // A sounding note that moves to another key or channel is ended first.
       if (cell::IsNote(e) && (w.Cell == 1 || w.Cell == 2) && e[static_cast<size_t>(w.Cell)] != w.Value)
         player_.EndNoteLocked(cell::Channel(e), cell::Key(e));
       e[static_cast<size_t>(w.Cell)] = w.Value;
     }
   });
+  if (keepHistory_) history_.RecordCells(song_, old, now, NameOf(name));
   Changed();
   return true;
 }
 
 bool TSongSession::ChangeStructure(const std::function<bool(TGSmid&)>& edit, EditUndo undo,
-                                   WhilePlaying playing) {
-  if (playing == WhilePlaying::Stop || !player_.IsPlaying()) return RunCommand(edit, undo);
+                                   WhilePlaying playing, const std::string& name) {
+  if (playing == WhilePlaying::Stop || !player_.IsPlaying()) return RunCommand(edit, undo, name);
   bool changed = false;
   player_.Exclusive([&] {
     const int64_t tick = player_.NextTickLocked();
@@ -50,15 +56,21 @@ bool TSongSession::ChangeStructure(const std::function<bool(TGSmid&)>& edit, Edi
     changed = edit(song_);
     if (changed) player_.ResyncLocked(tick);
   });
-  if (changed) Changed();
+  if (changed) {
+    Record(name);
+    Changed();
+  }
   return changed;
 }
 
-bool TSongSession::RunCommand(const std::function<bool(TGSmid&)>& edit, EditUndo undo) {
+bool TSongSession::RunCommand(const std::function<bool(TGSmid&)>& edit, EditUndo undo, const std::string& name) {
   player_.StopAndWait();
   if (undo == EditUndo::Snapshot) song_.SaveUndo();
   const bool changed = edit(song_);
-  if (changed) Changed();
+  if (changed) {
+    Record(name);
+    Changed();
+  }
   return changed;
 }
 
@@ -68,6 +80,44 @@ bool TSongSession::Undo() {
     song.RestoreUndo();
     return true;
   });
+}
+
+void TSongSession::Record(const std::string& name) {
+  if (keepHistory_) history_.Record(song_, NameOf(name));
+}
+
+void TSongSession::KeepHistory(bool keep, size_t budgetBytes) {
+  keepHistory_ = keep;
+  history_ = TEditHistory(budgetBytes);
+  if (keep) history_.Reset(song_);
+}
+
+void TSongSession::ClearHistory() {
+  if (keepHistory_) history_.Reset(song_);
+}
+
+bool TSongSession::UndoStep() {
+  if (!keepHistory_) return false;
+  player_.StopAndWait();
+  // A change that reached the song without a record (saving aligns a
+  // style's end) is a step of its own, undone first.
+  history_.Record(song_, {});
+  if (!history_.Undo(song_)) return false;
+  Changed();
+  return true;
+}
+
+bool TSongSession::RedoStep() {
+  if (!keepHistory_) return false;
+  player_.StopAndWait();
+  if (history_.Record(song_, {})) {
+    // Something changed since the undo: the redo steps are gone with it.
+    Changed();
+    return false;
+  }
+  if (!history_.Redo(song_)) return false;
+  Changed();
+  return true;
 }
 
 bool TSongSession::Save(const std::string& path) {

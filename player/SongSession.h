@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "EditHistory.h"
 #include "GS.h"
 #include "PlayerHiden.h"
 
@@ -45,15 +46,29 @@ class TSongSession {
   // Values in place, allowed while playing.  Refused as a whole (false,
   // nothing written) when a write names an event or cell that is not there or
   // the cell that holds a record's length; cell 0 (delta) is a value too.
-  bool WriteValues(const std::vector<TCellWrite>& writes, EditUndo undo = EditUndo::None);
+  bool WriteValues(const std::vector<TCellWrite>& writes, EditUndo undo = EditUndo::None,
+                   const std::string& name = {});
   // A change of the list's length or of events' sizes.  `edit` returns
   // whether it changed the song; listeners hear of it only then.
   bool ChangeStructure(const std::function<bool(TGSmid&)>& edit, EditUndo undo = EditUndo::None,
-                       WhilePlaying playing = WhilePlaying::Stop);
+                       WhilePlaying playing = WhilePlaying::Stop, const std::string& name = {});
   // A command over the whole song (opening, validation, channel operations).
-  bool RunCommand(const std::function<bool(TGSmid&)>& edit, EditUndo undo = EditUndo::None);
+  bool RunCommand(const std::function<bool(TGSmid&)>& edit, EditUndo undo = EditUndo::None,
+                  const std::string& name = {});
   // Restores the undo snapshot (stopping the player first).
   bool Undo();
+
+  // The many-step history of Edit > Undo and Redo.  Off unless kept (the
+  // command-line tool runs one command and needs none); each change made
+  // through the calls above becomes a step named by the caller, or by the
+  // name given to NameChanges (a menu command names what its dialogs do).
+  void KeepHistory(bool keep, size_t budgetBytes = TEditHistory::kDefaultBudget);
+  // Starts the history over at the song as it is (a song opened or reverted).
+  void ClearHistory();
+  void NameChanges(const std::string& name) { pendingName_ = name; }
+  const TEditHistory& History() const { return history_; }
+  bool UndoStep();
+  bool RedoStep();
   // Saving and the change check align a style's end in place: both run with
   // the player held off the song, which may play on.
   bool Save(const std::string& path);
@@ -68,6 +83,11 @@ class TSongSession {
  private:
   TGSmid song_;
   TPlayerHiden player_{song_};  // after the song: it stops before the song goes
+  TEditHistory history_;
+  bool keepHistory_ = false;
+  std::string pendingName_;
+  void Record(const std::string& name);
+  const std::string& NameOf(const std::string& name) const { return name.empty() ? pendingName_ : name; }
   std::vector<std::pair<int, std::function<void()>>> listeners_;
   int nextListener_ = 1;
 };

@@ -1,0 +1,185 @@
+#include "EditHistory.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+const std::string kNoName;
+
+bool SameCells(const std::vector<TEditHistory::TCell>& a, const std::vector<TEditHistory::TCell>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const auto& x, const auto& y) { return x.Index == y.Index && x.Cell == y.Cell; });
+}
+
+bool CellInside(const TEventList& events, const TEditHistory::TCell& c) {
+  return c.Index >= 0 && static_cast<size_t>(c.Index) < events.size() && c.Cell >= 0 &&
+         static_cast<size_t>(c.Cell) < events[static_cast<size_t>(c.Index)].size();
+}
+}  // namespace
+
+void TEditHistory::Reset(const TRdzen& song) {
+  undo_.clear();
+  redo_.clear();
+  bytes_ = 0;
+  copy_ = song.SongEvents;
+  division_ = song.Division;
+  ready_ = true;
+}
+
+size_t TEditHistory::BytesOf(const TStep& s) {
+  size_t n = sizeof(TStep) + s.Name.size() + (s.Cells.size() + s.Other.size()) * sizeof(TCell);
+  n += s.Events.size() * sizeof(TEventTab);
+  for (const TEventTab& e : s.Events)
+    if (e.size() > TEventTab::kInline) n += e.size() * sizeof(int32_t);
+  return n;
+}
+
+bool TEditHistory::Record(const TRdzen& song, const std::string& name) {
+  if (!ready_) {
+    Reset(song);
+    return false;
+  }
+  const TEventList& now = song.SongEvents;
+  const size_t n = copy_.size(), m = now.size();
+  size_t p = 0;
+  while (p < n && p < m && copy_[p] == now[p]) ++p;
+  size_t s = 0;
+  while (s < n - p && s < m - p && copy_[n - 1 - s] == now[m - 1 - s]) ++s;
+  if (p == n && p == m && division_ == song.Division) return false;
+
+  TStep step;
+  step.Name = name;
+  step.Start = p;
+  step.Count = m - p - s;
+  step.Events.assign(std::make_move_iterator(copy_.begin() + static_cast<std::ptrdiff_t>(p)),
+                     std::make_move_iterator(copy_.begin() + static_cast<std::ptrdiff_t>(n - s)));
+  step.Division = division_;
+  copy_.erase(copy_.begin() + static_cast<std::ptrdiff_t>(p), copy_.begin() + static_cast<std::ptrdiff_t>(n - s));
+  copy_.insert(copy_.begin() + static_cast<std::ptrdiff_t>(p), now.begin() + static_cast<std::ptrdiff_t>(p),
+               now.begin() + static_cast<std::ptrdiff_t>(m - s));
+  division_ = song.Division;
+  for (const TStep& r : redo_) bytes_ -= r.Bytes;
+  redo_.clear();
+  Push(std::move(step));
+  return true;
+}
+
+void TEditHistory::RecordCells(const TRdzen& song, const std::vector<TCell>& old, const std::vector<TCell>& now,
+                               const std::string& name) {
+  if (!ready_) {
+    Reset(song);
+    return;
+  }
+  for (const TCell& c : now)
+    if (CellInside(copy_, c)) copy_[static_cast<size_t>(c.Index)][static_cast<size_t>(c.Cell)] = c.Value;
+  for (const TStep& r : redo_) bytes_ -= r.Bytes;
+  redo_.clear();
+  // Further writes to the same cells under the same name join the last step:
+  // its old values stay, its new ones follow.
+  if (!undo_.empty() && undo_.back().CellStep && undo_.back().Name == name && SameCells(undo_.back().Other, now)) {
+    undo_.back().Other = now;
+    return;
+  }
+  TStep step;
+  step.Name = name;
+  step.CellStep = true;
+  step.Cells = old;
+  step.Other = now;
+  Push(std::move(step));
+}
+
+void TEditHistory::Push(TStep step) {
+  step.Bytes = BytesOf(step);
+  bytes_ += step.Bytes;
+  undo_.push_back(std::move(step));
+  Trim();
+}
+
+void TEditHistory::Trim() {
+  while (bytes_ > budget_ && !undo_.empty()) {
+    bytes_ -= undo_.front().Bytes;
+    undo_.pop_front();
+  }
+  while (bytes_ > budget_ && !redo_.empty()) {
+    bytes_ -= redo_.front().Bytes;
+    redo_.pop_front();
+  }
+}
+
+TEditHistory::Kind TEditHistory::KindOf(const TStep& s, bool undoSide) {
+  if (s.CellStep) return Kind::Values;
+  // An undo step holds the events before the change and the count after it.
+  const size_t before = undoSide ? s.Events.size() : s.Count;
+  const size_t after = undoSide ? s.Count : s.Events.size();
+  if (after > before && before == 0) return Kind::Insert;
+  if (after < before && after == 0) return Kind::Delete;
+  return Kind::Change;
+}
+
+TEditHistory::Kind TEditHistory::UndoKind() const { return undo_.empty() ? Kind::None : KindOf(undo_.back(), true); }
+TEditHistory::Kind TEditHistory::RedoKind() const { return redo_.empty() ? Kind::None : KindOf(redo_.back(), false); }
+
+const std::string& TEditHistory::UndoName() const { return undo_.empty() ? kNoName : undo_.back().Name; }
+const std::string& TEditHistory::RedoName() const { return redo_.empty() ? kNoName : redo_.back().Name; }
+
+void TEditHistory::Apply(TRdzen& song, TStep& step) {
+  if (step.CellStep) {
+    // Old values go back in reverse order, so a cell written twice ends at its first value.
+    for (auto c = step.Cells.rbegin(); c != step.Cells.rend(); ++c) {
+      if (!CellInside(song.SongEvents, *c) || !CellInside(copy_, *c)) continue;
+      song.SongEvents[static_cast<size_t>(c->Index)][static_cast<size_t>(c->Cell)] = c->Value;
+      copy_[static_cast<size_t>(c->Index)][static_cast<size_t>(c->Cell)] = c->Value;
+    }
+    std::swap(step.Cells, step.Other);
+    return;
+  }
+  TEventList& events = song.SongEvents;
+  const auto at = static_cast<std::ptrdiff_t>(step.Start);
+  const auto count = static_cast<std::ptrdiff_t>(step.Count);
+  TEventList removed(std::make_move_iterator(events.begin() + at),
+                     std::make_move_iterator(events.begin() + at + count));
+  events.erase(events.begin() + at, events.begin() + at + count);
+  events.insert(events.begin() + at, step.Events.begin(), step.Events.end());
+  copy_.erase(copy_.begin() + at, copy_.begin() + at + count);
+  copy_.insert(copy_.begin() + at, step.Events.begin(), step.Events.end());
+  step.Count = step.Events.size();
+  step.Events = std::move(removed);
+  std::swap(step.Division, song.Division);
+  division_ = song.Division;
+}
+
+bool TEditHistory::Undo(TRdzen& song) {
+  if (undo_.empty()) return false;
+  TStep step = std::move(undo_.back());
+  undo_.pop_back();
+  bytes_ -= step.Bytes;
+  // The splice must fit the song as it is; a song changed behind the
+  // history's back cannot be undone from here.
+  if (!step.CellStep && step.Start + step.Count > song.SongEvents.size()) {
+    Reset(song);
+    return false;
+  }
+  Apply(song, step);
+  step.Bytes = BytesOf(step);
+  bytes_ += step.Bytes;
+  redo_.push_back(std::move(step));
+  Trim();
+  return true;
+}
+
+bool TEditHistory::Redo(TRdzen& song) {
+  if (redo_.empty()) return false;
+  TStep step = std::move(redo_.back());
+  redo_.pop_back();
+  bytes_ -= step.Bytes;
+  if (!step.CellStep && step.Start + step.Count > song.SongEvents.size()) {
+    Reset(song);
+    return false;
+  }
+  Apply(song, step);
+  step.Bytes = BytesOf(step);
+  bytes_ += step.Bytes;
+  undo_.push_back(std::move(step));
+  Trim();
+  return true;
+}

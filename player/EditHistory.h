@@ -1,0 +1,89 @@
+// Many-step undo and redo of the song's changes.
+//
+// The history keeps a copy of the song as it was after the last recorded
+// change.  After each change it compares the song with that copy: the events
+// between the first and the last difference (most edits touch a handful) are
+// what the step keeps, so a step costs what it changed, not the song's size.
+// Values written in place (a fader, a note's key) are kept as the cells they
+// changed, and a run of writes to the same cells under the same name is one
+// step, so a fader dragged through a hundred values is undone at once.
+//
+// The steps together stay within a memory budget; the oldest go first, and a
+// change bigger than the whole budget empties the history (it cannot be undone
+// from here; a window's own one-level undo still works).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "Rdzen.h"
+
+class TEditHistory {
+ public:
+  static constexpr size_t kDefaultBudget = size_t{64} << 20;
+
+  explicit TEditHistory(size_t budgetBytes = kDefaultBudget) : budget_(budgetBytes) {}
+
+  // Forgets every step and takes the song as it is now as the starting point.
+  void Reset(const TRdzen& song);
+  // Records whatever changed since the last record or reset as one step.
+  // Returns false when nothing changed.
+  bool Record(const TRdzen& song, const std::string& name);
+  // Cell writes already made to the song: `old` holds each cell's earlier
+  // value, in the order written.
+  struct TCell {
+    int Index = -1;
+    int Cell = 0;
+    int32_t Value = 0;
+  };
+  void RecordCells(const TRdzen& song, const std::vector<TCell>& old, const std::vector<TCell>& now,
+                   const std::string& name);
+
+  // What a step did, for a name when its change came without one.
+  enum class Kind { None, Values, Insert, Delete, Change };
+  Kind UndoKind() const;
+  Kind RedoKind() const;
+
+  bool CanUndo() const { return !undo_.empty(); }
+  bool CanRedo() const { return !redo_.empty(); }
+  const std::string& UndoName() const;
+  const std::string& RedoName() const;
+  bool Undo(TRdzen& song);
+  bool Redo(TRdzen& song);
+
+  // Bytes the steps hold (the copy of the song not counted).
+  size_t Bytes() const { return bytes_; }
+  size_t Budget() const { return budget_; }
+  size_t Steps() const { return undo_.size(); }
+
+ private:
+  struct TStep {
+    std::string Name;
+    // A splice: `Events` go back in place of `Count` events from `Start`.
+    size_t Start = 0, Count = 0;
+    TEventList Events;
+    uint16_t Division = 0;
+    // Or cells: `Cells` are written back (then they hold the other values).
+    bool CellStep = false;
+    std::vector<TCell> Cells, Other;
+    size_t Bytes = 0;
+  };
+
+  static size_t BytesOf(const TStep& s);
+  // Kind of a step on the undo side (redo steps hold the inverse splice).
+  static Kind KindOf(const TStep& s, bool undoSide);
+  // Applies a step to the song and the copy; the step becomes its inverse.
+  void Apply(TRdzen& song, TStep& step);
+  void Push(TStep step);
+  void Trim();
+
+  size_t budget_;
+  size_t bytes_ = 0;
+  bool ready_ = false;
+  TEventList copy_;
+  uint16_t division_ = 0;
+  std::deque<TStep> undo_, redo_;
+};
