@@ -91,4 +91,17 @@ constexpr int LinesNotDivided = 992;      // "%s": the lines
 constexpr int CannotReadFile = 993;       // "%s": the path
 constexpr int CannotWriteFile = 994;      // "%s": the path
 constexpr int SyllableTooLong = 995;
+// Captions of the event list's pop-up menu.
+constexpr int EditCaption = 919;
+constexpr int InsertCaption = 920;
+constexpr int DeleteCaption = 921;
+// Edit > Undo and Redo.
+constexpr int HistoryUndo = 880;
+constexpr int HistoryRedo = 881;
+constexpr int HistoryUndoNamed = 882;  // "%s": the change
+constexpr int HistoryRedoNamed = 883;
+constexpr int HistoryValues = 884;
+constexpr int HistoryInsert = 885;
+constexpr int HistoryDelete = 886;
+constexpr int HistoryEdit = 887;
 }  // namespace msg

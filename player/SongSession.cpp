@@ -92,6 +92,14 @@ void TSongSession::KeepHistory(bool keep, size_t budgetBytes) {
   if (keep) history_.Reset(song_);
 }
 
+bool TSongSession::Replace(const std::function<bool(TGSmid&)>& load) {
+  player_.StopAndWait();
+  if (!load(song_)) return false;
+  ClearHistory();
+  Changed();
+  return true;
+}
+
 void TSongSession::ClearHistory() {
   if (keepHistory_) history_.Reset(song_);
 }

@@ -63,8 +63,11 @@ class TSongSession {
   // through the calls above becomes a step named by the caller, or by the
   // name given to NameChanges (a menu command names what its dialogs do).
   void KeepHistory(bool keep, size_t budgetBytes = TEditHistory::kDefaultBudget);
-  // Starts the history over at the song as it is (a song opened or reverted).
+  // Starts the history over at the song as it is.
   void ClearHistory();
+  // Opening or reverting a song: a whole-song command after which the history
+  // starts over (when `load` reports it replaced the song).
+  bool Replace(const std::function<bool(TGSmid&)>& load);
   void NameChanges(const std::string& name) { pendingName_ = name; }
   const TEditHistory& History() const { return history_; }
   bool UndoStep();
@@ -90,4 +93,16 @@ class TSongSession {
   const std::string& NameOf(const std::string& name) const { return name.empty() ? pendingName_ : name; }
   std::vector<std::pair<int, std::function<void()>>> listeners_;
   int nextListener_ = 1;
+};
+
+// Names the changes made while it lives (a dialog's edits in Edit > Undo).
+class TNamedChanges {
+ public:
+  TNamedChanges(TSongSession& session, const std::string& name) : session_(session) { session_.NameChanges(name); }
+  ~TNamedChanges() { session_.NameChanges({}); }
+  TNamedChanges(const TNamedChanges&) = delete;
+  TNamedChanges& operator=(const TNamedChanges&) = delete;
+
+ private:
+  TSongSession& session_;
 };

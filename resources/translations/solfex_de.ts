@@ -807,6 +807,38 @@
         <source>changed voice %d-%d-%d to %d-%d-%d on channel No. %d</source>
         <translation>Klang %d-%d-%d in %d-%d-%d auf Kanal Nr. %d geändert</translation>
     </message>
+    <message id="880">
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message id="881">
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message id="882">
+        <source>Undo %s</source>
+        <translation>Rückgängig: %s</translation>
+    </message>
+    <message id="883">
+        <source>Redo %s</source>
+        <translation>Wiederholen: %s</translation>
+    </message>
+    <message id="884">
+        <source>Change values</source>
+        <translation>Werte ändern</translation>
+    </message>
+    <message id="885">
+        <source>Insert events</source>
+        <translation>Ereignisse einfügen</translation>
+    </message>
+    <message id="886">
+        <source>Delete events</source>
+        <translation>Ereignisse löschen</translation>
+    </message>
+    <message id="887">
+        <source>Edit</source>
+        <translation>Bearbeitung</translation>
+    </message>
     <message id="900">
         <source>File</source>
         <translation>Datei</translation>

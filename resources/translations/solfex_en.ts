@@ -807,6 +807,38 @@
         <source>changed voice %d-%d-%d to %d-%d-%d on channel No. %d</source>
         <translation>changed voice %d-%d-%d to %d-%d-%d on channel No. %d</translation>
     </message>
+    <message id="880">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="881">
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message id="882">
+        <source>Undo %s</source>
+        <translation>Undo %s</translation>
+    </message>
+    <message id="883">
+        <source>Redo %s</source>
+        <translation>Redo %s</translation>
+    </message>
+    <message id="884">
+        <source>Change values</source>
+        <translation>Change values</translation>
+    </message>
+    <message id="885">
+        <source>Insert events</source>
+        <translation>Insert events</translation>
+    </message>
+    <message id="886">
+        <source>Delete events</source>
+        <translation>Delete events</translation>
+    </message>
+    <message id="887">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
     <message id="900">
         <source>File</source>
         <translation>File</translation>

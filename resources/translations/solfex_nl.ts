@@ -807,6 +807,38 @@
         <source>changed voice %d-%d-%d to %d-%d-%d on channel No. %d</source>
         <translation>klank %d-%d-%d gewijzigd in %d-%d-%d op kanaal nr. %d</translation>
     </message>
+    <message id="880">
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message id="881">
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message id="882">
+        <source>Undo %s</source>
+        <translation>Ongedaan maken: %s</translation>
+    </message>
+    <message id="883">
+        <source>Redo %s</source>
+        <translation>Opnieuw: %s</translation>
+    </message>
+    <message id="884">
+        <source>Change values</source>
+        <translation>Waarden wijzigen</translation>
+    </message>
+    <message id="885">
+        <source>Insert events</source>
+        <translation>Events invoegen</translation>
+    </message>
+    <message id="886">
+        <source>Delete events</source>
+        <translation>Events verwijderen</translation>
+    </message>
+    <message id="887">
+        <source>Edit</source>
+        <translation>Bewerking</translation>
+    </message>
     <message id="900">
         <source>File</source>
         <translation>Bestand</translation>

@@ -807,6 +807,38 @@
         <source>changed voice %d-%d-%d to %d-%d-%d on channel No. %d</source>
         <translation>zmieniono brzmienie %d-%d-%d na %d-%d-%d w kanale nr %d</translation>
     </message>
+    <message id="880">
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message id="881">
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message id="882">
+        <source>Undo %s</source>
+        <translation>Cofnij: %s</translation>
+    </message>
+    <message id="883">
+        <source>Redo %s</source>
+        <translation>Ponów: %s</translation>
+    </message>
+    <message id="884">
+        <source>Change values</source>
+        <translation>zmiana wartości</translation>
+    </message>
+    <message id="885">
+        <source>Insert events</source>
+        <translation>wstawienie zdarzeń</translation>
+    </message>
+    <message id="886">
+        <source>Delete events</source>
+        <translation>usunięcie zdarzeń</translation>
+    </message>
+    <message id="887">
+        <source>Edit</source>
+        <translation>edycja</translation>
+    </message>
     <message id="900">
         <source>File</source>
         <translation>Plik</translation>

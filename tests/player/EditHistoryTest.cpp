@@ -172,8 +172,7 @@ TEST(EditHistory, OpeningAgainClearsIt) {
   SongBuilder().cc(0, 7, 100).note(0, 60, 90, 480).build(session.Song());
   session.KeepHistory(true);
   session.WriteValues({{0, 3, 50}});
-  session.RunCommand([](TGSmid& s) { return OpenSongFile(s, SOLFEX_DEMO_SONG); });
-  session.ClearHistory();
+  ASSERT_TRUE(session.Replace([](TGSmid& s) { return OpenSongFile(s, SOLFEX_DEMO_SONG); }));
   EXPECT_FALSE(session.History().CanUndo());
   EXPECT_FALSE(session.UndoStep());
 }

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "UiTestSettings.h"
+#include "EventListEditing.h"
 #include "EventListModel.h"
 #include "EventListPage.h"
 #include "MainWindow.h"
@@ -495,6 +496,46 @@ class MainWindowTest : public QObject {
       QCOMPARE(boxes.texts.size(), c.boxes);
       if (c.boxes) QVERIFY2(boxes.texts[0].contains(QDir::toNativeSeparators(opened)), qPrintable(boxes.texts[0]));
     }
+  }
+
+  // Edit > Undo and Redo: named after the command, many steps deep, cleared
+  // by opening a song.
+  void undoAndRedoOfEveryChange() {
+    Boxes boxes;
+    auto w = NewWindow(boxes);
+    const QString path = Write("history.mid", MixedSong().smf0());
+    QVERIFY(w->OpenFile(path));
+    const TEventList opened = w->SongEngine.SongEvents;
+    QVERIFY(!w->HistoryUndoMnu->isEnabled());
+    QCOMPARE(w->HistoryUndoMnu->text(), QStringLiteral("Undo"));
+
+    const int lyric = [&] {
+      for (int i = 0; i < static_cast<int>(opened.size()); ++i)
+        if (opened[static_cast<size_t>(i)][1] == status::Lyric) return i;
+      return -1;
+    }();
+    QVERIFY(lyric >= 0);
+    QVERIFY(w->EventEditing->Delete(lyric));
+    QCOMPARE(w->HistoryUndoMnu->text(), QStringLiteral("Undo Delete"));
+    // A command of the menus names its change; one made elsewhere is named by what it did.
+    QVERIFY(w->Session.WriteValues({{3, 2, 9}}));
+    QCOMPARE(w->HistoryUndoMnu->text(), QStringLiteral("Undo Change values"));
+    const TEventList last = w->SongEngine.SongEvents;
+
+    w->HistoryUndoMnu->trigger();
+    QCOMPARE(w->HistoryRedoMnu->text(), QStringLiteral("Redo Change values"));
+    QCOMPARE(w->HistoryUndoMnu->text(), QStringLiteral("Undo Delete"));
+    w->HistoryUndoMnu->trigger();
+    QVERIFY(w->SongEngine.SongEvents == opened);
+    QVERIFY(!w->HistoryUndoMnu->isEnabled());
+    w->HistoryRedoMnu->trigger();
+    w->HistoryRedoMnu->trigger();
+    QVERIFY(w->SongEngine.SongEvents == last);
+    QVERIFY(!w->HistoryRedoMnu->isEnabled());
+
+    QVERIFY(w->OpenFile(path));
+    QVERIFY(!w->HistoryUndoMnu->isEnabled());
+    QVERIFY(!w->HistoryRedoMnu->isEnabled());
   }
 
   void openingWhilePlayingRefuses() {

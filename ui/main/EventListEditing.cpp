@@ -76,6 +76,7 @@ bool TEventListEditing::Edit(int index) {
   if (!s.IsValid || !s.ValidIndex(index)) return false;
   const TEventTab& e = s.SongEvents[static_cast<size_t>(index)];
   const int32_t st = e[1];
+  const TNamedChanges named(w_.Session, ChangeName(msg::EditCaption));
   TEditDlgBase* dlg = nullptr;
   using cell::Kind;
   const Kind kind = cell::KindOf(st);
@@ -101,6 +102,7 @@ bool TEventListEditing::Insert(int index) {
     return false;
   }
   WstawDlg->EventIndex = index;
+  const TNamedChanges named(w_.Session, ChangeName(msg::InsertCaption));
   const size_t before = s.SongEvents.size();
   if (WstawDlg->exec() != QDialog::Accepted) return false;
   // A new System Exclusive event is only a stub (41 10 42 F7): it goes
@@ -109,6 +111,10 @@ bool TEventListEditing::Insert(int index) {
       s.ValidIndex(index) && cell::IsSysEx(s.SongEvents[static_cast<size_t>(index)]))
     EditSysEx(index);
   return true;
+}
+
+std::string TEventListEditing::ChangeName(int caption) const {
+  return T_MainWindow::ChangeName(w_.Msg(caption)).toStdString();
 }
 
 bool TEventListEditing::Delete(int index) {
@@ -124,10 +130,12 @@ bool TEventListEditing::Delete(int index) {
       w_.Box(w_.Msg(msg::CannotDeleteNoteOff), w_.Msg(msg::Info));
       return false;
     }
-    return w_.Session.ChangeStructure([index](TGSmid& song) { return song.DeleteNote(index); });
+    return w_.Session.ChangeStructure([index](TGSmid& song) { return song.DeleteNote(index); }, EditUndo::None,
+                                      WhilePlaying::Stop, ChangeName(msg::DeleteCaption));
   }
   // The End of Track itself is refused.
-  return w_.Session.ChangeStructure([index](TGSmid& song) { return song.DeleteEvent(index); });
+  return w_.Session.ChangeStructure([index](TGSmid& song) { return song.DeleteEvent(index); }, EditUndo::None,
+                                    WhilePlaying::Stop, ChangeName(msg::DeleteCaption));
 }
 
 bool TEventListEditing::Offset(int index) {

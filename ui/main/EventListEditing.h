@@ -46,6 +46,8 @@ class TEventListEditing : public QObject {
   bool Edit(int eventIndex);
   bool Insert(int eventIndex);
   bool Delete(int eventIndex);
+  // The name of a command's changes in Edit > Undo, from its caption.
+  std::string ChangeName(int caption) const;
   bool Offset(int eventIndex);
   bool SongTempo();
 

@@ -72,7 +72,7 @@ bool T_MainWindow::OpenFile(const QString& path) {
   }
   saveDir_ = QFileInfo(path).absolutePath();
   bool opened = false;
-  Session.RunCommand([&](TGSmid& song) {
+  Session.Replace([&](TGSmid& song) {
     opened = OpenSongFileOrKeep(song, Local(path));
     if (opened) {
       NewSongFlag = true;

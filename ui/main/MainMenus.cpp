@@ -32,6 +32,8 @@ void T_MainWindow::BuildMenus() {
     QAction* a = menu->addAction(QString());
     a->setObjectName(name);
     if (!key.isEmpty()) a->setShortcut(key);
+    // Changes made by the command (and its dialogs) carry its name in Edit > Undo.
+    connect(a, &QAction::triggered, this, [this, a] { Session.NameChanges(ChangeName(a->text()).toStdString()); });
     return a;
   };
   QMenu* plik = menuBar()->addMenu(QString());
@@ -46,6 +48,7 @@ void T_MainWindow::BuildMenus() {
   QMenu* edycja = menuBar()->addMenu(QString());
   EdycjaMnu = edycja->menuAction();
   EdycjaMnu->setObjectName("EdycjaMnu");
+  BuildHistoryItems(edycja);
   MgrSciezekMnu = add(edycja, "MgrSciezekMnu", QKeySequence(Qt::Key_F5));
   EventKaraMnu = add(edycja, "EventKaraMnu", QKeySequence(Qt::Key_F6));
   MikserMnu = add(edycja, "MikserMnu", QKeySequence(Qt::Key_F7));
@@ -212,6 +215,7 @@ void T_MainWindow::SetCaptions() {
   for (QToolButton* b : {OtworzBtn, ZapiszBtn, MgrSciezekBtn, MikserBtn, MultiEditBtn, OptiBtn, SuperRevBtn})
     b->setToolTip(b->defaultAction()->text());
   EventPage->SetCaptions();
+  RefreshHistoryItems();
   MainMessages.clear();
   MainMessages << Msg(msg::Confirm);
   for (int n = 950; n <= 985; ++n) MainMessages << Msg(n);

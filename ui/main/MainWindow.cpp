@@ -90,7 +90,9 @@ T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QM
   ConnectNoteDetails();
   // Every change of the song, from any window, redraws the title, the status
   // bar and the page shown.
+  NameMenuChanges();
   Session.Subscribe([this] {
+    RefreshHistoryItems();
     RefreshTitleAndStatus();
     RefreshPage();
     emit SongChanged();

@@ -9,6 +9,7 @@
 //   KaraokePage.*       the karaoke page; KaraokeViews.* (lyric view, timeline) and
 //                       RecordingPanel.* its parts
 //   ValidationCommands.cpp  "Validation SMF" and the note clean-ups
+//   HistoryCommands.cpp     Edit > Undo and Redo
 #pragma once
 
 #include <QDesktopServices>
@@ -157,6 +158,10 @@ class T_MainWindow : public QMainWindow {
           *EnglishMnu = nullptr, *NederlaMnu = nullptr, *PolskiMnu = nullptr;
   QToolButton *OtworzBtn = nullptr, *ZapiszBtn = nullptr, *MgrSciezekBtn = nullptr, *MikserBtn = nullptr,
               *MultiEditBtn = nullptr, *OptiBtn = nullptr, *SuperRevBtn = nullptr;
+  // Edit > Undo and Redo: the song session's history.
+  QAction *HistoryUndoMnu = nullptr, *HistoryRedoMnu = nullptr;
+  // A menu caption as the name of the change it makes.
+  static QString ChangeName(const QString& caption);
 
   void ApplyColours();
 
@@ -173,6 +178,10 @@ class T_MainWindow : public QMainWindow {
   void BuildEventPage();
   void BuildStatusBar();
   void SetCaptions();
+  // Edit > Undo and Redo (HistoryCommands.cpp).
+  void BuildHistoryItems(QMenu* edycja);
+  void NameMenuChanges();
+  void RefreshHistoryItems();
   void OpenDataFiles();
   void DrawLogo(const QString& definitionName);
   void StoreBounds();
