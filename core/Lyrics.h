@@ -86,6 +86,20 @@ InsertResult InsertSyllables(TMidi& song, const std::vector<std::string>& syllab
 // Inserts syllable k at ticks[k] for as many as both lists have; returns how many.
 int InsertSyllablesAt(TMidi& song, const std::vector<std::string>& syllables, const std::vector<int64_t>& ticks);
 
+// Syllables on a melody: one per note onset of `channel` with tick in
+// [from, to], in order; notes struck together are one onset.  What is left
+// over on either side is counted, never dropped silently.  Takes the undo
+// snapshot unless the caller took it.  Nothing changes unless Done.
+struct TNotePlacement {
+  InsertResult Result = InsertResult::NothingToInsert;
+  int Placed = 0;
+  int SyllablesLeft = 0;  // syllables after the last onset
+  int NotesLeft = 0;      // onsets after the last syllable
+};
+std::vector<int64_t> NoteOnsets(const TRdzen& song, int channel, int64_t from, int64_t to);
+TNotePlacement PlaceSyllablesOnNotes(TMidi& song, const std::vector<std::string>& syllables, int channel,
+                                     int64_t from, int64_t to, bool takeUndo = true);
+
 // Real-time takes to ticks: `takesMs` are clock times, `startMs` the clock of
 // the last start or jump, `startBar` its bar.  Each take gets the first tick
 // whose time (tempo map from the start bar on) is not below it, one take per
@@ -150,5 +164,17 @@ std::vector<std::string> SplitLines(std::string_view text);
 std::string TextFileToUtf8(std::string_view bytes);
 // The lines as a text file: each followed by CR LF.
 std::string LinesToFile(const std::vector<std::string>& utf8Lines);
+
+// ---- LRC ------------------------------------------------------------------------
+// The lyrics as an LRC file in UTF-8: one line per lyric line, "[mm:ss.xx]"
+// (its first syllable's time) and each syllable after its "<mm:ss.xx>", the
+// times from the song's tempo map.  Empty without lyrics.
+std::string LyricsToLrc(const TRdzen& song);
+// "mm:ss.xx" of a time in milliseconds (rounded to hundredths).
+std::string LrcTime(double ms);
+// An LRC file's lyric lines: time tags taken out (the line's first one kept
+// in `times`, empty for a line without one), tag lines ("[ti:...]") and
+// empty lines dropped.
+std::vector<std::string> LrcLines(std::string_view utf8, std::vector<std::string>* times = nullptr);
 
 }  // namespace lyrics
