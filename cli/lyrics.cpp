@@ -1,28 +1,124 @@
 // solfex lyrics: the lyrics of a song as the karaoke page's Save text writes
-// them, and the song-wide lyric commands of the Tools menu, headless.
+// them (or as LRC), the song-wide lyric commands of the Tools menu, and a
+// text placed on a melody's notes, headless.
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <limits>
 
-#include "SongSession.h"
+#include "AtomicFile.h"
 #include "Command.h"
-#include "SongText.h"
+#include "Cp1250.h"
 #include "GS.h"
 #include "Lyrics.h"
+#include "MessageSource.h"
+#include "SongEdit.h"
+#include "SongSession.h"
+#include "SongText.h"
+#include "sylabix.h"
 
 namespace {
 
+int WriteLrc(const TGSmid& engine, bool toFile, const std::string& out) {
+  const std::string lrc = lyrics::LyricsToLrc(engine);
+  if (lrc.empty()) {
+    std::cerr << "solfex lyrics: the song has no lyrics\n";
+    return 1;
+  }
+  if (!toFile) {
+    std::cout << lrc;
+    return 0;
+  }
+  if (WriteFileAtomically(out, lrc.data(), lrc.size()) != AtomicWriteResult::Ok) {
+    std::cerr << "solfex lyrics: cannot write " << out << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+// The text file's lines split into syllables as Divide does, then one
+// syllable per note onset of the channel from `fromText` on.
+int PlaceText(TSongSession& session, const std::string& textPath, int channel, const std::string& fromText,
+              int languageBase, const std::string& out) {
+  TGSmid& engine = session.Song();
+  std::ifstream in(textPath, std::ios::binary);
+  if (!in) {
+    std::cerr << "solfex lyrics: cannot read " << textPath << '\n';
+    return 1;
+  }
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::string> lines;
+  for (const std::string& l : lyrics::SplitLines(lyrics::TextFileToUtf8(bytes))) {
+    std::string cp, bad;
+    if (!Utf8ToSongText(TTextEncoding::Cp1250, l, cp, &bad)) {
+      std::cerr << "solfex lyrics: \"" << bad << "\" cannot be written in code page 1250\n";
+      return 1;
+    }
+    lines.push_back(std::move(cp));
+  }
+  std::vector<int> failed;
+  std::vector<std::string> divided =
+      lyrics::DivideLines(lines, languageBase == language::Polish ? _Alhedo235 : _Alhedo335, &failed);
+  for (int i : failed) std::cerr << "solfex lyrics: line " << i + 1 << " was too long to split; kept whole\n";
+  // The splitter speaks code page 1250; a song of UTF-8 texts takes them back in UTF-8.
+  if (engine.TextEncoding == TTextEncoding::Utf8)
+    for (std::string& l : divided) l = Cp1250ToUtf8(l);
+  const std::vector<std::string> syllables = lyrics::CutSyllables(divided);
+
+  int64_t fromBar = 1, fromBeat = 1;
+  if (!fromText.empty() && !songedit::ParseBarBeat(fromText, fromBar, fromBeat)) {
+    std::cerr << "solfex lyrics: --from takes BAR-BEAT\n";
+    return 2;
+  }
+  const int64_t from = engine.BarBeatToTick(fromBar, fromBeat);
+  lyrics::TNotePlacement r;
+  session.ChangeStructure(
+      [&](TGSmid& s) {
+        r = lyrics::PlaceSyllablesOnNotes(s, syllables, channel, from, std::numeric_limits<int64_t>::max());
+        return r.Result == lyrics::InsertResult::Done;
+      });
+  switch (r.Result) {
+    case lyrics::InsertResult::NothingToInsert: std::cerr << "solfex lyrics: the text has no syllables\n"; return 1;
+    case lyrics::InsertResult::BadSyllable: std::cerr << "solfex lyrics: a syllable is longer than 255 bytes\n"; return 1;
+    case lyrics::InsertResult::NoRoom:
+      std::cerr << "solfex lyrics: channel " << channel + 1 << " has no notes from " << engine.TickToBarBeatText(from) << " on\n";
+      return 1;
+    case lyrics::InsertResult::Done: break;
+  }
+  std::cout << "placed " << r.Placed << " syllables on the notes of channel " << channel + 1 << " from "
+            << engine.TickToBarBeatText(from) << '\n';
+  if (r.SyllablesLeft > 0) {
+    std::cout << r.SyllablesLeft << " syllables had no note left, from \""
+              << SongTextToUtf8(engine, syllables[static_cast<size_t>(r.Placed)]) << "\" on; they were not placed\n";
+  }
+  if (r.NotesLeft > 0) std::cout << r.NotesLeft << " notes had no syllable left\n";
+  return engine.SaveSmf(out) ? 0 : 1;
+}
+
 int Lyrics(const std::vector<std::string>& argsIn, CliContext& ctx) {
   std::vector<std::string> args = argsIn;
-  std::string out, format;
+  std::string out, format, placeFile, channelText, fromText;
   const bool hasOut = cli::TakeOption(args, "-o", out) || cli::TakeOption(args, "--output", out);
   const bool toLyric = cli::TakeFlag(args, "--text-to-lyric");
   const bool plain = cli::TakeFlag(args, "--remove-diacritics");
   const bool hasFormat = cli::TakeOption(args, "--format", format);
+  const bool lrc = cli::TakeFlag(args, "--lrc");
+  const bool place = cli::TakeOption(args, "--place", placeFile);
+  const bool hasChannel = cli::TakeOption(args, "--channel", channelText);
+  const bool hasFrom = cli::TakeOption(args, "--from", fromText);
   if (args.size() != 1) return cli::UsageError("lyrics", "expected one SONG");
   if (!args[0].empty() && args[0][0] == '-') return cli::UsageError("lyrics", "unknown option '" + args[0] + "'");
-  const int commands = toLyric + plain + hasFormat;
-  if (commands > 1) return cli::UsageError("lyrics", "give one of --text-to-lyric, --remove-diacritics, --format");
+  const int commands = toLyric + plain + hasFormat + place;
+  if (commands + lrc > 1)
+    return cli::UsageError("lyrics", "give one of --text-to-lyric, --remove-diacritics, --format, --place, --lrc");
   if (commands == 1 && !hasOut) return cli::UsageError("lyrics", "a command needs -o OUT");
-  if (commands == 0 && hasOut) return cli::UsageError("lyrics", "-o OUT needs a command");
+  if (commands == 0 && !lrc && hasOut) return cli::UsageError("lyrics", "-o OUT needs a command or --lrc");
+  if (!place && (hasChannel || hasFrom)) return cli::UsageError("lyrics", "--channel and --from go with --place");
+  int channel = 0;
+  if (place && (!hasChannel || !songedit::ParseChannel(channelText, channel)))
+    return cli::UsageError("lyrics", "--place needs --channel 1-16");
+  // --lang (before or after the command) picks the splitting rules: Polish, else English.
+  const int languageBase = ctx.languageBase == language::Polish ? language::Polish : language::English;
   lyrics::LyricCase mode = lyrics::LyricCase::Keep;
   if (hasFormat) {
     if (format == "lower") mode = lyrics::LyricCase::Lower;
@@ -34,6 +130,8 @@ int Lyrics(const std::vector<std::string>& argsIn, CliContext& ctx) {
   TGSmid& engine = session.Song();
   if (!cli::OpenSong(engine, ctx, args[0])) return 1;
 
+  if (lrc) return WriteLrc(engine, hasOut, out);
+  if (place) return PlaceText(session, placeFile, channel, fromText, languageBase, out);
   if (commands == 0) {
     for (const std::string& line : lyrics::LyricTextLines(engine))
       std::cout << SongTextToUtf8(engine, line) << '\n';
@@ -54,7 +152,10 @@ CommandRegistration reg{
     "lyrics", "print a song's lyrics or run the lyric commands",
     "Usage: solfex [--lang pl|en|de|nl] lyrics SONG\n"
     "       solfex [--lang ...] lyrics SONG --text-to-lyric | --remove-diacritics |\n"
-    "                                      --format cr|lower|upper  -o OUT\n\n"
+    "                                      --format cr|lower|upper  -o OUT\n"
+    "       solfex lyrics SONG --lrc [-o FILE]\n"
+    "       solfex lyrics SONG --place TEXTFILE --channel N [--from BAR-BEAT]\n"
+    "                          [--lang pl|en] -o OUT\n\n"
     "Opens SONG as the program does (the text events of a format 1 file become\n"
     "lyrics).  Without a command, prints the lyrics in UTF-8, one line for every\n"
     "line of the karaoke text (a carriage return ends a line), as Save text writes\n"
@@ -65,7 +166,16 @@ CommandRegistration reg{
     "  --format cr          line feeds and slashes become line ends, a line end that\n"
     "                       starts a syllable moves to the syllable before it, empty\n"
     "                       syllables go; lower and upper also change the case\n"
-    "Exit status 1 when the song cannot be opened or saved, 2 for a usage error.\n",
+    "  --lrc                the lyrics as LRC (UTF-8) on standard output or in FILE:\n"
+    "                       one line per lyric line with its start [mm:ss.xx] and\n"
+    "                       each syllable's time <mm:ss.xx>, from the tempo map\n"
+    "  --place TEXTFILE     splits the text into syllables (Polish or English rules,\n"
+    "                       by --lang pl or en) and places one on\n"
+    "                       each note onset of channel N from BAR-BEAT on (the\n"
+    "                       song's start by default); notes struck together take\n"
+    "                       one syllable; syllables or notes left over are named\n"
+    "Exit status 1 when the song cannot be opened or saved (or has no lyrics for\n"
+    "--lrc, or no notes for --place), 2 for a usage error.\n",
     Lyrics};
 
 }  // namespace

@@ -2,6 +2,9 @@
 // lyric commands saved to a new file.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "Shell.h"
@@ -64,7 +67,8 @@ TEST(LyricsCommand, UsageErrorsWriteNothing) {
   const std::string in = dir.file("in.mid", SongBuilder().lyric(0, "a").smf0());
   const std::string out = dir.path("out.mid");
   const char* cases[] = {"--format title -o OUT", "--format cr", "-o OUT", "--format cr --remove-diacritics -o OUT",
-                         "--bogus"};
+                         "--bogus", "--place x.txt -o OUT", "--place x.txt --channel 17 -o OUT",
+                         "--channel 1 --lrc", "--lrc --format cr -o OUT"};
   for (std::string options : cases) {
     if (const size_t p = options.find("OUT"); p != std::string::npos) options.replace(p, 3, "'" + out + "'");
     const ShellRun r = Shell(kExe + " lyrics '" + in + "' " + options);
@@ -72,6 +76,51 @@ TEST(LyricsCommand, UsageErrorsWriteNothing) {
   }
   EXPECT_FALSE(std::filesystem::exists(out));
   EXPECT_EQ(Shell(kExe + " lyrics '" + dir.path("missing.mid") + "'").status, 1);
+}
+
+TEST(LyricsCommand, PlacesATextOnAMelodysNotes) {
+  TempDir dir;
+  SongBuilder song;
+  // Seven onsets on channel 2 from bar 2 (the fifth a chord), a note on channel 1 between them.
+  const int64_t at[] = {1920, 2400, 2880, 3360, 3840, 4320, 4800};
+  for (int64_t t : at) song.note(t, 60, 90, 200, 1);
+  song.note(3840, 64, 90, 200, 1).note(2000, 40, 90, 100, 0).note(0, 62, 90, 100, 1);
+  const std::string in = dir.file("melody.mid", song.smf0());
+  struct Case {
+    const char* text;
+    const char* printed;  // lyrics of OUT
+    const char* report;   // a line the command prints
+  } cases[] = {
+      {"Twin-kle twin-kle lit-tle star\n", "Twinkle twinkle little star\n", "placed 7 syllables"},
+      {"Twin-kle twin-kle lit-tle star\nwon-der\n", "Twinkle twinkle little star\n",
+       "2 syllables had no note left, from \"won\""},
+  };
+  for (const Case& c : cases) {
+    const std::string text = dir.file("words.txt", std::vector<uint8_t>(c.text, c.text + std::strlen(c.text)));
+    const std::string out = dir.path("placed.mid");
+    const ShellRun r =
+        Shell(kExe + " lyrics '" + in + "' --place '" + text + "' --channel 2 --from 2-1 --lang en -o '" + out + "'");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find(c.report), std::string::npos) << r.output;
+    EXPECT_EQ(Shell(kExe + " lyrics '" + out + "'").output.rfind(c.printed, 0), 0u)
+        << Shell(kExe + " lyrics '" + out + "'").output;
+  }
+}
+
+TEST(LyricsCommand, LrcOfASongThatChangesTempoMidLine) {
+  TempDir dir;
+  SongBuilder song;
+  song.tempo(0, 500000).tempo(960, 1000000);
+  song.lyric(480, "Twin").lyric(720, "kle ").lyric(1440, "star\r").lyric(1920, "how ").lyric(2400, "I");
+  const std::string in = dir.file("tempo.mid", song.smf0());
+  const std::string expected =
+      "[00:00.50]<00:00.50>Twin<00:00.75>kle <00:02.00>star\n[00:03.00]<00:03.00>how <00:04.00>I\n";
+  EXPECT_EQ(Shell(kExe + " lyrics '" + in + "' --lrc").output, expected);
+  const std::string out = dir.path("words.lrc");
+  EXPECT_EQ(Shell(kExe + " lyrics '" + in + "' --lrc -o '" + out + "'").status, 0);
+  std::ifstream f(out);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>()), expected);
+  EXPECT_EQ(Shell(kExe + " lyrics '" + dir.file("none.mid", SongBuilder().note(0, 60, 9, 9).smf0()) + "' --lrc").status, 1);
 }
 
 }  // namespace
