@@ -104,4 +104,12 @@ constexpr int HistoryValues = 884;
 constexpr int HistoryInsert = 885;
 constexpr int HistoryDelete = 886;
 constexpr int HistoryEdit = 887;
+// Syllables on notes, lyrics as LRC.
+constexpr int OnNotes = 888;
+constexpr int OnNotesHint = 889;
+constexpr int SyllablesWithoutNote = 890;  // "%d" how many, "%s" the first
+constexpr int NotesWithoutSyllable = 891;  // "%d"
+constexpr int NoNotesInRange = 892;
+constexpr int ExportLyricsLrc = 893;
+constexpr int SongHasNoLyrics = 894;
 }  // namespace msg

@@ -839,6 +839,34 @@
         <source>Edit</source>
         <translation>Bearbeitung</translation>
     </message>
+    <message id="888">
+        <source>On notes</source>
+        <translation>Auf Noten</translation>
+    </message>
+    <message id="889">
+        <source>Insert the syllables one per note of the channel chosen for the timeline, within the range</source>
+        <translation>Die Silben einzeln auf die Noten des für die Zeitleiste gewählten Kanals setzen, im Bereich</translation>
+    </message>
+    <message id="890">
+        <source>%d syllables have no note left in the range, from &quot;%s&quot; on; they were not inserted.</source>
+        <translation>%d Silben haben im Bereich keine Note mehr, ab „%s“; sie wurden nicht eingefügt.</translation>
+    </message>
+    <message id="891">
+        <source>%d notes in the range have no syllable left.</source>
+        <translation>%d Noten im Bereich haben keine Silbe mehr.</translation>
+    </message>
+    <message id="892">
+        <source>The channel has no notes in the range.</source>
+        <translation>Der Kanal hat im Bereich keine Noten.</translation>
+    </message>
+    <message id="893">
+        <source>Export lyrics (LRC)...</source>
+        <translation>Liedtext exportieren (LRC)...</translation>
+    </message>
+    <message id="894">
+        <source>The song has no lyrics.</source>
+        <translation>Das Lied hat keinen Liedtext.</translation>
+    </message>
     <message id="900">
         <source>File</source>
         <translation>Datei</translation>

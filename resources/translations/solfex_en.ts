@@ -839,6 +839,34 @@
         <source>Edit</source>
         <translation>Edit</translation>
     </message>
+    <message id="888">
+        <source>On notes</source>
+        <translation>On notes</translation>
+    </message>
+    <message id="889">
+        <source>Insert the syllables one per note of the channel chosen for the timeline, within the range</source>
+        <translation>Insert the syllables one per note of the channel chosen for the timeline, within the range</translation>
+    </message>
+    <message id="890">
+        <source>%d syllables have no note left in the range, from &quot;%s&quot; on; they were not inserted.</source>
+        <translation>%d syllables have no note left in the range, from &quot;%s&quot; on; they were not inserted.</translation>
+    </message>
+    <message id="891">
+        <source>%d notes in the range have no syllable left.</source>
+        <translation>%d notes in the range have no syllable left.</translation>
+    </message>
+    <message id="892">
+        <source>The channel has no notes in the range.</source>
+        <translation>The channel has no notes in the range.</translation>
+    </message>
+    <message id="893">
+        <source>Export lyrics (LRC)...</source>
+        <translation>Export lyrics (LRC)...</translation>
+    </message>
+    <message id="894">
+        <source>The song has no lyrics.</source>
+        <translation>The song has no lyrics.</translation>
+    </message>
     <message id="900">
         <source>File</source>
         <translation>File</translation>

@@ -839,6 +839,34 @@
         <source>Edit</source>
         <translation>Bewerking</translation>
     </message>
+    <message id="888">
+        <source>On notes</source>
+        <translation>Op noten</translation>
+    </message>
+    <message id="889">
+        <source>Insert the syllables one per note of the channel chosen for the timeline, within the range</source>
+        <translation>De lettergrepen één per noot van het voor de tijdlijn gekozen kanaal invoegen, binnen het bereik</translation>
+    </message>
+    <message id="890">
+        <source>%d syllables have no note left in the range, from &quot;%s&quot; on; they were not inserted.</source>
+        <translation>%d lettergrepen hebben in het bereik geen noot meer, vanaf &quot;%s&quot;; ze zijn niet ingevoegd.</translation>
+    </message>
+    <message id="891">
+        <source>%d notes in the range have no syllable left.</source>
+        <translation>%d noten in het bereik hebben geen lettergreep meer.</translation>
+    </message>
+    <message id="892">
+        <source>The channel has no notes in the range.</source>
+        <translation>Het kanaal heeft geen noten in het bereik.</translation>
+    </message>
+    <message id="893">
+        <source>Export lyrics (LRC)...</source>
+        <translation>Songtekst exporteren (LRC)...</translation>
+    </message>
+    <message id="894">
+        <source>The song has no lyrics.</source>
+        <translation>Het nummer heeft geen songtekst.</translation>
+    </message>
     <message id="900">
         <source>File</source>
         <translation>Bestand</translation>

@@ -839,6 +839,34 @@
         <source>Edit</source>
         <translation>edycja</translation>
     </message>
+    <message id="888">
+        <source>On notes</source>
+        <translation>Na nuty</translation>
+    </message>
+    <message id="889">
+        <source>Insert the syllables one per note of the channel chosen for the timeline, within the range</source>
+        <translation>Wstaw sylaby po jednej na każdą nutę kanału wybranego na osi czasu, w zakresie</translation>
+    </message>
+    <message id="890">
+        <source>%d syllables have no note left in the range, from &quot;%s&quot; on; they were not inserted.</source>
+        <translation>%d sylab nie ma już nuty w zakresie, od „%s”; nie zostały wstawione.</translation>
+    </message>
+    <message id="891">
+        <source>%d notes in the range have no syllable left.</source>
+        <translation>%d nut w zakresie nie ma już sylaby.</translation>
+    </message>
+    <message id="892">
+        <source>The channel has no notes in the range.</source>
+        <translation>Kanał nie ma nut w zakresie.</translation>
+    </message>
+    <message id="893">
+        <source>Export lyrics (LRC)...</source>
+        <translation>Eksportuj tekst (LRC)...</translation>
+    </message>
+    <message id="894">
+        <source>The song has no lyrics.</source>
+        <translation>Utwór nie ma tekstu.</translation>
+    </message>
     <message id="900">
         <source>File</source>
         <translation>Plik</translation>

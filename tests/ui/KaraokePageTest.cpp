@@ -316,6 +316,66 @@ class KaraokePageTest : public QObject {
     }
   }
 
+  // The memo's syllables one per note onset of the timeline's channel within
+  // the range; leftovers told; one step of Edit > Undo takes them all back.
+  void syllablesOnTheMelodysNotes() {
+    SongBuilder song = Song();
+    song.note(1920, 64, 90, 240).note(2400, 62, 90, 100).note(2880, 40, 90, 100, 3);  // a chord, a note, another channel
+    struct Case {
+      QString memo;
+      QStringList lyrics;
+      QStringList told;
+    } cases[] = {
+        {"la li", {"la @1920", "li|@2400"}, {}},
+        {"la li lo", {"la @1920", "li @2400"},
+         {"1 syllables have no note left in the range, from \"lo\" on; they were not inserted."}},
+        {"la", {"la|@1920"}, {"1 notes in the range have no syllable left."}},
+    };
+    for (const Case& c : cases) {
+      boxes_.clear();
+      auto w = Open(song);
+      TKaraokePage& k = *w->KaraokePage;
+      const TEventList before = w->SongEngine.SongEvents;
+      k.DoTaktMsk->setText(QStringLiteral("002-03"));  // bars 2 to 2-3: the onsets 1920 and 2400
+      k.InsertMemo->setPlainText(c.memo);
+      k.NaNutyBtn->click();
+      QCOMPARE(LyricsOf(w->SongEngine), c.lyrics);
+      QCOMPARE(boxes_.join('\n'), c.told.join('\n'));
+      QCOMPARE(w->HistoryUndoMnu->text(), QStringLiteral("Undo On notes"));
+      w->HistoryUndoMnu->trigger();
+      QVERIFY(w->SongEngine.SongEvents == before);
+    }
+    auto w = Open(song);
+    w->KaraokePage->ChanelCmb->setCurrentIndex(9);
+    w->KaraokePage->InsertMemo->setPlainText(QStringLiteral("la"));
+    boxes_.clear();
+    QVERIFY(!w->KaraokePage->PlaceOnNotes());
+    QCOMPARE(boxes_, QStringList{w->Msg(msg::NoNotesInRange)});
+  }
+
+  void lyricsAsLrcOutAndIn() {
+    SongBuilder song = Song();
+    song.lyric(1920, "Twin").lyric(2400, "kle\r").lyric(2880, "star");
+    auto w = Open(song);
+    const QString out = dir_.filePath("out.lrc");
+    w->AskLrcTarget = [&out] { return out; };
+    QVERIFY(w->ExportLyricsLrc());
+    QFile f(out);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    // 480000 us a quarter: tick 1920 is 1.92 s.
+    QCOMPARE(f.readAll(), QByteArray("[00:01.92]<00:01.92>Twin<00:02.40>kle\n[00:02.88]<00:02.88>star\n"));
+    TKaraokePage& k = *w->KaraokePage;
+    k.AskOpenText = [&out] { return out; };
+    k.OpenBtn->click();
+    QCOMPARE(k.InsertMemo->toPlainText(), QStringLiteral("Twinkle\nstar"));
+    QCOMPARE(k.InsertMemo->toolTip(), QStringLiteral("[00:01.92] Twinkle\n[00:02.88] star"));
+
+    auto none = Open(Song());
+    boxes_.clear();
+    QVERIFY(!none->ExportLyricsLrc());
+    QCOMPARE(boxes_, QStringList{none->Msg(msg::SongHasNoLyrics)});
+  }
+
   void textFilesInAndOut() {
     SongBuilder song = Song();
     song.lyric(0, "Za\xBF\xF3\xB3\xE6 ").lyric(10, "ja\r").lyric(20, "lo");

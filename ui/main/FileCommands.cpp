@@ -13,7 +13,9 @@
 #include <QTextStream>
 #include <QUrl>
 
+#include "AtomicFile.h"
 #include "KaraokePage.h"
+#include "Lyrics.h"
 #include "MainWindow.h"
 #include "MessageIds.h"
 #include "SongOpen.h"
@@ -128,6 +130,26 @@ bool T_MainWindow::SaveTo(const QString& path) {
   }
   RefreshTitleAndStatus();
   return ok;
+}
+
+bool T_MainWindow::ExportLyricsLrc() {
+  if (!SongEngine.IsValid) return false;
+  const std::string lrc = lyrics::LyricsToLrc(SongEngine);
+  if (lrc.empty()) {
+    Box(Msg(msg::SongHasNoLyrics), Msg(msg::Info));
+    return false;
+  }
+  QString suggested = lastSavePath_.isEmpty() ? saveDir_ : lastSavePath_;
+  if (!lastSavePath_.isEmpty()) suggested = QFileInfo(lastSavePath_).path() + '/' + QFileInfo(lastSavePath_).completeBaseName() + ".lrc";
+  const QString path = AskLrcTarget ? AskLrcTarget()
+                                    : QFileDialog::getSaveFileName(this, Msg(msg::ExportLyricsLrc), suggested,
+                                                                   QStringLiteral("LRC (*.lrc)"));
+  if (path.isEmpty()) return false;
+  if (WriteFileAtomically(Local(path), lrc.data(), lrc.size()) != AtomicWriteResult::Ok) {
+    Box(Msg(msg::CannotWriteFile).replace(QStringLiteral("%s"), path), Msg(msg::Info));
+    return false;
+  }
+  return true;
 }
 
 void T_MainWindow::WriteReportFile() {

@@ -180,6 +180,8 @@ void TKaraokePage::BuildControls() {
   WstawTxtBtn = tool(InsertGrp, "WstawTxtBtn", QStyle::SP_ArrowDown);
   side->addWidget(OpenBtn);
   side->addWidget(WstawTxtBtn);
+  NaNutyBtn = tool(InsertGrp, "NaNutyBtn", QStyle::SP_MediaSeekForward);
+  side->addWidget(NaNutyBtn);
   SylabyGrp = new QGroupBox(InsertGrp);
   SylabyGrp->setObjectName("SylabyGrp");
   auto* syl = new QVBoxLayout(SylabyGrp);
@@ -195,6 +197,7 @@ void TKaraokePage::BuildControls() {
   side->addStretch();
   connect(OpenBtn, &QToolButton::clicked, this, [this] { OpenTextClick(); });
   connect(WstawTxtBtn, &QToolButton::clicked, this, [this] { InsertText(); });
+  connect(NaNutyBtn, &QToolButton::clicked, this, [this] { PlaceOnNotes(); });
   connect(PodzielBtn, &QToolButton::clicked, this, [this] { DivideClick(); });
 }
 
@@ -212,6 +215,7 @@ void TKaraokePage::SetCaptions() {
   PodzielBtn->setText(w.Msg(635));
   OpenBtn->setToolTip(w.Msg(623));
   WstawTxtBtn->setToolTip(w.Msg(741));
+  NaNutyBtn->setToolTip(w.Msg(msg::OnNotes) + ": " + w.Msg(msg::OnNotesHint));
 }
 
 int64_t TKaraokePage::FromTick() const {
@@ -377,6 +381,37 @@ bool TKaraokePage::InsertText(bool takeUndo) {
   return true;
 }
 
+bool TKaraokePage::PlaceOnNotes() {
+  TGSmid& song = window_.SongEngine;
+  std::vector<std::string> lines;
+  if (!song.IsValid || !MemoLines(lines, song.TextEncoding)) return false;
+  const auto syllables = lyrics::CutSyllables(lines);
+  if (syllables.empty()) return false;
+  const int64_t from = FromTick(), to = ToTick();
+  const int channel = ShownChannel();
+  lyrics::TNotePlacement r;
+  const TNamedChanges named(window_.Session, window_.Msg(msg::OnNotes).toStdString());
+  Change([&](TGSmid& s) {
+    r = lyrics::PlaceSyllablesOnNotes(s, syllables, channel, from, to);
+    return r.Result == lyrics::InsertResult::Done;
+  });
+  switch (r.Result) {
+    case lyrics::InsertResult::NoRoom: window_.Box(window_.Msg(msg::NoNotesInRange), window_.Msg(msg::Info)); return false;
+    case lyrics::InsertResult::BadSyllable: window_.Box(window_.Msg(msg::SyllableTooLong), window_.Msg(msg::Info)); return false;
+    case lyrics::InsertResult::NothingToInsert: return false;
+    case lyrics::InsertResult::Done: break;
+  }
+  QStringList told;
+  if (r.SyllablesLeft > 0)
+    told << window_.Msg(msg::SyllablesWithoutNote)
+                .replace(QStringLiteral("%d"), QString::number(r.SyllablesLeft))
+                .replace(QStringLiteral("%s"), ToScreen(syllables[static_cast<size_t>(r.Placed)]).trimmed());
+  if (r.NotesLeft > 0)
+    told << window_.Msg(msg::NotesWithoutSyllable).replace(QStringLiteral("%d"), QString::number(r.NotesLeft));
+  if (!told.isEmpty()) window_.Box(told.join('\n'), window_.Msg(msg::Info));
+  return true;
+}
+
 void TKaraokePage::DivideClick() {
   std::vector<std::string> lines;
   // The splitter reads code page 1250, whatever the song's texts are in.
@@ -396,7 +431,7 @@ void TKaraokePage::DivideClick() {
 void TKaraokePage::OpenTextClick() {
   const QString path = AskOpenText ? AskOpenText()
                                    : QFileDialog::getOpenFileName(this, window_.Msg(623), QString(),
-                                                                  QStringLiteral("Text files (*.txt)"));
+                                                                  QStringLiteral("Text files (*.txt);;LRC (*.lrc)"));
   if (path.isEmpty()) return;
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) {
@@ -406,7 +441,21 @@ void TKaraokePage::OpenTextClick() {
   const QByteArray bytes = f.readAll();
   const std::string text = lyrics::TextFileToUtf8(std::string_view(bytes.constData(), bytes.size()));
   QStringList lines;
-  for (const std::string& l : lyrics::SplitLines(text)) lines << QString::fromStdString(l);
+  InsertMemo->setToolTip(QString());
+  if (path.endsWith(QStringLiteral(".lrc"), Qt::CaseInsensitive)) {
+    // The lines come in without their times; the times are shown beside
+    // them (the memo's hint), not applied: the song's own timing decides.
+    std::vector<std::string> times;
+    QStringList timed;
+    const std::vector<std::string> lrc = lyrics::LrcLines(text, &times);
+    for (size_t i = 0; i < lrc.size(); ++i) {
+      lines << QString::fromStdString(lrc[i]);
+      timed << (times[i].empty() ? QString() : "[" + QString::fromStdString(times[i]) + "] ") + lines.back();
+    }
+    InsertMemo->setToolTip(timed.join('\n'));
+  } else {
+    for (const std::string& l : lyrics::SplitLines(text)) lines << QString::fromStdString(l);
+  }
   InsertMemo->setPlainText(lines.join('\n'));
 }
 

@@ -49,7 +49,7 @@ class TKaraokePage : public QWidget {
   QGroupBox *InsertGrp = nullptr, *SylabyGrp = nullptr;
   QPlainTextEdit* InsertMemo = nullptr;
   QComboBox* LangCmb = nullptr;
-  QToolButton *OpenBtn = nullptr, *PodzielBtn = nullptr, *WstawTxtBtn = nullptr;
+  QToolButton *OpenBtn = nullptr, *PodzielBtn = nullptr, *WstawTxtBtn = nullptr, *NaNutyBtn = nullptr;
 
   // --- prompts; tests answer them.  False = cancelled -------------------------
   std::function<bool(QString& barText)> AskTargetBar;
@@ -78,6 +78,9 @@ class TKaraokePage : public QWidget {
   // Insert text: the memo's syllables spread over the working range, with
   // the undo snapshot unless the caller took it.
   bool InsertText(bool takeUndo = true);
+  // The memo's syllables one per note onset of the timeline's channel within
+  // the working range; leftovers on either side are told.
+  bool PlaceOnNotes();
   void DivideClick();
   void OpenTextClick();
   void SaveTextClick();

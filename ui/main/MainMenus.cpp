@@ -42,6 +42,7 @@ void T_MainWindow::BuildMenus() {
   OtworzMnu = add(plik, "OtworzMnu", QKeySequence(Qt::CTRL | Qt::Key_O));
   ZapiszMnu = add(plik, "ZapiszMnu", QKeySequence(Qt::CTRL | Qt::Key_S));
   SaveTxtMnu = add(plik, "SaveTxtMnu");
+  EksportLrcMnu = add(plik, "EksportLrcMnu");
   plik->addSeparator();
   ZamknijMnu = add(plik, "ZamknijMnu");
 
@@ -109,6 +110,7 @@ void T_MainWindow::BuildMenus() {
     RefreshPage();
   });
   connect(ZamknijMnu, &QAction::triggered, this, &QWidget::close);
+  connect(EksportLrcMnu, &QAction::triggered, this, &T_MainWindow::ExportLyricsLrc);
   connect(EventKaraMnu, &QAction::triggered, this, [this] {
     const bool karaokeShown = Pages->isTabVisible(Pages->indexOf(KarTab));
     Pages->setCurrentWidget(Pages->currentWidget() == EvtTab && karaokeShown ? KarTab : EvtTab);
@@ -184,6 +186,7 @@ void T_MainWindow::SetCaptions() {
   OtworzMnu->setText(Msg(901));
   ZapiszMnu->setText(Msg(902));
   SaveTxtMnu->setText(Msg(624));
+  EksportLrcMnu->setText(Msg(msg::ExportLyricsLrc));
   ZamknijMnu->setText(Msg(903));
   EdycjaMnu->setText(Msg(904));
   MgrSciezekMnu->setText(Msg(640));

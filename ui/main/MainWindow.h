@@ -160,6 +160,10 @@ class T_MainWindow : public QMainWindow {
               *MultiEditBtn = nullptr, *OptiBtn = nullptr, *SuperRevBtn = nullptr;
   // Edit > Undo and Redo: the song session's history.
   QAction *HistoryUndoMnu = nullptr, *HistoryRedoMnu = nullptr;
+  // File > Export lyrics (LRC); tests answer the file prompt.
+  QAction* EksportLrcMnu = nullptr;
+  std::function<QString()> AskLrcTarget;
+  bool ExportLyricsLrc();
   // A menu caption as the name of the change it makes.
   static QString ChangeName(const QString& caption);
 
