@@ -48,7 +48,8 @@ bool ParseKinds(const std::string& text, TControllerFilter& f) {
 }
 
 struct Options {
-  std::string from, to, channel, keys, gates, at, toChannel, controllers, kinds, grid, tolerance, selector, maxPause;
+  std::string from, to, channel, keys, gates, at, toChannel, controllers, kinds, grid, tolerance, selector, maxPause,
+      controller;
   bool relative = false, extend = false;
 };
 
@@ -70,17 +71,20 @@ int Range(const std::vector<std::string>& argsIn, CliContext& ctx) {
   cli::TakeOption(args, "--tolerance", o.tolerance);
   cli::TakeOption(args, "--selector", o.selector);
   cli::TakeOption(args, "--max-pause", o.maxPause);
+  cli::TakeOption(args, "--controller", o.controller);
   o.relative = cli::TakeFlag(args, "--relative");
   o.extend = cli::TakeFlag(args, "--extend");
   if (args.size() < 2) return cli::UsageError(kName, "expected SONG and an operation");
   const std::string song = args[0], op = args[1];
   const std::vector<std::string> rest(args.begin() + 2, args.end());
   const bool known = op == "transpose" || op == "gate" || op == "legato" || op == "copy" || op == "delete" ||
-                     op == "quantize" || op == "paste-bars" || op == "cut-bars" || op == "chord";
+                     op == "quantize" || op == "paste-bars" || op == "cut-bars" || op == "chord" || op == "rescale";
   if (!known) return cli::UsageError(kName, "unknown operation '" + op + "'");
-  const bool takesValue = op == "transpose" || op == "gate";
+  const bool takesValue = op == "transpose" || op == "gate" || op == "rescale";
   if (rest.size() != (takesValue ? 1u : 0u))
-    return cli::UsageError(kName, takesValue ? op + " takes one number" : "unexpected '" + rest[0] + "'");
+    return cli::UsageError(kName, takesValue ? op + (op == "rescale" ? " takes one range LO-HI" : " takes one number")
+                                             : "unexpected '" + rest[0] + "'");
+  if (op == "rescale" && o.controller.empty()) return cli::UsageError(kName, "rescale needs --controller");
   if (op != "chord" && out.empty()) return cli::UsageError(kName, "-o OUT is required");
   const bool bars = op == "paste-bars" || op == "cut-bars";
   if (bars && (o.from.empty() || o.to.empty())) return cli::UsageError(kName, op + " needs --from and --to");
@@ -121,10 +125,32 @@ int Range(const std::vector<std::string>& argsIn, CliContext& ctx) {
     return cli::UsageError(kName, "--selector takes 1-9");
   if (!o.maxPause.empty() && !songedit::ParseInt(o.maxPause, 0, std::numeric_limits<int32_t>::max(), maxPause))
     return cli::UsageError(kName, "--max-pause takes a number of ticks");
+  int64_t controller = 0, newLow = 0, newHigh = 0;
+  if (!o.controller.empty() && !songedit::ParseInt(o.controller, 0, 127, controller))
+    return cli::UsageError(kName, "--controller takes 0-127");
+  if (op == "rescale" && !songedit::ParsePair(rest[0], 0, 127, newLow, newHigh))
+    return cli::UsageError(kName, "rescale takes the new range LO-HI, values 0-127");
 
   TSongSession session;
   TGSmid& engine = session.Song();
   if (!songedit::Open(engine, ctx, song)) return 1;
+  if (op == "rescale") {
+    // The whole song's values of one controller: the range options do not apply.
+    int changed = 0;
+    session.RunCommand([&](TGSmid& s) {
+      changed = s.RescaleController(channel, static_cast<int>(controller), static_cast<int>(newLow),
+                                    static_cast<int>(newHigh));
+      return changed > 0;
+    });
+    if (changed == 0) {
+      std::cerr << "solfex range: channel " << channel + 1 << " has no control change " << controller
+                << "; nothing was changed\n";
+      return 1;
+    }
+    std::cout << "rescaled " << changed << " control changes " << controller << " of channel " << channel + 1
+              << " to " << newLow << "-" << newHigh << '\n';
+    return songedit::Save(engine, out);
+  }
   // Grid: ticks, or a note value 1/N of a whole note.
   int64_t grid = 0;
   if (op == "quantize") {
@@ -176,7 +202,7 @@ int Range(const std::vector<std::string>& argsIn, CliContext& ctx) {
 }
 
 CommandRegistration reg{
-    kName, "transpose, gate, legato, copy, delete or quantize the notes of a range; paste or cut bars",
+    kName, "transpose, gate, legato, copy, delete or quantize the notes of a range; paste or cut bars; rescale a controller",
     "Usage: solfex [--lang pl|en|de|nl] range SONG OPERATION [ARGS] [OPTIONS] -o OUT\n\n"
     "The range runs from --from up to (not including) --to, each a bar and beat\n"
     "as the multi-editor shows them (\"005-01\", or \"5\" for beat 1 of bar 5); by\n"
@@ -206,7 +232,11 @@ CommandRegistration reg{
     "                      inserts a copy of the range (every event) at --at and\n"
     "                      pushes the rest of the song later\n"
     "  cut-bars            removes the range (every event) and closes the gap\n"
-    "  chord               prints the chord the notes of the range form\n\n"
+    "  chord               prints the chord the notes of the range form\n"
+    "  rescale LO-HI --controller N\n"
+    "                      brings every value of controller N on the channel, in\n"
+    "                      the whole song, from its present range to LO-HI (moved\n"
+    "                      when both are equally wide, else scaled)\n\n"
     "The song is saved to OUT as format 0.  Prints the report lines; exit status 1\n"
     "when the song could not be opened or saved or the operation was refused.\n",
     Range};

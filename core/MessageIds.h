@@ -112,4 +112,28 @@ constexpr int NotesWithoutSyllable = 891;  // "%d"
 constexpr int NoNotesInRange = 892;
 constexpr int ExportLyricsLrc = 893;
 constexpr int SongHasNoLyrics = 894;
+
+// The multi-editor's editing and its range data-entry dialog.
+constexpr int Selector = 558;
+constexpr int Tolerance = 559;
+constexpr int QuantizeCaption = 569;
+constexpr int InsertSuffix = 570;        // voice selection caption: " - insert"
+constexpr int EditSuffix = 571;          // " - edit"
+constexpr int RightButtonForVoice = 572;
+constexpr int CutRangeQuestion = 573;    // "%s" twice: from and thru bar
+constexpr int PasteRangeQuestion = 576;  // "%s" three times: from, thru, target bar
+constexpr int DataEnter = 600;
+constexpr int CopyPanel = 601;
+constexpr int GateTimePanel = 602;
+constexpr int TransposePanel = 603;
+constexpr int Options = 604;
+constexpr int TargetBar = 605;
+constexpr int TargetChannel = 606;
+constexpr int DeletePanel = 607;
+constexpr int JoinControllers = 608;
+constexpr int PitchFromThru = 609;
+constexpr int GateTimeFromThru = 610;
+constexpr int GateTimeValue = 611;
+constexpr int Absolutely = 612;
+constexpr int TranspositionValue = 613;
 }  // namespace msg

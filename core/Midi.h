@@ -218,6 +218,32 @@ class TMidi : public TRdzen {
   bool PasteBars(int64_t from, int64_t to, int64_t target);
   bool CutBars(int64_t from, int64_t to);
 
+  // Multi-editor edits (core/range/RollEdits.cpp).
+  // Start tick of a note drawn at the mouse tick: a tick before it with no
+  // grid, else the grid line at or before it; never below 0.
+  static int64_t RollNoteStart(int64_t mouseTick, int64_t grid);
+  // Inserts one event at an absolute tick, in front of the events already at
+  // that tick or behind them; every other event keeps its tick.  Returns its
+  // index, -1 when refused (cells as InsertEventBefore checks them).
+  int InsertEventAt(int64_t tick, bool behindOthers, int32_t statusCell, const std::vector<int32_t>& data);
+  // A note drawn with the mouse: a note-off at the mouse tick + 1 and a
+  // note-on with velocity 100 at RollNoteStart, behind the events at its
+  // tick.  Returns the note-on's index, -1 when refused.
+  int InsertRollNote(int64_t mouseTick, int64_t grid, int key, int channel);
+  // Every control change `controller` of the channel, in the whole song,
+  // brought from its present range to newLow..newHigh: moved when the ranges
+  // are equally wide, all set to newHigh when the new range is one value,
+  // else scaled (halves to even); results limited to 0-127.  Returns how many
+  // events it wrote.
+  int RescaleController(int channel, int controller, int newLow, int newHigh);
+  // Where a channel's new rhythm-part message goes: its first note, bank
+  // select (controller 0 or 32) or program change; -1 without one.
+  int RhythmSwitchIndex(int channel) const;
+  // Rhythm: the channel's message says drum map 2 (map 1 on channel 10).
+  // Normal: channel 10's message says 0; any other channel, normal without
+  // one, loses its messages.  True when the song changed.
+  bool SetChannelRhythm(int channel, bool rhythm);
+
   // Whole-channel operations (channels 0-15), part SysEx kept in step.
   void CopyChannel(int source, int target);
   void MoveChannel(int source, int target);

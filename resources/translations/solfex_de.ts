@@ -423,6 +423,14 @@
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
+    <message id="558">
+        <source>Selector</source>
+        <translation>Selektor</translation>
+    </message>
+    <message id="559">
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
     <message id="560">
         <source>Multieditor</source>
         <translation>Multieditor</translation>
@@ -463,9 +471,29 @@
         <source>Quantize</source>
         <translation>Quantisieren</translation>
     </message>
+    <message id="570">
+        <source> - insert</source>
+        <translation> - einfügen</translation>
+    </message>
+    <message id="571">
+        <source> - edit</source>
+        <translation> - bearbeiten</translation>
+    </message>
+    <message id="572">
+        <source>Use the right mouse button to insert voice event.</source>
+        <translation>Benutzen Sie die rechte Maustaste, um ein Klangereignis einzufügen.</translation>
+    </message>
+    <message id="573">
+        <source>Part of song from %s to %s bar will be cut, to continue?</source>
+        <translation>Der Teil des Songs von Takt %s bis %s wird ausgeschnitten, fortfahren?</translation>
+    </message>
     <message id="574">
         <source>Target bar is %s, to continue?</source>
         <translation>Zieltakt ist %s, fortfahren?</translation>
+    </message>
+    <message id="576">
+        <source>Part of song from %s to %s bar will be pasted to the target bar %s, to continue?</source>
+        <translation>Der Teil des Songs von Takt %s bis %s wird in den Zieltakt %s eingefügt, fortfahren?</translation>
     </message>
     <message id="580">
         <source>Note editor</source>
@@ -539,9 +567,57 @@
         <source>Data enter</source>
         <translation>Dateneingabe</translation>
     </message>
+    <message id="601">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="602">
+        <source>Gate Time</source>
+        <translation>Gate Time</translation>
+    </message>
+    <message id="603">
+        <source>Transpose</source>
+        <translation>Transponieren</translation>
+    </message>
+    <message id="604">
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
     <message id="605">
         <source>Target bar</source>
         <translation>Zieltakt</translation>
+    </message>
+    <message id="606">
+        <source>Target channel</source>
+        <translation>Zielkanal</translation>
+    </message>
+    <message id="607">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="608">
+        <source>Join controllers</source>
+        <translation>Controller einbeziehen</translation>
+    </message>
+    <message id="609">
+        <source>Pitch note from/thru</source>
+        <translation>Tonhöhe von/bis</translation>
+    </message>
+    <message id="610">
+        <source>Gate Time note from/thru</source>
+        <translation>Gate Time der Note von/bis</translation>
+    </message>
+    <message id="611">
+        <source>Gate Time value </source>
+        <translation>Gate-Time-Wert </translation>
+    </message>
+    <message id="612">
+        <source>Absolutely</source>
+        <translation>Absolut</translation>
+    </message>
+    <message id="613">
+        <source>Transposition value</source>
+        <translation>Transpositionswert</translation>
     </message>
     <message id="614">
         <source>Shift</source>

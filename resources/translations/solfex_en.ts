@@ -423,6 +423,14 @@
         <source>Undo</source>
         <translation>Undo</translation>
     </message>
+    <message id="558">
+        <source>Selector</source>
+        <translation>Selector</translation>
+    </message>
+    <message id="559">
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
     <message id="560">
         <source>Multieditor</source>
         <translation>Multieditor</translation>
@@ -463,9 +471,29 @@
         <source>Quantize</source>
         <translation>Quantize</translation>
     </message>
+    <message id="570">
+        <source> - insert</source>
+        <translation> - insert</translation>
+    </message>
+    <message id="571">
+        <source> - edit</source>
+        <translation> - edit</translation>
+    </message>
+    <message id="572">
+        <source>Use the right mouse button to insert voice event.</source>
+        <translation>Use the right mouse button to insert voice event.</translation>
+    </message>
+    <message id="573">
+        <source>Part of song from %s to %s bar will be cut, to continue?</source>
+        <translation>Part of song from %s to %s bar will be cut, to continue?</translation>
+    </message>
     <message id="574">
         <source>Target bar is %s, to continue?</source>
         <translation>Target bar is %s, to continue?</translation>
+    </message>
+    <message id="576">
+        <source>Part of song from %s to %s bar will be pasted to the target bar %s, to continue?</source>
+        <translation>Part of song from %s to %s bar will be pasted to the target bar %s, to continue?</translation>
     </message>
     <message id="580">
         <source>Note editor</source>
@@ -539,9 +567,57 @@
         <source>Data enter</source>
         <translation>Data enter</translation>
     </message>
+    <message id="601">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="602">
+        <source>Gate Time</source>
+        <translation>Gate Time</translation>
+    </message>
+    <message id="603">
+        <source>Transpose</source>
+        <translation>Transpose</translation>
+    </message>
+    <message id="604">
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
     <message id="605">
         <source>Target bar</source>
         <translation>Target bar</translation>
+    </message>
+    <message id="606">
+        <source>Target channel</source>
+        <translation>Target channel</translation>
+    </message>
+    <message id="607">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="608">
+        <source>Join controllers</source>
+        <translation>Join controllers</translation>
+    </message>
+    <message id="609">
+        <source>Pitch note from/thru</source>
+        <translation>Pitch note from/thru</translation>
+    </message>
+    <message id="610">
+        <source>Gate Time note from/thru</source>
+        <translation>Gate Time note from/thru</translation>
+    </message>
+    <message id="611">
+        <source>Gate Time value </source>
+        <translation>Gate Time value </translation>
+    </message>
+    <message id="612">
+        <source>Absolutely</source>
+        <translation>Absolutely</translation>
+    </message>
+    <message id="613">
+        <source>Transposition value</source>
+        <translation>Transposition value</translation>
     </message>
     <message id="614">
         <source>Shift</source>

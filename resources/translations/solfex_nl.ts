@@ -423,6 +423,14 @@
         <source>Undo</source>
         <translation>Ongedaan maken</translation>
     </message>
+    <message id="558">
+        <source>Selector</source>
+        <translation>Selector</translation>
+    </message>
+    <message id="559">
+        <source>Tolerance</source>
+        <translation>Tolerantie</translation>
+    </message>
     <message id="560">
         <source>Multieditor</source>
         <translation>Multi-editor</translation>
@@ -463,9 +471,29 @@
         <source>Quantize</source>
         <translation>Kwantiseren</translation>
     </message>
+    <message id="570">
+        <source> - insert</source>
+        <translation> - invoegen</translation>
+    </message>
+    <message id="571">
+        <source> - edit</source>
+        <translation> - bewerken</translation>
+    </message>
+    <message id="572">
+        <source>Use the right mouse button to insert voice event.</source>
+        <translation>Gebruik de rechtermuisknop om een klankgebeurtenis in te voegen.</translation>
+    </message>
+    <message id="573">
+        <source>Part of song from %s to %s bar will be cut, to continue?</source>
+        <translation>Het deel van het nummer van maat %s tot %s wordt geknipt, doorgaan?</translation>
+    </message>
     <message id="574">
         <source>Target bar is %s, to continue?</source>
         <translation>Doelmaat is %s, doorgaan?</translation>
+    </message>
+    <message id="576">
+        <source>Part of song from %s to %s bar will be pasted to the target bar %s, to continue?</source>
+        <translation>Het deel van het nummer van maat %s tot %s wordt in doelmaat %s geplakt, doorgaan?</translation>
     </message>
     <message id="580">
         <source>Note editor</source>
@@ -539,9 +567,57 @@
         <source>Data enter</source>
         <translation>Gegevensinvoer</translation>
     </message>
+    <message id="601">
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message id="602">
+        <source>Gate Time</source>
+        <translation>Gate Time</translation>
+    </message>
+    <message id="603">
+        <source>Transpose</source>
+        <translation>Transponeren</translation>
+    </message>
+    <message id="604">
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
     <message id="605">
         <source>Target bar</source>
         <translation>Doelmaat</translation>
+    </message>
+    <message id="606">
+        <source>Target channel</source>
+        <translation>Doelkanaal</translation>
+    </message>
+    <message id="607">
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message id="608">
+        <source>Join controllers</source>
+        <translation>Controllers meenemen</translation>
+    </message>
+    <message id="609">
+        <source>Pitch note from/thru</source>
+        <translation>Toonhoogte van/tot</translation>
+    </message>
+    <message id="610">
+        <source>Gate Time note from/thru</source>
+        <translation>Gate Time van noot van/tot</translation>
+    </message>
+    <message id="611">
+        <source>Gate Time value </source>
+        <translation>Gate Time-waarde </translation>
+    </message>
+    <message id="612">
+        <source>Absolutely</source>
+        <translation>Absoluut</translation>
+    </message>
+    <message id="613">
+        <source>Transposition value</source>
+        <translation>Transpositiewaarde</translation>
     </message>
     <message id="614">
         <source>Shift</source>

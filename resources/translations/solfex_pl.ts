@@ -423,6 +423,14 @@
         <source>Undo</source>
         <translation>Cofnij</translation>
     </message>
+    <message id="558">
+        <source>Selector</source>
+        <translation>Selektor</translation>
+    </message>
+    <message id="559">
+        <source>Tolerance</source>
+        <translation>Tolerancja</translation>
+    </message>
     <message id="560">
         <source>Multieditor</source>
         <translation>Multiedytor</translation>
@@ -463,9 +471,29 @@
         <source>Quantize</source>
         <translation>Kwantyzacja</translation>
     </message>
+    <message id="570">
+        <source> - insert</source>
+        <translation> - wstaw</translation>
+    </message>
+    <message id="571">
+        <source> - edit</source>
+        <translation> - edytuj</translation>
+    </message>
+    <message id="572">
+        <source>Use the right mouse button to insert voice event.</source>
+        <translation>Użyj prawego przycisku myszy, aby wstawić zdarzenie barwy.</translation>
+    </message>
+    <message id="573">
+        <source>Part of song from %s to %s bar will be cut, to continue?</source>
+        <translation>Część utworu od taktu %s do %s zostanie wycięta, kontynuować?</translation>
+    </message>
     <message id="574">
         <source>Target bar is %s, to continue?</source>
         <translation>Docelowy takt to %s, kontynuować?</translation>
+    </message>
+    <message id="576">
+        <source>Part of song from %s to %s bar will be pasted to the target bar %s, to continue?</source>
+        <translation>Część utworu od taktu %s do %s zostanie wklejona do taktu docelowego %s, kontynuować?</translation>
     </message>
     <message id="580">
         <source>Note editor</source>
@@ -539,9 +567,57 @@
         <source>Data enter</source>
         <translation>Wprowadzanie danych</translation>
     </message>
+    <message id="601">
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message id="602">
+        <source>Gate Time</source>
+        <translation>Gate Time</translation>
+    </message>
+    <message id="603">
+        <source>Transpose</source>
+        <translation>Transpozycja</translation>
+    </message>
+    <message id="604">
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
     <message id="605">
         <source>Target bar</source>
         <translation>Takt docelowy</translation>
+    </message>
+    <message id="606">
+        <source>Target channel</source>
+        <translation>Kanał docelowy</translation>
+    </message>
+    <message id="607">
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message id="608">
+        <source>Join controllers</source>
+        <translation>Dołącz kontrolery</translation>
+    </message>
+    <message id="609">
+        <source>Pitch note from/thru</source>
+        <translation>Wysokość nuty od/do</translation>
+    </message>
+    <message id="610">
+        <source>Gate Time note from/thru</source>
+        <translation>Gate Time nuty od/do</translation>
+    </message>
+    <message id="611">
+        <source>Gate Time value </source>
+        <translation>Wartość Gate Time </translation>
+    </message>
+    <message id="612">
+        <source>Absolutely</source>
+        <translation>Bezwzględnie</translation>
+    </message>
+    <message id="613">
+        <source>Transposition value</source>
+        <translation>Wartość transpozycji</translation>
     </message>
     <message id="614">
         <source>Shift</source>

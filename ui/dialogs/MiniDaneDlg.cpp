@@ -115,11 +115,12 @@ void TMiniDaneDlg::Apply() {
 
 bool TMiniDaneDlg::eventFilter(QObject* watched, QEvent* event) {
   if (watched != CelTaktMsk || event->type() != QEvent::KeyPress) return TEditDlgBase::eventFilter(watched, event);
-  // The bar-beat field: digits overwrite, Backspace and "." only move the
-  // cursor, and the text is always completed.
-  auto* key = static_cast<QKeyEvent*>(event);
-  QString text = CelTaktMsk->text();
-  int pos = CelTaktMsk->cursorPosition();
+  return TargetBarKey(CelTaktMsk, static_cast<QKeyEvent*>(event));
+}
+
+bool TMiniDaneDlg::TargetBarKey(QLineEdit* field, QKeyEvent* key) {
+  QString text = field->text();
+  int pos = field->cursorPosition();
   const QString typed = key->text();
   if (key->key() == Qt::Key_Backspace) {
     pos = std::max(0, pos - 1);
@@ -136,7 +137,7 @@ bool TMiniDaneDlg::eventFilter(QObject* watched, QEvent* event) {
   } else {
     return false;  // arrows, Enter, Esc, Tab
   }
-  CelTaktMsk->setText(CompleteTargetBar(text));
-  CelTaktMsk->setCursorPosition(pos);
+  field->setText(CompleteTargetBar(text));
+  field->setCursorPosition(pos);
   return true;
 }

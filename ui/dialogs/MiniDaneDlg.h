@@ -12,6 +12,7 @@
 
 class QButtonGroup;
 class QGroupBox;
+class QKeyEvent;
 
 class TMiniDaneDlg : public TEditDlgBase {
   Q_OBJECT
@@ -33,6 +34,10 @@ class TMiniDaneDlg : public TEditDlgBase {
   // Fills every unfilled position of a "000-00" bar-beat text: the last digit
   // of the bar and of the beat with 1, the others with 0.
   static QString CompleteTargetBar(const QString& text);
+  // The key rule of a target-bar field: digits overwrite, Backspace and "."
+  // only move the cursor, the text is always completed, other printable keys
+  // are swallowed.  True when the key was taken.
+  static bool TargetBarKey(QLineEdit* field, QKeyEvent* key);
   void Load() override;
 
  protected:

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSlider>
@@ -25,7 +26,13 @@
 
 #include "BarBeatText.h"
 #include "KeyStats.h"
+#include "EditNoteDlg.h"
+#include "EditPBDlg.h"
+#include "EditTekstDlg.h"
+#include "EditVelocDlg.h"
+#include "EventListEditing.h"
 #include "MainWindow.h"
+#include "NoteDetailWindows.h"
 #include "MessageIds.h"
 #include "Names.h"
 #include "NotePictures.h"
@@ -76,6 +83,7 @@ TMultiEditDlg::TMultiEditDlg(const TDlgEnv& env, const TWindowPlayerEnv& player,
   setModal(true);
   BuildControls();
   SetCaptions();
+  BuildEditing();
   SetOctave(state_.Octave);
   ReadBounds();
 }
@@ -84,6 +92,8 @@ TMultiEditDlg::~TMultiEditDlg() { WriteBounds(); }
 
 void TMultiEditDlg::SongChanged() {
   // The window keeps no event index across a change: it re-reads the song.
+  dragNote_ = dragController_ = -1;
+  dragAt_ = QPoint(-1, -1);
   RebuildIndex();
   if (!isVisible()) return;
   CofnijBtn->setEnabled(env_.Session->Song().CanUndo());
@@ -124,12 +134,6 @@ void TMultiEditDlg::BuildControls() {
     ++n;
   }
   row1->addLayout(commands);
-  // The editing commands come with the window's editing.
-  for (QToolButton* b : {KopiujBtn, UsunBtn, TranspBtn, GaTimeBtn, QuanBtn, KopZakBtn, WytZakBtn}) b->setEnabled(false);
-  connect(CofnijBtn, &QToolButton::clicked, this, [this] {
-    env_.Session->Undo();
-    CofnijBtn->setEnabled(env_.Session->Song().CanUndo());
-  });
 
   ZakresGrp = new QGroupBox(this);
   ZakresGrp->setObjectName("ZakresGrp");
@@ -240,9 +244,6 @@ void TMultiEditDlg::BuildControls() {
   connect(PionBtn, &QToolButton::toggled, this, [this](bool on) { verticalDrag_ = on; });
   row2->addWidget(left);
   Ekran = new TPianoRollView(env_.Session->Song(), index_, state_, this);
-  Ekran->Pressed = [this](QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) ShowNoteAt(e->position().toPoint());
-  };
   row2->addWidget(Ekran, 1);
   connect(OctvUpBtn, &QToolButton::clicked, this, [this] { OctaveUp(); });
   connect(OctvDnBtn, &QToolButton::clicked, this, [this] { OctaveDown(); });
@@ -355,8 +356,6 @@ void TMultiEditDlg::BuildControls() {
   VoiceBtn->setObjectName("VoiceBtn");
   DrumBtn->setObjectName("DrumBtn");
   for (QPushButton* b : {VoiceBtn, DrumBtn}) b->setToolTip(QStringLiteral("Channel mode"));
-  // The velocity editor and the channel mode switch come with the window's editing.
-  for (QPushButton* b : {VelBtn, VoiceBtn, DrumBtn}) b->setEnabled(false);
   DrumBtn->hide();
   modeCol->addWidget(VelBtn);
   modeCol->addWidget(VoiceBtn);
@@ -476,20 +475,13 @@ void TMultiEditDlg::ChannelChanged() {
   }
   NutyLbl->setText(QString::number(notes));
 
-  // Channel mode: the rhythm-part message of the channel before its first note.
+  // Channel mode: the channel's rhythm-part message wherever it stands (the
+  // one the switch changes), else the GS default.
   bool drum = state_.Channel == 9;
-  rhythmPart_ = -1;
-  if (song.IsValid) {
-    for (size_t i = 0; i < song.SongEvents.size(); ++i) {
-      const TEventTab& e = song.SongEvents[i];
-      if (cell::IsNote(e) && cell::Channel(e) == state_.Channel) break;
-      if (!cell::IsSysEx(e)) continue;
-      bool rhythm = false;
-      if (TMidi::GsRhythmPartChannelOf(e, rhythm) == state_.Channel) {
-        rhythmPart_ = static_cast<int>(i);
-        drum = e.size() > 10 && e[10] != 0;
-      }
-    }
+  rhythmPart_ = song.FindGsRhythmPart(state_.Channel);
+  if (rhythmPart_ >= 0) {
+    const TEventTab& e = song.SongEvents[static_cast<size_t>(rhythmPart_)];
+    drum = e.size() > 10 && e[10] != 0;
   }
   DrumBtn->setVisible(drum);
   VoiceBtn->setVisible(!drum);
@@ -523,6 +515,7 @@ void TMultiEditDlg::LaneStatistics() {
     }
   }
   const bool any = laneLow_ >= 0;
+  const QScopedValueRollback<bool> setting(settingLane_, true);
   MinBar->setVisible(any);
   MaxBar->setVisible(any);
   if (any) {
@@ -672,6 +665,39 @@ void TMultiEditDlg::OnPlayerNote(int code, int param) {
 void TMultiEditDlg::keyPressEvent(QKeyEvent* e) {
   // Enter in a field closes nothing: only Esc and the Close button do.
   if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() != ZamknijBtn) return;
+  const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+  if (mods == Qt::AltModifier && e->key() == Qt::Key_S) {
+    if (Player->Playing()) {
+      if (Player->Shown(Player->PlaySoloBtn)) Player->PlaySolo();
+      else Player->PlayAll();
+    }
+    return;
+  }
+  if (mods & Qt::ControlModifier) {
+    switch (e->key()) {
+      case Qt::Key_C: CopyCommand(); return;
+      case Qt::Key_Delete:
+      case Qt::Key_D: DeleteCommand(); return;
+      case Qt::Key_T: TransposeCommand(); return;
+      case Qt::Key_G: GateTimeCommand(); return;
+      case Qt::Key_Q: QuantizeCommand(); return;
+      case Qt::Key_Insert:
+      case Qt::Key_I: CopyRangeCommand(); return;
+      case Qt::Key_X: CutRangeCommand(); return;
+      case Qt::Key_Z:
+        if (CofnijBtn->isEnabled()) UndoCommand();
+        return;
+      case Qt::Key_E: VelocityEditor(); return;
+      case Qt::Key_A: SelectAll(); return;
+      case Qt::Key_R: Player->JumpBackBtn->click(); return;
+      case Qt::Key_Up: OctaveUp(); return;
+      case Qt::Key_Down: OctaveDown(); return;
+      case Qt::Key_Plus:
+      case Qt::Key_Equal: ZoomIn(); return;
+      case Qt::Key_Minus: ZoomOut(); return;
+      default: break;
+    }
+  }
   QDialog::keyPressEvent(e);
 }
 
@@ -724,6 +750,35 @@ void T_MainWindow::ConnectMultiEdit() {
     if (PlayerStrip) PlayerStrip->Relay(code, reply);
   };
   MultiEditDlg = new TMultiEditDlg(DialogEnv(), player, this);
+  MultiEditDlg->MessageBox = [this](const QString& text, const QString& caption, QMessageBox::StandardButtons b) {
+    return Box(text, caption, b);
+  };
+  // The dialogs it opens are made once by the main window, some after it.
+  MultiEditDlg->EditNote = [this](int index) {
+    EventEditing->EditNoteDlg->EventIndex = index;
+    return EventEditing->EditNoteDlg->exec() == QDialog::Accepted;
+  };
+  MultiEditDlg->EditPitchBend = [this](int index) {
+    EventEditing->EditPBDlg->EventIndex = index;
+    return EventEditing->EditPBDlg->exec() == QDialog::Accepted;
+  };
+  MultiEditDlg->EditText = [this](int index) {
+    EventEditing->EditTekstDlg->EventIndex = index;
+    return EventEditing->EditTekstDlg->exec() == QDialog::Accepted;
+  };
+  MultiEditDlg->MiniDane = [this] { return EventEditing ? EventEditing->MiniDaneDlg : nullptr; };
+  MultiEditDlg->ChoseVoice = [this] { return NoteDetails ? NoteDetails->ChoseVoiceDlg : nullptr; };
+  MultiEditDlg->DetaleCC = [this] { return NoteDetails ? NoteDetails->DetaleCCDlg : nullptr; };
+  MultiEditDlg->EditVelocities = [this](int channel, int program, int msb, int lsb, bool drum) {
+    if (!NoteDetails) return;
+    TEditVelocDlg* d = NoteDetails->EditVelocDlg;
+    d->Channel = channel;
+    d->Program = program;
+    d->Msb = msb;
+    d->Lsb = lsb;
+    d->Drum = drum;
+    d->exec();
+  };
   MultiEditDlg->TakeNewSongFlag = [this] {
     const bool flag = NewSongFlag;
     NewSongFlag = false;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QPointer>
 #include <array>
 #include <functional>
@@ -28,6 +29,10 @@ class QScrollBar;
 class QSlider;
 class QToolButton;
 class TPlayerStrip;
+class TChoseVoiceDlg;
+class TDetaleCCDlg;
+class TGetDaneDlg;
+class TMiniDaneDlg;
 
 class TMultiEditDlg : public QDialog {
   Q_OBJECT
@@ -92,6 +97,46 @@ class TMultiEditDlg : public QDialog {
   // false when no note of the channel is there.
   bool ShowNoteAt(QPoint point);
 
+  // --- the windows it opens, made once by the main window ---------------------------
+  // Editors of one event (note, pitch bend, text); true when they closed with
+  // OK, having changed the song through the session.
+  std::function<bool(int index)> EditNote, EditPitchBend, EditText;
+  std::function<TMiniDaneDlg*()> MiniDane;
+  std::function<TChoseVoiceDlg*()> ChoseVoice;
+  std::function<TDetaleCCDlg*()> DetaleCC;
+  // The velocity and key editor on a channel with its voice.
+  std::function<void(int channel, int program, int msb, int lsb, bool drum)> EditVelocities;
+  std::function<QMessageBox::StandardButton(const QString& text, const QString& caption,
+                                            QMessageBox::StandardButtons buttons)>
+      MessageBox;
+  TGetDaneDlg* GetDaneDlg = nullptr;  // the range commands' parameters
+
+  // --- editing ------------------------------------------------------------------------
+  // The range of the two fields in ticks.
+  int64_t FromTick() const;
+  int64_t ToTick() const;
+  void CopyCommand();
+  void DeleteCommand();
+  void TransposeCommand();
+  void GateTimeCommand();
+  void QuantizeCommand();
+  void CopyRangeCommand();
+  void CutRangeCommand();
+  void UndoCommand();
+  void SelectAll();
+  void VelocityEditor();
+  // Rescales the lane controller to the sliders' range (WykonajBtn).
+  void RescaleLane();
+  // The channel's rhythm mode (VoiceBtn: rhythm, DrumBtn: normal).
+  void SetChannelMode(bool rhythm);
+  // Mouse on the roll: press, move with the left button held, release.
+  void RollPressed(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+  void RollMoved(QPoint at, Qt::MouseButtons buttons);
+  void RollReleased(QPoint at);
+  // The event picked up for dragging, -1 when none.
+  int DraggedNote() const { return dragNote_; }
+  int DraggedController() const { return dragController_; }
+
  protected:
   void showEvent(QShowEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
@@ -112,6 +157,22 @@ class TMultiEditDlg : public QDialog {
   void ReadBounds();
   void KeepFormLimits();
   void WriteBounds() const;
+  // Editing helpers (MultiEditEditing.cpp).
+  void BuildEditing();
+  void StopForMouse();
+  bool Change(const std::function<bool(TGSmid&)>& edit);
+  bool DialogEdit(const std::function<bool(int)>& editor, int index);
+  int HitEvent(int64_t tick, int64_t tolerance, const std::function<bool(const TEventTab&)>& wanted) const;
+  void ShowNote(int index);
+  void NoteAreaPressed(int64_t tick, int y, Qt::MouseButton button, bool shift);
+  void MarkerRowPressed(int64_t tick, Qt::MouseButton button, bool shift);
+  void LanePressed(int64_t tick, int y, Qt::MouseButton button, bool shift);
+  void RulerPressed(int64_t tick, Qt::MouseButton button);
+  void VoiceRowPressed(int64_t tick, Qt::MouseButton button, bool shift);
+  void SliderMoved(bool minimum);
+  void DrawDrag(QPainter& p) const;
+  bool Confirm(const QString& text);
+  int GetDane(int mode);
 
   TDlgEnv env_;
   TWindowPlayerEnv playerEnv_;
@@ -124,5 +185,16 @@ class TMultiEditDlg : public QDialog {
   int64_t previousBeat_ = 0;
   bool verticalDrag_ = true;
   QString rangeBefore_;
+  // Dragging: the picked note-on or controller, the press tick, the last x.
+  int dragNote_ = -1, dragController_ = -1;
+  int64_t pressTick_ = 0;
+  int lastX_ = 0;
+  QPoint dragAt_{-1, -1};
+  bool scrolling_ = false;
+  int sounding_ = -1;  // key of the note sent at the press, -1 none
+  int soundingChannel_ = 0;
+  // The value sliders: their link distance, and whether the window sets them.
+  int link_ = 0;
+  bool settingLane_ = false;
   QPointer<TPlayerStrip> followed_;
 };

@@ -185,7 +185,10 @@ QSize TPianoRollView::sizeHint() const { return {800, kHeight}; }
 void TPianoRollView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   DrawPianoRoll(p, width(), song_, index_, state_);
+  if (Overlay) Overlay(p);
 }
+
+const QPixmap& PianoRollNoteHead() { return NoteHead(); }
 
 void TPianoRollView::mousePressEvent(QMouseEvent* e) {
   if (Pressed) Pressed(e);

@@ -39,6 +39,9 @@ struct TPianoRollState {
 void DrawPianoRoll(QPainter& p, int width, const TGSmid& song, const TSongPositionIndex& index,
                    const TPianoRollState& state);
 
+// The note head ("NUTA") the roll draws for a note-on.
+const QPixmap& PianoRollNoteHead();
+
 class TPianoRollView : public QWidget {
   Q_OBJECT
  public:
@@ -49,6 +52,8 @@ class TPianoRollView : public QWidget {
 
   // Mouse actions on the roll (editing fills these).
   std::function<void(QMouseEvent*)> Pressed, Moved, Released;
+  // Drawn over the roll (a note or a controller being dragged).
+  std::function<void(QPainter&)> Overlay;
 
  protected:
   void paintEvent(QPaintEvent*) override;
