@@ -478,7 +478,7 @@ class MultiEditEditingTest : public QObject {
   void dataEntryDialogPicture() {
     Shell s(FourBars(), *this);
     TGetDaneDlg& g = *s.dlg->GetDaneDlg;
-    for (int mode : {TGetDaneDlg::kGateTime, TGetDaneDlg::kQuantize, TGetDaneDlg::kCopy}) {
+    for (int mode : {TGetDaneDlg::kCopy, TGetDaneDlg::kGateTime, TGetDaneDlg::kTranspose, TGetDaneDlg::kDelete, TGetDaneDlg::kQuantize}) {
       g.Mode = mode;
       g.CallerChannel = 0;
       g.Load();
