@@ -46,6 +46,8 @@ void TGSmid::LoadMessages(int languageBase) {
   TMidi::LoadMessages(languageBase);
   LoadMessageRange(languageBase, 170, 187);
   LoadMessageInto(languageBase, 789, RevoiceChangedFormat);
+  LoadMessageInto(languageBase, 434, MixerAppliedText);
+  LoadMessageInto(languageBase, 437, MixerSkippedFormat);
   if (!DictionaryPresent) AddReport(Msg(172));
 }
 

@@ -107,6 +107,10 @@ class TGSmid : public TMidi {
   static std::string RevoiceMarkerText();
   // Report line of a replaced voice: old msb, lsb, program, new ones, channel 1-16.
   std::string RevoiceChangedFormat = "changed voice %d-%d-%d to %d-%d-%d on channel No. %d";
+  // Report lines of the mixing console's apply: done, and done but with
+  // settings left out ("%s": what was left out).
+  std::string MixerAppliedText = "mixing console - performed successfully";
+  std::string MixerSkippedFormat = "mixing console - performed, but not written: %s";
 
  protected:
   // Report line from message m formatted with integer arguments.

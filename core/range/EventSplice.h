@@ -128,4 +128,40 @@ inline void PlaceEvents(TEventList& ev, std::vector<Placed>& list) {
   ev = std::move(out);
 }
 
+// A new event for InsertBefore: it goes in front of the event now at
+// `Index`, taking that event's tick.
+struct Indexed {
+  int Index = 0;
+  TEventTab Event;  // cell 0 is ignored
+};
+
+// Inserts every event in front of its index at once, as InsertEventBefore
+// would one by one: the first newcomer in front of an event takes its delta,
+// the others and the event itself get 0.  Newcomers of one index keep the
+// list's order (the list must be sorted by index, stably).  An index outside
+// the song is left out.  Returns how many were inserted.
+inline int InsertBefore(TEventList& ev, std::vector<Indexed>& list) {
+  const int n = static_cast<int>(ev.size());
+  size_t j = 0;
+  while (j < list.size() && list[j].Index < 0) ++j;
+  if (j == list.size() || list[j].Index >= n) return 0;
+  TEventList out;
+  out.reserve(ev.size() + list.size());
+  int inserted = 0;
+  for (int i = 0; i < n; ++i) {
+    TEventTab& e = ev[static_cast<size_t>(i)];
+    bool first = true;
+    for (; j < list.size() && list[j].Index == i; ++j) {
+      list[j].Event[0] = first ? e[0] : 0;
+      if (first) e[0] = 0;
+      first = false;
+      out.push_back(std::move(list[j].Event));
+      ++inserted;
+    }
+    out.push_back(std::move(e));
+  }
+  ev = std::move(out);
+  return inserted;
+}
+
 }  // namespace splice

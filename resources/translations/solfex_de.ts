@@ -271,6 +271,14 @@
         <source>were changed %d other banks to banks of General Midi</source>
         <translation>%d andere Bänke wurden in General-MIDI-Bänke umgewandelt</translation>
     </message>
+    <message id="400">
+        <source>Voice editor, channel: </source>
+        <translation>Klang-Editor, Kanal: </translation>
+    </message>
+    <message id="401">
+        <source>Voice selection</source>
+        <translation>Klangauswahl</translation>
+    </message>
     <message id="403">
         <source>Confirm</source>
         <translation>Bestätigen</translation>
@@ -287,9 +295,17 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message id="414">
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
     <message id="420">
         <source>Voice selection, channel: </source>
         <translation>Klangauswahl, Kanal: </translation>
+    </message>
+    <message id="421">
+        <source>Voice type</source>
+        <translation>Klangtyp</translation>
     </message>
     <message id="422">
         <source>[PG] GM family</source>
@@ -315,6 +331,14 @@
         <source>Was changed, you want to save?</source>
         <translation>Es wurde geändert, möchten Sie speichern?</translation>
     </message>
+    <message id="434">
+        <source>mixing console - performed successfully</source>
+        <translation>Mischpult - erfolgreich ausgeführt</translation>
+    </message>
+    <message id="437">
+        <source>mixing console - performed, but not written: %s</source>
+        <translation>Mischpult - ausgeführt, aber nicht geschrieben: %s</translation>
+    </message>
     <message id="440">
         <source>Velocity/Pitch editor, channel: </source>
         <translation>Dynamik-/Tonhöhen-Editor, Kanal: </translation>
@@ -338,6 +362,14 @@
     <message id="445">
         <source>Enable</source>
         <translation>Aktivieren</translation>
+    </message>
+    <message id="446">
+        <source>Velocity/Pitch</source>
+        <translation>Anschlag/Tonhöhe</translation>
+    </message>
+    <message id="447">
+        <source>Enable details</source>
+        <translation>Details aktivieren</translation>
     </message>
     <message id="500">
         <source>Vocal Harmony Creator</source>

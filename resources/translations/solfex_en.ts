@@ -271,6 +271,14 @@
         <source>were changed %d other banks to banks of General Midi</source>
         <translation>were changed %d other banks to banks of General Midi</translation>
     </message>
+    <message id="400">
+        <source>Voice editor, channel: </source>
+        <translation>Voice editor, channel: </translation>
+    </message>
+    <message id="401">
+        <source>Voice selection</source>
+        <translation>Voice selection</translation>
+    </message>
     <message id="403">
         <source>Confirm</source>
         <translation>Confirm</translation>
@@ -287,9 +295,17 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="414">
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
     <message id="420">
         <source>Voice selection, channel: </source>
         <translation>Voice selection, channel: </translation>
+    </message>
+    <message id="421">
+        <source>Voice type</source>
+        <translation>Voice type</translation>
     </message>
     <message id="422">
         <source>[PG] GM family</source>
@@ -315,6 +331,14 @@
         <source>Was changed, you want to save?</source>
         <translation>Was changed, you want to save?</translation>
     </message>
+    <message id="434">
+        <source>mixing console - performed successfully</source>
+        <translation>mixing console - performed successfully</translation>
+    </message>
+    <message id="437">
+        <source>mixing console - performed, but not written: %s</source>
+        <translation>mixing console - performed, but not written: %s</translation>
+    </message>
     <message id="440">
         <source>Velocity/Pitch editor, channel: </source>
         <translation>Velocity/Pitch editor, channel: </translation>
@@ -338,6 +362,14 @@
     <message id="445">
         <source>Enable</source>
         <translation>Enable</translation>
+    </message>
+    <message id="446">
+        <source>Velocity/Pitch</source>
+        <translation>Velocity/Pitch</translation>
+    </message>
+    <message id="447">
+        <source>Enable details</source>
+        <translation>Enable details</translation>
     </message>
     <message id="500">
         <source>Vocal Harmony Creator</source>

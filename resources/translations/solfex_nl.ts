@@ -271,6 +271,14 @@
         <source>were changed %d other banks to banks of General Midi</source>
         <translation>%d andere banken zijn omgezet naar General MIDI-banken</translation>
     </message>
+    <message id="400">
+        <source>Voice editor, channel: </source>
+        <translation>Klankeditor, kanaal: </translation>
+    </message>
+    <message id="401">
+        <source>Voice selection</source>
+        <translation>Klankkeuze</translation>
+    </message>
     <message id="403">
         <source>Confirm</source>
         <translation>Bevestigen</translation>
@@ -287,9 +295,17 @@
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message id="414">
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
     <message id="420">
         <source>Voice selection, channel: </source>
         <translation>Klankkeuze, kanaal: </translation>
+    </message>
+    <message id="421">
+        <source>Voice type</source>
+        <translation>Klanktype</translation>
     </message>
     <message id="422">
         <source>[PG] GM family</source>
@@ -315,6 +331,14 @@
         <source>Was changed, you want to save?</source>
         <translation>Er is iets gewijzigd, wilt u het opslaan?</translation>
     </message>
+    <message id="434">
+        <source>mixing console - performed successfully</source>
+        <translation>mengpaneel - met succes uitgevoerd</translation>
+    </message>
+    <message id="437">
+        <source>mixing console - performed, but not written: %s</source>
+        <translation>mengpaneel - uitgevoerd, maar niet geschreven: %s</translation>
+    </message>
     <message id="440">
         <source>Velocity/Pitch editor, channel: </source>
         <translation>Aanslag-/toonhoogte-editor, kanaal: </translation>
@@ -338,6 +362,14 @@
     <message id="445">
         <source>Enable</source>
         <translation>Inschakelen</translation>
+    </message>
+    <message id="446">
+        <source>Velocity/Pitch</source>
+        <translation>Aanslag/Toonhoogte</translation>
+    </message>
+    <message id="447">
+        <source>Enable details</source>
+        <translation>Details inschakelen</translation>
     </message>
     <message id="500">
         <source>Vocal Harmony Creator</source>

@@ -271,6 +271,14 @@
         <source>were changed %d other banks to banks of General Midi</source>
         <translation>zamieniono %d innych banków na banki General Midi</translation>
     </message>
+    <message id="400">
+        <source>Voice editor, channel: </source>
+        <translation>Edytor brzmienia, kanał: </translation>
+    </message>
+    <message id="401">
+        <source>Voice selection</source>
+        <translation>Wybór brzmienia</translation>
+    </message>
     <message id="403">
         <source>Confirm</source>
         <translation>Potwierdź</translation>
@@ -287,9 +295,17 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message id="414">
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
     <message id="420">
         <source>Voice selection, channel: </source>
         <translation>Wybór brzmienia, kanał: </translation>
+    </message>
+    <message id="421">
+        <source>Voice type</source>
+        <translation>Rodzaj brzmienia</translation>
     </message>
     <message id="422">
         <source>[PG] GM family</source>
@@ -315,6 +331,14 @@
         <source>Was changed, you want to save?</source>
         <translation>Wprowadzono zmiany, czy je zapisać?</translation>
     </message>
+    <message id="434">
+        <source>mixing console - performed successfully</source>
+        <translation>konsola mikserska - wykonano poprawnie</translation>
+    </message>
+    <message id="437">
+        <source>mixing console - performed, but not written: %s</source>
+        <translation>konsola mikserska - wykonano, ale nie zapisano: %s</translation>
+    </message>
     <message id="440">
         <source>Velocity/Pitch editor, channel: </source>
         <translation>Edytor dynamiki/wysokości, kanał: </translation>
@@ -338,6 +362,14 @@
     <message id="445">
         <source>Enable</source>
         <translation>Włącz</translation>
+    </message>
+    <message id="446">
+        <source>Velocity/Pitch</source>
+        <translation>Dynamika/Wysokość</translation>
+    </message>
+    <message id="447">
+        <source>Enable details</source>
+        <translation>Włącz szczegóły</translation>
     </message>
     <message id="500">
         <source>Vocal Harmony Creator</source>
