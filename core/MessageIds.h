@@ -136,4 +136,15 @@ constexpr int GateTimeFromThru = 610;
 constexpr int GateTimeValue = 611;
 constexpr int Absolutely = 612;
 constexpr int TranspositionValue = 613;
+
+// The mixing console and the voice editor.
+constexpr int VoiceEditorCaption = 400;  // followed by the channel number
+constexpr int VoiceSelectionGroup = 401;
+constexpr int MixerMaster = 414;
+constexpr int VoiceType = 421;
+constexpr int MixerCaption = 430;
+constexpr int MixerApplied = 434;
+constexpr int MixerNotWritten = 437;     // "%s": what was not written
+constexpr int VelocityPitch = 446;
+constexpr int EnableDetails = 447;
 }  // namespace msg

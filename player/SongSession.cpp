@@ -82,6 +82,19 @@ bool TSongSession::Undo() {
   });
 }
 
+bool TSongSession::RestoreSnapshot(TSnapshot& snapshot, const std::string& name) {
+  if (!snapshot.Present) return false;
+  snapshot.Present = false;
+  return RunCommand(
+      [&](TGSmid& song) {
+        song.Division = snapshot.Division;
+        song.SongEvents = std::move(snapshot.Events);
+        snapshot.Events = {};
+        return true;
+      },
+      EditUndo::None, name);
+}
+
 void TSongSession::Record(const std::string& name) {
   if (keepHistory_) history_.Record(song_, NameOf(name));
 }

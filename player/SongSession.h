@@ -57,6 +57,17 @@ class TSongSession {
                   const std::string& name = {});
   // Restores the undo snapshot (stopping the player first).
   bool Undo();
+  // A window's own one-level undo, kept by the window apart from the song's
+  // snapshot, so that taking it never discards another window's.
+  struct TSnapshot {
+    bool Present = false;
+    uint16_t Division = 0;
+    TEventList Events;
+  };
+  TSnapshot TakeSnapshot() const { return {song_.IsValid, song_.Division, song_.SongEvents}; }
+  // Puts the song back as the snapshot holds it (stopping the player first);
+  // the snapshot is used up.
+  bool RestoreSnapshot(TSnapshot& snapshot, const std::string& name = {});
 
   // The many-step history of Edit > Undo and Redo.  Off unless kept (the
   // command-line tool runs one command and needs none); each change made

@@ -248,7 +248,7 @@ std::string TVelocityPanel::KeyMap() const {
 
 void TVelocityPanel::Refresh() {
   const TGSmid& song = env_.Session->Song();
-  CofnijBtn->setEnabled(song.CanUndo());
+  CofnijBtn->setEnabled(CanUndo());
   const int keptKey = SelectedEntry() ? SelectedEntry()->Key : -1;
   const auto keys = ChannelKeyStats(song.SongEvents, Channel);
   entries_.clear();
@@ -512,7 +512,11 @@ bool TVelocityPanel::Apply() {
       done = song.TransposeChannel(channel, 127, 0, static_cast<int8_t>(transposition)) == 0xEEEE || done;
     return done;
   };
-  const EditUndo undo = SnapshotOnApply ? EditUndo::Snapshot : EditUndo::None;
+  EditUndo undo = SnapshotOnApply ? EditUndo::Snapshot : EditUndo::None;
+  if (OwnSnapshot) {
+    if (!OwnSnapshot->Present) *OwnSnapshot = env_.Session->TakeSnapshot();
+    undo = EditUndo::None;
+  }
   if (keysMove || transposition != 0) {
     // Keys change under sounding notes: the player stops first.
     if (env_.IsPlaying && env_.IsPlaying() && StopForEdit) StopForEdit();
@@ -526,8 +530,15 @@ bool TVelocityPanel::Apply() {
   return true;
 }
 
+bool TVelocityPanel::CanUndo() const {
+  return OwnSnapshot ? OwnSnapshot->Present : env_.Session->Song().CanUndo();
+}
+
 void TVelocityPanel::Undo() {
   Silence();
-  env_.Session->Undo();
+  if (OwnSnapshot)
+    env_.Session->RestoreSnapshot(*OwnSnapshot);
+  else
+    env_.Session->Undo();
   Refresh();
 }

@@ -68,6 +68,11 @@ class TVelocityPanel : public QGroupBox {
   // one per showing: it clears this after the first apply and sets it again
   // after an undo.
   bool SnapshotOnApply = true;
+  // A window with an undo of its own (the voice editor) hands its snapshot
+  // here: the first apply fills it, the undo button restores it, and the
+  // song's own snapshot is left to the window that took it.
+  TSongSession::TSnapshot* OwnSnapshot = nullptr;
+  bool CanUndo() const;
 
   QCheckBox* MicroChck = nullptr;
   QListWidget* DrList = nullptr;

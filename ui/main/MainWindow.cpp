@@ -88,6 +88,7 @@ T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QM
   ConnectHarmony();
   ConnectMultiEdit();
   ConnectNoteDetails();
+  ConnectChannelWindows();
   // Every change of the song, from any window, redraws the title, the status
   // bar and the page shown.
   NameMenuChanges();

@@ -91,6 +91,12 @@ class T_MainWindow : public QMainWindow {
   std::function<void()> OffsetEvents;
   // The vocal harmony creator (HarmonyCommands.cpp).
   class TVocoderDlg* VocoderDlg = nullptr;
+  // The mixing console and its voice editor (ChannelWindowCommands.cpp).
+  class TKonsolaDlg* KonsolaDlg = nullptr;
+  class TEditVoiceDlg* EditVoiceDlg = nullptr;
+  // Runs the console (7) or the channels manager (5), then whichever of the
+  // two the closing window asked for, until neither is.
+  void OpenChannelWindows(int key);
   // Message boxes go through here so that tests can answer them.
   std::function<QMessageBox::StandardButton(const QString& text, const QString& caption,
                                             QMessageBox::StandardButtons buttons)>
@@ -196,6 +202,7 @@ class T_MainWindow : public QMainWindow {
   void ConnectHarmony();       // HarmonyCommands.cpp
   void ConnectMultiEdit();     // MultiEditDlg.cpp
   void ConnectNoteDetails();   // NoteDetailWindows.cpp
+  void ConnectChannelWindows();  // ChannelWindowCommands.cpp
   void OpenFromMenu();
   void ChooseColour(bool background);
   void ShowManual();
