@@ -45,7 +45,8 @@ TEditVoiceDlg::TEditVoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voices
                              QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), env_(env), voices_(voices) {
   setObjectName("TEditVoiceDlg");
-  setFixedSize(740, 477);
+  // Taller than the old window: the velocity panel shows its bars whole.
+  setFixedSize(740, 700);
   auto* top = new QVBoxLayout(this);
   top->setContentsMargins(10, 45, 10, 8);
 

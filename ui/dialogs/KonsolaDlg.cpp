@@ -235,11 +235,13 @@ TKonsolaDlg::TKonsolaDlg(const TDlgEnv& env, const TWindowPlayerEnv& player, TEd
   Player = new TWindowPlayerStrip(this);
   Player->SetEnv(playerEnv_);
   // The console has its own solo and all-channel switches.
+  // The strip shows its own again after a stop: they take no room instead.
   for (QToolButton* b : {Player->PlaySoloBtn, Player->PlayAllBtn, Player->PlayChBtn}) {
     b->setObjectName(QStringLiteral("Strip") + b->objectName());
+    b->setMaximumSize(0, 0);
+    b->setEnabled(false);
     b->hide();
   }
-  Player->PlaySoloBtn->setVisible(false);
   Player->setGeometry(242, 499, 400, 32);
   Player->TaktEdit->setToolTip(QStringLiteral("Tact from"));
   connect(Player->JumpBackBtn, &QToolButton::clicked, this, [this] {
