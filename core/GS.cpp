@@ -5,6 +5,7 @@
 
 #include "Format.h"
 #include "IniFile.h"
+#include "MessageIds.h"
 #include "MeterWalk.h"
 #include "validation/PassEdit.h"
 
@@ -46,8 +47,8 @@ void TGSmid::LoadMessages(int languageBase) {
   TMidi::LoadMessages(languageBase);
   LoadMessageRange(languageBase, 170, 187);
   LoadMessageInto(languageBase, 789, RevoiceChangedFormat);
-  LoadMessageInto(languageBase, 434, MixerAppliedText);
-  LoadMessageInto(languageBase, 437, MixerSkippedFormat);
+  LoadMessageInto(languageBase, msg::MixerApplied, MixerAppliedText);
+  LoadMessageInto(languageBase, msg::MixerNotWritten, MixerSkippedFormat);
   if (!DictionaryPresent) AddReport(Msg(172));
 }
 
