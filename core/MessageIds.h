@@ -79,6 +79,17 @@ constexpr int DictionaryValueError = 990;
 constexpr int VoiceChanged = 789;          // old msb, lsb, program, new ones, channel
 constexpr int StopPlayingToRevoice = 984;  // "%s" three times: section, key, value
 
+// The Super Revoice setup window.
+constexpr int VoiceSelection = 401;
+constexpr int RevoiceSetupCaption = 780;
+constexpr int Level = 781;                 // followed by the digit 1 or 2
+constexpr int DrumsChannel = 783;
+constexpr int BassChannel = 784;
+constexpr int Absolutely = 785;
+constexpr int OnlyRevoice = 786;
+constexpr int ValidationAndRevoice = 787;
+constexpr int RevoiceMapNotSaved = 788;    // "%s": the path of the user's map
+
 // The karaoke page and its text tools.
 constexpr int TargetBarQuestion = 574;    // "%s": the bar
 constexpr int InsertTextQuestion = 585;

@@ -6,6 +6,7 @@
 #include "Format.h"
 #include "GS.h"
 #include "IniFile.h"
+#include "RevoiceMap.h"
 
 #ifndef SOLFEX_PUBLISHER_ADDRESS
 #define SOLFEX_PUBLISHER_ADDRESS ""
@@ -13,26 +14,7 @@
 
 namespace {
 
-// The map's numbers are hexadecimal, the whole value read as "$" + value.
-bool ReadHex(const TIniFile& map, const char* section, const std::string& key, int& value) {
-  const std::string text = map.ReadString(section, key);
-  if (text.empty() || text.size() > 8) return false;
-  uint32_t v = 0;
-  for (char c : text) {
-    const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-    if (d < 0) return false;
-    v = v * 16 + static_cast<uint32_t>(d);
-  }
-  value = static_cast<int>(v);
-  return true;
-}
-
-int HexOr(const TIniFile& map, const char* section, const char* key, int fallback) {
-  int v = 0;
-  return ReadHex(map, section, key, v) ? v : fallback;
-}
-
-std::string ProgramKey(int program) { return Format("%06X", program); }
+using revoice::HexOr;
 
 struct Voice {
   int Msb = 0, Lsb = 0, Program = 0;
@@ -45,13 +27,11 @@ struct MapEntry {
   int Percent = 0;
 };
 
+// The entry of a program; a missing one keeps the current voice.
 MapEntry Lookup(const TIniFile& map, const char* section, int program, const Voice& current) {
-  int v = 0;
-  if (!ReadHex(map, section, ProgramKey(program), v)) return {current, 0};
-  MapEntry e;
-  e.Percent = static_cast<int8_t>(static_cast<uint8_t>((static_cast<uint32_t>(v) >> 24) & 0xFF));
-  e.To = {(v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF};
-  return e;
+  const revoice::TEntry none{0, current.Msb, current.Lsb, current.Program};
+  const revoice::TEntry e = revoice::ReadEntry(map, section, program, none);
+  return {{e.Msb, e.Lsb, e.Program}, e.Percent};
 }
 
 int Clamp127(double v) { return static_cast<int>(std::clamp(std::nearbyint(v), 0.0, 127.0)); }
@@ -79,7 +59,7 @@ std::string TGSmid::RevoiceMarkerText() {
   return address.empty() ? "auto revoice in Solfex" : "auto revoice in Solfex " + address;
 }
 
-TRevoiceAnalysis TGSmid::AnalyseForRevoice() {
+TRevoiceAnalysis TGSmid::MeasureForRevoice() const {
   TRevoiceAnalysis a;
   if (!IsValid) return a;
   const int last = LastIndex();
@@ -132,6 +112,12 @@ TRevoiceAnalysis TGSmid::AnalyseForRevoice() {
   for (size_t c = 0; c < 16; ++c)
     a.AverageVelocity[c] = a.Notes[c] > 0 ? static_cast<double>(velocitySum[c]) / static_cast<double>(a.Notes[c]) : 0;
   a.AverageVolume = volumes > 0 ? static_cast<int>(std::nearbyint(static_cast<double>(volumeSum) / static_cast<double>(volumes))) : 0;
+  return a;
+}
+
+TRevoiceAnalysis TGSmid::AnalyseForRevoice() {
+  TRevoiceAnalysis a = MeasureForRevoice();
+  if (!IsValid) return a;
   // Bass: the channel, not drum, with the most notes of keys 26-43.
   CountNotes(-1, 26, 43);
   int best = 0;
@@ -147,11 +133,11 @@ void TGSmid::SuperRevoice(const TIniFile& map) {
   if (!IsValid) return;
   const TRevoiceAnalysis a = AnalyseForRevoice();
   const int last = LastIndex();
-  auto step = [&map](const char* key) { return map.ReadBool("GLOBAL", key, true); };
+  auto step = [&map](const char* key) { return map.ReadBool(revoice::kGlobal, key, true); };
 
   // Volume to the target average.
   if (step("VolChck") && a.AverageVolume != 0) {
-    const int target = HexOr(map, "GLOBAL", "VOLUME", a.AverageVolume);
+    const int target = HexOr(map, revoice::kGlobal, "VOLUME", a.AverageVolume);
     const float ratio = static_cast<float>(target) / static_cast<float>(a.AverageVolume);
     for (int i = 0; i < last; ++i) {
       TEventTab& e = SongEvents[i];
@@ -162,7 +148,7 @@ void TGSmid::SuperRevoice(const TIniFile& map) {
   // channel (the range still empty) leaves every send as it is.
   auto sends = [&](const char* enabled, const char* key, int controller, std::pair<int, int> c) {
     if (!step(enabled) || c.first > c.second || (c.first == 0 && c.second == 0)) return;
-    const int t = HexOr(map, "GLOBAL", key, c.first * 256 + c.second);
+    const int t = HexOr(map, revoice::kGlobal, key, c.first * 256 + c.second);
     const int tMin = (t >> 8) & 0xFF, tMax = t & 0xFF;
     if (tMin == c.first && tMax == c.second) return;
     MapRange(SongEvents, last, controller, c.first, c.second, tMin, tMax);
@@ -171,8 +157,8 @@ void TGSmid::SuperRevoice(const TIniFile& map) {
   sends("ChrChck", "CHORUS", 93, a.Chorus);
   // Fixed sends of the drum channels and the bass channel.
   if (step("DrumBassChck")) {
-    const int drumRev = HexOr(map, "GLOBAL", "DRUMREV", 0x24), drumCho = HexOr(map, "GLOBAL", "DRUMCHO", 0);
-    const int basRev = HexOr(map, "GLOBAL", "BASREV", 0), basCho = HexOr(map, "GLOBAL", "BASCHO", 0x0A);
+    const int drumRev = HexOr(map, revoice::kGlobal, "DRUMREV", 0x24), drumCho = HexOr(map, revoice::kGlobal, "DRUMCHO", 0);
+    const int basRev = HexOr(map, revoice::kGlobal, "BASREV", 0), basCho = HexOr(map, revoice::kGlobal, "BASCHO", 0x0A);
     for (int i = 0; i < last; ++i) {
       TEventTab& e = SongEvents[i];
       if (!cell::Is(e, cell::Kind::Controller) || (e[2] != 91 && e[2] != 93)) continue;
@@ -219,9 +205,9 @@ void TGSmid::SuperRevoice(const TIniFile& map) {
       MapEntry to{current, 0};
       if (a.Drum[c]) {
         if (c == 9 && current.Lsb == 0 && (current.Msb == 0 || current.Msb == 120 || current.Msb == 127))
-          to = Lookup(map, "DRUM", current.Program, current);
+          to = Lookup(map, revoice::kDrum, current.Program, current);
       } else if (plainBank) {
-        to = Lookup(map, level[c] == 1 ? "STOPIEN1" : "STOPIEN2", current.Program, current);
+        to = Lookup(map, level[c] == 1 ? revoice::kLevel1 : revoice::kLevel2, current.Program, current);
       }
       if (!(to.To == current) && to.To.Program < 128 && to.To.Msb < 128 && to.To.Lsb < 128) {
         e[2] = to.To.Program;

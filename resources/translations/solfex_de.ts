@@ -911,6 +911,38 @@
         <source>Change other banks to GM banks</source>
         <translation>Andere Bänke in GM-Bänke umwandeln</translation>
     </message>
+    <message id="780">
+        <source>Super Revoice - setup</source>
+        <translation>Super Revoice - Einstellungen</translation>
+    </message>
+    <message id="781">
+        <source>Level </source>
+        <translation>Ebene </translation>
+    </message>
+    <message id="783">
+        <source>Drums channel</source>
+        <translation>Schlagzeugkanal</translation>
+    </message>
+    <message id="784">
+        <source>Bass channel</source>
+        <translation>Basskanal</translation>
+    </message>
+    <message id="785">
+        <source>absolutely</source>
+        <translation>absolut</translation>
+    </message>
+    <message id="786">
+        <source>Only Super Revoice</source>
+        <translation>Nur Super Revoice</translation>
+    </message>
+    <message id="787">
+        <source>Validation GS and Super Revoice</source>
+        <translation>GS-Validierung und Super Revoice</translation>
+    </message>
+    <message id="788">
+        <source>The Super Revoice settings cannot be saved to %s (the folder is read-only or the disk is full). The file stays as it was and the change is undone.</source>
+        <translation>Die Super-Revoice-Einstellungen können nicht in %s gespeichert werden (der Ordner ist schreibgeschützt oder der Datenträger voll). Die Datei bleibt unverändert, die Änderung wird verworfen.</translation>
+    </message>
     <message id="789">
         <source>changed voice %d-%d-%d to %d-%d-%d on channel No. %d</source>
         <translation>Klang %d-%d-%d in %d-%d-%d auf Kanal Nr. %d geändert</translation>

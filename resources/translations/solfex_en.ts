@@ -911,6 +911,38 @@
         <source>Change other banks to GM banks</source>
         <translation>Change other banks to GM banks</translation>
     </message>
+    <message id="780">
+        <source>Super Revoice - setup</source>
+        <translation>Super Revoice - setup</translation>
+    </message>
+    <message id="781">
+        <source>Level </source>
+        <translation>Level </translation>
+    </message>
+    <message id="783">
+        <source>Drums channel</source>
+        <translation>Drums channel</translation>
+    </message>
+    <message id="784">
+        <source>Bass channel</source>
+        <translation>Bass channel</translation>
+    </message>
+    <message id="785">
+        <source>absolutely</source>
+        <translation>absolutely</translation>
+    </message>
+    <message id="786">
+        <source>Only Super Revoice</source>
+        <translation>Only Super Revoice</translation>
+    </message>
+    <message id="787">
+        <source>Validation GS and Super Revoice</source>
+        <translation>Validation GS and Super Revoice</translation>
+    </message>
+    <message id="788">
+        <source>The Super Revoice settings cannot be saved to %s (the folder is read-only or the disk is full). The file stays as it was and the change is undone.</source>
+        <translation>The Super Revoice settings cannot be saved to %s (the folder is read-only or the disk is full). The file stays as it was and the change is undone.</translation>
+    </message>
     <message id="789">
         <source>changed voice %d-%d-%d to %d-%d-%d on channel No. %d</source>
         <translation>changed voice %d-%d-%d to %d-%d-%d on channel No. %d</translation>

@@ -911,6 +911,38 @@
         <source>Change other banks to GM banks</source>
         <translation>Andere banken omzetten naar GM-banken</translation>
     </message>
+    <message id="780">
+        <source>Super Revoice - setup</source>
+        <translation>Super Revoice - instellingen</translation>
+    </message>
+    <message id="781">
+        <source>Level </source>
+        <translation>Niveau </translation>
+    </message>
+    <message id="783">
+        <source>Drums channel</source>
+        <translation>Drumkanaal</translation>
+    </message>
+    <message id="784">
+        <source>Bass channel</source>
+        <translation>Baskanaal</translation>
+    </message>
+    <message id="785">
+        <source>absolutely</source>
+        <translation>absoluut</translation>
+    </message>
+    <message id="786">
+        <source>Only Super Revoice</source>
+        <translation>Alleen Super Revoice</translation>
+    </message>
+    <message id="787">
+        <source>Validation GS and Super Revoice</source>
+        <translation>GS-validatie en Super Revoice</translation>
+    </message>
+    <message id="788">
+        <source>The Super Revoice settings cannot be saved to %s (the folder is read-only or the disk is full). The file stays as it was and the change is undone.</source>
+        <translation>De Super Revoice-instellingen kunnen niet worden opgeslagen in %s (de map is alleen-lezen of de schijf is vol). Het bestand blijft ongewijzigd en de wijziging wordt ongedaan gemaakt.</translation>
+    </message>
     <message id="789">
         <source>changed voice %d-%d-%d to %d-%d-%d on channel No. %d</source>
         <translation>klank %d-%d-%d gewijzigd in %d-%d-%d op kanaal nr. %d</translation>

@@ -911,6 +911,38 @@
         <source>Change other banks to GM banks</source>
         <translation>Zamień inne banki na banki GM</translation>
     </message>
+    <message id="780">
+        <source>Super Revoice - setup</source>
+        <translation>Super Revoice - ustawienia</translation>
+    </message>
+    <message id="781">
+        <source>Level </source>
+        <translation>Poziom </translation>
+    </message>
+    <message id="783">
+        <source>Drums channel</source>
+        <translation>Kanał perkusji</translation>
+    </message>
+    <message id="784">
+        <source>Bass channel</source>
+        <translation>Kanał basu</translation>
+    </message>
+    <message id="785">
+        <source>absolutely</source>
+        <translation>bezwzględnie</translation>
+    </message>
+    <message id="786">
+        <source>Only Super Revoice</source>
+        <translation>Tylko Super Revoice</translation>
+    </message>
+    <message id="787">
+        <source>Validation GS and Super Revoice</source>
+        <translation>Walidacja GS i Super Revoice</translation>
+    </message>
+    <message id="788">
+        <source>The Super Revoice settings cannot be saved to %s (the folder is read-only or the disk is full). The file stays as it was and the change is undone.</source>
+        <translation>Nie można zapisać ustawień Super Revoice w pliku %s (folder tylko do odczytu albo pełny dysk). Plik pozostaje bez zmian, a zmiana została cofnięta.</translation>
+    </message>
     <message id="789">
         <source>changed voice %d-%d-%d to %d-%d-%d on channel No. %d</source>
         <translation>zmieniono brzmienie %d-%d-%d na %d-%d-%d w kanale nr %d</translation>

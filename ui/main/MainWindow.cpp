@@ -89,6 +89,7 @@ T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QM
   ConnectMultiEdit();
   ConnectNoteDetails();
   ConnectChannelWindows();
+  ConnectRevoiceSetup();
   // Every change of the song, from any window, redraws the title, the status
   // bar and the page shown.
   NameMenuChanges();

@@ -142,6 +142,7 @@ class T_MainWindow : public QMainWindow {
   void SuperRevMnuClick();
   QProgressBar* XgStdProgress = nullptr;
   class TSetWsffDlg* SetWsffDlg = nullptr;  // the settings of "Validation SMF"
+  class TSetRevoiceDlg* SetRevoiceDlg = nullptr;  // the Super Revoice map and options
 
   // --- controls, each with its name as objectName ---------------------------
   QTabWidget* Pages = nullptr;
@@ -203,6 +204,7 @@ class T_MainWindow : public QMainWindow {
   void ConnectMultiEdit();     // MultiEditDlg.cpp
   void ConnectNoteDetails();   // NoteDetailWindows.cpp
   void ConnectChannelWindows();  // ChannelWindowCommands.cpp
+  void ConnectRevoiceSetup();  // ValidationCommands.cpp, after the voice selection exists
   void OpenFromMenu();
   void ChooseColour(bool background);
   void ShowManual();

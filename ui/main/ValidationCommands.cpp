@@ -6,6 +6,8 @@
 
 #include "IniFile.h"
 #include "MainWindow.h"
+#include "NoteDetailWindows.h"
+#include "SetRevoiceDlg.h"
 #include "SetWsffDlg.h"
 #include "MessageIds.h"
 #include "ValidationSettings.h"
@@ -35,6 +37,16 @@ void T_MainWindow::ConnectValidation() {
   connect(SetWalidatorMnu, &QAction::triggered, this, [this] {
     if (SetWsffDlg->exec() == QDialog::Accepted) SongEngine.Options = Settings.Validation;
   });
+}
+
+void T_MainWindow::ConnectRevoiceSetup() {
+  SetRevoiceDlg = new TSetRevoiceDlg(DialogEnv(), InstrumentDef.get(), NoteDetails ? NoteDetails->ChoseVoiceDlg : nullptr,
+                                     Settings.oSRV, this);
+  SetRevoiceDlg->MessageBox = [this](const QString& text, const QString& caption, QMessageBox::StandardButtons b) {
+    return Box(text, caption, b);
+  };
+  SetSuperRevMnu->setEnabled(true);
+  connect(SetSuperRevMnu, &QAction::triggered, this, [this] { SetRevoiceDlg->exec(); });
 }
 
 void T_MainWindow::WalidatorMnuClick() {
