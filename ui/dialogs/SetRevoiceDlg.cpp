@@ -198,7 +198,6 @@ TSetRevoiceDlg::TSetRevoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voic
   };
   sendGroup(DrumGrp, "DrumGrp", msg::DrumsChannel, RevDrumBar, ChoDrumBar, "RevDrumBar", "ChoDrumBar", 0);
   sendGroup(BasGrp, "BasGrp", msg::BassChannel, RevBasBar, ChoBasBar, "RevBasBar", "ChoBasBar", 1);
-  left->addStretch(1);
 
   // --- target ranges and volume ----------------------------------------------------
   auto* levelsRow = new QHBoxLayout;
@@ -228,12 +227,16 @@ TSetRevoiceDlg::TSetRevoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voic
                 {{&ChoMinBar, "ChoMinBar"}, {&ChoMaxBar, "ChoMaxBar"}}, {"min", "max"});
   verticalGroup(ReverbGrp, "ReverbGrp", RevChck, QStringLiteral("Reverb"), "RevChck",
                 {{&RevMinBar, "RevMinBar"}, {&RevMaxBar, "RevMaxBar"}}, {"min", "max"});
-  verticalGroup(VolumeGrp, "VolumeGrp", VolChck, QStringLiteral("Volume"), "VolChck", {{&VolumeBar, "VolumeBar"}}, {});
+  verticalGroup(VolumeGrp, "VolumeGrp", VolChck, QStringLiteral("Volume"), "VolChck", {{&VolumeBar, "VolumeBar"}},
+                {""});  // an empty caption keeps the bar as long as the others
 
   // --- what F4 runs, import and export, close -------------------------------------------
+  auto* bottom = new QHBoxLayout;
+  left->addLayout(bottom);
+  left->addStretch(1);
   OpcjeGrp = new QGroupBox(env_.Text(msg::Execute), this);
   OpcjeGrp->setObjectName("OpcjeGrp");
-  right->addWidget(OpcjeGrp);
+  bottom->addWidget(OpcjeGrp, 1);
   auto* opcje = new QVBoxLayout(OpcjeGrp);
   ValidationAndRevoiceRadio = new QRadioButton(env_.Text(msg::ValidationAndRevoice), OpcjeGrp);
   ValidationAndRevoiceRadio->setObjectName("ValidationAndRevoiceRadio");
@@ -247,8 +250,8 @@ TSetRevoiceDlg::TSetRevoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voic
 
   ImportExportGrp = new QGroupBox(QStringLiteral("Import/Export"), this);
   ImportExportGrp->setObjectName("ImportExportGrp");
-  right->addWidget(ImportExportGrp);
-  auto* files = new QHBoxLayout(ImportExportGrp);
+  bottom->addWidget(ImportExportGrp);
+  auto* files = new QVBoxLayout(ImportExportGrp);
   ImportBtn = new QPushButton(QStringLiteral("Import"), ImportExportGrp);
   ImportBtn->setObjectName("ImportBtn");
   ExportBtn = new QPushButton(QStringLiteral("Export"), ImportExportGrp);
