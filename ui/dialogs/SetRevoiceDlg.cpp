@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -528,7 +529,7 @@ void TSetRevoiceDlg::Report(const QString& text) {
 }
 
 bool TSetRevoiceDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease) {
+  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     if (watched == Voice1Edit) ChooseVoice(1);
     else if (watched == Voice2Edit) ChooseVoice(2);
     else if (watched == DrumEdit) ChooseVoice(0);
