@@ -80,7 +80,6 @@ constexpr int VoiceChanged = 789;          // old msb, lsb, program, new ones, c
 constexpr int StopPlayingToRevoice = 984;  // "%s" three times: section, key, value
 
 // The Super Revoice setup window.
-constexpr int VoiceSelection = 401;
 constexpr int RevoiceSetupCaption = 780;
 constexpr int Level = 781;                 // followed by the digit 1 or 2
 constexpr int DrumsChannel = 783;

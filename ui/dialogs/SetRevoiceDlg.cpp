@@ -95,7 +95,7 @@ TSetRevoiceDlg::TSetRevoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voic
   BrzmieniaGrp->setObjectName("BrzmieniaGrp");
   left->addWidget(BrzmieniaGrp);
   auto* voicesLay = new QVBoxLayout(BrzmieniaGrp);
-  VoiceChck = new QCheckBox(env_.Text(msg::VoiceSelection), BrzmieniaGrp);
+  VoiceChck = new QCheckBox(env_.Text(msg::VoiceSelectionGroup), BrzmieniaGrp);
   VoiceChck->setObjectName("VoiceChck");
   voicesLay->addWidget(VoiceChck);
   auto panel = [this](const char* name) {
