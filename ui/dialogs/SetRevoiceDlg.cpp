@@ -178,7 +178,7 @@ TSetRevoiceDlg::TSetRevoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voic
   BasDrumGrp->setObjectName("BasDrumGrp");
   left->addWidget(BasDrumGrp);
   auto* basDrum = new QGridLayout(BasDrumGrp);
-  DrumBassChck = new QCheckBox(QStringLiteral("Reverb / Chorus ") + env_.Text(msg::Absolutely), BasDrumGrp);
+  DrumBassChck = new QCheckBox(QStringLiteral("Reverb / Chorus ") + env_.Text(msg::SendsAbsolutely), BasDrumGrp);
   DrumBassChck->setObjectName("DrumBassChck");
   basDrum->addWidget(DrumBassChck, 0, 0, 1, 2);
   auto sendGroup = [this, basDrum](QGroupBox*& grp, const char* name, int caption, QSlider*& rev, QSlider*& cho,
