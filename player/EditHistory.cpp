@@ -148,10 +148,10 @@ void TEditHistory::Apply(TRdzen& song, TStep& step) {
   division_ = song.Division;
 }
 
-bool TEditHistory::Undo(TRdzen& song) {
-  if (undo_.empty()) return false;
-  TStep step = std::move(undo_.back());
-  undo_.pop_back();
+bool TEditHistory::Move(TRdzen& song, std::deque<TStep>& from, std::deque<TStep>& to) {
+  if (from.empty()) return false;
+  TStep step = std::move(from.back());
+  from.pop_back();
   bytes_ -= step.Bytes;
   // The splice must fit the song as it is; a song changed behind the
   // history's back cannot be undone from here.
@@ -162,24 +162,10 @@ bool TEditHistory::Undo(TRdzen& song) {
   Apply(song, step);
   step.Bytes = BytesOf(step);
   bytes_ += step.Bytes;
-  redo_.push_back(std::move(step));
+  to.push_back(std::move(step));
   Trim();
   return true;
 }
 
-bool TEditHistory::Redo(TRdzen& song) {
-  if (redo_.empty()) return false;
-  TStep step = std::move(redo_.back());
-  redo_.pop_back();
-  bytes_ -= step.Bytes;
-  if (!step.CellStep && step.Start + step.Count > song.SongEvents.size()) {
-    Reset(song);
-    return false;
-  }
-  Apply(song, step);
-  step.Bytes = BytesOf(step);
-  bytes_ += step.Bytes;
-  undo_.push_back(std::move(step));
-  Trim();
-  return true;
-}
+bool TEditHistory::Undo(TRdzen& song) { return Move(song, undo_, redo_); }
+bool TEditHistory::Redo(TRdzen& song) { return Move(song, redo_, undo_); }

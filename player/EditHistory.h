@@ -77,6 +77,8 @@ class TEditHistory {
   static Kind KindOf(const TStep& s, bool undoSide);
   // Applies a step to the song and the copy; the step becomes its inverse.
   void Apply(TRdzen& song, TStep& step);
+  // Takes the last step of `from`, applies it and keeps its inverse on `to`.
+  bool Move(TRdzen& song, std::deque<TStep>& from, std::deque<TStep>& to);
   void Push(TStep step);
   void Trim();
 
