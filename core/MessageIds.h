@@ -157,4 +157,20 @@ constexpr int MixerApplied = 434;
 constexpr int MixerNotWritten = 437;     // "%s": what was not written
 constexpr int VelocityPitch = 446;
 constexpr int EnableDetails = 447;
+
+// The channels manager and the drum and note splitter.
+constexpr int ChannelsManagerCaption = 640;
+constexpr int MergeOptionsCaption = 641;
+constexpr int TranspositionErrors = 643;
+constexpr int EdgeNotesQuestion = 644;
+constexpr int SemitonesLabel = 645;
+constexpr int PocketEmpty = 646;
+constexpr int DrumSplitterCaption = 650;
+constexpr int NoteSplitterCaption = 651;
+constexpr int DrumKitChannel = 652;   // "%d": the source channel 1-16
+constexpr int NotesChannel = 653;     // "%d": the source channel 1-16
+constexpr int TemplatesGroup = 654;
+constexpr int FreeChannelsGroup = 655;
+constexpr int OccurrencesGroup = 656;
+constexpr int SplitDone = 160;
 }  // namespace msg

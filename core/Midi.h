@@ -253,6 +253,11 @@ class TMidi : public TRdzen {
   // -1 refused, 0xEEEE transposed, else high key x 256 + low key of the notes
   // found (127 when none); 0 without a song.
   int32_t TransposeChannel(int channel, int highKey, int lowKey, int8_t semitones);
+  // The notes of the listed keys of `source` go to `target` with their
+  // note-offs; every other channel message of `source` gets a copy on
+  // `target` right in front of it.  One pass; report 160.  Nothing for a song
+  // that is not valid, equal channels, a channel of 16 or more or no key.
+  void SplitChannel(int source, const std::vector<int>& keys, int target);
 
   // --- note detail operations ---------------------------------------------------
   // Velocities of the channel's notes with keys lowKey..highKey brought from

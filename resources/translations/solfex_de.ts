@@ -727,6 +727,54 @@
         <source>Channels manager</source>
         <translation>Kanalmanager</translation>
     </message>
+    <message id="641">
+        <source>Options Merge Of Channels - what to combine?</source>
+        <translation>Optionen zum Zusammenführen der Kanäle - was kombinieren?</translation>
+    </message>
+    <message id="643">
+        <source>during transposed an errors occurred, before saving, please listen the song!</source>
+        <translation>bei der Transposition sind Fehler aufgetreten, bitte hören Sie den Song vor dem Speichern an!</translation>
+    </message>
+    <message id="644">
+        <source>there are notes on the edge of scale, that will be not transposed, to continue?</source>
+        <translation>es gibt Noten am Rand der Skala, die nicht transponiert werden, fortfahren?</translation>
+    </message>
+    <message id="645">
+        <source>&lt; semitones</source>
+        <translation>&lt; Halbtöne</translation>
+    </message>
+    <message id="646">
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+    <message id="650">
+        <source>Drum splitter</source>
+        <translation>Schlagzeug-Splitter</translation>
+    </message>
+    <message id="651">
+        <source>Note splitter</source>
+        <translation>Noten-Splitter</translation>
+    </message>
+    <message id="652">
+        <source>Drum Kit, channel no. %d</source>
+        <translation>Schlagzeug-Set, Kanal Nr. %d</translation>
+    </message>
+    <message id="653">
+        <source>Notes, channel no. %d</source>
+        <translation>Noten, Kanal Nr. %d</translation>
+    </message>
+    <message id="654">
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message id="655">
+        <source>Free midi channels</source>
+        <translation>Freie MIDI-Kanäle</translation>
+    </message>
+    <message id="656">
+        <source>Number of occurrences</source>
+        <translation>Anzahl der Vorkommen</translation>
+    </message>
     <message id="660">
         <source>Instrument - setup</source>
         <translation>Instrument - Einstellungen</translation>

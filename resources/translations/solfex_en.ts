@@ -727,6 +727,54 @@
         <source>Channels manager</source>
         <translation>Channels manager</translation>
     </message>
+    <message id="641">
+        <source>Options Merge Of Channels - what to combine?</source>
+        <translation>Options Merge Of Channels - what to combine?</translation>
+    </message>
+    <message id="643">
+        <source>during transposed an errors occurred, before saving, please listen the song!</source>
+        <translation>during transposed an errors occurred, before saving, please listen the song!</translation>
+    </message>
+    <message id="644">
+        <source>there are notes on the edge of scale, that will be not transposed, to continue?</source>
+        <translation>there are notes on the edge of scale, that will be not transposed, to continue?</translation>
+    </message>
+    <message id="645">
+        <source>&lt; semitones</source>
+        <translation>&lt; semitones</translation>
+    </message>
+    <message id="646">
+        <source>Empty</source>
+        <translation>Empty</translation>
+    </message>
+    <message id="650">
+        <source>Drum splitter</source>
+        <translation>Drum splitter</translation>
+    </message>
+    <message id="651">
+        <source>Note splitter</source>
+        <translation>Note splitter</translation>
+    </message>
+    <message id="652">
+        <source>Drum Kit, channel no. %d</source>
+        <translation>Drum Kit, channel no. %d</translation>
+    </message>
+    <message id="653">
+        <source>Notes, channel no. %d</source>
+        <translation>Notes, channel no. %d</translation>
+    </message>
+    <message id="654">
+        <source>Templates</source>
+        <translation>Templates</translation>
+    </message>
+    <message id="655">
+        <source>Free midi channels</source>
+        <translation>Free midi channels</translation>
+    </message>
+    <message id="656">
+        <source>Number of occurrences</source>
+        <translation>Number of occurrences</translation>
+    </message>
     <message id="660">
         <source>Instrument - setup</source>
         <translation>Instrument - setup</translation>

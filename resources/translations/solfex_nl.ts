@@ -727,6 +727,54 @@
         <source>Channels manager</source>
         <translation>Kanalenbeheer</translation>
     </message>
+    <message id="641">
+        <source>Options Merge Of Channels - what to combine?</source>
+        <translation>Opties voor het samenvoegen van kanalen - wat combineren?</translation>
+    </message>
+    <message id="643">
+        <source>during transposed an errors occurred, before saving, please listen the song!</source>
+        <translation>tijdens het transponeren zijn fouten opgetreden, beluister het nummer voordat u het opslaat!</translation>
+    </message>
+    <message id="644">
+        <source>there are notes on the edge of scale, that will be not transposed, to continue?</source>
+        <translation>er zijn noten aan de rand van het bereik die niet getransponeerd worden, doorgaan?</translation>
+    </message>
+    <message id="645">
+        <source>&lt; semitones</source>
+        <translation>&lt; halve tonen</translation>
+    </message>
+    <message id="646">
+        <source>Empty</source>
+        <translation>Leeg</translation>
+    </message>
+    <message id="650">
+        <source>Drum splitter</source>
+        <translation>Drumsplitser</translation>
+    </message>
+    <message id="651">
+        <source>Note splitter</source>
+        <translation>Notensplitser</translation>
+    </message>
+    <message id="652">
+        <source>Drum Kit, channel no. %d</source>
+        <translation>Drumkit, kanaal nr. %d</translation>
+    </message>
+    <message id="653">
+        <source>Notes, channel no. %d</source>
+        <translation>Noten, kanaal nr. %d</translation>
+    </message>
+    <message id="654">
+        <source>Templates</source>
+        <translation>Sjablonen</translation>
+    </message>
+    <message id="655">
+        <source>Free midi channels</source>
+        <translation>Vrije midi-kanalen</translation>
+    </message>
+    <message id="656">
+        <source>Number of occurrences</source>
+        <translation>Aantal keren</translation>
+    </message>
     <message id="660">
         <source>Instrument - setup</source>
         <translation>Instrument - instellingen</translation>

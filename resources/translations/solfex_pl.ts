@@ -727,6 +727,54 @@
         <source>Channels manager</source>
         <translation>Menedżer ścieżek</translation>
     </message>
+    <message id="641">
+        <source>Options Merge Of Channels - what to combine?</source>
+        <translation>Opcje łączenia kanałów - co połączyć?</translation>
+    </message>
+    <message id="643">
+        <source>during transposed an errors occurred, before saving, please listen the song!</source>
+        <translation>podczas transpozycji wystąpiły błędy, przed zapisem proszę odsłuchać utwór!</translation>
+    </message>
+    <message id="644">
+        <source>there are notes on the edge of scale, that will be not transposed, to continue?</source>
+        <translation>są nuty na krańcu skali, które nie zostaną transponowane, kontynuować?</translation>
+    </message>
+    <message id="645">
+        <source>&lt; semitones</source>
+        <translation>&lt; półtony</translation>
+    </message>
+    <message id="646">
+        <source>Empty</source>
+        <translation>Pusty</translation>
+    </message>
+    <message id="650">
+        <source>Drum splitter</source>
+        <translation>Rozdzielacz perkusji</translation>
+    </message>
+    <message id="651">
+        <source>Note splitter</source>
+        <translation>Rozdzielacz nut</translation>
+    </message>
+    <message id="652">
+        <source>Drum Kit, channel no. %d</source>
+        <translation>Zestaw perkusyjny, kanał nr %d</translation>
+    </message>
+    <message id="653">
+        <source>Notes, channel no. %d</source>
+        <translation>Nuty, kanał nr %d</translation>
+    </message>
+    <message id="654">
+        <source>Templates</source>
+        <translation>Szablony</translation>
+    </message>
+    <message id="655">
+        <source>Free midi channels</source>
+        <translation>Wolne kanały midi</translation>
+    </message>
+    <message id="656">
+        <source>Number of occurrences</source>
+        <translation>Liczba wystąpień</translation>
+    </message>
     <message id="660">
         <source>Instrument - setup</source>
         <translation>Instrument - ustawienia</translation>
