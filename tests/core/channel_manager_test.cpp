@@ -8,6 +8,7 @@
 #include "ChannelManager.h"
 #include "KeyStats.h"
 #include "NoteView.h"
+#include "range/NoteOffFinder.h"
 #include "SongBuilder.h"
 #include "TestEngine.h"
 
@@ -204,9 +205,11 @@ TEST(SplitChannel, RefusalsChangeNothing) {
     TestEngine m;
     SongBuilder().note(0, 42, 100, 10, 9).cc(0, 7, 100, 9).build(m);
     const TEventList before = m.SongEvents;
+    const size_t reported = m.Report.size();
     m.SplitChannel(c.source, c.keys, c.target);
     EXPECT_EQ(m.SongEvents.size(), before.size()) << c.name;
-    EXPECT_TRUE(m.Report.empty()) << c.name;
+    EXPECT_EQ(m.SongEvents[0][1], before[0][1]) << c.name;
+    EXPECT_EQ(m.Report.size(), reported) << c.name;
   }
 }
 

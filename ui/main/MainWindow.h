@@ -91,9 +91,12 @@ class T_MainWindow : public QMainWindow {
   std::function<void()> OffsetEvents;
   // The vocal harmony creator (HarmonyCommands.cpp).
   class TVocoderDlg* VocoderDlg = nullptr;
-  // The mixing console and its voice editor (ChannelWindowCommands.cpp).
+  // The mixing console and its voice editor, the channels manager and its
+  // splitter (ChannelWindowCommands.cpp).
   class TKonsolaDlg* KonsolaDlg = nullptr;
   class TEditVoiceDlg* EditVoiceDlg = nullptr;
+  class TMgrSciezekDlg* MgrSciezekDlg = nullptr;
+  class TSeparatorDlg* SeparatorDlg = nullptr;
   // Runs the console (7) or the channels manager (5), then whichever of the
   // two the closing window asked for, until neither is.
   void OpenChannelWindows(int key);
