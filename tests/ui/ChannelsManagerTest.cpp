@@ -301,8 +301,11 @@ class ChannelsManagerTest : public QObject {
     } cases[] = {{Qt::Key_F7, 7}, {Qt::Key_F6, 0}, {Qt::Key_Escape, 0}};
     for (const Case& c : cases) {
       QTimer::singleShot(0, [&] {
-        QWidget* m = QApplication::activeModalWidget();
-        if (m) QTest::keyClick(m, static_cast<Qt::Key>(c.key));
+        auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!m) return;
+        QTest::keyClick(m, static_cast<Qt::Key>(c.key));
+        // A key that failed to close it must not hang the test.
+        if (m->isVisible()) QTimer::singleShot(0, m, [m] { m->reject(); });
       });
       w->OpenChannelWindows(5);  // returns: the console's branch is not here yet
       QCOMPARE(w->MgrSciezekDlg->Next(), c.next);

@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -331,25 +330,6 @@ void TMgrSciezekDlg::Build() {
       if (!NL[c]->isHidden() && --lightCount_[c] < 0) NL[c]->hide();
   });
 
-  auto key = [this](QKeySequence k, std::function<void()> run) {
-    connect(new QShortcut(k, this), &QShortcut::activated, this, std::move(run));
-  };
-  key(QKeySequence(Qt::Key_F6), [this] { accept(); });
-  key(QKeySequence(Qt::Key_F7), [this] {
-    next_ = 7;
-    done(QMessageBox::Yes);
-  });
-  key(QKeySequence(Qt::Key_F8), [this] {
-    if (OpenMultiEditor) OpenMultiEditor(-1);
-    Refresh();
-  });
-  key(QKeySequence(Qt::CTRL | Qt::Key_R), [this] {
-    if (JumpBack) JumpBack();
-  });
-  key(QKeySequence(Qt::ALT | Qt::Key_S), [this] {
-    if (!Player->Playing() || !env_.Session) return;
-    for (int c = 0; c < 16; ++c) env_.Session->Player().Command(PlayerCmd::Mute, c + 0x10000);
-  });
 }
 
 int TMgrSciezekDlg::exec() {
@@ -641,9 +621,36 @@ bool TMgrSciezekDlg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMgrSciezekDlg::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    accept();
-    return;
+  const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F6:
+      accept();
+      return;
+    case Qt::Key_F7:
+      next_ = 7;
+      done(QMessageBox::Yes);
+      return;
+    case Qt::Key_F8:
+      if (OpenMultiEditor) OpenMultiEditor(-1);
+      Refresh();
+      return;
+    case Qt::Key_R:
+      if (mods == Qt::ControlModifier) {
+        if (JumpBack) JumpBack();
+        return;
+      }
+      break;
+    case Qt::Key_S:
+      if (mods == Qt::AltModifier) {
+        if (Player->Playing() && env_.Session)
+          for (int c = 0; c < 16; ++c) env_.Session->Player().Command(PlayerCmd::Mute, c + 0x10000);
+        return;
+      }
+      break;
+    default:
+      break;
   }
   QDialog::keyPressEvent(event);
 }
