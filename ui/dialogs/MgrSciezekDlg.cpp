@@ -310,11 +310,8 @@ void TMgrSciezekDlg::Build() {
   Player->setGeometry(72, 206, 300, 30);
   Player->PlayMainBtn->setToolTip(QStringLiteral("Play from begin"));
   Player->TaktEdit->setToolTip(QStringLiteral("Tact from"));
-  for (QToolButton* b : {Player->JumpBackBtn, Player->SlowBtn, Player->FfwdBtn, Player->PlaySoloBtn,
-                         Player->PlayChBtn, Player->PlayAllBtn, Player->PauseOnBtn, Player->PauseOfBtn})
-    b->hide();
-  Player->StopBtn->hide();
   Player->StopBtn->setEnabled(true);
+  ShowPlaying(false);
 
   ZamknijBtn = new QPushButton(env_.Text(msg::CloseCaption), this);
   ZamknijBtn->setObjectName("ZamknijBtn");
@@ -666,6 +663,11 @@ void TMgrSciezekDlg::SetAudible(int mask) {
 }
 
 void TMgrSciezekDlg::ShowPlaying(bool playing) {
+  // The strip offers more than this window does: only play, stop and play from a bar stay.
+  for (QToolButton* b : {Player->JumpBackBtn, Player->SlowBtn, Player->FfwdBtn, Player->PlaySoloBtn,
+                         Player->PlayChBtn, Player->PlayAllBtn, Player->PauseOnBtn, Player->PauseOfBtn})
+    b->hide();
+  Player->StopBtn->setEnabled(true);
   Player->PlayMainBtn->setVisible(!playing);
   Player->StopBtn->setVisible(playing);
   for (QLabel* s : So) s->setVisible(playing);
@@ -674,6 +676,7 @@ void TMgrSciezekDlg::ShowPlaying(bool playing) {
 
 void TMgrSciezekDlg::OnPlayerNote(int code, int param) {
   Player->OnNote(code, param);
+  ShowPlaying(Player->Playing());
   switch (code) {
     case 10:
       SetAudible(param);
