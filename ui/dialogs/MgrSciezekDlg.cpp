@@ -179,6 +179,8 @@ void TMgrSciezekDlg::Build() {
     icon->setObjectName("ChI" + n);
     icon->setGeometry(7, 18, 32, 32);
     icon->setCursor(Qt::PointingHandCursor);
+    // Its right button opens the multi-editor, not the column's merge options.
+    icon->setContextMenuPolicy(Qt::PreventContextMenu);
     icon->setProperty("Tag", c);
     icon->setAcceptDrops(true);
     icon->installEventFilter(this);
