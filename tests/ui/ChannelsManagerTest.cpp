@@ -300,16 +300,24 @@ class ChannelsManagerTest : public QObject {
       int next;
     } cases[] = {{Qt::Key_F7, 7}, {Qt::Key_F6, 0}, {Qt::Key_Escape, 0}};
     for (const Case& c : cases) {
+      QString after;  // the window that came up once the manager closed
       QTimer::singleShot(0, [&] {
         auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!m) return;
         QTest::keyClick(m, static_cast<Qt::Key>(c.key));
         // A key that failed to close it must not hang the test.
         if (m->isVisible()) QTimer::singleShot(0, m, [m] { m->reject(); });
+        QTimer::singleShot(0, [&after] {
+          auto* next = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+          if (!next) return;
+          after = next->objectName();
+          next->reject();  // the console closed with Esc asks for nothing more
+        });
       });
-      w->OpenChannelWindows(5);  // returns: the console's branch is not here yet
+      w->OpenChannelWindows(5);
       QCOMPARE(w->MgrSciezekDlg->Next(), c.next);
       QVERIFY(!w->MgrSciezekDlg->isVisible());
+      QCOMPARE(after == QStringLiteral("TKonsolaDlg"), c.next == 7);
     }
   }
 
