@@ -21,6 +21,7 @@
 #include "EditVoiceDlg.h"
 #include "KonsolaDlg.h"
 #include "MainWindow.h"
+#include "MgrSciezekDlg.h"
 #include "RecordingMidiOut.h"
 #include "SongBuilder.h"
 #include "SongSession.h"
@@ -303,13 +304,26 @@ class KonsolaTest : public QObject {
     w.MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::No; };
     QVERIFY(w.SongEngine.IsValid);
     QVERIFY(w.MikserMnu->isEnabled());
-    int shown = 0;
+    int shown = 0, manager = 0;
+    // F5 hands over to the channels manager, which the main window opens
+    // after the console has closed; closing the manager ends the loop.
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!d || d == static_cast<QDialog*>(w.KonsolaDlg)) return;
+      manager += d == static_cast<QDialog*>(w.MgrSciezekDlg);
+      d->reject();
+    });
     WhenModal([&](QDialog* d) {
       shown += d == w.KonsolaDlg;
-      QTest::keyClick(d, Qt::Key_F5);  // the channels manager would follow; the console does not open twice
+      closer.start();
+      QTest::keyClick(d, Qt::Key_F5);
     });
     w.MikserMnu->trigger();
-    QCOMPARE(shown, 1);
+    closer.stop();
+    QCOMPARE(shown, 1);  // the console does not open twice
+    QCOMPARE(manager, 1);
     QCOMPARE(w.KonsolaDlg->Next(), 5);
   }
 };
