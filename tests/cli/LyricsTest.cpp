@@ -29,9 +29,14 @@ TEST(LyricsCommand, PrintsLinesOfFormat0And1Songs) {
   const std::string smf1 = dir.file("b.kar", SongBuilder::File({SongBuilder::Track(SongBuilder().events()),
                                                                  SongBuilder::Track(words.events())},
                                                                 1));
+  // Format 0 Soft Karaoke: the words are Text events after the "@K" tag.
+  SongBuilder soft;
+  soft.text(0, 0x01, "@KMIDI KARAOKE FILE").text(0, 0x01, "/Twin").text(10, 0x01, "kle ").text(20, 0x01, "twin")
+      .text(30, 0x01, "kle\\Lit").text(40, 0x01, "tle ").text(50, 0x01, "star");
+  const std::string soft0 = dir.file("c.kar", soft.smf0());
   struct Case {
     std::string path, output;
-  } cases[] = {{smf0, "Ala ma\nZażółć kota\n"}, {smf1, "Hello\nWorld\n"}};
+  } cases[] = {{smf0, "Ala ma\nZażółć kota\n"}, {smf1, "Hello\nWorld\n"}, {soft0, "Twinkle twinkle\nLittle star\n"}};
   for (const Case& c : cases) {
     const ShellRun r = Shell(kExe + " lyrics '" + c.path + "'");
     EXPECT_EQ(r.status, 0) << r.output;

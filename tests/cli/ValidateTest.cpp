@@ -213,9 +213,10 @@ TEST(ValidateCommand, SkipOverridesTheStoredSettings) {
   }
 }
 
-// Karaoke files of format 1 keep their words as Text events; validation must
-// not take them for plain texts and remove them.
-TEST(ValidateCommand, KaraokeWordsOfFormatOneSongsSurvive) {
+// Karaoke files of format 1, and Soft Karaoke files of format 0, keep their
+// words as Text events; validation must not take them for plain texts and
+// remove them.
+TEST(ValidateCommand, KaraokeWordsInTextEventsSurvive) {
   TempDir dir;
   SongBuilder music;
   music.note(0, 0, 60, 100, 480).note(0, 480, 62, 100, 480);
@@ -224,7 +225,8 @@ TEST(ValidateCommand, KaraokeWordsOfFormatOneSongsSurvive) {
       .text(240, 0x01, "kle\\Lit").text(240, 0x01, "tle star");
   std::vector<std::string> songs = {dir.file("small.kar", SongBuilder::File({SongBuilder::Track(music.events()),
                                                                              SongBuilder::Track(words.events())},
-                                                                            1))};
+                                                                            1)),
+                                   dir.file("soft0.kar", SongBuilder(words).note(0, 60, 100, 480).smf0())};
   // Real karaoke files, where the corpus is there.
   if (const char* corpus = std::getenv("SOLFEX_CORPUS"); corpus && std::filesystem::is_directory(corpus))
     for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus))

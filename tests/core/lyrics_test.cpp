@@ -1,13 +1,17 @@
 // Lyric operations of the karaoke editor and the lyric text tools.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Cp1250.h"
 #include "Lyrics.h"
+#include "MessageIds.h"
 #include "SongBuilder.h"
+#include "SongOpen.h"
+#include "TempDir.h"
 #include "TestEngine.h"
 
 namespace {
@@ -404,6 +408,49 @@ TEST(LyricsText, TextToLyricTurnsSlashesIntoCr) {
   EXPECT_EQ(TextToLyric(song), 1);
   EXPECT_EQ(LyricsOf(song), (Lyrics{{"Hello\rWorld\r", 0}}));
   EXPECT_EQ(song.Report.back(), song.Msg(182));
+}
+
+// Opening turns the words of karaoke files into lyrics: every format 1 song,
+// and a format 0 Soft Karaoke song (its "@K" tag) that has no lyrics yet.
+// Texts beside lyrics (chord names, comments) stay texts, and so do the tags.
+TEST(LyricsText, OpeningTurnsKaraokeWordsIntoLyrics) {
+  SongBuilder soft;
+  soft.text(0, 0x01, "@KMIDI KARAOKE FILE").text(0, 0x01, "@TTwinkle").text(100, 0x01, "\\Twin")
+      .text(110, 0x01, "kle ").text(120, 0x01, "twin").text(130, 0x01, "kle/Lit").text(140, 0x01, "tle ")
+      .text(150, 0x01, "star").text(160, 0x01, "how");
+  const Lyrics sung{{"\rTwin", 100}, {"kle ", 110}, {"twin", 120}, {"kle\rLit", 130},
+                    {"tle ", 140},   {"star", 150}, {"how", 160}};
+  SongBuilder chords;
+  chords.text(0, 0x01, "@KMIDI KARAOKE FILE").lyric(100, "la").text(100, 0x01, "A sus4/D").lyric(200, "li")
+      .text(200, 0x01, "verse 2");
+  SongBuilder comments;
+  comments.text(0, 0x01, "made by hand/2").note(0, 60, 90, 10);
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> file;
+    Lyrics lyrics;
+    std::vector<std::string> texts;  // left as Text events
+    bool reported;
+  } cases[] = {
+      {"format 0 Soft Karaoke", soft.smf0(), sung, {"@KMIDI KARAOKE FILE", "@TTwinkle"}, true},
+      {"format 1 karaoke", SongBuilder::File({SongBuilder::Track(SongBuilder().events()), SongBuilder::Track(soft.events())}, 1),
+       sung, {"@KMIDI KARAOKE FILE", "@TTwinkle"}, true},
+      {"format 0: chord names beside the lyrics", chords.smf0(), {{"la", 100}, {"li", 200}},
+       {"@KMIDI KARAOKE FILE", "A sus4/D", "verse 2"}, false},
+      {"format 0 without the tag", comments.smf0(), {}, {"made by hand/2"}, false},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    TestEngine song;
+    ASSERT_TRUE(OpenSongFile(song, dir.file("song.mid", c.file))) << c.name;
+    EXPECT_EQ(LyricsOf(song), c.lyrics) << c.name;
+    std::vector<std::string> texts;
+    for (const TEventTab& e : song.SongEvents)
+      if (e[1] == status::Text) texts.push_back(cell::TextBytes(e));
+    EXPECT_EQ(texts, c.texts) << c.name;
+    EXPECT_EQ(std::count(song.Report.begin(), song.Report.end(), song.Msg(msg::TextToLyricDone)), c.reported ? 1 : 0)
+        << c.name;
+  }
 }
 
 // The "@" tags of karaoke files are the song's information: they stay texts,
