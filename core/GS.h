@@ -101,10 +101,10 @@ class TGSmid : public TMidi {
   bool RunValidation(const std::function<void(int)>& progress = {});
 
   // --- Super Revoice by the map of revoice.ini (core/validation/SuperRevoice.cpp)
-  // Everything but the bass channel, without touching the song or the report
-  // (the setup window shows the song's own levels from it).
+  // Everything the pass finds, without touching the song or the report (the
+  // setup window shows the song's own levels from it).
   TRevoiceAnalysis MeasureForRevoice() const;
-  // With the bass channel, found by CountNotes (which may report).
+  // The same, and the bass notes counted by CountNotes (which may report).
   TRevoiceAnalysis AnalyseForRevoice();
   void SuperRevoice(const TIniFile& map);
   // The Text event the pass leaves before the End of Track (once).

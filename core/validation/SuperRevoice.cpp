@@ -67,6 +67,7 @@ TRevoiceAnalysis TGSmid::MeasureForRevoice() const {
   a.Drum[9] = true;
   std::array<int, 16> msb{}, lsb{};
   std::array<int64_t, 16> velocitySum{};
+  std::array<int, 16> lowNotes{};  // keys 26-43: the bass's
   int64_t volumeSum = 0, volumes = 0;
   for (int i = 0; i < last; ++i) {
     const TEventTab& e = SongEvents[i];
@@ -83,6 +84,7 @@ TRevoiceAnalysis TGSmid::MeasureForRevoice() const {
         if (e[3] > 0) {
           ++a.Notes[c];
           velocitySum[c] += e[3];
+          if (e[2] >= 26 && e[2] <= 43) ++lowNotes[c];
         }
         break;
       case cell::Kind::Controller:
@@ -99,12 +101,20 @@ TRevoiceAnalysis TGSmid::MeasureForRevoice() const {
       default: break;
     }
   }
-  // The ranges of the sends are measured on the normal channels only.
+  // Bass: the channel, not drum, with the most notes of keys 26-43 (the first on a tie).
+  int most = 0;
+  for (size_t c = 0; c < 16; ++c)
+    if (!a.Drum[c] && lowNotes[c] > most) {
+      most = lowNotes[c];
+      a.Bass = static_cast<int>(c);
+    }
+  // The ranges of the sends are measured on the normal channels only: the
+  // drum and bass sends get fixed values of their own.
   for (int i = 0; i < last; ++i) {
     const TEventTab& e = SongEvents[i];
     if (!cell::Is(e, cell::Kind::Controller) || (e[2] != 91 && e[2] != 93)) continue;
     const size_t c = static_cast<size_t>(cell::Channel(e));
-    if (a.Drum[c]) continue;
+    if (a.Drum[c] || static_cast<int>(c) == a.Bass) continue;
     auto& range = e[2] == 91 ? a.Reverb : a.Chorus;
     range.first = std::min(range.first, static_cast<int>(e[3]));
     range.second = std::max(range.second, static_cast<int>(e[3]));
@@ -118,14 +128,9 @@ TRevoiceAnalysis TGSmid::MeasureForRevoice() const {
 TRevoiceAnalysis TGSmid::AnalyseForRevoice() {
   TRevoiceAnalysis a = MeasureForRevoice();
   if (!IsValid) return a;
-  // Bass: the channel, not drum, with the most notes of keys 26-43.
+  // The count of the bass notes as the other commands make it: its report
+  // tells of notes without their note-off among them.
   CountNotes(-1, 26, 43);
-  int best = 0;
-  for (int c = 0; c < 16; ++c)
-    if (!a.Drum[static_cast<size_t>(c)] && ChannelStats[static_cast<size_t>(c)].NoteOns > best) {
-      best = ChannelStats[static_cast<size_t>(c)].NoteOns;
-      a.Bass = c;
-    }
   return a;
 }
 
@@ -184,6 +189,10 @@ void TGSmid::SuperRevoice(const TIniFile& map) {
       }
       if (paired) level[static_cast<size_t>(loudest)] = 1;
     }
+    // The bank as the song's own bank selects set it: a replaced voice does not
+    // change it, so that a later program change of the same program without
+    // bank selects of its own is looked up as the first one was and gets the
+    // same new program (the rewritten bank selects still stand for it).
     std::array<Voice, 16> bank{};
     std::array<int, 16> msbAt{}, lsbAt{};
     msbAt.fill(-1);
@@ -215,7 +224,6 @@ void TGSmid::SuperRevoice(const TIniFile& map) {
           SongEvents[static_cast<size_t>(msbAt[c])][3] = to.To.Msb;
           SongEvents[static_cast<size_t>(lsbAt[c])][3] = to.To.Lsb;
           factor[c] = 1.0 + to.Percent / 100.0;
-          bank[c] = {to.To.Msb, to.To.Lsb, 0};
           AddReport(Format(RevoiceChangedFormat, current.Msb, current.Lsb, current.Program, to.To.Msb, to.To.Lsb, to.To.Program,
                            static_cast<int>(c) + 1));
         }

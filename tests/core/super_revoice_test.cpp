@@ -41,6 +41,11 @@ TEST(SuperRevoice, Voices) {
        "[STOPIEN1]\n000000=EC080019\n",
        {{0, 0, 8}, {0, 32, 0}, {0, -1, 25}, {0, 7, 80}},
        {"changed voice 0-0-0 to 8-0-25 on channel No. 1"}},
+      {"a later program change without bank selects is looked up on the song's own bank",
+       SongBuilder().cc(0, 0, 0).cc(0, 32, 0).program(0, 0).note(10, 60, 90, 10).program(100, 0).note(110, 60, 90, 10),
+       "[STOPIEN1]\n000000=EC080019\n",
+       {{0, 0, 8}, {0, 32, 0}, {0, -1, 25}, {0, -1, 25}},
+       {"changed voice 0-0-0 to 8-0-25 on channel No. 1"}},
       {"without bank selects only the program changes",
        SongBuilder().program(0, 0).cc(0, 7, 100).note(10, 60, 90, 10), "[STOPIEN1]\n000000=EC080019\n",
        {{0, -1, 25}, {0, 7, 100}}, {}},
@@ -86,6 +91,10 @@ TEST(SuperRevoice, VolumesAndSends) {
        "ChrChck", "CHORUS=2850\n", {{0, 93, 60}, {1, 93, 60}}},
       {"no send on a normal channel: the drum's stays",
        SongBuilder().cc(0, 91, 0, 9).note(10, 36, 90, 10, 9), "RevChck", "REVERB=2850\n", {{9, 91, 0}}},
+      {"the bass's send lies outside the range of the normal channels and does not widen it",
+       SongBuilder().cc(0, 91, 40).cc(0, 91, 60, 1).cc(0, 91, 5, 2).cc(0, 91, 100, 9)
+           .note(10, 60, 90, 10, 0).note(10, 64, 90, 10, 1).note(10, 33, 90, 10, 2).note(10, 36, 90, 10, 9),
+       "RevChck", "REVERB=2850\n", {{0, 91, 40}, {1, 91, 80}, {2, 91, 0}, {9, 91, 127}}},
       {"drum and bass sends",
        SongBuilder().cc(0, 91, 5, 9).cc(0, 93, 5, 9).cc(0, 91, 5, 2).cc(0, 93, 5, 2).cc(0, 91, 5, 0)
            .note(10, 36, 90, 10, 9).note(10, 33, 90, 10, 2).note(10, 60, 90, 10, 0),

@@ -206,6 +206,21 @@ class SetRevoiceDlgTest : public QObject {
     QVERIFY(boxes_.isEmpty());
   }
 
+  // The shipped map keeps the kits its named drum slots stand for (a slot is
+  // the kit's program + 1), instead of turning them into the standard kit.
+  void namedDrumSlotsKeepTheirKits() {
+    auto w = Window();
+    InWindow(*w, [&](TSetRevoiceDlg& d) {
+      for (const QString kit : {QStringLiteral("Brush Kit"), QStringLiteral("Dance Kit")}) {
+        const int slot = d.DrumFamilyCmb->findText(kit, Qt::MatchEndsWith);
+        QVERIFY2(slot >= 0, qPrintable(kit));
+        d.DrumFamilyCmb->setCurrentIndex(slot);
+        QCOMPARE(d.DrumEdit->toolTip(), QStringLiteral("0-0-%1").arg(slot));
+      }
+    });
+    QVERIFY(!QFile::exists(userMap_));
+  }
+
   // Raising the reverb minimum over the maximum takes the maximum along, on
   // screen while dragging, and the file gets one value with both when let go.
   void rangeKeepsItsOrderAndIsWrittenOnRelease() {
