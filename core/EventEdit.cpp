@@ -6,6 +6,7 @@
 #include "EventCells.h"
 #include "MessageIds.h"
 #include "Midi.h"
+#include "TickRange.h"
 
 namespace {
 using cell::IsNoteOff;
@@ -138,7 +139,7 @@ int TMidi::DeleteMetaRange(int64_t fromTick, int64_t toTick, int type) {
   if (!IsValid || SongEvents.empty()) return 0;
   const int32_t wanted = status::Meta + ((type % 128) + 128) % 128;
   const int last = LastIndex();
-  auto doomed = [&](const TEventTab& e, int64_t tick) { return e[1] == wanted && tick >= fromTick && tick < toTick; };
+  auto doomed = [&](const TEventTab& e, int64_t tick) { return e[1] == wanted && InTickRange(tick, fromTick, toTick); };
   // A deleted event's delta goes to the next kept one, as a run of single
   // deletions would do.  First make sure no merged delta leaves the file's range.
   int64_t tick = 0, carry = 0;

@@ -230,7 +230,8 @@ std::string TEventListText::Name(int index) const {
     case cell::Kind::PitchBend: return "Pitch Bend";
     default: break;
   }
-  if (s == status::SysEx) return evlist::SysExName(e, SysExDef);
+  // Only a definition file marked as one names Roland messages.
+  if (s == status::SysEx) return evlist::SysExName(e, sysex::UsableDefinitions(SysExDef));
   if (cell::IsMetaStatus(s)) {
     const char* name = evlist::MetaName(s & 0xFF);
     return name ? name : UnknownMetaText;

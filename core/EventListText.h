@@ -42,7 +42,7 @@ class TEventListText {
   explicit TEventListText(const TRdzen& song) : song_(song) {}
 
   const InstrumentDefFile* Instruments = nullptr;  // voice names
-  const TIniFile* SysExDef = nullptr;              // Roland SysEx names
+  const TIniFile* SysExDef = nullptr;              // Roland SysEx names (only from a file with [MAIN] TEST=1)
   std::string UnknownMidiText = "Unknown MIDI event";
   std::string UnknownMetaText = "Unknown META event";
 

@@ -5,6 +5,7 @@
 
 #include "Lyrics.h"
 #include "SongText.h"
+#include "TickRange.h"
 
 namespace lyrics {
 
@@ -13,15 +14,15 @@ std::vector<int64_t> NoteOnsets(const TRdzen& song, int channel, int64_t from, i
   int64_t tick = 0;
   for (const TEventTab& e : song.SongEvents) {
     tick += e[0];
-    if (tick > to) break;
-    if (tick < from || !cell::IsNoteOn(e) || cell::Channel(e) != channel) continue;
+    if (tick >= to) break;
+    if (!InTickRange(tick, from, to) || !cell::IsNoteOn(e) || cell::Channel(e) != channel) continue;
     if (out.empty() || out.back() != tick) out.push_back(tick);  // a chord is one onset
   }
   return out;
 }
 
 TNotePlacement PlaceSyllablesOnNotes(TMidi& song, const std::vector<std::string>& syllables, int channel,
-                                     int64_t from, int64_t to, bool takeUndo) {
+                                     int64_t from, int64_t to, bool takeUndo, bool replace) {
   TNotePlacement r;
   if (!song.IsValid || syllables.empty()) return r;
   for (const std::string& s : syllables)
@@ -40,6 +41,7 @@ TNotePlacement PlaceSyllablesOnNotes(TMidi& song, const std::vector<std::string>
   r.NotesLeft = static_cast<int>(onsets.size() - n);
   onsets.resize(n);
   if (takeUndo) song.SaveUndo();
+  if (replace) song.DeleteMetaRange(from, to, 5);
   r.Placed = InsertSyllablesAt(song, std::vector<std::string>(syllables.begin(), syllables.begin() + static_cast<std::ptrdiff_t>(n)), onsets);
   r.Result = InsertResult::Done;
   return r;

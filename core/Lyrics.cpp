@@ -7,6 +7,7 @@
 #include "BarBeatText.h"
 #include "Cp1250.h"
 #include "SongText.h"
+#include "TickRange.h"
 
 namespace lyrics {
 
@@ -324,7 +325,7 @@ std::vector<int> LyricsInRange(const TRdzen& song, int64_t from, int64_t to) {
   std::vector<int> out;
   if (!song.IsValid) return out;
   for (const auto& [i, tick, e] : cell::WithTicks(song.SongEvents))
-    if (IsLyric(e) && tick >= from && tick < to) out.push_back(static_cast<int>(i));
+    if (IsLyric(e) && InTickRange(tick, from, to)) out.push_back(static_cast<int>(i));
   return out;
 }
 

@@ -87,9 +87,11 @@ InsertResult InsertSyllables(TMidi& song, const std::vector<std::string>& syllab
 int InsertSyllablesAt(TMidi& song, const std::vector<std::string>& syllables, const std::vector<int64_t>& ticks);
 
 // Syllables on a melody: one per note onset of `channel` with tick in
-// [from, to], in order; notes struck together are one onset.  What is left
-// over on either side is counted, never dropped silently.  Takes the undo
-// snapshot unless the caller took it.  Nothing changes unless Done.
+// [from, to) (the range rule of core/TickRange.h), in order; notes struck
+// together are one onset.  What is left over on either side is counted, never
+// dropped silently.  With `replace` the lyrics already in the range go first;
+// otherwise the new syllables join them.  Takes the undo snapshot unless the
+// caller took it.  Nothing changes unless Done.
 struct TNotePlacement {
   InsertResult Result = InsertResult::NothingToInsert;
   int Placed = 0;
@@ -98,7 +100,7 @@ struct TNotePlacement {
 };
 std::vector<int64_t> NoteOnsets(const TRdzen& song, int channel, int64_t from, int64_t to);
 TNotePlacement PlaceSyllablesOnNotes(TMidi& song, const std::vector<std::string>& syllables, int channel,
-                                     int64_t from, int64_t to, bool takeUndo = true);
+                                     int64_t from, int64_t to, bool takeUndo = true, bool replace = false);
 
 // Real-time takes to ticks: `takesMs` are clock times, `startMs` the clock of
 // the last start or jump, `startBar` its bar.  Each take gets the first tick

@@ -27,6 +27,11 @@ constexpr int Channel = 960;
 constexpr int SysExEditor = 720;   // its caption
 constexpr int UnknownValue = 723;  // a value that is none of its list's
 constexpr int DrumSet = 725;
+constexpr int NotHexDigit = 721;           // "%s": the character typed
+constexpr int HexCharactersLeftOut = 722;  // "%s": the characters
+constexpr int RolandIncomplete = 724;
+constexpr int RolandUndefined = 726;
+constexpr int ApplySysExAnyway = 727;      // after the lines of what is wrong
 
 // The note detail windows and the voice selection.
 constexpr int Parameters = 410;
@@ -122,6 +127,7 @@ constexpr int NotesWithoutSyllable = 891;  // "%d"
 constexpr int NoNotesInRange = 892;
 constexpr int ExportLyricsLrc = 893;
 constexpr int SongHasNoLyrics = 894;
+constexpr int OnNotesOverLyrics = 895;  // "%d": the lyrics already in the range
 
 // The multi-editor's editing and its range data-entry dialog.
 constexpr int Selector = 558;

@@ -171,9 +171,12 @@ bool TRdzen::SaveSmf(const std::string& path) {
   }
   Track.FileBytes = std::move(Track.WorkBuffer);
   Track.WorkBuffer.clear();
-  // From now on the song is the saved file: the title names it.
+  // From now on the song is the saved file: the title names it, and the
+  // status bar tells its header (one track of format 0).
   const size_t slash = path.find_last_of('/');
   FileName = slash == std::string::npos ? path : path.substr(slash + 1);
+  SmfFormat = 0;
+  TrackCount = 1;
   if (!IsStyle) AddReport(Msg(msg::SongSaved));
   else AddReport(Msg(Track.CasmChunk.empty() ? msg::StyleSavedWithoutCasm : msg::StyleSaved));
   return true;

@@ -187,6 +187,16 @@ void SetHex(TEventTab& e, std::string_view text) {
   for (int32_t b : bytes) e.push_back(b);
 }
 
+RolandReading ReadRoland(const TEventTab& e, const TIniFile* def) {
+  if (e.size() < 4 || e[1] != status::SysEx || DataCount(e) < 1 || e[3] != 0x41) return RolandReading::NotRoland;
+  if (DataCount(e) < 10) return RolandReading::Incomplete;
+  return DefinitionOf(def, RolandKeyOf(e)).Found ? RolandReading::Defined : RolandReading::Undefined;
+}
+
+const TIniFile* UsableDefinitions(const TIniFile* def) {
+  return def && def->ReadBool("MAIN", "TEST", false) ? def : nullptr;
+}
+
 std::vector<TReadyMessage> ReadyMessages(const TIniFile* def) {
   std::vector<TReadyMessage> out;
   if (!def) return out;

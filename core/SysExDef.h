@@ -84,6 +84,20 @@ std::vector<int32_t> ParseHex(std::string_view text);
 // kept, data replaced.
 void SetHex(TEventTab& e, std::string_view text);
 
+// How far the definitions read a Roland message before it is applied.
+enum class RolandReading {
+  NotRoland,   // no Roland message (the first byte is not 41)
+  Incomplete,  // under ten data bytes: no room for device, model ID, command,
+               // the three address bytes, a value and the checksum
+  Undefined,   // complete, but the definition file (or a missing one) has no entry for it
+  Defined,
+};
+RolandReading ReadRoland(const TEventTab& e, const TIniFile* def);
+
+// The definition file's own marker: only a file with [MAIN] TEST=1 names
+// anything.  Returns `def` when it is marked, else null.
+const TIniFile* UsableDefinitions(const TIniFile* def);
+
 // The ready-made messages of [UNIVERSAL], in file order.
 struct TReadyMessage {
   std::string Name;

@@ -855,13 +855,33 @@
         <source>System Exclusive editor</source>
         <translation>System-Exclusive-Editor</translation>
     </message>
+    <message id="721">
+        <source>&quot;%s&quot; is not a hexadecimal digit: type 0-9, A-F and blanks.</source>
+        <translation>„%s“ ist keine Hexadezimalziffer: erlaubt sind 0-9, A-F und Leerzeichen.</translation>
+    </message>
+    <message id="722">
+        <source>Not hexadecimal, left out of the message: %s</source>
+        <translation>Nicht hexadezimal, in der Nachricht ausgelassen: %s</translation>
+    </message>
     <message id="723">
         <source>unknown</source>
         <translation>unbekannt</translation>
     </message>
+    <message id="724">
+        <source>Incomplete Roland message: it needs device ID, model ID, command, three address bytes, data and the checksum.</source>
+        <translation>Unvollständige Roland-Nachricht: nötig sind Geräte-ID, Modell-ID, Befehl, drei Adressbytes, Daten und die Prüfsumme.</translation>
+    </message>
     <message id="725">
         <source>DrumSet</source>
         <translation>Schlagzeug-Set</translation>
+    </message>
+    <message id="726">
+        <source>The SysEx definition file does not describe this Roland message.</source>
+        <translation>Die SysEx-Definitionsdatei beschreibt diese Roland-Nachricht nicht.</translation>
+    </message>
+    <message id="727">
+        <source>Apply the message as it is?</source>
+        <translation>Die Nachricht so übernehmen?</translation>
     </message>
     <message id="730">
         <source>Meta Events editor</source>
@@ -1054,6 +1074,10 @@
     <message id="894">
         <source>The song has no lyrics.</source>
         <translation>Das Lied hat keinen Liedtext.</translation>
+    </message>
+    <message id="895">
+        <source>The range already has %d syllables. Replace them with the new ones (Yes), add the new ones to them (No), or cancel?</source>
+        <translation>Im Bereich stehen schon %d Silben. Durch die neuen ersetzen (Ja), die neuen hinzufügen (Nein) oder abbrechen?</translation>
     </message>
     <message id="900">
         <source>File</source>

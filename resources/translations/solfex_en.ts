@@ -855,13 +855,33 @@
         <source>System Exclusive editor</source>
         <translation>System Exclusive editor</translation>
     </message>
+    <message id="721">
+        <source>&quot;%s&quot; is not a hexadecimal digit: type 0-9, A-F and blanks.</source>
+        <translation>&quot;%s&quot; is not a hexadecimal digit: type 0-9, A-F and blanks.</translation>
+    </message>
+    <message id="722">
+        <source>Not hexadecimal, left out of the message: %s</source>
+        <translation>Not hexadecimal, left out of the message: %s</translation>
+    </message>
     <message id="723">
         <source>unknown</source>
         <translation>unknown</translation>
     </message>
+    <message id="724">
+        <source>Incomplete Roland message: it needs device ID, model ID, command, three address bytes, data and the checksum.</source>
+        <translation>Incomplete Roland message: it needs device ID, model ID, command, three address bytes, data and the checksum.</translation>
+    </message>
     <message id="725">
         <source>DrumSet</source>
         <translation>DrumSet</translation>
+    </message>
+    <message id="726">
+        <source>The SysEx definition file does not describe this Roland message.</source>
+        <translation>The SysEx definition file does not describe this Roland message.</translation>
+    </message>
+    <message id="727">
+        <source>Apply the message as it is?</source>
+        <translation>Apply the message as it is?</translation>
     </message>
     <message id="730">
         <source>Meta Events editor</source>
@@ -1054,6 +1074,10 @@
     <message id="894">
         <source>The song has no lyrics.</source>
         <translation>The song has no lyrics.</translation>
+    </message>
+    <message id="895">
+        <source>The range already has %d syllables. Replace them with the new ones (Yes), add the new ones to them (No), or cancel?</source>
+        <translation>The range already has %d syllables. Replace them with the new ones (Yes), add the new ones to them (No), or cancel?</translation>
     </message>
     <message id="900">
         <source>File</source>

@@ -855,13 +855,33 @@
         <source>System Exclusive editor</source>
         <translation>Edytor System Exclusive</translation>
     </message>
+    <message id="721">
+        <source>&quot;%s&quot; is not a hexadecimal digit: type 0-9, A-F and blanks.</source>
+        <translation>„%s” nie jest cyfrą szesnastkową: wpisz 0-9, A-F i spacje.</translation>
+    </message>
+    <message id="722">
+        <source>Not hexadecimal, left out of the message: %s</source>
+        <translation>Znaki nieszesnastkowe pominięte w komunikacie: %s</translation>
+    </message>
     <message id="723">
         <source>unknown</source>
         <translation>nieznana</translation>
     </message>
+    <message id="724">
+        <source>Incomplete Roland message: it needs device ID, model ID, command, three address bytes, data and the checksum.</source>
+        <translation>Niepełny komunikat Rolanda: potrzebne są ID urządzenia, ID modelu, komenda, trzy bajty adresu, dane i suma kontrolna.</translation>
+    </message>
     <message id="725">
         <source>DrumSet</source>
         <translation>Zestaw perkusyjny</translation>
+    </message>
+    <message id="726">
+        <source>The SysEx definition file does not describe this Roland message.</source>
+        <translation>Plik definicji SysEx nie opisuje tego komunikatu Rolanda.</translation>
+    </message>
+    <message id="727">
+        <source>Apply the message as it is?</source>
+        <translation>Zastosować komunikat w tej postaci?</translation>
     </message>
     <message id="730">
         <source>Meta Events editor</source>
@@ -1054,6 +1074,10 @@
     <message id="894">
         <source>The song has no lyrics.</source>
         <translation>Utwór nie ma tekstu.</translation>
+    </message>
+    <message id="895">
+        <source>The range already has %d syllables. Replace them with the new ones (Yes), add the new ones to them (No), or cancel?</source>
+        <translation>W zakresie są już sylaby (%d). Zastąpić je nowymi (Tak), dodać nowe do nich (Nie) czy anulować?</translation>
     </message>
     <message id="900">
         <source>File</source>

@@ -158,6 +158,15 @@ TEST(EventListText, SysExNamesAndPartLabels) {
   t.SysExDef = nullptr;
   EXPECT_EQ(t.Name(0), "System Exclusive of Roland");
   EXPECT_EQ(t.Data(0), "41 10 42 12 40 00 7F 00 41 F7 ");
+  // A file not marked as a definition file ([MAIN] TEST=1) names nothing,
+  // as the SysEx editor reads nothing from it.
+  for (const char* marker : {"[MAIN]\nTEST=0\n", "[MAIN]\n", ""}) {
+    TIniFile unmarked;
+    unmarked.LoadFromString(marker + std::string(kSysDef).substr(std::string("[MAIN]\nTEST=1\n").size()));
+    t.SysExDef = &unmarked;
+    EXPECT_EQ(t.Name(0), "System Exclusive of Roland") << marker;
+    EXPECT_EQ(t.Name(1), "System Exclusive of Roland") << marker;
+  }
 }
 
 TEST(EventListText, ProgramGroupLabels) {

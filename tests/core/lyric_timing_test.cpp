@@ -127,3 +127,41 @@ TEST(LrcLines, TimesAndTagsComeOffTheLines) {
 }
 
 }  // namespace
+
+namespace {
+// Every range tool takes the same events of "002-01 thru 003-01": those from
+// its first tick up to, not including, its last.  A note or lyric on the
+// "thru" beat belongs to the next range.
+TEST(RangeRule, EveryToolTakesFromUpToNotIncludingTheEnd) {
+  const int64_t from = 1920, to = 3840;  // 002-01 and 003-01 at 480 ticks in 4/4
+  struct Case {
+    int64_t tick;
+    bool taken;
+  } cases[] = {{from - 1, false}, {from, true}, {to - 1, true}, {to, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tick);
+    auto song = [&c](TestEngine& e, bool withLyric) {
+      SongBuilder b;
+      b.note(c.tick, 60, 90, 10).note(5000, 62, 90, 10);
+      if (withLyric) b.lyric(c.tick, "la");
+      b.build(e);
+    };
+    TestEngine read;
+    song(read, true);
+    EXPECT_EQ(!lyrics::NoteOnsets(read, 0, from, to).empty(), c.taken) << "syllables on notes";
+    EXPECT_EQ(!lyrics::LyricsInRange(read, from, to).empty(), c.taken) << "karaoke copy and shift";
+    TestEngine placed;
+    song(placed, false);
+    EXPECT_EQ(lyrics::PlaceSyllablesOnNotes(placed, {"la"}, 0, from, to).Placed, c.taken ? 1 : 0) << "On notes";
+    TestEngine deleted;
+    song(deleted, true);
+    EXPECT_EQ(deleted.DeleteMetaRange(from, to, 5), c.taken ? 1 : 0) << "karaoke delete";
+    TestEngine moved;
+    song(moved, false);
+    moved.TransposeRange(from, to, 127, 0, 12, 0);  // the multi-editor's and solfex range's transposition
+    bool transposed = false;
+    for (const TEventTab& e : moved.SongEvents) transposed |= cell::IsNoteOn(e) && e[2] == 72;
+    EXPECT_EQ(transposed, c.taken) << "multi-editor";
+  }
+}
+}  // namespace

@@ -105,6 +105,9 @@ TEST(SaveSmf, SavedSongReopensUnmodifiedUntilAnEdit) {
   ASSERT_TRUE(e.SaveSmf(out));
   EXPECT_EQ(e.Report.back(), "the midi file was saved successfully");
   EXPECT_FALSE(e.IsModified());
+  // The song now is the saved file: one track of format 0.
+  EXPECT_EQ(e.SmfFormat, 0);
+  EXPECT_EQ(e.TrackCount, 1);
   const TEventList saved = e.SongEvents;
 
   TestEngine again;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -136,20 +137,23 @@ class EditSysexTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<TEventTab>("working");  // the working copy after typing
     QTest::addColumn<TEventTab>("saved");    // the event after OK
+    QTest::addColumn<bool>("asked");         // OK asked first (a Roland message the definitions cannot read)
     const std::vector<int32_t> reset{0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7};
     std::vector<int32_t> zero = reset;
     zero[8] = 0;
-    QTest::newRow("GS reset") << "41 10 42 12 40 00 7F 00 41" << SysEx(0, reset) << SysEx(0, reset);
-    QTest::newRow("checksum typed wrong") << "41 10 42 12 40 00 7F 00 00" << SysEx(0, zero) << SysEx(0, reset);
+    QTest::newRow("GS reset") << "41 10 42 12 40 00 7F 00 41" << SysEx(0, reset) << SysEx(0, reset) << false;
+    QTest::newRow("checksum typed wrong") << "41 10 42 12 40 00 7F 00 00" << SysEx(0, zero) << SysEx(0, reset)
+                                          << false;
     QTest::newRow("lone digits") << "7e 7f 9 1" << SysEx(0, {0x7E, 0x7F, 0x09, 0x01, 0xF7})
-                                 << SysEx(0, {0x7E, 0x7F, 0x09, 0x01, 0xF7});
+                                 << SysEx(0, {0x7E, 0x7F, 0x09, 0x01, 0xF7}) << false;
     QTest::newRow("letters past F are not taken") << "41 1g0 x" << SysEx(0, {0x41, 0x10, 0xF7})
-                                                  << SysEx(0, {0x41, 0x10, 0xF7});
+                                                  << SysEx(0, {0x41, 0x10, 0xF7}) << true;
   }
   void typedBytesAfterInserting() {
     QFETCH(QString, typed);
     QFETCH(TEventTab, working);
     QFETCH(TEventTab, saved);
+    QFETCH(bool, asked);
     auto w = Window(SongBuilder().program(480, 1));
     WhenDialog<TWstawDlg>([](TWstawDlg* d) {
       d->EventItems->button(TWstawDlg::kSysExItem)->click();
@@ -162,14 +166,87 @@ class EditSysexTest : public QObject {
       QTest::keyClick(d->WarEdit, Qt::Key_Backspace);
       Type(d->WarEdit, typed);
       seen = d->WorkingCopy();
+      d->MessageBox = [&questions](const QString&, const QString&, QMessageBox::StandardButtons) {
+        ++questions;
+        return QMessageBox::Yes;
+      };
       d->OkBtn->click();
     });
+    int questions = 0;
     w->EventPage->SelectEvent(0);
     QTest::keyClick(w->EventPage->EkranGrid, Qt::Key_Insert);
     working[0] = saved[0] = 480;  // the new event took the row's tick
+    QCOMPARE(questions, asked ? 1 : 0);
     QCOMPARE(seen, working);
     QCOMPARE(w->SongEngine.SongEvents[0], saved);
     QCOMPARE(w->SongEngine.SongEvents[1][1], 0xC0);
+  }
+
+  // What is wrong with a typed message shows under the hex text as it is
+  // typed; a Roland message the definitions cannot read is applied only after
+  // a Yes, and a No keeps the editor open with the event as it was.
+  void hexPageSaysWhatIsWrong() {
+    const QString notHex = QStringLiteral("\"%1\" is not a hexadecimal digit: type 0-9, A-F and blanks.");
+    const QString incomplete = QStringLiteral(
+        "Incomplete Roland message: it needs device ID, model ID, command, three address bytes, data and the checksum.");
+    const QString undefined = QStringLiteral("The SysEx definition file does not describe this Roland message.");
+    struct Case {
+      const char* name;
+      QString typed;  // typed key by key, or pasted when it starts with "paste:"
+      QString info;   // what HexInfoLbl says
+      bool asked;
+      std::vector<int32_t> applied;
+    } cases[] = {
+        {"no model ID, no checksum", "41 10 12 40 00 7F 00", incomplete, true,
+         {0x41, 0x10, 0x12, 0x40, 0x00, 0x7F, 0x00, 0xF7}},
+        {"an address the definitions lack", "41 10 42 12 40 77 77 01 00", undefined, true,
+         {0x41, 0x10, 0x42, 0x12, 0x40, 0x77, 0x77, 0x01, 0x51, 0xF7}},
+        {"a complete GS message", "41 10 42 12 40 00 7F 00 41", "", false,
+         {0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7}},
+        {"a typed letter past F is refused aloud", "7E 7F 09 01G", notHex.arg("G"), false, {0x7E, 0x7F, 0x09, 0x01, 0xF7}},
+        {"pasted stray characters stay in the field", "paste:7E,7F;09 01",
+         QStringLiteral("Not hexadecimal, left out of the message: \",\", \";\""), true, {0x7E, 0x7F, 0x09, 0x01, 0xF7}},
+    };
+    for (const Case& c : cases) {
+      const TEventTab before = SysEx(0, {0x7E, 0x7F, 0x09, 0x02, 0xF7});
+      auto w = Window(SongBuilder().sysex(0, {0x7E, 0x7F, 0x09, 0x02, 0xF7}));
+      QStringList questions;
+      bool closed = false;
+      EditRow(*w, 0, [&](TEditSysexDlg* d) {
+        QVERIFY2(d->HexInfoLbl->isHidden(), c.name);
+        d->WarEdit->selectAll();
+        QTest::keyClick(d->WarEdit, Qt::Key_Backspace);
+        if (c.typed.startsWith("paste:")) {
+          QApplication::clipboard()->setText(c.typed.mid(6));
+          QTest::keyClick(d->WarEdit, Qt::Key_V, Qt::ControlModifier);
+        } else {
+          Type(d->WarEdit, c.typed);
+        }
+        QCOMPARE(d->HexInfoLbl->isVisible(), !c.info.isEmpty());
+        QCOMPARE(d->HexInfoLbl->text(), c.info);
+        QMessageBox::StandardButton answer = QMessageBox::No;
+        d->MessageBox = [&](const QString& text, const QString& caption, QMessageBox::StandardButtons buttons) {
+          questions << text;
+          [&] {
+            QCOMPARE(caption, QStringLiteral("Confirm"));
+            QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+          }();
+          return answer;
+        };
+        d->OkBtn->click();
+        if (c.asked) {
+          QVERIFY2(d->isVisible(), c.name);
+          QVERIFY2(w->SongEngine.SongEvents[0] == before, c.name);
+          answer = QMessageBox::Yes;
+          d->OkBtn->click();
+        }
+        closed = !d->isVisible();
+      });
+      QVERIFY2(closed, c.name);
+      QCOMPARE(questions.size(), c.asked ? 2 : 0);
+      if (c.asked) QCOMPARE(questions.first(), c.info + QStringLiteral("\n\nApply the message as it is?"));
+      QVERIFY2(w->SongEngine.SongEvents[0] == SysEx(0, c.applied), c.name);
+    }
   }
 
   // 40 11 15 is looked up as 0A1N15; the channel rewrites the part nibble and the checksum.

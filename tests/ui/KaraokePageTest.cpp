@@ -353,6 +353,53 @@ class KaraokePageTest : public QObject {
     QCOMPARE(boxes_, QStringList{w->Msg(msg::NoNotesInRange)});
   }
 
+  // The working range is [from, thru): a note on the "thru" beat gets no
+  // syllable, as the multi-editor and solfex range leave it out too.
+  void onNotesLeavesTheThruBeatOut() {
+    auto w = Open(Song());  // notes at every bar; the range 002-01 thru 003-01
+    TKaraokePage& k = *w->KaraokePage;
+    k.InsertMemo->setPlainText(QStringLiteral("la li"));
+    k.NaNutyBtn->click();
+    QCOMPARE(LyricsOf(w->SongEngine), QStringList{"la @1920"});
+    QCOMPARE(boxes_, QStringList{"1 syllables have no note left in the range, from \"li\" on; they were not inserted."});
+  }
+
+  // On notes over lyrics already in the range asks first: Yes replaces
+  // them, No adds the new ones, Cancel changes nothing.
+  void onNotesOverLyricsAsks() {
+    SongBuilder song = Song();
+    song.note(2400, 62, 90, 100).note(2880, 64, 90, 100).lyric(2400, "old ").lyric(4000, "next");
+    struct Case {
+      QMessageBox::StandardButton answer;
+      QStringList lyrics;
+    } cases[] = {
+        {QMessageBox::Yes, {"la @1920", "li @2400", "lo|@2880", "next@4000"}},
+        {QMessageBox::No, {"la @1920", "li @2400", "old @2400", "lo|@2880", "next@4000"}},
+        {QMessageBox::Cancel, {"old @2400", "next@4000"}},
+    };
+    for (const Case& c : cases) {
+      auto w = Open(song);
+      TKaraokePage& k = *w->KaraokePage;
+      const TEventList before = w->SongEngine.SongEvents;
+      const QString undoBefore = w->HistoryUndoMnu->text();
+      k.InsertMemo->setPlainText(QStringLiteral("la li lo"));
+      boxes_.clear();
+      answer_ = c.answer;
+      k.NaNutyBtn->click();
+      QCOMPARE(boxes_, QStringList{QStringLiteral("The range already has 1 syllables. Replace them with the new ones (Yes), "
+                                                  "add the new ones to them (No), or cancel?")});
+      QCOMPARE(LyricsOf(w->SongEngine), c.lyrics);
+      if (c.answer == QMessageBox::Cancel) {
+        QCOMPARE(w->HistoryUndoMnu->text(), undoBefore);
+        continue;
+      }
+      // One step takes it all back, the replaced lyrics included.
+      QCOMPARE(w->HistoryUndoMnu->text(), QStringLiteral("Undo On notes"));
+      w->HistoryUndoMnu->trigger();
+      QVERIFY(w->SongEngine.SongEvents == before);
+    }
+  }
+
   void lyricsAsLrcOutAndIn() {
     SongBuilder song = Song();
     song.lyric(1920, "Twin").lyric(2400, "kle\r").lyric(2880, "star");

@@ -138,6 +138,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(w->StatusPanels[1]->text(), tracks);
     QCOMPARE(w->StatusPanels[2]->text(), QStringLiteral("PPQN: 480"));
     QCOMPARE(w->Pages->isTabVisible(w->Pages->indexOf(w->KarTab)), karaokeTab);
+    // Saved, the song is the file written: one track of format 0.
+    const QString target = dir_.filePath(style ? "saved.sty" : "saved.mid");
+    w->AskSaveTarget = [&] { return target; };
+    QVERIFY(w->Save());
+    QCOMPARE(w->StatusPanels[0]->text(), style ? QStringLiteral("File type: SFF") : QStringLiteral("File type: SMF0"));
+    QCOMPARE(w->StatusPanels[1]->text(), QStringLiteral("Tracks count: 1"));
   }
 
   void droppingTwoFilesOpensNothing() {

@@ -37,6 +37,7 @@ QWidget* TEditDlgBase::MakeButtons(const QString& okCaption, bool padCaptions) {
   for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
   OkBtn->setDefault(true);
   connect(OkBtn, &QPushButton::clicked, this, [this] {
+    if (!MayApply()) return;
     Apply();
     accept();
   });

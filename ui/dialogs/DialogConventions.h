@@ -47,6 +47,8 @@ class TEditDlgBase : public QDialog {
 
  protected:
   virtual void Apply() {}
+  // Asked before Apply when OK is clicked: false keeps the dialog open.
+  virtual bool MayApply() { return true; }
   // Builds the two buttons (OK caption given) into a row; call once the
   // other buttons exist so that none of them catches Enter.
   QWidget* MakeButtons(const QString& okCaption, bool padCaptions = true);

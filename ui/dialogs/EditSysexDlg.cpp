@@ -1,5 +1,6 @@
 #include "EditSysexDlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -97,6 +98,9 @@ TEditSysexDlg::TEditSysexDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase
     LoadControls(active_);
   });
   for (QSlider* s : findChildren<QSlider*>()) connect(s, &QSlider::valueChanged, this, [this] { ShowLabels(); });
+  MessageBox = [this](const QString& text, const QString& caption, QMessageBox::StandardButtons buttons) {
+    return QMessageBox::question(this, caption, text, buttons);
+  };
 }
 
 void TEditSysexDlg::SetDefinitions(const TIniFile* def) {
@@ -116,6 +120,12 @@ QWidget* TEditSysexDlg::BuildHexTab() {
   WarEdit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   WarEdit->installEventFilter(this);
   lay->addWidget(WarEdit);
+  HexInfoLbl = new QLabel(HexTab);
+  HexInfoLbl->setObjectName("HexInfoLbl");
+  HexInfoLbl->setWordWrap(true);
+  HexInfoLbl->setStyleSheet(QStringLiteral("color: #b00000"));
+  HexInfoLbl->setVisible(false);
+  lay->addWidget(HexInfoLbl);
   FiltrEdt = new QLineEdit(HexTab);
   FiltrEdt->setObjectName("FiltrEdt");
   FiltrEdt->setClearButtonEnabled(true);
@@ -140,6 +150,7 @@ QWidget* TEditSysexDlg::BuildHexTab() {
     if (row < 0 || static_cast<size_t>(row) >= shown_.size()) return;
     const QString hex = QString::fromStdString(ready_[static_cast<size_t>(shown_[static_cast<size_t>(row)])].Hex);
     WarEdit->setText(hex);
+    refused_.clear();
     HexEdited(hex);
   });
   return HexTab;
@@ -382,6 +393,8 @@ void TEditSysexDlg::Load() {
   Pages->setCurrentIndex(static_cast<int>(active_));
   loading_ = false;
   LoadControls(active_);
+  refused_.clear();
+  ShowHexProblems();
   if (active_ == Page::Hex) WarEdit->setFocus();
 }
 
@@ -502,7 +515,14 @@ bool TEditSysexDlg::eventFilter(QObject* watched, QEvent* event) {
     if (t.size() == 1 && t.at(0).isPrint() && !(key->modifiers() & Qt::ControlModifier)) {
       const QChar c = t.at(0);
       const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-      if (!hex && c != ' ') return true;
+      if (!hex && c != ' ') {
+        // Not taken, but not lost without a word either.
+        refused_ = c;
+        ShowHexProblems();
+        QApplication::beep();
+        return true;
+      }
+      refused_.clear();
     }
   }
   return TEditDlgBase::eventFilter(watched, event);
@@ -511,6 +531,50 @@ bool TEditSysexDlg::eventFilter(QObject* watched, QEvent* event) {
 void TEditSysexDlg::HexEdited(const QString& text) {
   sysex::SetHex(work_, text.toStdString());
   DecodeWorkingCopy();
+  ShowHexProblems();
+}
+
+QStringList TEditSysexDlg::HexProblems() const {
+  QStringList out;
+  // Pasted text keeps what is no hex digit in the field; the message skips it.
+  QStringList stray;
+  if (active_ == Page::Hex)
+    for (QChar c : WarEdit->text()) {
+      const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+      const QString shown = QStringLiteral("\"%1\"").arg(c);
+      if (!hex && c != ' ' && !stray.contains(shown)) stray << shown;
+    }
+  if (!stray.isEmpty())
+    out << env_.Text(msg::HexCharactersLeftOut).replace(QStringLiteral("%s"), stray.join(QStringLiteral(", ")));
+  switch (sysex::ReadRoland(work_, def_)) {
+    case sysex::RolandReading::Incomplete: out << env_.Text(msg::RolandIncomplete); break;
+    case sysex::RolandReading::Undefined: out << env_.Text(msg::RolandUndefined); break;
+    default: break;
+  }
+  return out;
+}
+
+void TEditSysexDlg::ShowHexProblems() {
+  QStringList lines;
+  if (!refused_.isEmpty()) lines << env_.Text(msg::NotHexDigit).replace(QStringLiteral("%s"), refused_);
+  lines << HexProblems();
+  HexInfoLbl->setText(lines.join('\n'));
+  HexInfoLbl->setVisible(!lines.isEmpty());
+}
+
+bool TEditSysexDlg::MayApply() {
+  const TMidi& s = song();
+  if (!s.ValidIndex(EventIndex)) return true;
+  StoreActivePage();
+  TEventTab out = work_;
+  TMidi::FixRolandChecksum(out);
+  // An unchanged message is no one's doing here: nothing to ask.
+  if (out == s.SongEvents[static_cast<size_t>(EventIndex)]) return true;
+  const QStringList problems = HexProblems();
+  if (problems.isEmpty()) return true;
+  ShowHexProblems();
+  return MessageBox(problems.join('\n') + QStringLiteral("\n\n") + env_.Text(msg::ApplySysExAnyway),
+                    env_.Text(msg::Confirm), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void TEditSysexDlg::FillReadyList() {

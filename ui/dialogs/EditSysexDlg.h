@@ -6,7 +6,10 @@
 // checksum and replaces the event through the song session.
 #pragma once
 
+#include <QMessageBox>
+#include <QStringList>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "DialogConventions.h"
@@ -37,6 +40,7 @@ class TEditSysexDlg : public TEditDlgBase {
   // Page 0: the hex text and the ready-made messages.
   QWidget* HexTab = nullptr;
   QLineEdit* WarEdit = nullptr;
+  QLabel* HexInfoLbl = nullptr;  // what is wrong with the typed message, empty when nothing
   QListWidget* SysExList = nullptr;
   QLineEdit* FiltrEdt = nullptr;
   // Page 1: scale/octave tuning.
@@ -84,11 +88,16 @@ class TEditSysexDlg : public TEditDlgBase {
   QLineEdit* DSNoEdit = nullptr;
 
   void Load() override;
+  // Questions (Yes/No); by default a message box.
+  std::function<QMessageBox::StandardButton(const QString& text, const QString& caption,
+                                            QMessageBox::StandardButtons buttons)>
+      MessageBox;
   // The message being edited, as the pages have it now.
   const TEventTab& WorkingCopy() const { return work_; }
 
  protected:
   void Apply() override;
+  bool MayApply() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -113,6 +122,9 @@ class TEditSysexDlg : public TEditDlgBase {
   // Writes the active page's controls into the working copy when the user changed them.
   void StoreActivePage();
   void HexEdited(const QString& text);
+  // What is wrong with the hex text and the message it gives, one line each.
+  QStringList HexProblems() const;
+  void ShowHexProblems();
   void FillReadyList();
   void ShowLabels();
 
@@ -124,4 +136,5 @@ class TEditSysexDlg : public TEditDlgBase {
   sysex::Page active_ = sysex::Page::Hex;
   bool loading_ = false;
   bool pageEdited_ = false;
+  QString refused_;  // the last typed character that is no hex digit
 };

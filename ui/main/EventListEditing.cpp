@@ -56,7 +56,7 @@ TEventListEditing::TEventListEditing(T_MainWindow& window) : QObject(&window), w
   EditSysexDlg = new TEditSysexDlg(env, &w_);
   // A file without [MAIN] TEST=1 offers nothing: only the pages that need no definitions.
   auto usableDef = [this]() -> const TIniFile* {
-    return w_.SysExDef && w_.SysExDef->ReadBool("MAIN", "TEST", false) ? w_.SysExDef.get() : nullptr;
+    return sysex::UsableDefinitions(w_.SysExDef.get());
   };
   EditSysexDlg->SetDefinitions(usableDef());
   EditSysEx = [this, usableDef](int index) {

@@ -389,10 +389,21 @@ bool TKaraokePage::PlaceOnNotes() {
   if (syllables.empty()) return false;
   const int64_t from = FromTick(), to = ToTick();
   const int channel = ShownChannel();
+  // Lyrics already in the range: the new syllables replace them or join
+  // them, as the user says; never mixed in without a word.
+  bool replace = false;
+  const size_t present = lyrics::LyricsInRange(song, from, to).size();
+  if (present > 0 && !lyrics::NoteOnsets(song, channel, from, to).empty()) {
+    const auto answer = window_.Box(
+        window_.Msg(msg::OnNotesOverLyrics).replace(QStringLiteral("%d"), QString::number(present)),
+        window_.Msg(msg::Confirm), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer != QMessageBox::Yes && answer != QMessageBox::No) return false;
+    replace = answer == QMessageBox::Yes;
+  }
   lyrics::TNotePlacement r;
   const TNamedChanges named(window_.Session, window_.Msg(msg::OnNotes).toStdString());
   Change([&](TGSmid& s) {
-    r = lyrics::PlaceSyllablesOnNotes(s, syllables, channel, from, to);
+    r = lyrics::PlaceSyllablesOnNotes(s, syllables, channel, from, to, true, replace);
     return r.Result == lyrics::InsertResult::Done;
   });
   switch (r.Result) {
