@@ -155,6 +155,7 @@ class EditSysexTest : public QObject {
     QFETCH(TEventTab, saved);
     QFETCH(bool, asked);
     auto w = Window(SongBuilder().program(480, 1));
+    int questions = 0;
     WhenDialog<TWstawDlg>([](TWstawDlg* d) {
       d->EventItems->button(TWstawDlg::kSysExItem)->click();
       d->OkBtn->click();
@@ -172,7 +173,6 @@ class EditSysexTest : public QObject {
       };
       d->OkBtn->click();
     });
-    int questions = 0;
     w->EventPage->SelectEvent(0);
     QTest::keyClick(w->EventPage->EkranGrid, Qt::Key_Insert);
     working[0] = saved[0] = 480;  // the new event took the row's tick
@@ -245,7 +245,10 @@ class EditSysexTest : public QObject {
       QVERIFY2(closed, c.name);
       QCOMPARE(questions.size(), c.asked ? 2 : 0);
       if (c.asked) QCOMPARE(questions.first(), c.info + QStringLiteral("\n\nApply the message as it is?"));
-      QVERIFY2(w->SongEngine.SongEvents[0] == SysEx(0, c.applied), c.name);
+      // Applied anyway, it gets a Roland checksum in place of its last byte, as every message of 41 does.
+      TEventTab applied = SysEx(0, c.applied);
+      TMidi::FixRolandChecksum(applied);
+      QVERIFY2(w->SongEngine.SongEvents[0] == applied, c.name);
     }
   }
 

@@ -211,9 +211,9 @@ class SetRevoiceDlgTest : public QObject {
   void namedDrumSlotsKeepTheirKits() {
     auto w = Window();
     InWindow(*w, [&](TSetRevoiceDlg& d) {
-      for (const QString kit : {QStringLiteral("Brush Kit"), QStringLiteral("Dance Kit")}) {
-        const int slot = d.DrumFamilyCmb->findText(kit, Qt::MatchEndsWith);
-        QVERIFY2(slot >= 0, qPrintable(kit));
+      for (const char* kit : {"Brush Kit", "Dance Kit"}) {
+        const int slot = d.DrumFamilyCmb->findText(QString::fromLatin1(kit), Qt::MatchEndsWith);
+        QVERIFY2(slot >= 0, kit);
         d.DrumFamilyCmb->setCurrentIndex(slot);
         QCOMPARE(d.DrumEdit->toolTip(), QStringLiteral("0-0-%1").arg(slot));
       }
