@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include "FluidSynthOut.h"
 #include "PlayerHiden.h"
@@ -234,9 +235,18 @@ TEST(GsSynthRender, TheBuiltInSynthFollowsGsMessages) {
        },
        [](SongBuilder& s) { s.note(240, 38, 110, 120, kDrums); }, Nothing, Peak, 0, 2},
   };
+  // Many cases share their reference song: each song is rendered once.
+  std::map<std::vector<uint8_t>, Pcm> rendered;
+  auto render = [&rendered](const SongBuilder& song) -> const Pcm& {
+    const std::vector<uint8_t> key = song.smf0();
+    auto it = rendered.find(key);
+    if (it == rendered.end()) it = rendered.emplace(key, Render(song)).first;
+    return it->second;
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Pcm a = Render(Song(c.setupA, c.notes)), b = Render(Song(c.setupB, c.notes));
+    const Pcm& a = render(Song(c.setupA, c.notes));
+    const Pcm& b = render(Song(c.setupB, c.notes));
     ASSERT_GT(b.Energy(), 0) << "the reference song is silent";
     const double m = c.measure(a, b);
     EXPECT_GE(m, c.low);
