@@ -1,7 +1,8 @@
 // The demo song through the built-in synth offline, event by event as
 // `solfex render` renders it, with the GS messages it sets followed.
 //
-// Goal: at least 40 times real time (counter "x_real_time").
+// Goal: at least 40 times real time (counter "x_real_time": seconds of song
+// per second of CPU).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -53,7 +54,9 @@ void BM_RenderDemoSong(benchmark::State& state) {
   state.counters["x_real_time"] =
       benchmark::Counter(songSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RenderDemoSong)->Unit(benchmark::kMillisecond)->UseRealTime();
+// CPU time: the machines this runs on are often shared, and the rate is the
+// synth's work, not the wait for a core.
+BENCHMARK(BM_RenderDemoSong)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();
