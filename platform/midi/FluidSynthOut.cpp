@@ -1,5 +1,7 @@
 #include "FluidSynthOut.h"
 
+#include "FluidGsFollower.h"
+
 #include <fluidsynth.h>
 
 #include <filesystem>
@@ -37,6 +39,8 @@ struct FluidSynthOut::Impl {
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
   fluid_audio_driver_t* driver = nullptr;
+  // What FluidSynth does not do itself of the GS messages.
+  std::unique_ptr<FluidGsFollower> gs;
   ~Impl() {
     // The driver calls into the synth: it goes first.
     if (driver) delete_fluid_audio_driver(driver);
@@ -113,6 +117,7 @@ std::unique_ptr<FluidSynthOut> FluidSynthOut::Create(const FluidSynthOptions& op
     const std::string gs = FindGsAdditions();
     if (!gs.empty()) fluid_synth_sfload(im.synth, gs.c_str(), 1);
   }
+  im.gs = std::make_unique<FluidGsFollower>(im.synth);
   if (options.live) {
     im.driver = new_fluid_audio_driver(im.settings, im.synth);
     if (!im.driver) {
@@ -141,12 +146,24 @@ void FluidSynthOut::DoShort(const uint8_t* b, size_t count) {
   const int d1 = count > 1 ? b[1] : 0;
   const int d2 = count > 2 ? b[2] : 0;
   using cell::Kind;
+  FluidGsFollower& gs = *impl_->gs;
   switch (cell::KindOf(b[0])) {
     case Kind::NoteOff: fluid_synth_noteoff(s, ch, d1); break;
-    case Kind::NoteOn: d2 ? fluid_synth_noteon(s, ch, d1, d2) : fluid_synth_noteoff(s, ch, d1); break;
+    case Kind::NoteOn:
+      if (!d2)
+        fluid_synth_noteoff(s, ch, d1);
+      else if (!gs.NoteOn(ch, d1, d2))
+        fluid_synth_noteon(s, ch, d1, d2);
+      break;
     case Kind::PolyAftertouch: fluid_synth_key_pressure(s, ch, d1, d2); break;
-    case Kind::Controller: fluid_synth_cc(s, ch, d1, d2); break;
-    case Kind::Program: fluid_synth_program_change(s, ch, d1); break;
+    case Kind::Controller:
+      fluid_synth_cc(s, ch, d1, d2);
+      gs.Controller(ch, d1, d2);
+      break;
+    case Kind::Program:
+      fluid_synth_program_change(s, ch, d1);
+      gs.Program(ch);
+      break;
     case Kind::ChannelAftertouch: fluid_synth_channel_pressure(s, ch, d1); break;
     case Kind::PitchBend: fluid_synth_pitch_bend(s, ch, d1 | (d2 << 7)); break;
     default: break;
@@ -160,4 +177,5 @@ void FluidSynthOut::DoLong(const uint8_t* b, size_t count) {
   if (b[count - 1] == 0xF7) --n;
   fluid_synth_sysex(impl_->synth, reinterpret_cast<const char*>(b + 1), static_cast<int>(n), nullptr, nullptr,
                     nullptr, 0);
+  impl_->gs->SysEx(b, count);
 }
