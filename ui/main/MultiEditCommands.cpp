@@ -1,6 +1,7 @@
 // The multi-editor (ui/multieditor/) as the main window makes it: the
 // dialogs it opens, the player it follows and the windows that open it.
 #include <QAction>
+#include <QComboBox>
 
 #include "EditNoteDlg.h"
 #include "EditPBDlg.h"
