@@ -1,16 +1,19 @@
-// Shared by the editing subcommands (channel, range): argument parsing in the
-// forms the windows use and the open-edit-save round of one song.
+// Shared by the editing subcommands (channel, range, octave...): argument
+// parsing in the forms the windows use and the open-edit-save round of one
+// song, so that each command is its own change and little else.
 #pragma once
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <string>
 
 #include "BarBeatText.h"
 #include "Command.h"
 #include "GS.h"
+#include "SongSession.h"
 
 namespace songedit {
 
@@ -49,21 +52,56 @@ inline bool ParseChannel(const std::string& text, int& channel) {
   return true;
 }
 
-// Opens the song for an edit; prints why when it cannot.
-inline bool Open(TGSmid& engine, const CliContext& ctx, const std::string& path) {
-  return cli::OpenSong(engine, ctx, path);
-}
-
 // Prints the report lines from `first` on.
 inline void PrintReport(const TGSmid& engine, size_t first) {
   for (size_t i = first; i < engine.Report.size(); ++i) std::cout << engine.Report[i] << '\n';
 }
 
-// Saves the edited song and prints the outcome; the exit status.
-inline int Save(TGSmid& engine, const std::string& out) {
+// What a command's change asks of the round: save the song and then exit
+// with `Status`, or stop with `Status` and write nothing.
+struct TOutcome {
+  bool Save = true;
+  int Status = 0;
+};
+inline TOutcome SaveSong(int status = 0) { return {true, status}; }
+inline TOutcome Stop(int status) { return {false, status}; }
+
+// The opened song as a command's change sees it.
+class TEdit {
+ public:
+  explicit TEdit(TSongSession& session) : Session(session), Song(session.Song()) {}
+  TSongSession& Session;
+  TGSmid& Song;
+
+  // Runs the change through the song session, then prints the report lines
+  // it added; what `change` returns.
+  bool Change(const std::function<bool(TGSmid&)>& change) {
+    first_ = Song.Report.size();
+    const bool changed = Session.RunCommand(change);
+    PrintReport(Song, first_);
+    return changed;
+  }
+  // How many report lines the change added.
+  size_t Reported() const { return Song.Report.size() - first_; }
+
+ private:
+  size_t first_ = 0;
+};
+
+// One edit round: opens the song at `path` as the program does (printing why
+// when it cannot), lets `fn` check and change it, and saves it atomically to
+// `out` when `fn` asks, printing the outcome; the exit status.
+inline int Edit(const CliContext& ctx, const std::string& path, const std::string& out,
+                const std::function<TOutcome(TEdit&)>& fn) {
+  TSongSession session;
+  TGSmid& engine = session.Song();
+  if (!cli::OpenSong(engine, ctx, path)) return 1;
+  TEdit edit(session);
+  const TOutcome outcome = fn(edit);
+  if (!outcome.Save) return outcome.Status;
   const bool saved = engine.SaveSmf(out);
   std::cout << engine.Report.back() << '\n';
-  return saved ? 0 : 1;
+  return saved ? outcome.Status : 1;
 }
 
 }  // namespace songedit

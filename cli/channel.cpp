@@ -69,23 +69,18 @@ int Channel(const std::vector<std::string>& argsIn, CliContext& ctx) {
     return cli::UsageError(kName, "unknown operation '" + op + "'");
   }
 
-  TSongSession session;
-  TGSmid& engine = session.Song();
-  if (!songedit::Open(engine, ctx, song)) return 1;
-  const size_t first = engine.Report.size();
-  int32_t result = 0;
-  session.RunCommand([&](TGSmid& s) {
-    if (op == "copy") s.CopyChannel(a, b);
-    else if (op == "move") s.MoveChannel(a, b);
-    else if (op == "merge") s.MergeChannels(a, b, options);
-    else if (op == "swap") s.ExchangeChannels(a, b);
-    else if (op == "delete") s.DeleteChannel(a);
-    else result = s.TransposeChannel(a, static_cast<int>(hi), static_cast<int>(lo), static_cast<int8_t>(semitones));
-    return true;
-  });
-  if (op == "transpose") {
-    songedit::PrintReport(engine, first);
-    if (result == -1) return 1;
+  return songedit::Edit(ctx, song, out, [&](songedit::TEdit& edit) {
+    int32_t result = 0xEEEE;
+    edit.Change([&](TGSmid& s) {
+      if (op == "copy") s.CopyChannel(a, b);
+      else if (op == "move") s.MoveChannel(a, b);
+      else if (op == "merge") s.MergeChannels(a, b, options);
+      else if (op == "swap") s.ExchangeChannels(a, b);
+      else if (op == "delete") s.DeleteChannel(a);
+      else result = s.TransposeChannel(a, static_cast<int>(hi), static_cast<int>(lo), static_cast<int8_t>(semitones));
+      return true;
+    });
+    if (result == -1) return songedit::Stop(1);
     if (result != 0xEEEE) {
       // Nothing moved: tell what there is, so that the keys can be chosen.
       if (result == 127)
@@ -93,12 +88,10 @@ int Channel(const std::vector<std::string>& argsIn, CliContext& ctx) {
       else
         std::cerr << "solfex channel: 0 semitones change nothing; the notes span keys " << (result & 0xFF) << "-"
                   << (result >> 8) << '\n';
-      return 1;
+      return songedit::Stop(1);
     }
-    return songedit::Save(engine, out);
-  }
-  songedit::PrintReport(engine, first);
-  return songedit::Save(engine, out);
+    return songedit::SaveSong();
+  });
 }
 
 CommandRegistration reg{

@@ -174,28 +174,25 @@ int Console(const std::vector<std::string>& argsIn, CliContext& ctx) {
   if (editing && out.empty()) return cli::UsageError(kName, "-o OUT is required with --set or --drum");
   if (!editing && !out.empty()) return cli::UsageError(kName, "-o OUT needs --set or --drum");
 
-  TSongSession session;
-  TGSmid& engine = session.Song();
-  if (!songedit::Open(engine, ctx, args[0])) return 1;
-  TMixerSetup setup;
-  ReadSetup(engine, setup);
-  if (!editing) {
-    PrintTable(setup);
-    return 0;
-  }
-  for (const std::string& s : sets)
-    if (const std::string error = TakeSet(s, setup); !error.empty()) return cli::UsageError(kName, error);
-  for (const std::string& d : drums)
-    if (const std::string error = TakeDrum(d, setup); !error.empty()) return cli::UsageError(kName, error);
-  const size_t first = engine.Report.size();
-  session.RunCommand([&](TGSmid& s) {
-    ApplySetup(s, setup);
-    return true;
+  return songedit::Edit(ctx, args[0], out, [&](songedit::TEdit& edit) {
+    TMixerSetup setup;
+    ReadSetup(edit.Song, setup);
+    if (!editing) {
+      PrintTable(setup);
+      return songedit::Stop(0);
+    }
+    for (const std::string& s : sets)
+      if (const std::string error = TakeSet(s, setup); !error.empty()) return songedit::Stop(cli::UsageError(kName, error));
+    for (const std::string& d : drums)
+      if (const std::string error = TakeDrum(d, setup); !error.empty()) return songedit::Stop(cli::UsageError(kName, error));
+    edit.Change([&](TGSmid& s) {
+      ApplySetup(s, setup);
+      return true;
+    });
+    // Saved either way; the status tells whether the whole setup was applied.
+    const bool complete = edit.Reported() > 0 && edit.Song.Report.back() == edit.Song.MixerAppliedText;
+    return songedit::SaveSong(complete ? 0 : 1);
   });
-  songedit::PrintReport(engine, first);
-  const bool complete = engine.Report.size() > first && engine.Report.back() == engine.MixerAppliedText;
-  const int saved = songedit::Save(engine, out);
-  return saved != 0 ? saved : complete ? 0 : 1;
 }
 
 CommandRegistration reg{

@@ -46,38 +46,35 @@ int Harmony(const std::vector<std::string>& argsIn, CliContext& ctx) {
     return cli::UsageError(kName, "--pause takes ticks, 1 or more");
   if ((havePause || extend) && !legato) return cli::UsageError(kName, "--pause and --extend go with --legato");
 
-  TSongSession session;
-  TGSmid& engine = session.Song();
-  if (!songedit::Open(engine, ctx, args[0])) return 1;
-  if (to >= 0) {
-    engine.CountNotes(-1, 0, 127);
-    if (engine.ChannelStats[static_cast<size_t>(to)].NoteOns > 0) {
-      std::cerr << "solfex harmony: channel " << to + 1 << " has notes; choose a free channel for the chords\n";
-      return 1;
+  return songedit::Edit(ctx, args[0], out, [&](songedit::TEdit& edit) {
+    if (to >= 0) {
+      edit.Song.CountNotes(-1, 0, 127);
+      if (edit.Song.ChannelStats[static_cast<size_t>(to)].NoteOns > 0) {
+        std::cerr << "solfex harmony: channel " << to + 1 << " has notes; choose a free channel for the chords\n";
+        return songedit::Stop(1);
+      }
     }
-  }
-  const size_t first = engine.Report.size();
-  int chords = 0;
-  session.RunCommand([&](TGSmid& s) {
-    if (legato) {
-      // The window's default threshold: a quarter note times two.
-      const int64_t maxPause = pause > 0 ? pause : int64_t{s.Division} * 2;
-      s.MakeLegato(0, 2147483647, 2147483647, 1, 127, 0, extend, maxPause, melody);
-    }
-    if (glue) s.GlueNotes(melody);
-    if (modulators) s.RemoveModulators(melody);
-    if (names) {
-      chords = s.CompileChordNames(to);
-    } else if (sources == 1) {
-      uint16_t mask = automatic ? s.AutoChordChannels() : static_cast<uint16_t>(1u << from);
-      s.CountChords(mask);
-      chords = s.CompileChords(mask, to);
-    }
-    return true;
+    int chords = 0;
+    edit.Change([&](TGSmid& s) {
+      if (legato) {
+        // The window's default threshold: a quarter note times two.
+        const int64_t maxPause = pause > 0 ? pause : int64_t{s.Division} * 2;
+        s.MakeLegato(0, 2147483647, 2147483647, 1, 127, 0, extend, maxPause, melody);
+      }
+      if (glue) s.GlueNotes(melody);
+      if (modulators) s.RemoveModulators(melody);
+      if (names) {
+        chords = s.CompileChordNames(to);
+      } else if (sources == 1) {
+        uint16_t mask = automatic ? s.AutoChordChannels() : static_cast<uint16_t>(1u << from);
+        s.CountChords(mask);
+        chords = s.CompileChords(mask, to);
+      }
+      return true;
+    });
+    if (sources == 1 && chords == 0) std::cout << "no chord found: no chord channel was written\n";
+    return songedit::SaveSong();
   });
-  songedit::PrintReport(engine, first);
-  if (sources == 1 && chords == 0) std::cout << "no chord found: no chord channel was written\n";
-  return songedit::Save(engine, out);
 }
 
 CommandRegistration reg{

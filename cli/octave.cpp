@@ -28,22 +28,17 @@ int Octave(const std::vector<std::string>& argsIn, CliContext& ctx) {
   if (haveKeys && !songedit::ParsePair(keys, 0, 127, lo, hi)) return cli::UsageError(kName, "--keys takes LO-HI of 0-127");
   if (except && !haveKeys) return cli::UsageError(kName, "--except needs --keys");
 
-  TSongSession session;
-  TGSmid& engine = session.Song();
-  if (!songedit::Open(engine, ctx, args[0])) return 1;
-  const size_t first = engine.Report.size();
-  bool done = false;
-  session.RunCommand([&](TGSmid& s) {
-    done = s.ChangeOctave(channel, static_cast<int>(lo), static_cast<int>(hi), static_cast<int>(octaves), !except);
-    return done;
-  });
-  songedit::PrintReport(engine, first);
-  if (!done) {
-    if (engine.Report.size() == first)
+  return songedit::Edit(ctx, args[0], out, [&](songedit::TEdit& edit) {
+    bool done = false;
+    edit.Change([&](TGSmid& s) {
+      done = s.ChangeOctave(channel, static_cast<int>(lo), static_cast<int>(hi), static_cast<int>(octaves), !except);
+      return done;
+    });
+    if (done) return songedit::SaveSong();
+    if (edit.Reported() == 0)
       std::cerr << "solfex octave: channel " << channel + 1 << " has no notes to move; nothing was changed\n";
-    return 1;
-  }
-  return songedit::Save(engine, out);
+    return songedit::Stop(1);
+  });
 }
 
 CommandRegistration reg{

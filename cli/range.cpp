@@ -131,74 +131,72 @@ int Range(const std::vector<std::string>& argsIn, CliContext& ctx) {
   if (op == "rescale" && !songedit::ParsePair(rest[0], 0, 127, newLow, newHigh))
     return cli::UsageError(kName, "rescale takes the new range LO-HI, values 0-127");
 
-  TSongSession session;
-  TGSmid& engine = session.Song();
-  if (!songedit::Open(engine, ctx, song)) return 1;
-  if (op == "rescale") {
-    // The whole song's values of one controller: the range options do not apply.
-    int changed = 0;
-    session.RunCommand([&](TGSmid& s) {
-      changed = s.RescaleController(channel, static_cast<int>(controller), static_cast<int>(newLow),
-                                    static_cast<int>(newHigh));
-      return changed > 0;
-    });
-    if (changed == 0) {
-      std::cerr << "solfex range: channel " << channel + 1 << " has no control change " << controller
-                << "; nothing was changed\n";
-      return 1;
+  return songedit::Edit(ctx, song, out, [&](songedit::TEdit& edit) {
+    TGSmid& engine = edit.Song;
+    if (op == "rescale") {
+      // The whole song's values of one controller: the range options do not apply.
+      int changed = 0;
+      edit.Change([&](TGSmid& s) {
+        changed = s.RescaleController(channel, static_cast<int>(controller), static_cast<int>(newLow),
+                                      static_cast<int>(newHigh));
+        return changed > 0;
+      });
+      if (changed == 0) {
+        std::cerr << "solfex range: channel " << channel + 1 << " has no control change " << controller
+                  << "; nothing was changed\n";
+        return songedit::Stop(1);
+      }
+      std::cout << "rescaled " << changed << " control changes " << controller << " of channel " << channel + 1
+                << " to " << newLow << "-" << newHigh << '\n';
+      return songedit::SaveSong();
     }
-    std::cout << "rescaled " << changed << " control changes " << controller << " of channel " << channel + 1
-              << " to " << newLow << "-" << newHigh << '\n';
-    return songedit::Save(engine, out);
-  }
-  // Grid: ticks, or a note value 1/N of a whole note.
-  int64_t grid = 0;
-  if (op == "quantize") {
-    int64_t n = 0;
-    if (o.grid.rfind("1/", 0) == 0 && songedit::ParseInt(o.grid.substr(2), 1, 128, n) && engine.Division * 4 % n == 0)
-      grid = engine.Division * 4 / n;
-    else if (!songedit::ParseInt(o.grid, 1, std::numeric_limits<int32_t>::max(), grid))
-      return cli::UsageError(kName, "--grid takes ticks or a note value such as 1/16");
-  }
-  const int64_t from = engine.BarBeatToTick(fromBar, fromBeat);
-  // Without --to the range runs to the end of the song, its last tick included.
-  const int64_t to = o.to.empty() ? engine.SongLength() + 1 : engine.BarBeatToTick(toBar, toBeat);
-  const int64_t at = o.at.empty() ? 0 : engine.BarBeatToTick(atBar, atBeat);
-  if (to <= from) {
-    std::cerr << "solfex range: the range ends before it begins (" << engine.TickToBarBeatText(from) << " to "
-              << engine.TickToBarBeatText(to) << "); nothing was changed\n";
-    return 1;
-  }
+    // Grid: ticks, or a note value 1/N of a whole note.
+    int64_t grid = 0;
+    if (op == "quantize") {
+      int64_t n = 0;
+      if (o.grid.rfind("1/", 0) == 0 && songedit::ParseInt(o.grid.substr(2), 1, 128, n) && engine.Division * 4 % n == 0)
+        grid = engine.Division * 4 / n;
+      else if (!songedit::ParseInt(o.grid, 1, std::numeric_limits<int32_t>::max(), grid))
+        return songedit::Stop(cli::UsageError(kName, "--grid takes ticks or a note value such as 1/16"));
+    }
+    const int64_t from = engine.BarBeatToTick(fromBar, fromBeat);
+    // Without --to the range runs to the end of the song, its last tick included.
+    const int64_t to = o.to.empty() ? engine.SongLength() + 1 : engine.BarBeatToTick(toBar, toBeat);
+    const int64_t at = o.at.empty() ? 0 : engine.BarBeatToTick(atBar, atBeat);
+    if (to <= from) {
+      std::cerr << "solfex range: the range ends before it begins (" << engine.TickToBarBeatText(from) << " to "
+                << engine.TickToBarBeatText(to) << "); nothing was changed\n";
+      return songedit::Stop(1);
+    }
 
-  const size_t first = engine.Report.size();
-  const int c = channel, l = static_cast<int>(lo), h = static_cast<int>(hi);
-  if (op == "chord") {
-    std::string name;
-    engine.RangeChordName(from, to, c, name);
-    std::cout << name << '\n';
-    return 0;
-  }
-  session.RunCommand([&](TGSmid& s) {
-    if (op == "transpose") s.TransposeRange(from, to, h, l, static_cast<int>(value), c);
-    else if (op == "gate") s.SetGateTime(from, to, maxGate, minGate, h, l, !o.relative, value, c);
-    else if (op == "legato") s.MakeLegato(from, to, maxGate, minGate, h, l, o.extend, maxPause, c);
-    else if (op == "copy") s.CopyEvents(from, to, h, l, filter, toChannel < 0 ? c : toChannel, c, at);
-    else if (op == "delete") s.DeleteEvents(from, to, h, l, filter, c);
-    else if (op == "quantize")
-      s.QuantizeNotes(from, to, h, l, static_cast<int>(tolerance), static_cast<int>(selector), grid, c);
-    else if (op == "paste-bars") s.PasteBars(from, to, at);
-    else s.CutBars(from, to);
-    return true;
+    const int c = channel, l = static_cast<int>(lo), h = static_cast<int>(hi);
+    if (op == "chord") {
+      std::string name;
+      engine.RangeChordName(from, to, c, name);
+      std::cout << name << '\n';
+      return songedit::Stop(0);
+    }
+    edit.Change([&](TGSmid& s) {
+      if (op == "transpose") s.TransposeRange(from, to, h, l, static_cast<int>(value), c);
+      else if (op == "gate") s.SetGateTime(from, to, maxGate, minGate, h, l, !o.relative, value, c);
+      else if (op == "legato") s.MakeLegato(from, to, maxGate, minGate, h, l, o.extend, maxPause, c);
+      else if (op == "copy") s.CopyEvents(from, to, h, l, filter, toChannel < 0 ? c : toChannel, c, at);
+      else if (op == "delete") s.DeleteEvents(from, to, h, l, filter, c);
+      else if (op == "quantize")
+        s.QuantizeNotes(from, to, h, l, static_cast<int>(tolerance), static_cast<int>(selector), grid, c);
+      else if (op == "paste-bars") s.PasteBars(from, to, at);
+      else s.CutBars(from, to);
+      return true;
+    });
+    if (edit.Reported() == 0) {
+      std::cerr << "solfex range: nothing was changed\n";
+      return songedit::Stop(1);
+    }
+    // A refused transposition changes nothing: no file is written.
+    if (op == "transpose" && engine.Report.back() == Format(engine.Msg(143), from, to, c + 1))
+      return songedit::Stop(1);
+    return songedit::SaveSong();
   });
-  songedit::PrintReport(engine, first);
-  if (engine.Report.size() == first) {
-    std::cerr << "solfex range: nothing was changed\n";
-    return 1;
-  }
-  // A refused transposition changes nothing: no file is written.
-  if (op == "transpose" && engine.Report.back() == Format(engine.Msg(143), from, to, c + 1))
-    return 1;
-  return songedit::Save(engine, out);
 }
 
 CommandRegistration reg{

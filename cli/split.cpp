@@ -40,13 +40,10 @@ int Split(const std::vector<std::string>& argsIn, CliContext& ctx) {
   std::vector<int> keys;
   if (!haveKeys || !ParseKeys(keysText, keys)) return cli::UsageError(kName, "--keys takes keys 0-127 as K,K,...");
 
-  TSongSession session;
-  TGSmid& engine = session.Song();
-  if (!songedit::Open(engine, ctx, args[0])) return 1;
-  const size_t first = engine.Report.size();
-  session.RunCommand([&](TGSmid& s) { return SplitToChannel(s, source, SongRhythmMode(s, source), keys, target); });
-  songedit::PrintReport(engine, first);
-  return songedit::Save(engine, out);
+  return songedit::Edit(ctx, args[0], out, [&](songedit::TEdit& edit) {
+    edit.Change([&](TGSmid& s) { return SplitToChannel(s, source, SongRhythmMode(s, source), keys, target); });
+    return songedit::SaveSong();
+  });
 }
 
 CommandRegistration reg{

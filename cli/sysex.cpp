@@ -94,16 +94,15 @@ int Fix(std::vector<std::string> args, const CliContext& ctx) {
   if (!cli::TakeOption(args, "-o", out)) cli::TakeOption(args, "--output", out);
   if (args.size() != 1) return cli::UsageError(kName, "expected one SONG");
   if (out.empty()) return cli::UsageError(kName, "-o OUT is required");
-  TSongSession session;
-  TGSmid& engine = session.Song();
-  if (!songedit::Open(engine, ctx, args[0])) return 1;
-  int fixed = 0;
-  session.RunCommand([&](TGSmid& s) {
-    fixed = s.FixRolandChecksums();
-    return fixed > 0;
+  return songedit::Edit(ctx, args[0], out, [](songedit::TEdit& edit) {
+    int fixed = 0;
+    edit.Change([&](TGSmid& s) {
+      fixed = s.FixRolandChecksums();
+      return fixed > 0;
+    });
+    std::cout << fixed << (fixed == 1 ? " Roland checksum" : " Roland checksums") << " set right\n";
+    return songedit::SaveSong();
   });
-  std::cout << fixed << (fixed == 1 ? " Roland checksum" : " Roland checksums") << " set right\n";
-  return songedit::Save(engine, out);
 }
 
 int Sysex(const std::vector<std::string>& argsIn, CliContext& ctx) {

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "SongSession.h"
 #include "Command.h"
 #include "GS.h"
+#include "SongEdit.h"
 
 namespace {
 
@@ -26,29 +26,26 @@ int Tempo(const std::vector<std::string>& argsIn, CliContext& ctx) {
   if (changeText.empty() || *end != '\0' || errno != 0 || change < -32768 || change > 32767)
     return cli::UsageError("tempo", "--change takes a whole number of BPM from -32768 to 32767");
 
-  TSongSession session;
-  TGSmid& engine = session.Song();
-  if (!cli::OpenSong(engine, ctx, args[0])) return 1;
-  std::vector<int> before;
-  for (const TEventTab& e : engine.SongEvents)
-    if (IsTempo(e)) before.push_back(TempoOf(e));
-  session.RunCommand([change](TGSmid& s) {
-    s.GlobalTempo(static_cast<int>(change));
-    return true;
+  return songedit::Edit(ctx, args[0], out, [change](songedit::TEdit& edit) {
+    const TGSmid& engine = edit.Song;
+    std::vector<int> before;
+    for (const TEventTab& e : engine.SongEvents)
+      if (IsTempo(e)) before.push_back(TempoOf(e));
+    edit.Change([change](TGSmid& s) {
+      s.GlobalTempo(static_cast<int>(change));
+      return true;
+    });
+    size_t k = 0;
+    for (int i = 0; i < static_cast<int>(engine.SongEvents.size()); ++i) {
+      const TEventTab& e = engine.SongEvents[i];
+      if (!IsTempo(e)) continue;
+      const int now = TempoOf(e);
+      std::cout << "  " << engine.EventPositionText(i) << "  " << before[k] << " -> " << now << " us per quarter ("
+                << (before[k] ? 60000000 / before[k] : 0) << " -> " << (now ? 60000000 / now : 0) << " BPM)\n";
+      ++k;
+    }
+    return songedit::SaveSong();
   });
-  std::cout << engine.Report.back() << '\n';
-  size_t k = 0;
-  for (int i = 0; i < static_cast<int>(engine.SongEvents.size()); ++i) {
-    const TEventTab& e = engine.SongEvents[i];
-    if (!IsTempo(e)) continue;
-    const int now = TempoOf(e);
-    std::cout << "  " << engine.EventPositionText(i) << "  " << before[k] << " -> " << now << " us per quarter ("
-              << (before[k] ? 60000000 / before[k] : 0) << " -> " << (now ? 60000000 / now : 0) << " BPM)\n";
-    ++k;
-  }
-  const bool saved = engine.SaveSmf(out);
-  std::cout << engine.Report.back() << '\n';
-  return saved ? 0 : 1;
 }
 
 CommandRegistration reg{"tempo", "change every tempo of a song by N BPM and save it",

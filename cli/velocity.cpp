@@ -37,33 +37,30 @@ int Velocity(const std::vector<std::string>& argsIn, CliContext& ctx) {
     return cli::UsageError(kName, "--shift takes a whole number from -126 to 126");
   }
 
-  TSongSession session;
-  TGSmid& engine = session.Song();
-  if (!songedit::Open(engine, ctx, args[0])) return 1;
-  engine.CountNotes(-1, static_cast<int>(lo), static_cast<int>(hi));
-  const TChannelStats stats = engine.ChannelStats[static_cast<size_t>(channel)];
-  if (stats.NoteOns == 0) {
-    std::cerr << "solfex velocity: channel " << channel + 1 << " has no notes with keys " << lo << "-" << hi << '\n';
-    return 1;
-  }
-  if (oldLo >= 0 && (oldLo != stats.LowVelocity || oldHi != stats.HighVelocity)) {
-    std::cerr << "solfex velocity: the velocities of channel " << channel + 1 << " span " << stats.LowVelocity << "-"
-              << stats.HighVelocity << ", not " << oldLo << "-" << oldHi << "; nothing was changed\n";
-    return 1;
-  }
-  if (haveShift) {
-    newLo = stats.LowVelocity + shift;
-    newHi = stats.HighVelocity + shift;
-  }
-  const size_t first = engine.Report.size();
-  session.RunCommand([&](TGSmid& s) {
-    s.ScaleVelocities(channel, static_cast<int>(hi), static_cast<int>(lo), static_cast<int>(newHi),
-                      static_cast<int>(newLo));
-    return true;
+  return songedit::Edit(ctx, args[0], out, [&](songedit::TEdit& edit) {
+    // CountNotes may report unbalanced notes: those lines are not printed.
+    edit.Song.CountNotes(-1, static_cast<int>(lo), static_cast<int>(hi));
+    const TChannelStats stats = edit.Song.ChannelStats[static_cast<size_t>(channel)];
+    if (stats.NoteOns == 0) {
+      std::cerr << "solfex velocity: channel " << channel + 1 << " has no notes with keys " << lo << "-" << hi << '\n';
+      return songedit::Stop(1);
+    }
+    if (oldLo >= 0 && (oldLo != stats.LowVelocity || oldHi != stats.HighVelocity)) {
+      std::cerr << "solfex velocity: the velocities of channel " << channel + 1 << " span " << stats.LowVelocity
+                << "-" << stats.HighVelocity << ", not " << oldLo << "-" << oldHi << "; nothing was changed\n";
+      return songedit::Stop(1);
+    }
+    if (haveShift) {
+      newLo = stats.LowVelocity + shift;
+      newHi = stats.HighVelocity + shift;
+    }
+    edit.Change([&](TGSmid& s) {
+      s.ScaleVelocities(channel, static_cast<int>(hi), static_cast<int>(lo), static_cast<int>(newHi),
+                        static_cast<int>(newLo));
+      return true;
+    });
+    return songedit::SaveSong();
   });
-  // CountNotes above may have reported unbalanced notes: those lines stay.
-  songedit::PrintReport(engine, first);
-  return songedit::Save(engine, out);
 }
 
 CommandRegistration reg{

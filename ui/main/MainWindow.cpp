@@ -140,6 +140,10 @@ TDlgEnv T_MainWindow::DialogEnv() {
   return env;
 }
 
+void T_MainWindow::OnSongChanged(QObject* receiver, std::function<void()> run) {
+  connect(this, &T_MainWindow::SongChanged, receiver, std::move(run));
+}
+
 QMessageBox::StandardButton T_MainWindow::Box(const QString& text, const QString& caption,
                                               QMessageBox::StandardButtons buttons) {
   if (MessageBoxHook) return MessageBoxHook(text, caption, buttons);

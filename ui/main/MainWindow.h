@@ -6,8 +6,8 @@
 //   FileCommands.cpp    open, save, close, drops, the report file
 //   EventListPage.*     the event list page (TEventListPage)
 //   EventListEditing.*  the event editors behind the list
-//   KaraokePage.*       the karaoke page; KaraokeViews.* (lyric view, timeline) and
-//                       RecordingPanel.* its parts
+//   KaraokeCommands.cpp the karaoke page (ui/karaoke/) in its tab
+//   MultiEditCommands.cpp  the multi-editor (ui/multieditor/) and what it opens
 //   ValidationCommands.cpp  "Validation SMF" and the note clean-ups
 //   HistoryCommands.cpp     Edit > Undo and Redo
 #pragma once
@@ -24,8 +24,7 @@
 class QProgressBar;
 
 #include "GS.h"
-#include "SongSession.h"
-#include "Settings.h"
+#include "MainWindowLink.h"
 
 class QAction;
 class QCheckBox;
@@ -42,7 +41,7 @@ class TIniFile;
 class TEventListModel;
 class TEventListEditing;
 
-class T_MainWindow : public QMainWindow {
+class T_MainWindow : public QMainWindow, public TMainWindowLink {
   Q_OBJECT
  public:
   // filesToOpen: the command line's song (at most the first is opened).
@@ -52,12 +51,7 @@ class T_MainWindow : public QMainWindow {
   // Shows the window with the saved bounds and state.
   void ShowAsSaved();
 
-  // --- state other windows use -------------------------------------------------
-  // Every change of the song goes through the session; read the song here.
-  TSongSession Session;
-  TGSmid& SongEngine = Session.Song();
-  TSettings Settings;
-  int LanguageBase = 2000;
+  // --- state other windows use (more in TMainWindowLink) ------------------------
   bool NewSongFlag = false;
   std::unique_ptr<InstrumentDefFile> InstrumentDef;
   std::unique_ptr<TIniFile> SysExDef;
@@ -65,24 +59,19 @@ class T_MainWindow : public QMainWindow {
   QStringList MainMessages;  // 403, 950-985, 574, 585-589
 
   // Message n of the user interface in the current language.
-  QString Msg(int n) const;
+  QString Msg(int n) const override;
   // What a dialog needs of this window: the session, texts, preview output
   // and the player (through the hooks at call time: the player fills them in later).
-  struct TDlgEnv DialogEnv();
+  TDlgEnv DialogEnv() override;
+  QMainWindow& Window() override { return *this; }
+  QAction* PlaybackSetupItem() const override { return SetPlayInsMnu; }
+  void OnSongChanged(QObject* receiver, std::function<void()> run) override;
 
   // --- hooks filled by the player and later windows ----------------------------
-  std::function<bool()> IsPlaying = [this] { return Session.Player().IsPlaying(); };
-  std::function<void()> StopAndWait = [this] { Session.Player().StopAndWait(); };
-  // Sends bytes on the open MIDI output (audition); empty: no output yet.
-  std::function<void(const std::vector<uint8_t>&)> SendMidi;
-  // Event list editing: edit, insert, delete the event of a row.
-  std::function<void(int eventIndex)> EditEvent, InsertEvent, DeleteEvent;
+  // Event list editing: insert, delete the event of a row (EditEvent edits it).
+  std::function<void(int eventIndex)> InsertEvent, DeleteEvent;
   // The editors behind those hooks and the song tempo (EventListEditing.cpp).
   TEventListEditing* EventEditing = nullptr;
-  // The player's buttons and bar field, while they exist (PlayerStrip.cpp).
-  class TPlayerStrip* PlayerStrip = nullptr;
-  // The karaoke page inside KarTab (KaraokePage.cpp).
-  class TKaraokePage* KaraokePage = nullptr;
   // The multi-editor, opened from MultiEditMnu (MultiEditDlg.cpp).
   class TMultiEditDlg* MultiEditDlg = nullptr;
   // Velocity and key editor, octave change, voice selection, controller
@@ -104,8 +93,6 @@ class T_MainWindow : public QMainWindow {
   std::function<QMessageBox::StandardButton(const QString& text, const QString& caption,
                                             QMessageBox::StandardButtons buttons)>
       MessageBoxHook;
-  // Called whenever the window becomes active (the player reopens its output).
-  std::function<void()> OnActivated;
   // Opens a file with the desktop's default application (report, manual);
   // false when no application could be started.
   std::function<bool(const QString& path)> OpenWithDesktop = [](const QString& path) {
@@ -117,7 +104,7 @@ class T_MainWindow : public QMainWindow {
   std::function<QString()> AskSaveTarget;
 
   QMessageBox::StandardButton Box(const QString& text, const QString& caption,
-                                  QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+                                  QMessageBox::StandardButtons buttons = QMessageBox::Ok) override;
 
   // --- commands ----------------------------------------------------------------
  signals:
@@ -201,10 +188,10 @@ class T_MainWindow : public QMainWindow {
   void StoreBounds();
   void SaveSettings();
   void ConnectValidation();  // ValidationCommands.cpp
-  void ConnectKaraoke();     // KaraokePage.cpp
+  void ConnectKaraoke();     // KaraokeCommands.cpp
   void ConnectEventEditing();  // EventListEditing.cpp
   void ConnectHarmony();       // HarmonyCommands.cpp
-  void ConnectMultiEdit();     // MultiEditDlg.cpp
+  void ConnectMultiEdit();     // MultiEditCommands.cpp
   void ConnectNoteDetails();   // NoteDetailWindows.cpp
   void ConnectChannelWindows();  // ChannelWindowCommands.cpp
   void ConnectRevoiceSetup();  // ValidationCommands.cpp, after the voice selection exists

@@ -13,12 +13,12 @@
 
 #include "DialogConventions.h"
 #include "MidiDevices.h"
-#include "MainWindow.h"
+#include "MainWindowLink.h"
 #include "TSetPlayDlg.h"
 
-TPlayerStrip::TPlayerStrip(T_MainWindow& window)
-    : QObject(&window), window_(window), player_(&window.Session.Player()) {
-  PlayerBar = window.addToolBar(QStringLiteral("Player"));
+TPlayerStrip::TPlayerStrip(TMainWindowLink& window)
+    : QObject(&window.Window()), window_(window), player_(&window.Session.Player()) {
+  PlayerBar = window.Window().addToolBar(QStringLiteral("Player"));
   PlayerBar->setObjectName("PlayerBar");
   auto button = [this](const char* name, const char* hint, QStyle::StandardPixmap icon) {
     auto* b = new QToolButton(PlayerBar);
@@ -63,7 +63,7 @@ TPlayerStrip::TPlayerStrip(T_MainWindow& window)
     if (window_.KaraokePage) window_.KaraokePage->Recording->SpeedRequested(1);
   });
   connect(JumpBtn, &QToolButton::clicked, this, [this] { JumpBack(); });
-  auto* jump = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), &window);
+  auto* jump = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), &window.Window());
   connect(jump, &QShortcut::activated, this, [this] { JumpBack(); });
 
   // Notifications come from the player's thread: hand them to the UI thread.
@@ -90,15 +90,15 @@ TPlayerStrip::TPlayerStrip(T_MainWindow& window)
   };
 
   SetPlayDlg = new TSetPlayDlg(window.Settings, window.SongEngine.ProgramDir,
-                               [&window](int n) { return window.Msg(n); }, &window);
+                               [&window](int n) { return window.Msg(n); }, &window.Window());
   SetPlayDlg->SetMutePause = [this](bool on) { player_->MutePause = on; };
   SetPlayDlg->DeviceInUse = [this] {
     const MidiOut* out = player_->Output();
     return out ? QString::fromStdString(out->Name()) : QString();
   };
-  if (window.SetPlayInsMnu) {
-    window.SetPlayInsMnu->setEnabled(true);
-    connect(window.SetPlayInsMnu, &QAction::triggered, this, [this] { SetPlayDlg->exec(); });
+  if (QAction* setup = window.PlaybackSetupItem()) {
+    setup->setEnabled(true);
+    connect(setup, &QAction::triggered, this, [this] { SetPlayDlg->exec(); });
   }
 }
 

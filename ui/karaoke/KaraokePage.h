@@ -22,14 +22,14 @@ class QPlainTextEdit;
 class QScrollBar;
 class QTimer;
 class QToolButton;
-class T_MainWindow;
+class TMainWindowLink;
 class TKaraokePage;
 class TMiniDaneDlg;
 
 class TKaraokePage : public QWidget {
   Q_OBJECT
  public:
-  TKaraokePage(T_MainWindow& window, QWidget* parent);
+  TKaraokePage(TMainWindowLink& window, QWidget* parent);
 
   // --- state -------------------------------------------------------------------
   std::vector<lyrics::TLyricLine> LyricLines;
@@ -102,7 +102,7 @@ class TKaraokePage : public QWidget {
   // A text of the song as the screen shows it.
   QString ToScreen(const std::string& songText) const;
 
-  T_MainWindow& Window() { return window_; }
+  TMainWindowLink& Window() { return window_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -115,7 +115,7 @@ class TKaraokePage : public QWidget {
   void PollPlayer();
   void RangeFieldLeft(bool fromField);
 
-  T_MainWindow& window_;
+  TMainWindowLink& window_;
   QTimer* poll_ = nullptr;
   TMiniDaneDlg* prompt_ = nullptr;
   bool wasPlaying_ = false;

@@ -30,7 +30,7 @@
 #include "BarBeatText.h"
 #include "Cp1250.h"
 #include "SongText.h"
-#include "MainWindow.h"
+#include "MainWindowLink.h"
 #include "MessageIds.h"
 #include "MiniDaneDlg.h"
 #include "PlayerStrip.h"
@@ -46,7 +46,7 @@ void ParseBarBeat(const QString& text, int& bar, int& beat) {
 }
 }  // namespace
 
-TKaraokePage::TKaraokePage(T_MainWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
+TKaraokePage::TKaraokePage(TMainWindowLink& window, QWidget* parent) : QWidget(parent), window_(window) {
   setObjectName("KaraokePage");
   Clock = [] {
     using namespace std::chrono;
@@ -601,7 +601,7 @@ bool TKaraokePage::eventFilter(QObject* watched, QEvent* event) {
       }
     }
   }
-  if (event->type() == QEvent::KeyPress && isVisible() && window_.isActiveWindow()) {
+  if (event->type() == QEvent::KeyPress && isVisible() && window_.Window().isActiveWindow()) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat() &&
         Recording->SpaceTakes()) {
@@ -610,28 +610,4 @@ bool TKaraokePage::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
-}
-
-// ---- the window's side --------------------------------------------------------------
-
-void T_MainWindow::ConnectKaraoke() {
-  auto* layout = new QVBoxLayout(KarTab);
-  layout->setContentsMargins(0, 0, 0, 0);
-  KaraokePage = new TKaraokePage(*this, KarTab);
-  layout->addWidget(KaraokePage);
-  TKaraokePage* page = KaraokePage;
-
-  for (QAction* a : {SaveTxtMnu, TextToLyricMnu, UsunZnakiMnu, FormatLyricMnu}) a->setEnabled(true);
-  connect(SaveTxtMnu, &QAction::triggered, page, [page] { page->SaveTextClick(); });
-  connect(TextToLyricMnu, &QAction::triggered, page, [page] { page->TextToLyricClick(); });
-  connect(UsunZnakiMnu, &QAction::triggered, page, [page] { page->RemoveDiacriticsClick(); });
-  connect(FormatLyricMnu, &QAction::triggered, page, [page] { page->FormatLyricClick(); });
-
-  auto shortcut = [this](QKeySequence key, std::function<void()> run) {
-    auto* s = new QShortcut(key, this);
-    connect(s, &QShortcut::activated, this, std::move(run));
-  };
-  shortcut(QKeySequence(Qt::CTRL | Qt::Key_A), [page] { page->SelectAllRange(); });
-  shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), [page] { page->SetZoom(page->Zoom - 1, 32); });
-  shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), [page] { page->SetZoom(page->Zoom + 1, 32); });
 }

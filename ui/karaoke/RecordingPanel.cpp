@@ -13,7 +13,7 @@
 
 #include "BarBeatText.h"
 #include "KaraokePage.h"
-#include "MainWindow.h"
+#include "MainWindowLink.h"
 #include "MessageIds.h"
 #include "PlayerStrip.h"
 
@@ -75,7 +75,7 @@ TRecordingPanel::TRecordingPanel(TKaraokePage& page, QWidget* parent) : QWidget(
 }
 
 void TRecordingPanel::SetCaptions() {
-  const T_MainWindow& w = page_.Window();
+  const TMainWindowLink& w = page_.Window();
   RecTabBtn->setText(w.Msg(636));
   QuiTabBtn->setText(w.Msg(631));
   RealTimeRecBtn->setText(w.Msg(599));

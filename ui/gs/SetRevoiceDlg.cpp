@@ -26,7 +26,7 @@
 
 #include "AtomicFile.h"
 #include "ChoseVoiceDlg.h"
-#include "Cp1250.h"
+#include "CodePageText.h"
 #include "InstrumentDef.h"
 #include "MessageIds.h"
 #include "Names.h"
@@ -36,7 +36,6 @@ namespace {
 
 using revoice::kGlobal;
 
-QString Local(const std::string& cp1250) { return QString::fromStdString(Cp1250ToUtf8(cp1250)); }
 QString Path(const std::string& path) { return QDir::toNativeSeparators(QFile::decodeName(path.c_str())); }
 
 // Named slots of the GS drum kits (program + 1); the others are empty.
@@ -407,7 +406,7 @@ QString TSetRevoiceDlg::VoiceName(const char* section, const revoice::TEntry& e)
   if (!voices_) return QStringLiteral("brak");
   const std::string patch = voices_->Read(section, "Patch[" + std::to_string(e.Msb * 128 + e.Lsb) + "]", "brak");
   if (patch == "brak") return QStringLiteral("brak");
-  return Local(voices_->Read(patch, std::to_string(e.Program), kEmptySlot));
+  return FromCodePage(voices_->Read(patch, std::to_string(e.Program), kEmptySlot));
 }
 
 void TSetRevoiceDlg::LoadProgram() {

@@ -9,7 +9,7 @@
 #include "BarBeatText.h"
 #include "EventCells.h"
 #include "KaraokePage.h"
-#include "MainWindow.h"
+#include "MainWindowLink.h"
 #include "PlayerStrip.h"
 
 namespace {
@@ -100,7 +100,7 @@ TRolkaBox::TRolkaBox(TKaraokePage& page, QWidget* parent) : QWidget(parent), pag
   setObjectName("RolkaBox");
   setFixedHeight(75);
   setMouseTracking(false);
-  connect(&page.Window(), &T_MainWindow::SongChanged, this, [this] { indexStale_ = true; });
+  page.Window().OnSongChanged(this, [this] { indexStale_ = true; });
 }
 
 void TRolkaBox::paintEvent(QPaintEvent*) {
@@ -231,7 +231,7 @@ void TRolkaBox::paintEvent(QPaintEvent*) {
 }
 
 void TRolkaBox::mousePressEvent(QMouseEvent* ev) {
-  T_MainWindow& w = page_.Window();
+  TMainWindowLink& w = page_.Window();
   TGSmid& song = w.SongEngine;
   if (!song.IsValid) return;
   if (w.IsPlaying()) {
@@ -332,7 +332,7 @@ void TRolkaBox::mouseMoveEvent(QMouseEvent* ev) {
 }
 
 void TRolkaBox::mouseReleaseEvent(QMouseEvent* ev) {
-  T_MainWindow& w = page_.Window();
+  TMainWindowLink& w = page_.Window();
   const int64_t ticks = static_cast<int64_t>(static_cast<int>(ev->position().x()) - pressX_) * page_.Zoom;
   const Drag was = drag_;
   drag_ = Drag::None;

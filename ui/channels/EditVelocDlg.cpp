@@ -55,19 +55,9 @@ void TEditVelocDlg::Load() {
   applied_ = false;
   Player->Channel = Channel;
   Player->Sync();
-  Panel->Channel = Channel;
-  Panel->Msb = Msb;
-  Panel->Lsb = Lsb;
-  Panel->Program = Program;
-  Panel->Drum = Drum;
-  Panel->Refresh();
+  Panel->ShowVoice(Channel, Program, Msb, Lsb, Drum);
   // Previews sound with the channel's own voice.
-  if (Msb < 128 && Lsb < 128 && Program < 128) {
-    const auto c = static_cast<uint8_t>(Channel & 0xF);
-    env_.Preview({static_cast<uint8_t>(0xB0 + c), 0x00, static_cast<uint8_t>(Msb)});
-    env_.Preview({static_cast<uint8_t>(0xB0 + c), 0x20, static_cast<uint8_t>(Lsb)});
-    env_.Preview({static_cast<uint8_t>(0xC0 + c), static_cast<uint8_t>(Program)});
-  }
+  if (Msb < 128 && Lsb < 128 && Program < 128) TVelocityPanel::PreviewVoice(env_, Channel, Program, Msb, Lsb);
 }
 
 void TEditVelocDlg::OnPlayerNote(int code, int param) { Player->OnPlayerNote(code, param); }

@@ -128,7 +128,11 @@ class TGetDaneDlg : public TEditDlgBase {
   QGroupBox* BuildChannelsPanel(bool transpose);
   QGroupBox* BuildQuantizePanel();
   QGroupBox* BuildKeyRange();
-  QCheckBox* KindBox(QWidget* parent, const char* name, const char* caption);
+  QCheckBox* KindBox(QWidget* parent, const QString& name, const char* caption);
+  // The kinds of event that go with the notes, as the copy and delete panels
+  // offer them (`part`: "Ko" or "Us" in the controls' names).
+  QGroupBox* BuildKindsGroup(QWidget* parent, const char* part, QCheckBox*& paf, QCheckBox*& pgc, QCheckBox*& caf,
+                             QCheckBox*& pbw, QCheckBox*& ctr, QPushButton*& details);
   void ControllersClicked(QCheckBox* box);
   void ControllerDetails();
   void GateLabels();

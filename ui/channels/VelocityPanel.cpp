@@ -246,6 +246,22 @@ std::string TVelocityPanel::KeyMap() const {
   return Voices->DrumKeyMap(Msb * 128 + Lsb, Program);
 }
 
+void TVelocityPanel::ShowVoice(int channel, int program, int msb, int lsb, bool drum) {
+  Channel = channel;
+  Msb = msb;
+  Lsb = lsb;
+  Program = program;
+  Drum = drum;
+  Refresh();
+}
+
+void TVelocityPanel::PreviewVoice(const TDlgEnv& env, int channel, int program, int msb, int lsb) {
+  const auto c = static_cast<uint8_t>(channel & 0xF);
+  env.Preview({static_cast<uint8_t>(0xB0 + c), 0x00, static_cast<uint8_t>(msb & 0x7F)});
+  env.Preview({static_cast<uint8_t>(0xB0 + c), 0x20, static_cast<uint8_t>(lsb & 0x7F)});
+  env.Preview({static_cast<uint8_t>(0xC0 + c), static_cast<uint8_t>(program & 0x7F)});
+}
+
 void TVelocityPanel::Refresh() {
   const TGSmid& song = env_.Session->Song();
   CofnijBtn->setEnabled(CanUndo());

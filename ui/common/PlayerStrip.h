@@ -16,7 +16,7 @@ class QLabel;
 class QLineEdit;
 class QToolBar;
 class QToolButton;
-class T_MainWindow;
+class TMainWindowLink;
 class TSetPlayDlg;
 
 class TPlayerStrip : public QObject {
@@ -24,7 +24,7 @@ class TPlayerStrip : public QObject {
  public:
   // Drives the player of the window's song session; must be destroyed before
   // the window.
-  explicit TPlayerStrip(T_MainWindow& window);
+  explicit TPlayerStrip(TMainWindowLink& window);
   ~TPlayerStrip() override;
 
   TPlayerHiden& Player() { return *player_; }
@@ -62,7 +62,7 @@ class TPlayerStrip : public QObject {
 
  private:
   void PlayFrom();
-  T_MainWindow& window_;
+  TMainWindowLink& window_;
   TPlayerHiden* player_;  // the song session's
   TPlayPosition position_;
   bool openTried_ = false;

@@ -89,6 +89,11 @@ class TVelocityPanel : public QGroupBox {
 
   // Rebuilds the entries from the song; pending changes are dropped.
   void Refresh();
+  // Shows a channel with its voice (Refresh included).
+  void ShowVoice(int channel, int program, int msb, int lsb, bool drum);
+  // Sends the channel's bank select and program change, so that previews
+  // sound with its voice.
+  static void PreviewVoice(const TDlgEnv& env, int channel, int program, int msb, int lsb);
   // Whether the mode shown has anything to apply.
   bool Pending() const;
   // Applies the pending changes in one step with one undo snapshot; false

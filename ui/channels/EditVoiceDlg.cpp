@@ -16,14 +16,13 @@
 #include <algorithm>
 
 #include "ChannelPlayer.h"
-#include "Cp1250.h"
+#include "CodePageText.h"
 #include "InstrumentDef.h"
 #include "KeyStats.h"
 #include "MessageIds.h"
 #include "VelocityPanel.h"
 
 namespace {
-QString Local(const std::string& cp1250) { return QString::fromStdString(Cp1250ToUtf8(cp1250)); }
 
 void Fill(QComboBox* box, const QStringList& lines, const std::vector<int>& values, int value) {
   box->clear();
@@ -237,7 +236,7 @@ void TEditVoiceDlg::ModeRebuild() {
     WariacjeLbl->setText(env_.Text(msg::DrumSets));
     if (valid) {
       for (const InstrumentDefFile::Entry& e : voices_->DrumBanks()) {
-        lines << Local(e.name);
+        lines << FromCodePage(e.name);
         firstValues_.push_back(e.msb * 256 + e.lsb);
         drumSections_.push_back(e.name);
       }
@@ -248,7 +247,7 @@ void TEditVoiceDlg::ModeRebuild() {
     WariacjeLbl->setText(env_.Text(msg::Variations));
     if (valid) {
       for (const InstrumentDefFile::Entry& e : voices_->CapitalPrograms()) {
-        lines << QStringLiteral("[%1] %2").arg(e.number + 1).arg(Local(e.name));
+        lines << QStringLiteral("[%1] %2").arg(e.number + 1).arg(FromCodePage(e.name));
         firstValues_.push_back(e.number);
       }
     }
@@ -266,12 +265,12 @@ void TEditVoiceDlg::FirstListChanged() {
   if (first >= 0 && voices_ && voices_->IsValid()) {
     if (drum) {
       for (const InstrumentDefFile::Entry& e : voices_->DrumSets(drumSections_[static_cast<size_t>(first)])) {
-        lines << QStringLiteral("[%1] %2").arg(e.number + 1).arg(Local(e.name));
+        lines << QStringLiteral("[%1] %2").arg(e.number + 1).arg(FromCodePage(e.name));
         secondValues_.push_back(e.number);
       }
     } else {
       for (const InstrumentDefFile::Entry& e : voices_->Variations(firstValues_[static_cast<size_t>(first)])) {
-        lines << QStringLiteral("[%1, %2] %3").arg(e.msb).arg(e.lsb).arg(Local(e.name));
+        lines << QStringLiteral("[%1, %2] %3").arg(e.msb).arg(e.lsb).arg(FromCodePage(e.name));
         secondValues_.push_back(e.msb * 256 + e.lsb);
       }
     }
@@ -290,19 +289,9 @@ void TEditVoiceDlg::SecondListChanged() {
     Program = drum ? secondValues_[static_cast<size_t>(second)] : firstValues_[static_cast<size_t>(first)];
     Msb = (bank >> 8) & 0xFF;
     Lsb = bank & 0xFF;
-    if (!suppressPreview_) {
-      const auto c = static_cast<uint8_t>(Channel & 0xF);
-      env_.Preview({static_cast<uint8_t>(0xB0 + c), 0x00, static_cast<uint8_t>(Msb & 0x7F)});
-      env_.Preview({static_cast<uint8_t>(0xB0 + c), 0x20, static_cast<uint8_t>(Lsb & 0x7F)});
-      env_.Preview({static_cast<uint8_t>(0xC0 + c), static_cast<uint8_t>(Program & 0x7F)});
-    }
+    if (!suppressPreview_) TVelocityPanel::PreviewVoice(env_, Channel, Program, Msb, Lsb);
   }
-  Panel->Channel = Channel;
-  Panel->Msb = Msb;
-  Panel->Lsb = Lsb;
-  Panel->Program = Program;
-  Panel->Drum = drum;
-  Panel->Refresh();
+  Panel->ShowVoice(Channel, Program, Msb, Lsb, drum);
   ShowParameterGroups();
 }
 

@@ -102,7 +102,7 @@ TGetDaneDlg::TGetDaneDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env
   ShowControllerState();
 }
 
-QCheckBox* TGetDaneDlg::KindBox(QWidget* parent, const char* name, const char* caption) {
+QCheckBox* TGetDaneDlg::KindBox(QWidget* parent, const QString& name, const char* caption) {
   auto* c = new QCheckBox(QString::fromLatin1(caption), parent);
   c->setObjectName(name);
   return c;
@@ -134,23 +134,33 @@ QGroupBox* TGetDaneDlg::BuildCopyPanel() {
   cel->setRowStretch(4, 1);
   lay->addWidget(CelGrp);
 
-  OpcjeGrp = new QGroupBox(env_.Text(msg::JoinControllers), KopiowaPnl);
+  OpcjeGrp = BuildKindsGroup(KopiowaPnl, "Ko", PAFKoChck, PGCKoChck, CAFKoChck, PBWKoChck, CtrKoChck, DetaleKoCCBtn);
   OpcjeGrp->setObjectName("OpcjeGrp");
-  auto* opt = new QVBoxLayout(OpcjeGrp);
-  PAFKoChck = KindBox(OpcjeGrp, "PAFKoChck", "Poli After");
-  PGCKoChck = KindBox(OpcjeGrp, "PGCKoChck", "Program Change");
-  CAFKoChck = KindBox(OpcjeGrp, "CAFKoChck", "Channel After");
-  PBWKoChck = KindBox(OpcjeGrp, "PBWKoChck", "Pitch Bend");
-  CtrKoChck = new TMaskCheckBox(QStringLiteral("Control Change"), OpcjeGrp);
-  CtrKoChck->setObjectName("CtrKoChck");
-  DetaleKoCCBtn = new QPushButton(env_.Text(msg::CcDetailsCaption), OpcjeGrp);
-  DetaleKoCCBtn->setObjectName("DetaleKoCCBtn");
-  for (QWidget* w : std::initializer_list<QWidget*>{PAFKoChck, PGCKoChck, CAFKoChck, PBWKoChck, CtrKoChck, DetaleKoCCBtn})
-    opt->addWidget(w);
   lay->addWidget(OpcjeGrp);
-  connect(CtrKoChck, &QCheckBox::clicked, this, [this] { ControllersClicked(CtrKoChck); });
-  connect(DetaleKoCCBtn, &QPushButton::clicked, this, [this] { ControllerDetails(); });
   return KopiowaPnl;
+}
+
+QGroupBox* TGetDaneDlg::BuildKindsGroup(QWidget* parent, const char* part, QCheckBox*& paf, QCheckBox*& pgc,
+                                        QCheckBox*& caf, QCheckBox*& pbw, QCheckBox*& ctr, QPushButton*& details) {
+  auto* grp = new QGroupBox(env_.Text(msg::JoinControllers), parent);
+  grp->setObjectName(QStringLiteral("Opcje%1Grp").arg(QLatin1String(part)));
+  auto* opt = new QVBoxLayout(grp);
+  auto name = [part](const char* kind, const char* tail) {
+    return QStringLiteral("%1%2%3").arg(QLatin1String(kind), QLatin1String(part), QLatin1String(tail));
+  };
+  paf = KindBox(grp, name("PAF", "Chck"), "Poli After");
+  pgc = KindBox(grp, name("PGC", "Chck"), "Program Change");
+  caf = KindBox(grp, name("CAF", "Chck"), "Channel After");
+  pbw = KindBox(grp, name("PBW", "Chck"), "Pitch Bend");
+  auto* controllers = new TMaskCheckBox(QStringLiteral("Control Change"), grp);
+  controllers->setObjectName(name("Ctr", "Chck"));
+  ctr = controllers;
+  details = new QPushButton(env_.Text(msg::CcDetailsCaption), grp);
+  details->setObjectName(name("Detale", "CCBtn"));
+  for (QWidget* w : std::initializer_list<QWidget*>{paf, pgc, caf, pbw, ctr, details}) opt->addWidget(w);
+  connect(controllers, &QCheckBox::clicked, this, [this, controllers] { ControllersClicked(controllers); });
+  connect(details, &QPushButton::clicked, this, [this] { ControllerDetails(); });
+  return grp;
 }
 
 QGroupBox* TGetDaneDlg::BuildGatePanel() {
@@ -257,23 +267,8 @@ QGroupBox* TGetDaneDlg::BuildChannelsPanel(bool transpose) {
     trans_ = new TValueMirror(TransEdit, nullptr, TransUpDn, this);
   } else {
     UsunPnl = panel;
-    OpcjeUsGrp = new QGroupBox(env_.Text(msg::JoinControllers), panel);
-    OpcjeUsGrp->setObjectName("OpcjeUsGrp");
-    auto* opt = new QVBoxLayout(OpcjeUsGrp);
-    PAFUsChck = KindBox(OpcjeUsGrp, "PAFUsChck", "Poli After");
-    PGCUsChck = KindBox(OpcjeUsGrp, "PGCUsChck", "Program Change");
-    CAFUsChck = KindBox(OpcjeUsGrp, "CAFUsChck", "Channel After");
-    PBWUsChck = KindBox(OpcjeUsGrp, "PBWUsChck", "Pitch Bend");
-    CtrUsChck = new TMaskCheckBox(QStringLiteral("Control Change"), OpcjeUsGrp);
-    CtrUsChck->setObjectName("CtrUsChck");
-    DetaleUsCCBtn = new QPushButton(env_.Text(msg::CcDetailsCaption), OpcjeUsGrp);
-    DetaleUsCCBtn->setObjectName("DetaleUsCCBtn");
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{PAFUsChck, PGCUsChck, CAFUsChck, PBWUsChck, CtrUsChck, DetaleUsCCBtn})
-      opt->addWidget(w);
+    OpcjeUsGrp = BuildKindsGroup(panel, "Us", PAFUsChck, PGCUsChck, CAFUsChck, PBWUsChck, CtrUsChck, DetaleUsCCBtn);
     lay->addWidget(OpcjeUsGrp);
-    connect(CtrUsChck, &QCheckBox::clicked, this, [this] { ControllersClicked(CtrUsChck); });
-    connect(DetaleUsCCBtn, &QPushButton::clicked, this, [this] { ControllerDetails(); });
   }
   auto* grp = new QGroupBox(env_.Text(msg::Channel), panel);
   grp->setObjectName(transpose ? "ChanTranGrp" : "ChanUsunGrp");

@@ -8,12 +8,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "Cp1250.h"
+#include "CodePageText.h"
 #include "InstrumentDef.h"
 #include "MessageIds.h"
 
 namespace {
-QString Local(const std::string& cp1250) { return QString::fromStdString(Cp1250ToUtf8(cp1250)); }
 
 // Fills a list and selects the line whose value is `value` (none when absent).
 void Fill(QComboBox* box, const QStringList& lines, const std::vector<int>& values, int value) {
@@ -80,7 +79,7 @@ void TChoseVoiceDlg::Load() {
     WariacjeLbl->setText(env_.Text(msg::DrumSets));
     if (valid) {
       for (const InstrumentDefFile::Entry& e : voices_->DrumBanks()) {
-        lines << Local(e.name);
+        lines << FromCodePage(e.name);
         firstValues_.push_back(e.msb * 256 + e.lsb);
         drumSections_.push_back(e.name);
       }
@@ -92,7 +91,7 @@ void TChoseVoiceDlg::Load() {
     WariacjeLbl->setText(env_.Text(msg::Variations));
     if (valid) {
       for (const InstrumentDefFile::Entry& e : voices_->CapitalPrograms()) {
-        lines << QStringLiteral("[%1] %2").arg(e.number + 1).arg(Local(e.name));
+        lines << QStringLiteral("[%1] %2").arg(e.number + 1).arg(FromCodePage(e.name));
         firstValues_.push_back(e.number);
       }
     }
@@ -109,12 +108,12 @@ void TChoseVoiceDlg::FirstListChanged() {
   if (first >= 0 && voices_ && voices_->IsValid()) {
     if (Drum) {
       for (const InstrumentDefFile::Entry& e : voices_->DrumSets(drumSections_[static_cast<size_t>(first)])) {
-        lines << QStringLiteral("[%1] %2").arg(e.number + 1).arg(Local(e.name));
+        lines << QStringLiteral("[%1] %2").arg(e.number + 1).arg(FromCodePage(e.name));
         secondValues_.push_back(e.number);
       }
     } else {
       for (const InstrumentDefFile::Entry& e : voices_->Variations(firstValues_[static_cast<size_t>(first)])) {
-        lines << QStringLiteral("[%1, %2] %3").arg(e.msb).arg(e.lsb).arg(Local(e.name));
+        lines << QStringLiteral("[%1, %2] %3").arg(e.msb).arg(e.lsb).arg(FromCodePage(e.name));
         secondValues_.push_back(e.msb * 256 + e.lsb);
       }
     }

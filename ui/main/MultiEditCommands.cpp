@@ -1,0 +1,71 @@
+// The multi-editor (ui/multieditor/) as the main window makes it: the
+// dialogs it opens, the player it follows and the windows that open it.
+#include <QAction>
+#include <QComboBox>
+
+#include "EditNoteDlg.h"
+#include "EditPBDlg.h"
+#include "EditTekstDlg.h"
+#include "EditVelocDlg.h"
+#include "EventListEditing.h"
+#include "MainWindow.h"
+#include "MultiEditDlg.h"
+#include "NoteDetailWindows.h"
+#include "PlayerStrip.h"
+#include "VocoderDlg.h"
+
+void T_MainWindow::ConnectMultiEdit() {
+  TWindowPlayerEnv player;
+  player.Player = &Session.Player();
+  player.AskMain = [this](int code, const TRelayReply& reply) {
+    if (PlayerStrip) PlayerStrip->Relay(code, reply);
+  };
+  MultiEditDlg = new TMultiEditDlg(DialogEnv(), player, this);
+  MultiEditDlg->MessageBox = [this](const QString& text, const QString& caption, QMessageBox::StandardButtons b) {
+    return Box(text, caption, b);
+  };
+  // The dialogs it opens are made once by the main window, some after it.
+  MultiEditDlg->EditNote = [this](int index) {
+    EventEditing->EditNoteDlg->EventIndex = index;
+    return EventEditing->EditNoteDlg->exec() == QDialog::Accepted;
+  };
+  MultiEditDlg->EditPitchBend = [this](int index) {
+    EventEditing->EditPBDlg->EventIndex = index;
+    return EventEditing->EditPBDlg->exec() == QDialog::Accepted;
+  };
+  MultiEditDlg->EditText = [this](int index) {
+    EventEditing->EditTekstDlg->EventIndex = index;
+    return EventEditing->EditTekstDlg->exec() == QDialog::Accepted;
+  };
+  MultiEditDlg->MiniDane = [this] { return EventEditing ? EventEditing->MiniDaneDlg : nullptr; };
+  MultiEditDlg->ChoseVoice = [this] { return NoteDetails ? NoteDetails->ChoseVoiceDlg : nullptr; };
+  MultiEditDlg->DetaleCC = [this] { return NoteDetails ? NoteDetails->DetaleCCDlg : nullptr; };
+  MultiEditDlg->EditVelocities = [this](int channel, int program, int msb, int lsb, bool drum) {
+    if (!NoteDetails) return;
+    TEditVelocDlg* d = NoteDetails->EditVelocDlg;
+    d->Channel = channel;
+    d->Program = program;
+    d->Msb = msb;
+    d->Lsb = lsb;
+    d->Drum = drum;
+    d->exec();
+  };
+  MultiEditDlg->TakeNewSongFlag = [this] {
+    const bool flag = NewSongFlag;
+    NewSongFlag = false;
+    return flag;
+  };
+  // The session's "song changed", as the main window passes it on.
+  connect(this, &T_MainWindow::SongChanged, MultiEditDlg, &TMultiEditDlg::SongChanged);
+  // Other windows open it on a channel of theirs (-1: the one it shows).
+  auto open = [this](int channel) {
+    if (!SongEngine.IsValid) return;
+    if (channel >= 0 && channel < 16) MultiEditDlg->ChanelCmb->setCurrentIndex(channel);
+    MultiEditDlg->Follow(PlayerStrip);
+    MultiEditDlg->exec();
+    RefreshPage();
+  };
+  MultiEditMnu->setEnabled(true);
+  connect(MultiEditMnu, &QAction::triggered, this, [open] { open(-1); });
+  if (VocoderDlg) VocoderDlg->OpenMultiEditor = open;
+}
