@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -114,11 +115,11 @@ class KaraokeCheckTest : public QObject {
     QCOMPARE(d.Report().Counts[static_cast<size_t>(karaoke::TKind::EmptySyllable)], 1);
     const int ko = RowOf(d, karaoke::TKind::OffNote, 1920 + 4 * 480 + 30);
     QVERIFY(ko >= 0);
-    QCOMPARE(d.FindingsGrid->item(ko, 0)->text(), QStringLiteral("002-01"));
+    QCOMPARE(d.FindingsGrid->item(ko, 0)->text(), QStringLiteral("003-01"));
     QCOMPARE(d.FindingsGrid->item(ko, 1)->text(), QStringLiteral("warning"));
     QCOMPARE(d.FindingsGrid->item(ko, 2)->text(), QStringLiteral("Syllable 30 ticks off the melody's nearest note"));
     QCOMPARE(d.FindingsGrid->item(ko, 3)->text(), QStringLiteral("ko "));
-    QCOMPARE(d.FindingsGrid->item(ko, 4)->text(), QStringLiteral("move to 002-01"));
+    QCOMPARE(d.FindingsGrid->item(ko, 4)->text(), QStringLiteral("move to 003-01"));
     QVERIFY(d.MelodyLbl->text().contains(QStringLiteral("channel 1")));
     d.close();
 

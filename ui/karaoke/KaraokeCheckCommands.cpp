@@ -25,7 +25,11 @@ void T_MainWindow::ConnectKaraokeCheck() {
     connect(KaraokePage->ChanelCmb, &QComboBox::activated, this, [chosen] { *chosen = true; });
   env.TimelineChannel = [this, chosen] { return *chosen && KaraokePage ? KaraokePage->ShownChannel() : -1; };
   env.ShowEvent = [this](int event, int64_t tick) {
-    if (EventPage && event >= 0) EventPage->SelectEvent(event);
+    if (EventPage && event >= 0) {
+      // The list is rebuilt only while it shows: bring it up to the song first.
+      if (Pages->currentWidget() != EvtTab) EventPage->RebuildList();
+      EventPage->SelectEvent(event);
+    }
     TKaraokePage* page = KaraokePage;
     if (!page || IsPlaying()) return;
     // The syllable a quarter of the timeline from its left edge, lit in the lyric view.
@@ -37,6 +41,7 @@ void T_MainWindow::ConnectKaraokeCheck() {
     page->RolkaBox->update();
   };
   KaraokeCheckDlg = new TKaraokeCheckDlg(std::move(env), this);
+  connect(this, &T_MainWindow::SongChanged, KaraokeCheckDlg, &TKaraokeCheckDlg::SongChanged);
 
   QMenu* tools = NarzedziaMnu->menu();
   CheckKaraokeMnu = tools->addAction(Msg(msg::KaraokeCheck));

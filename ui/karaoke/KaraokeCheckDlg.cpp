@@ -29,14 +29,13 @@ TKaraokeCheckDlg::TKaraokeCheckDlg(TKaraokeCheckEnv env, QWidget* parent) : QDia
   Options = StoredKaraokeCheckOptions();
   BuildControls();
   resize(860, 480);
-  subscription_ = env_.Session->Subscribe([this] {
-    // A hidden window checks again only when it shows.
-    if (isVisible()) Recheck();
-    else stale_ = true;
-  });
 }
 
-TKaraokeCheckDlg::~TKaraokeCheckDlg() { env_.Session->Unsubscribe(subscription_); }
+void TKaraokeCheckDlg::SongChanged() {
+  // A hidden window checks again only when it shows.
+  if (isVisible()) Recheck();
+  else stale_ = true;
+}
 
 void TKaraokeCheckDlg::BuildControls() {
   auto* root = new QVBoxLayout(this);

@@ -33,7 +33,8 @@ class TKaraokeCheckDlg : public QDialog {
   Q_OBJECT
  public:
   TKaraokeCheckDlg(TKaraokeCheckEnv env, QWidget* parent);
-  ~TKaraokeCheckDlg() override;
+  // The song changed (the main window's "song changed", which outlives no window).
+  void SongChanged();
 
   // Checks the song again and fills the list (kept on the same finding when it is still there).
   void Recheck();
@@ -65,6 +66,5 @@ class TKaraokeCheckDlg : public QDialog {
 
   TKaraokeCheckEnv env_;
   karaoke::TCheckReport report_;
-  int subscription_ = 0;
   bool stale_ = true;
 };
