@@ -244,16 +244,23 @@ TCheckReport CheckKaraoke(const TMidi& song, const TCheckOptions& opt) {
   } else {
     int best = -1;
     size_t bestOnsets = 0;
+    double bestMean = 0;
     for (int c = 0; c < 16; ++c) {
-      if (c == 9 || onsets[static_cast<size_t>(c)].empty()) continue;
+      const std::vector<TOnset>& on = onsets[static_cast<size_t>(c)];
+      if (c == 9 || on.empty()) continue;
       int n = 0;
       for (const TSyllable& s : syl)
-        if (s.Sung && carried(onsets[static_cast<size_t>(c)], s.Tick)) ++n;
-      // Most syllables first, then most onsets: a song whose lyrics sit on no
-      // notes still gets the channel most likely sung.
-      if (n > best || (n == best && onsets[static_cast<size_t>(c)].size() > bestOnsets)) {
+        if (s.Sung && carried(on, s.Tick)) ++n;
+      double mean = 0;
+      for (const TOnset& o : on) mean += o.High;
+      mean /= static_cast<double>(on.size());
+      // Most syllables first; of channels that carry as many, the one with
+      // the fewest onsets left over, then the higher voice (a bass or an
+      // accompaniment doubling the tune has more notes or lies lower).
+      if (n > best || (n == best && (on.size() < bestOnsets || (on.size() == bestOnsets && mean > bestMean)))) {
         best = n;
-        bestOnsets = onsets[static_cast<size_t>(c)].size();
+        bestOnsets = on.size();
+        bestMean = mean;
         melody = c;
       }
     }
@@ -266,7 +273,7 @@ TCheckReport CheckKaraoke(const TMidi& song, const TCheckOptions& opt) {
   std::vector<int> sung;  // indices into syl
   for (int k = 0; k < static_cast<int>(syl.size()); ++k)
     if (syl[static_cast<size_t>(k)].Sung) sung.push_back(k);
-  if (!titled) add(TKind::NoTitle, 0, -1);
+  if (!titled && !syl.empty()) add(TKind::NoTitle, 0, -1);
   if (!sung.empty() && mel.empty())
     add(TKind::NoMelody, syl[static_cast<size_t>(sung[0])].Tick, syl[static_cast<size_t>(sung[0])].Event, melody);
 
@@ -426,15 +433,24 @@ TCheckReport CheckKaraoke(const TMidi& song, const TCheckOptions& opt) {
 
   // ---- the melody's range ------------------------------------------------------------
   if (!mel.empty() && !sung.empty()) {
-    size_t lo = 0, hi = 0;
-    for (size_t k = 0; k < mel.size(); ++k) {
+    // The sung part: from the first syllable's onset to the last one's.
+    const int64_t firstTick = syl[static_cast<size_t>(sung.front())].Tick - tol;
+    const int64_t lastTick = syl[static_cast<size_t>(sung.back())].Tick + tol;
+    const size_t begin = static_cast<size_t>(
+        std::lower_bound(mel.begin(), mel.end(), firstTick, [](const TOnset& o, int64_t t) { return o.Tick < t; }) -
+        mel.begin());
+    const size_t end = static_cast<size_t>(
+        std::upper_bound(mel.begin(), mel.end(), lastTick, [](int64_t t, const TOnset& o) { return t < o.Tick; }) -
+        mel.begin());
+    size_t lo = begin, hi = begin;
+    for (size_t k = begin; k < end; ++k) {
       if (mel[k].Low < mel[lo].Low) lo = k;
       if (mel[k].High > mel[hi].High) hi = k;
     }
     const auto excess = [&](const TOnset& o) {
       return std::max(opt.LowestKey - o.Low, o.High - opt.HighestKey);
     };
-    for (size_t k = 0; k < mel.size();) {
+    for (size_t k = begin; k < end;) {
       if (excess(mel[k]) <= 0) {
         ++k;
         continue;
@@ -442,13 +458,13 @@ TCheckReport CheckKaraoke(const TMidi& song, const TCheckOptions& opt) {
       // A run of notes out of range is one finding, named by its farthest note.
       TFinding& f = add(TKind::OutOfRange, mel[k].Tick, mel[k].Event, melody);
       size_t m = k, far = k;
-      for (; m < mel.size() && excess(mel[m]) > 0; ++m)
+      for (; m < end && excess(mel[m]) > 0; ++m)
         if (excess(mel[m]) > excess(mel[far])) far = m;
       f.Value = static_cast<int>(m - k);
       f.Key = opt.LowestKey - mel[far].Low >= mel[far].High - opt.HighestKey ? mel[far].Low : mel[far].High;
       k = m;
     }
-    if (mel[hi].High - mel[lo].Low > opt.MaxSpan) {
+    if (begin < end && mel[hi].High - mel[lo].Low > opt.MaxSpan) {
       TFinding& f = add(TKind::TooWide, mel[hi].Tick, mel[hi].Event, melody);
       f.Value = mel[hi].High - mel[lo].Low;
       f.Key = mel[hi].High;

@@ -161,6 +161,11 @@ TEST(KaraokeCheckTest, CleanSongsGiveNoErrorOrWarning) {
          s.Title.clear();
          s.Extra = [](SongBuilder& b) { b.text(0, 0x03, "Clean song"); };
        }},
+      {"an intro below the range before the first syllable is not sung", [](KaraokeSong& s) {
+         s.Extra = [](SongBuilder& b) {
+           for (int n = 0; n < 4; ++n) b.note(n * 480, 28, 90, 400);
+         };
+       }},
       {"a melisma: one syllable over two notes is a note only", [](KaraokeSong& s) {
          s.Extra = [](SongBuilder& b) { b.note(KaraokeSong::At(1, 1) + 240, 64, 90, 100); };
        }},
@@ -192,6 +197,31 @@ TEST(KaraokeCheckTest, TheGivenChannelIsTheMelody) {
   EXPECT_TRUE(r.ChannelGiven);
   EXPECT_EQ(r.MelodyChannel, 1);
   EXPECT_EQ(r.Counts[static_cast<size_t>(TKind::OffNote)], spec.Lines * 4);
+}
+
+TEST(KaraokeCheckTest, AVoiceDoublingTheTuneIsNotTheMelody) {
+  struct Double {
+    const char* name;
+    std::function<void(SongBuilder&)> add;
+  };
+  const std::vector<Double> cases = {
+      {"a bass an octave below on channel 3", [](SongBuilder& b) {
+         for (int line = 0; line < 6; ++line)
+           for (int n = 0; n < 4; ++n) b.note(KaraokeSong::At(line, n), 38 + n, 90, 400, 2);
+       }},
+      {"chords on every eighth on channel 2", [](SongBuilder& b) {
+         for (int line = 0; line < 6; ++line)
+           for (int n = 0; n < 8; ++n) b.note(KaraokeSong::At(line, 0) + n * 240, 72, 90, 200, 1);
+       }},
+  };
+  for (const Double& c : cases) {
+    SCOPED_TRACE(c.name);
+    KaraokeSong spec;
+    spec.Extra = c.add;
+    TestEngine song;
+    spec.Build(song);
+    EXPECT_EQ(CheckKaraoke(song).MelodyChannel, 0);
+  }
 }
 
 TEST(KaraokeCheckTest, ThresholdsMoveTheLine) {
@@ -317,6 +347,9 @@ TEST(KaraokeCheckTest, NoSongNoFindings) {
   TestEngine song;
   EXPECT_TRUE(CheckKaraoke(song).Findings.empty());
   EXPECT_EQ(ApplyFixes(song, {}), 0);
+  // A song without lyrics is no karaoke song: not even its missing title is told.
+  SongBuilder().note(0, 100, 90, 480).note(480, 20, 90, 480).build(song);
+  EXPECT_TRUE(CheckKaraoke(song).Findings.empty());
 }
 
 }  // namespace
