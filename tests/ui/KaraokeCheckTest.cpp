@@ -3,6 +3,8 @@
 // Fix and Fix all of this kind go through the song session as one undo step.
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -213,6 +215,37 @@ class KaraokeCheckTest : public QObject {
     QCOMPARE(d.Report().MelodyChannel, 2);
     QCOMPARE(d.Report().Counts[static_cast<size_t>(karaoke::TKind::NoMelody)], 1);
     QVERIFY(d.MelodyLbl->text().contains(QStringLiteral("channel 3")));
+  }
+
+  // Pictures of the list over real karaoke songs for a person to look at:
+  // SOLFEX_SHOTS=folder (the songs from SOLFEX_CORPUS).
+  void screenshots() {
+    const QString shots = qEnvironmentVariable("SOLFEX_SHOTS");
+    if (shots.isEmpty()) QSKIP("set SOLFEX_SHOTS to a folder to save pictures of the list");
+    QDir().mkpath(shots);
+    const QString corpus = qEnvironmentVariable("SOLFEX_CORPUS");
+    if (corpus.isEmpty()) QSKIP("set SOLFEX_CORPUS to the folder of real songs");
+    const char* songs[] = {"dmidiplayer-examples/examples/Negra_Sombra.kar",
+                           "dmidiplayer-examples/examples/twinkle.kar",
+                           "dmidiplayer-examples/examples/mozart_konigdernacht.mid"};
+    for (const char* song : songs) {
+      const QString path = corpus + "/" + song;
+      if (!QFile::exists(path)) continue;
+      auto w = std::make_unique<T_MainWindow>();
+      w->MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Yes; };
+      w->resize(1100, 760);
+      w->show();
+      QVERIFY(w->OpenFile(path));
+      w->Pages->setCurrentWidget(w->KarTab);
+      w->CheckKaraokeMnu->trigger();
+      TKaraokeCheckDlg& d = *w->KaraokeCheckDlg;
+      d.resize(1000, 520);
+      if (d.FindingsGrid->rowCount() > 2) ClickRow(d, 2);
+      QTest::qWait(200);
+      const QString name = QFileInfo(path).completeBaseName();
+      QVERIFY(d.grab().save(shots + "/" + name + "_list.png"));
+      QVERIFY(w->grab().save(shots + "/" + name + "_page.png"));
+    }
   }
 };
 

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "KaraokeCheckSettings.h"
+#include "Names.h"
 #include "SongSession.h"
 #include "SongText.h"
 #include "karaoke/KaraokeCheckMessages.h"
@@ -164,7 +165,9 @@ void TKaraokeCheckDlg::Recheck() {
     const QString cells[5] = {
         QString::fromStdString(f.BarBeat), Text(msg::SeverityError + static_cast<int>(f.Severity)),
         Fill(Text(karaoke::MessageOf(f.Kind)), karaoke::MessageArgs(f)),
-        QString::fromStdString(karaoke::ShownText(SongTextToUtf8(song, f.Text))), fix};
+        f.Text.empty() && f.Key >= 0 ? QString::fromLatin1(NoteName(f.Key))
+                                     : QString::fromStdString(karaoke::ShownText(SongTextToUtf8(song, f.Text))),
+        fix};
     for (int col = 0; col < 5; ++col) {
       auto* item = FindingsGrid->item(row, col);
       if (!item) {
@@ -172,6 +175,7 @@ void TKaraokeCheckDlg::Recheck() {
         FindingsGrid->setItem(row, col, item);
       }
       item->setText(cells[col]);
+      item->setToolTip(col == 2 || col == 3 ? cells[col] : QString());
       if (col == 1) item->setForeground(kColours[static_cast<int>(f.Severity)]);
     }
     if (hadSelection && reselect < 0 && f.Kind == keep.Kind && f.Tick == keep.Tick && f.Text == keep.Text)
