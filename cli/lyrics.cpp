@@ -11,6 +11,7 @@
 #include "Cp1250.h"
 #include "GS.h"
 #include "Lyrics.h"
+#include "LyricsCheck.h"
 #include "MessageSource.h"
 #include "SongEdit.h"
 #include "SongSession.h"
@@ -96,6 +97,7 @@ int PlaceText(TSongSession& session, const std::string& textPath, int channel, c
 }
 
 int Lyrics(const std::vector<std::string>& argsIn, CliContext& ctx) {
+  if (WantsLyricsCheck(argsIn)) return RunLyricsCheck(argsIn, ctx);
   std::vector<std::string> args = argsIn;
   std::string out, format, placeFile, channelText, fromText;
   const bool hasOut = cli::TakeOption(args, "-o", out) || cli::TakeOption(args, "--output", out);
@@ -155,7 +157,8 @@ CommandRegistration reg{
     "                                      --format cr|lower|upper  -o OUT\n"
     "       solfex lyrics SONG --lrc [-o FILE]\n"
     "       solfex lyrics SONG --place TEXTFILE --channel N [--from BAR-BEAT]\n"
-    "                          [--lang pl|en] -o OUT\n\n"
+    "                          [--lang pl|en] -o OUT\n"
+    "       solfex lyrics SONG... --check [--channel N] [-r] [--fix -o OUT]\n\n"
     "Opens SONG as the program does (the text events of a format 1 file become\n"
     "lyrics).  Without a command, prints the lyrics in UTF-8, one line for every\n"
     "line of the karaoke text (a carriage return ends a line), as Save text writes\n"
@@ -174,6 +177,15 @@ CommandRegistration reg{
     "                       each note onset of channel N from BAR-BEAT on (the\n"
     "                       song's start by default); notes struck together take\n"
     "                       one syllable; syllables or notes left over are named\n"
+    "  --check              the karaoke checker over the songs (folders: their songs,\n"
+    "                       with -r also those inside): one line per finding (file,\n"
+    "                       bar-beat, severity, kind, syllable, what is wrong), then\n"
+    "                       a count per kind; the melody is channel N, else the\n"
+    "                       channel whose notes carry the most syllables; exit\n"
+    "                       status 1 when an error or warning was found\n"
+    "  --fix -o OUT         also makes every fix (syllables moved onto their notes,\n"
+    "                       empty ones removed) and saves to OUT (a folder for\n"
+    "                       several songs)\n"
     "Exit status 1 when the song cannot be opened or saved (or has no lyrics for\n"
     "--lrc, or no notes for --place), 2 for a usage error.\n",
     Lyrics};

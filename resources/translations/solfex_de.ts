@@ -271,6 +271,174 @@
         <source>were changed %d other banks to banks of General Midi</source>
         <translation>%d andere Bänke wurden in General-MIDI-Bänke umgewandelt</translation>
     </message>
+    <message id="340">
+        <source>Check karaoke</source>
+        <translation>Karaoke prüfen</translation>
+    </message>
+    <message id="341">
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message id="342">
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message id="343">
+        <source>note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message id="344">
+        <source>Syllable %d ticks off the melody&apos;s nearest note</source>
+        <translation>Silbe %d Ticks neben der nächsten Melodienote</translation>
+    </message>
+    <message id="345">
+        <source>Melody note without a syllable</source>
+        <translation>Melodienote ohne Silbe</translation>
+    </message>
+    <message id="346">
+        <source>Second syllable on one note</source>
+        <translation>Zweite Silbe auf derselben Note</translation>
+    </message>
+    <message id="347">
+        <source>Syllables %d ms apart: too close to read</source>
+        <translation>Silben %d ms auseinander: zu dicht zum Lesen</translation>
+    </message>
+    <message id="348">
+        <source>Empty syllable</source>
+        <translation>Leere Silbe</translation>
+    </message>
+    <message id="349">
+        <source>A character the song&apos;s text cannot hold</source>
+        <translation>Ein Zeichen, das der Liedtext nicht aufnehmen kann</translation>
+    </message>
+    <message id="350">
+        <source>Line of %d characters: too long for the lyric view</source>
+        <translation>Zeile mit %d Zeichen: zu lang für die Textanzeige</translation>
+    </message>
+    <message id="351">
+        <source>Line shown %d ms before it is sung: too late to read</source>
+        <translation>Zeile %d ms vor dem Singen sichtbar: zu spät zum Lesen</translation>
+    </message>
+    <message id="352">
+        <source>%d melody notes outside the singable range (farthest %s)</source>
+        <translation>%d Melodienoten außerhalb des singbaren Umfangs (am weitesten %s)</translation>
+    </message>
+    <message id="353">
+        <source>Melody from %s to %s: %d semitones, too wide to sing</source>
+        <translation>Melodie von %s bis %s: %d Halbtöne, zu weit zum Singen</translation>
+    </message>
+    <message id="354">
+        <source>Lyrics, but the melody has no notes</source>
+        <translation>Text vorhanden, aber die Melodie hat keine Noten</translation>
+    </message>
+    <message id="355">
+        <source>The song has no title (no @T tag, no sequence name)</source>
+        <translation>Das Lied hat keinen Titel (kein @T-Tag, kein Sequenzname)</translation>
+    </message>
+    <message id="356">
+        <source>Fix</source>
+        <translation>Beheben</translation>
+    </message>
+    <message id="357">
+        <source>Fix all of this kind</source>
+        <translation>Alle dieser Art beheben</translation>
+    </message>
+    <message id="358">
+        <source>Melody: channel %d (as chosen)</source>
+        <translation>Melodie: Kanal %d (gewählt)</translation>
+    </message>
+    <message id="359">
+        <source>Melody: channel %d (most syllables on its notes)</source>
+        <translation>Melodie: Kanal %d (die meisten Silben auf seinen Noten)</translation>
+    </message>
+    <message id="360">
+        <source>No melody channel</source>
+        <translation>Kein Melodiekanal</translation>
+    </message>
+    <message id="361">
+        <source>%d errors, %d warnings, %d notes</source>
+        <translation>%d Fehler, %d Warnungen, %d Hinweise</translation>
+    </message>
+    <message id="362">
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message id="363">
+        <source>Severity</source>
+        <translation>Schwere</translation>
+    </message>
+    <message id="364">
+        <source>Finding</source>
+        <translation>Befund</translation>
+    </message>
+    <message id="365">
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="366">
+        <source>Fix</source>
+        <translation>Korrektur</translation>
+    </message>
+    <message id="367">
+        <source>move to %s</source>
+        <translation>verschieben nach %s</translation>
+    </message>
+    <message id="368">
+        <source>remove</source>
+        <translation>entfernen</translation>
+    </message>
+    <message id="369">
+        <source>Thresholds</source>
+        <translation>Schwellen</translation>
+    </message>
+    <message id="370">
+        <source>On the note within 1/n</source>
+        <translation>Auf der Note innerhalb 1/n</translation>
+    </message>
+    <message id="371">
+        <source>Move at most 1/n</source>
+        <translation>Höchstens 1/n verschieben</translation>
+    </message>
+    <message id="372">
+        <source>Shortest gap (ms)</source>
+        <translation>Kürzester Abstand (ms)</translation>
+    </message>
+    <message id="373">
+        <source>Longest line (characters)</source>
+        <translation>Längste Zeile (Zeichen)</translation>
+    </message>
+    <message id="374">
+        <source>Reading time (ms)</source>
+        <translation>Lesezeit (ms)</translation>
+    </message>
+    <message id="375">
+        <source>Lowest key</source>
+        <translation>Tiefste Taste</translation>
+    </message>
+    <message id="376">
+        <source>Highest key</source>
+        <translation>Höchste Taste</translation>
+    </message>
+    <message id="377">
+        <source>Widest melody (semitones)</source>
+        <translation>Weiteste Melodie (Halbtöne)</translation>
+    </message>
+    <message id="378">
+        <source>Melody channel</source>
+        <translation>Melodiekanal</translation>
+    </message>
+    <message id="379">
+        <source>automatic</source>
+        <translation>automatisch</translation>
+    </message>
+    <message id="380">
+        <source>Check the lyrics against the melody (F9)</source>
+        <translation>Text gegen die Melodie prüfen (F9)</translation>
+    </message>
+    <message id="381">
+        <source>Nothing to fix</source>
+        <translation>Nichts zu beheben</translation>
+    </message>
     <message id="400">
         <source>Voice editor, channel: </source>
         <translation>Klang-Editor, Kanal: </translation>

@@ -271,6 +271,174 @@
         <source>were changed %d other banks to banks of General Midi</source>
         <translation>were changed %d other banks to banks of General Midi</translation>
     </message>
+    <message id="340">
+        <source>Check karaoke</source>
+        <translation>Check karaoke</translation>
+    </message>
+    <message id="341">
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message id="342">
+        <source>warning</source>
+        <translation>warning</translation>
+    </message>
+    <message id="343">
+        <source>note</source>
+        <translation>note</translation>
+    </message>
+    <message id="344">
+        <source>Syllable %d ticks off the melody&apos;s nearest note</source>
+        <translation>Syllable %d ticks off the melody&apos;s nearest note</translation>
+    </message>
+    <message id="345">
+        <source>Melody note without a syllable</source>
+        <translation>Melody note without a syllable</translation>
+    </message>
+    <message id="346">
+        <source>Second syllable on one note</source>
+        <translation>Second syllable on one note</translation>
+    </message>
+    <message id="347">
+        <source>Syllables %d ms apart: too close to read</source>
+        <translation>Syllables %d ms apart: too close to read</translation>
+    </message>
+    <message id="348">
+        <source>Empty syllable</source>
+        <translation>Empty syllable</translation>
+    </message>
+    <message id="349">
+        <source>A character the song&apos;s text cannot hold</source>
+        <translation>A character the song&apos;s text cannot hold</translation>
+    </message>
+    <message id="350">
+        <source>Line of %d characters: too long for the lyric view</source>
+        <translation>Line of %d characters: too long for the lyric view</translation>
+    </message>
+    <message id="351">
+        <source>Line shown %d ms before it is sung: too late to read</source>
+        <translation>Line shown %d ms before it is sung: too late to read</translation>
+    </message>
+    <message id="352">
+        <source>%d melody notes outside the singable range (farthest %s)</source>
+        <translation>%d melody notes outside the singable range (farthest %s)</translation>
+    </message>
+    <message id="353">
+        <source>Melody from %s to %s: %d semitones, too wide to sing</source>
+        <translation>Melody from %s to %s: %d semitones, too wide to sing</translation>
+    </message>
+    <message id="354">
+        <source>Lyrics, but the melody has no notes</source>
+        <translation>Lyrics, but the melody has no notes</translation>
+    </message>
+    <message id="355">
+        <source>The song has no title (no @T tag, no sequence name)</source>
+        <translation>The song has no title (no @T tag, no sequence name)</translation>
+    </message>
+    <message id="356">
+        <source>Fix</source>
+        <translation>Fix</translation>
+    </message>
+    <message id="357">
+        <source>Fix all of this kind</source>
+        <translation>Fix all of this kind</translation>
+    </message>
+    <message id="358">
+        <source>Melody: channel %d (as chosen)</source>
+        <translation>Melody: channel %d (as chosen)</translation>
+    </message>
+    <message id="359">
+        <source>Melody: channel %d (most syllables on its notes)</source>
+        <translation>Melody: channel %d (most syllables on its notes)</translation>
+    </message>
+    <message id="360">
+        <source>No melody channel</source>
+        <translation>No melody channel</translation>
+    </message>
+    <message id="361">
+        <source>%d errors, %d warnings, %d notes</source>
+        <translation>%d errors, %d warnings, %d notes</translation>
+    </message>
+    <message id="362">
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message id="363">
+        <source>Severity</source>
+        <translation>Severity</translation>
+    </message>
+    <message id="364">
+        <source>Finding</source>
+        <translation>Finding</translation>
+    </message>
+    <message id="365">
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="366">
+        <source>Fix</source>
+        <translation>Fix</translation>
+    </message>
+    <message id="367">
+        <source>move to %s</source>
+        <translation>move to %s</translation>
+    </message>
+    <message id="368">
+        <source>remove</source>
+        <translation>remove</translation>
+    </message>
+    <message id="369">
+        <source>Thresholds</source>
+        <translation>Thresholds</translation>
+    </message>
+    <message id="370">
+        <source>On the note within 1/n</source>
+        <translation>On the note within 1/n</translation>
+    </message>
+    <message id="371">
+        <source>Move at most 1/n</source>
+        <translation>Move at most 1/n</translation>
+    </message>
+    <message id="372">
+        <source>Shortest gap (ms)</source>
+        <translation>Shortest gap (ms)</translation>
+    </message>
+    <message id="373">
+        <source>Longest line (characters)</source>
+        <translation>Longest line (characters)</translation>
+    </message>
+    <message id="374">
+        <source>Reading time (ms)</source>
+        <translation>Reading time (ms)</translation>
+    </message>
+    <message id="375">
+        <source>Lowest key</source>
+        <translation>Lowest key</translation>
+    </message>
+    <message id="376">
+        <source>Highest key</source>
+        <translation>Highest key</translation>
+    </message>
+    <message id="377">
+        <source>Widest melody (semitones)</source>
+        <translation>Widest melody (semitones)</translation>
+    </message>
+    <message id="378">
+        <source>Melody channel</source>
+        <translation>Melody channel</translation>
+    </message>
+    <message id="379">
+        <source>automatic</source>
+        <translation>automatic</translation>
+    </message>
+    <message id="380">
+        <source>Check the lyrics against the melody (F9)</source>
+        <translation>Check the lyrics against the melody (F9)</translation>
+    </message>
+    <message id="381">
+        <source>Nothing to fix</source>
+        <translation>Nothing to fix</translation>
+    </message>
     <message id="400">
         <source>Voice editor, channel: </source>
         <translation>Voice editor, channel: </translation>

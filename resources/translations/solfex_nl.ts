@@ -271,6 +271,174 @@
         <source>were changed %d other banks to banks of General Midi</source>
         <translation>%d andere banken zijn omgezet naar General MIDI-banken</translation>
     </message>
+    <message id="340">
+        <source>Check karaoke</source>
+        <translation>Karaoke controleren</translation>
+    </message>
+    <message id="341">
+        <source>error</source>
+        <translation>fout</translation>
+    </message>
+    <message id="342">
+        <source>warning</source>
+        <translation>waarschuwing</translation>
+    </message>
+    <message id="343">
+        <source>note</source>
+        <translation>opmerking</translation>
+    </message>
+    <message id="344">
+        <source>Syllable %d ticks off the melody&apos;s nearest note</source>
+        <translation>Lettergreep %d ticks naast de dichtstbijzijnde melodienoot</translation>
+    </message>
+    <message id="345">
+        <source>Melody note without a syllable</source>
+        <translation>Melodienoot zonder lettergreep</translation>
+    </message>
+    <message id="346">
+        <source>Second syllable on one note</source>
+        <translation>Tweede lettergreep op dezelfde noot</translation>
+    </message>
+    <message id="347">
+        <source>Syllables %d ms apart: too close to read</source>
+        <translation>Lettergrepen %d ms uit elkaar: te dicht om te lezen</translation>
+    </message>
+    <message id="348">
+        <source>Empty syllable</source>
+        <translation>Lege lettergreep</translation>
+    </message>
+    <message id="349">
+        <source>A character the song&apos;s text cannot hold</source>
+        <translation>Een teken dat de tekst van het lied niet kan bevatten</translation>
+    </message>
+    <message id="350">
+        <source>Line of %d characters: too long for the lyric view</source>
+        <translation>Regel van %d tekens: te lang voor de tekstweergave</translation>
+    </message>
+    <message id="351">
+        <source>Line shown %d ms before it is sung: too late to read</source>
+        <translation>Regel %d ms voor het zingen zichtbaar: te laat om te lezen</translation>
+    </message>
+    <message id="352">
+        <source>%d melody notes outside the singable range (farthest %s)</source>
+        <translation>%d melodienoten buiten het zingbare bereik (verste %s)</translation>
+    </message>
+    <message id="353">
+        <source>Melody from %s to %s: %d semitones, too wide to sing</source>
+        <translation>Melodie van %s tot %s: %d halve tonen, te breed om te zingen</translation>
+    </message>
+    <message id="354">
+        <source>Lyrics, but the melody has no notes</source>
+        <translation>Tekst aanwezig, maar de melodie heeft geen noten</translation>
+    </message>
+    <message id="355">
+        <source>The song has no title (no @T tag, no sequence name)</source>
+        <translation>Het lied heeft geen titel (geen @T-tag, geen sequentienaam)</translation>
+    </message>
+    <message id="356">
+        <source>Fix</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message id="357">
+        <source>Fix all of this kind</source>
+        <translation>Alle van deze soort herstellen</translation>
+    </message>
+    <message id="358">
+        <source>Melody: channel %d (as chosen)</source>
+        <translation>Melodie: kanaal %d (gekozen)</translation>
+    </message>
+    <message id="359">
+        <source>Melody: channel %d (most syllables on its notes)</source>
+        <translation>Melodie: kanaal %d (de meeste lettergrepen op zijn noten)</translation>
+    </message>
+    <message id="360">
+        <source>No melody channel</source>
+        <translation>Geen melodiekanaal</translation>
+    </message>
+    <message id="361">
+        <source>%d errors, %d warnings, %d notes</source>
+        <translation>%d fouten, %d waarschuwingen, %d opmerkingen</translation>
+    </message>
+    <message id="362">
+        <source>Position</source>
+        <translation>Positie</translation>
+    </message>
+    <message id="363">
+        <source>Severity</source>
+        <translation>Ernst</translation>
+    </message>
+    <message id="364">
+        <source>Finding</source>
+        <translation>Bevinding</translation>
+    </message>
+    <message id="365">
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message id="366">
+        <source>Fix</source>
+        <translation>Herstelling</translation>
+    </message>
+    <message id="367">
+        <source>move to %s</source>
+        <translation>verplaatsen naar %s</translation>
+    </message>
+    <message id="368">
+        <source>remove</source>
+        <translation>verwijderen</translation>
+    </message>
+    <message id="369">
+        <source>Thresholds</source>
+        <translation>Drempels</translation>
+    </message>
+    <message id="370">
+        <source>On the note within 1/n</source>
+        <translation>Op de noot binnen 1/n</translation>
+    </message>
+    <message id="371">
+        <source>Move at most 1/n</source>
+        <translation>Hoogstens 1/n verplaatsen</translation>
+    </message>
+    <message id="372">
+        <source>Shortest gap (ms)</source>
+        <translation>Kortste afstand (ms)</translation>
+    </message>
+    <message id="373">
+        <source>Longest line (characters)</source>
+        <translation>Langste regel (tekens)</translation>
+    </message>
+    <message id="374">
+        <source>Reading time (ms)</source>
+        <translation>Leestijd (ms)</translation>
+    </message>
+    <message id="375">
+        <source>Lowest key</source>
+        <translation>Laagste toets</translation>
+    </message>
+    <message id="376">
+        <source>Highest key</source>
+        <translation>Hoogste toets</translation>
+    </message>
+    <message id="377">
+        <source>Widest melody (semitones)</source>
+        <translation>Breedste melodie (halve tonen)</translation>
+    </message>
+    <message id="378">
+        <source>Melody channel</source>
+        <translation>Melodiekanaal</translation>
+    </message>
+    <message id="379">
+        <source>automatic</source>
+        <translation>automatisch</translation>
+    </message>
+    <message id="380">
+        <source>Check the lyrics against the melody (F9)</source>
+        <translation>Tekst controleren tegen de melodie (F9)</translation>
+    </message>
+    <message id="381">
+        <source>Nothing to fix</source>
+        <translation>Niets te herstellen</translation>
+    </message>
     <message id="400">
         <source>Voice editor, channel: </source>
         <translation>Klankeditor, kanaal: </translation>

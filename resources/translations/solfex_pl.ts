@@ -271,6 +271,174 @@
         <source>were changed %d other banks to banks of General Midi</source>
         <translation>zamieniono %d innych banków na banki General Midi</translation>
     </message>
+    <message id="340">
+        <source>Check karaoke</source>
+        <translation>Sprawdź karaoke</translation>
+    </message>
+    <message id="341">
+        <source>error</source>
+        <translation>błąd</translation>
+    </message>
+    <message id="342">
+        <source>warning</source>
+        <translation>ostrzeżenie</translation>
+    </message>
+    <message id="343">
+        <source>note</source>
+        <translation>uwaga</translation>
+    </message>
+    <message id="344">
+        <source>Syllable %d ticks off the melody&apos;s nearest note</source>
+        <translation>Sylaba o %d tików obok najbliższej nuty melodii</translation>
+    </message>
+    <message id="345">
+        <source>Melody note without a syllable</source>
+        <translation>Nuta melodii bez sylaby</translation>
+    </message>
+    <message id="346">
+        <source>Second syllable on one note</source>
+        <translation>Druga sylaba na tej samej nucie</translation>
+    </message>
+    <message id="347">
+        <source>Syllables %d ms apart: too close to read</source>
+        <translation>Sylaby %d ms od siebie: za blisko, by je przeczytać</translation>
+    </message>
+    <message id="348">
+        <source>Empty syllable</source>
+        <translation>Pusta sylaba</translation>
+    </message>
+    <message id="349">
+        <source>A character the song&apos;s text cannot hold</source>
+        <translation>Znak, którego tekst utworu nie może zapisać</translation>
+    </message>
+    <message id="350">
+        <source>Line of %d characters: too long for the lyric view</source>
+        <translation>Linia z %d znaków: za długa dla widoku tekstu</translation>
+    </message>
+    <message id="351">
+        <source>Line shown %d ms before it is sung: too late to read</source>
+        <translation>Linia widoczna %d ms przed śpiewem: za późno, by ją przeczytać</translation>
+    </message>
+    <message id="352">
+        <source>%d melody notes outside the singable range (farthest %s)</source>
+        <translation>%d nut melodii poza skalą głosu (najdalsza %s)</translation>
+    </message>
+    <message id="353">
+        <source>Melody from %s to %s: %d semitones, too wide to sing</source>
+        <translation>Melodia od %s do %s: %d półtonów, za szeroka do śpiewu</translation>
+    </message>
+    <message id="354">
+        <source>Lyrics, but the melody has no notes</source>
+        <translation>Tekst jest, ale melodia nie ma nut</translation>
+    </message>
+    <message id="355">
+        <source>The song has no title (no @T tag, no sequence name)</source>
+        <translation>Utwór nie ma tytułu (brak znacznika @T i nazwy sekwencji)</translation>
+    </message>
+    <message id="356">
+        <source>Fix</source>
+        <translation>Popraw</translation>
+    </message>
+    <message id="357">
+        <source>Fix all of this kind</source>
+        <translation>Popraw wszystkie tego rodzaju</translation>
+    </message>
+    <message id="358">
+        <source>Melody: channel %d (as chosen)</source>
+        <translation>Melodia: kanał %d (wybrany)</translation>
+    </message>
+    <message id="359">
+        <source>Melody: channel %d (most syllables on its notes)</source>
+        <translation>Melodia: kanał %d (najwięcej sylab na jego nutach)</translation>
+    </message>
+    <message id="360">
+        <source>No melody channel</source>
+        <translation>Brak kanału melodii</translation>
+    </message>
+    <message id="361">
+        <source>%d errors, %d warnings, %d notes</source>
+        <translation>błędy: %d, ostrzeżenia: %d, uwagi: %d</translation>
+    </message>
+    <message id="362">
+        <source>Position</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message id="363">
+        <source>Severity</source>
+        <translation>Waga</translation>
+    </message>
+    <message id="364">
+        <source>Finding</source>
+        <translation>Wynik</translation>
+    </message>
+    <message id="365">
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message id="366">
+        <source>Fix</source>
+        <translation>Poprawka</translation>
+    </message>
+    <message id="367">
+        <source>move to %s</source>
+        <translation>przesuń na %s</translation>
+    </message>
+    <message id="368">
+        <source>remove</source>
+        <translation>usuń</translation>
+    </message>
+    <message id="369">
+        <source>Thresholds</source>
+        <translation>Progi</translation>
+    </message>
+    <message id="370">
+        <source>On the note within 1/n</source>
+        <translation>Na nucie w granicach 1/n</translation>
+    </message>
+    <message id="371">
+        <source>Move at most 1/n</source>
+        <translation>Przesuń najwyżej o 1/n</translation>
+    </message>
+    <message id="372">
+        <source>Shortest gap (ms)</source>
+        <translation>Najkrótszy odstęp (ms)</translation>
+    </message>
+    <message id="373">
+        <source>Longest line (characters)</source>
+        <translation>Najdłuższa linia (znaki)</translation>
+    </message>
+    <message id="374">
+        <source>Reading time (ms)</source>
+        <translation>Czas na czytanie (ms)</translation>
+    </message>
+    <message id="375">
+        <source>Lowest key</source>
+        <translation>Najniższy klawisz</translation>
+    </message>
+    <message id="376">
+        <source>Highest key</source>
+        <translation>Najwyższy klawisz</translation>
+    </message>
+    <message id="377">
+        <source>Widest melody (semitones)</source>
+        <translation>Najszersza melodia (półtony)</translation>
+    </message>
+    <message id="378">
+        <source>Melody channel</source>
+        <translation>Kanał melodii</translation>
+    </message>
+    <message id="379">
+        <source>automatic</source>
+        <translation>automatycznie</translation>
+    </message>
+    <message id="380">
+        <source>Check the lyrics against the melody (F9)</source>
+        <translation>Sprawdź tekst względem melodii (F9)</translation>
+    </message>
+    <message id="381">
+        <source>Nothing to fix</source>
+        <translation>Nie ma czego poprawiać</translation>
+    </message>
     <message id="400">
         <source>Voice editor, channel: </source>
         <translation>Edytor brzmienia, kanał: </translation>

@@ -151,6 +151,8 @@ void TKaraokePage::BuildControls() {
   viewRow->addWidget(ChanelCmb);
   viewRow->addWidget(LupaUpBtn);
   viewRow->addWidget(LupaDnBtn);
+  CheckKaraokeBtn = tool(this, "CheckKaraokeBtn", QStyle::SP_DialogApplyButton);
+  viewRow->addWidget(CheckKaraokeBtn);
   viewRow->addStretch();
   left->addStretch();
 

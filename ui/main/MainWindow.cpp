@@ -90,6 +90,7 @@ T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QM
   ConnectNoteDetails();
   ConnectChannelWindows();
   ConnectRevoiceSetup();
+  ConnectKaraokeCheck();
   // Every change of the song, from any window, redraws the title, the status
   // bar and the page shown.
   NameMenuChanges();

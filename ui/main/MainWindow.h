@@ -86,6 +86,10 @@ class T_MainWindow : public QMainWindow, public TMainWindowLink {
   class TEditVoiceDlg* EditVoiceDlg = nullptr;
   class TMgrSciezekDlg* MgrSciezekDlg = nullptr;
   class TSeparatorDlg* SeparatorDlg = nullptr;
+  // The karaoke checker, Tools > Check karaoke (F9) (ui/karaoke/KaraokeCheckCommands.cpp).
+  class TKaraokeCheckDlg* KaraokeCheckDlg = nullptr;
+  QAction* CheckKaraokeMnu = nullptr;
+  void OpenKaraokeCheck();
   // Runs the console (7) or the channels manager (5), then whichever of the
   // two the closing window asked for, until neither is.
   void OpenChannelWindows(int key);
@@ -194,7 +198,8 @@ class T_MainWindow : public QMainWindow, public TMainWindowLink {
   void ConnectMultiEdit();     // MultiEditCommands.cpp
   void ConnectNoteDetails();   // NoteDetailWindows.cpp
   void ConnectChannelWindows();  // ChannelWindowCommands.cpp
-  void ConnectRevoiceSetup();  // ValidationCommands.cpp, after the voice selection exists
+  void ConnectRevoiceSetup();
+  void ConnectKaraokeCheck();  // ui/karaoke/KaraokeCheckCommands.cpp  // ValidationCommands.cpp, after the voice selection exists
   void OpenFromMenu();
   void ChooseColour(bool background);
   void ShowManual();

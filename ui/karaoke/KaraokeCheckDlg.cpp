@@ -1,0 +1,225 @@
+#include "KaraokeCheckDlg.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "KaraokeCheckSettings.h"
+#include "Names.h"
+#include "SongSession.h"
+#include "SongText.h"
+#include "karaoke/KaraokeCheckMessages.h"
+
+namespace {
+QString Fill(const QString& message, const std::vector<std::string>& args) {
+  return QString::fromStdString(karaoke::FillMessage(message.toStdString(), args));
+}
+}  // namespace
+
+TKaraokeCheckDlg::TKaraokeCheckDlg(TKaraokeCheckEnv env, QWidget* parent) : QDialog(parent), env_(std::move(env)) {
+  setObjectName("KaraokeCheckDlg");
+  setWindowTitle(Text(msg::KaraokeCheck));
+  Options = StoredKaraokeCheckOptions();
+  BuildControls();
+  resize(860, 480);
+}
+
+void TKaraokeCheckDlg::SongChanged() {
+  // A hidden window checks again only when it shows.
+  if (isVisible()) Recheck();
+  else stale_ = true;
+}
+
+void TKaraokeCheckDlg::BuildControls() {
+  auto* root = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  root->addLayout(top);
+  auto* melodyLabel = new QLabel(Text(msg::MelodyChannelLabel), this);
+  MelodyCmb = new QComboBox(this);
+  MelodyCmb->setObjectName("MelodyCmb");
+  MelodyCmb->addItem(Text(msg::MelodyAutomatic));
+  for (int c = 1; c <= 16; ++c) MelodyCmb->addItem(QString::number(c));
+  melodyLabel->setBuddy(MelodyCmb);
+  MelodyLbl = new QLabel(this);
+  MelodyLbl->setObjectName("MelodyLbl");
+  CountLbl = new QLabel(this);
+  CountLbl->setObjectName("CountLbl");
+  top->addWidget(melodyLabel);
+  top->addWidget(MelodyCmb);
+  top->addSpacing(12);
+  top->addWidget(MelodyLbl, 1);
+  top->addWidget(CountLbl);
+  connect(MelodyCmb, &QComboBox::currentIndexChanged, this, [this] { Recheck(); });
+
+  auto* middle = new QHBoxLayout;
+  root->addLayout(middle, 1);
+  FindingsGrid = new QTableWidget(0, 5, this);
+  FindingsGrid->setObjectName("FindingsGrid");
+  QStringList headers;
+  for (int k = 0; k < 5; ++k) headers << Text(msg::ColumnPosition + k);
+  FindingsGrid->setHorizontalHeaderLabels(headers);
+  FindingsGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  FindingsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+  FindingsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  FindingsGrid->verticalHeader()->hide();
+  FindingsGrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  FindingsGrid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+  FindingsGrid->setColumnWidth(0, 70);
+  FindingsGrid->setColumnWidth(1, 90);
+  FindingsGrid->setColumnWidth(3, 130);
+  FindingsGrid->setColumnWidth(4, 120);
+  middle->addWidget(FindingsGrid, 1);
+  connect(FindingsGrid, &QTableWidget::currentCellChanged, this, [this] { SelectionChanged(); });
+  connect(FindingsGrid, &QTableWidget::cellClicked, this, [this] { SelectionChanged(); });
+
+  ThresholdsGrp = new QGroupBox(Text(msg::Thresholds), this);
+  ThresholdsGrp->setObjectName("ThresholdsGrp");
+  auto* form = new QFormLayout(ThresholdsGrp);
+  for (size_t k = 0; k < karaoke::TCheckOptions::kValues.size(); ++k) {
+    const auto& v = karaoke::TCheckOptions::kValues[k];
+    auto* edit = new QSpinBox(ThresholdsGrp);
+    edit->setObjectName(QString::fromLatin1(v.Name) + "Edt");
+    edit->setRange(v.Min, v.Max);
+    edit->setValue(Options.*v.Field);
+    form->addRow(Text(370 + static_cast<int>(k)), edit);
+    ThresholdEdits[k] = edit;
+    connect(edit, &QSpinBox::valueChanged, this, [this, k](int value) {
+      Options.*karaoke::TCheckOptions::kValues[k].Field = value;
+      StoreKaraokeCheckOptions(Options);
+      Recheck();
+    });
+  }
+  middle->addWidget(ThresholdsGrp);
+
+  auto* buttons = new QHBoxLayout;
+  root->addLayout(buttons);
+  FixBtn = new QPushButton(Text(msg::FixOne), this);
+  FixBtn->setObjectName("FixBtn");
+  FixAllBtn = new QPushButton(Text(msg::FixAllOfKind), this);
+  FixAllBtn->setObjectName("FixAllBtn");
+  CloseBtn = new QPushButton(QStringLiteral("OK"), this);
+  CloseBtn->setObjectName("CloseBtn");
+  for (QPushButton* b : {FixBtn, FixAllBtn, CloseBtn}) b->setAutoDefault(false);
+  buttons->addWidget(FixBtn);
+  buttons->addWidget(FixAllBtn);
+  buttons->addStretch();
+  buttons->addWidget(CloseBtn);
+  connect(FixBtn, &QPushButton::clicked, this, [this] { FixSelected(); });
+  connect(FixAllBtn, &QPushButton::clicked, this, [this] { FixAllOfKind(); });
+  connect(CloseBtn, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void TKaraokeCheckDlg::Open() {
+  show();
+  raise();
+  activateWindow();
+  Recheck();
+}
+
+void TKaraokeCheckDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (stale_) Recheck();
+}
+
+void TKaraokeCheckDlg::Recheck() {
+  stale_ = false;
+  const TGSmid& song = env_.Session->Song();
+  karaoke::TCheckOptions options = Options;
+  const int chosen = MelodyCmb->currentIndex() - 1;
+  options.MelodyChannel = chosen >= 0 ? chosen : env_.TimelineChannel ? env_.TimelineChannel() : -1;
+  // Keep the selection on the same finding when it survives the change.
+  const karaoke::TFinding* was = Selected();
+  const karaoke::TFinding keep = was ? *was : karaoke::TFinding{};
+  const bool hadSelection = was != nullptr;
+  report_ = karaoke::CheckKaraoke(song, options);
+
+  if (report_.MelodyChannel < 0)
+    MelodyLbl->setText(Text(msg::NoMelodyChannel));
+  else
+    MelodyLbl->setText(Fill(Text(report_.ChannelGiven ? msg::MelodyGiven : msg::MelodyFound),
+                            {std::to_string(report_.MelodyChannel + 1)}));
+  int bySeverity[3] = {};
+  for (const auto& f : report_.Findings) ++bySeverity[static_cast<int>(f.Severity)];
+  CountLbl->setText(Fill(Text(msg::FindingCounts), {std::to_string(bySeverity[0]), std::to_string(bySeverity[1]),
+                                                    std::to_string(bySeverity[2])}));
+
+  const QSignalBlocker quiet(FindingsGrid);
+  FindingsGrid->setRowCount(static_cast<int>(report_.Findings.size()));
+  int reselect = -1;
+  static const QColor kColours[3] = {QColor(0xC0, 0x20, 0x20), QColor(0xB0, 0x70, 0x00), QColor(0x40, 0x60, 0x90)};
+  for (int row = 0; row < static_cast<int>(report_.Findings.size()); ++row) {
+    const karaoke::TFinding& f = report_.Findings[static_cast<size_t>(row)];
+    QString fix;
+    if (f.Fix == karaoke::TFix::Move)
+      fix = Fill(Text(msg::FixMoveTo), {song.TickToBarBeatText(f.FixTick)});
+    else if (f.Fix == karaoke::TFix::Remove)
+      fix = Text(msg::FixRemove);
+    const QString cells[5] = {
+        QString::fromStdString(f.BarBeat), Text(msg::SeverityError + static_cast<int>(f.Severity)),
+        Fill(Text(karaoke::MessageOf(f.Kind)), karaoke::MessageArgs(f)),
+        f.Text.empty() && f.Key >= 0 ? QString::fromLatin1(NoteName(f.Key))
+                                     : QString::fromStdString(karaoke::ShownText(SongTextToUtf8(song, f.Text))),
+        fix};
+    for (int col = 0; col < 5; ++col) {
+      auto* item = FindingsGrid->item(row, col);
+      if (!item) {
+        item = new QTableWidgetItem;
+        FindingsGrid->setItem(row, col, item);
+      }
+      item->setText(cells[col]);
+      item->setToolTip(col == 2 || col == 3 ? cells[col] : QString());
+      if (col == 1) item->setForeground(kColours[static_cast<int>(f.Severity)]);
+    }
+    if (hadSelection && reselect < 0 && f.Kind == keep.Kind && f.Tick == keep.Tick && f.Text == keep.Text)
+      reselect = row;
+  }
+  if (reselect >= 0) FindingsGrid->setCurrentCell(reselect, 0);
+  else FindingsGrid->clearSelection(), FindingsGrid->setCurrentCell(-1, -1);
+  const karaoke::TFinding* s = Selected();
+  FixBtn->setEnabled(s && s->Fix != karaoke::TFix::None);
+  FixAllBtn->setEnabled(s && s->Fix != karaoke::TFix::None);
+}
+
+const karaoke::TFinding* TKaraokeCheckDlg::Selected() const {
+  const int row = FindingsGrid ? FindingsGrid->currentRow() : -1;
+  if (row < 0 || row >= static_cast<int>(report_.Findings.size())) return nullptr;
+  if (FindingsGrid->selectedItems().isEmpty()) return nullptr;
+  return &report_.Findings[static_cast<size_t>(row)];
+}
+
+void TKaraokeCheckDlg::SelectionChanged() {
+  const karaoke::TFinding* f = Selected();
+  FixBtn->setEnabled(f && f->Fix != karaoke::TFix::None);
+  FixAllBtn->setEnabled(f && f->Fix != karaoke::TFix::None);
+  if (f && env_.ShowEvent) env_.ShowEvent(f->Event, f->Tick);
+}
+
+bool TKaraokeCheckDlg::Apply(const std::vector<karaoke::TFinding>& fixes) {
+  if (fixes.empty()) return false;
+  return env_.Session->ChangeStructure([&fixes](TGSmid& s) { return karaoke::ApplyFixes(s, fixes) > 0; },
+                                       EditUndo::Snapshot, WhilePlaying::Stop,
+                                       Text(msg::KaraokeCheck).toStdString());
+}
+
+bool TKaraokeCheckDlg::FixSelected() {
+  const karaoke::TFinding* f = Selected();
+  if (!f || f->Fix == karaoke::TFix::None) return false;
+  return Apply({*f});
+}
+
+bool TKaraokeCheckDlg::FixAllOfKind() {
+  const karaoke::TFinding* f = Selected();
+  if (!f || f->Fix == karaoke::TFix::None) return false;
+  std::vector<karaoke::TFinding> fixes;
+  for (const auto& g : report_.Findings)
+    if (g.Kind == f->Kind && g.Fix != karaoke::TFix::None) fixes.push_back(g);
+  return Apply(fixes);
+}
