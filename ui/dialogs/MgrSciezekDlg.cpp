@@ -265,8 +265,11 @@ void TMgrSciezekDlg::Build() {
     return l;
   };
   SemiTonLbl = side("SemiTonLbl", env_.Text(msg::SemitonesLabel), 55);
-  HiNoteLbl = side("HiNoteLbl", QStringLiteral("< high note"), 98);
-  LoNoteLbl = side("LoNoteLbl", QStringLiteral("< low note"), 116);
+  HiNoteLbl = side("HiNoteLbl", env_.Text(msg::HighNoteRow), 98);
+  LoNoteLbl = side("LoNoteLbl", env_.Text(msg::LowNoteRow), 116);
+  // The row of black-key counts (how many of the five black pitch classes
+  // the channel plays, after its pending transposition).
+  BlackKeysLbl = side("BlackKeysLbl", env_.Text(msg::BlackKeysRow), 134);
 
   TransGrp = new QGroupBox(QStringLiteral("Transp"), this);
   TransGrp->setObjectName("TransGrp");
@@ -408,9 +411,10 @@ void TMgrSciezekDlg::ShowBlackKeys() {
 }
 
 void TMgrSciezekDlg::StepBy(int by) {
-  if (by > 0 && step_ >= 12) return;
-  if (by < 0 && step_ < -11) return;
-  step_ += by;
+  // The step stops at an octave; a press there still hands it to the
+  // channels checked since, so that they do not stay behind at 0.
+  if (by > 0 && step_ < 12) ++step_;
+  if (by < 0 && step_ >= -11) --step_;
   for (size_t c = 0; c < 16; ++c)
     if (Chck[c]->isChecked()) pending_[c] = static_cast<int8_t>(step_);
   ShowCheckCaptions();
@@ -593,6 +597,13 @@ bool TMgrSciezekDlg::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     }
+    case QEvent::MouseButtonDblClick:
+      // The parked channel goes back: its column shows again.
+      if (watched == PocketImg) {
+        SetPocket(-1);
+        return true;
+      }
+      break;
     case QEvent::MouseMove: {
       auto* e = static_cast<QMouseEvent*>(event);
       if (pressed_ < 0 || !(e->buttons() & Qt::LeftButton)) break;
