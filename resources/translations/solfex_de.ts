@@ -393,7 +393,7 @@
     </message>
     <message id="475">
         <source>&lt; ave Velo</source>
-        <translation>&lt; Velo Mittel</translation>
+        <translation>&lt; Velo Ø</translation>
     </message>
     <message id="476">
         <source>&lt; min Velo</source>
@@ -813,15 +813,15 @@
     </message>
     <message id="657">
         <source>&lt; high note</source>
-        <translation>&lt; höchste Note</translation>
+        <translation>&lt; höchste</translation>
     </message>
     <message id="658">
         <source>&lt; low note</source>
-        <translation>&lt; tiefste Note</translation>
+        <translation>&lt; tiefste</translation>
     </message>
     <message id="659">
         <source>&lt; black keys</source>
-        <translation>&lt; schwarze Tasten</translation>
+        <translation>&lt; schw. Tasten</translation>
     </message>
     <message id="660">
         <source>Instrument - setup</source>

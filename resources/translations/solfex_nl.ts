@@ -813,15 +813,15 @@
     </message>
     <message id="657">
         <source>&lt; high note</source>
-        <translation>&lt; hoogste noot</translation>
+        <translation>&lt; hoogste</translation>
     </message>
     <message id="658">
         <source>&lt; low note</source>
-        <translation>&lt; laagste noot</translation>
+        <translation>&lt; laagste</translation>
     </message>
     <message id="659">
         <source>&lt; black keys</source>
-        <translation>&lt; zwarte toetsen</translation>
+        <translation>&lt; zw. toetsen</translation>
     </message>
     <message id="660">
         <source>Instrument - setup</source>

@@ -813,15 +813,15 @@
     </message>
     <message id="657">
         <source>&lt; high note</source>
-        <translation>&lt; najwyższa nuta</translation>
+        <translation>&lt; najwyższa</translation>
     </message>
     <message id="658">
         <source>&lt; low note</source>
-        <translation>&lt; najniższa nuta</translation>
+        <translation>&lt; najniższa</translation>
     </message>
     <message id="659">
         <source>&lt; black keys</source>
-        <translation>&lt; czarne klawisze</translation>
+        <translation>&lt; czarne kl.</translation>
     </message>
     <message id="660">
         <source>Instrument - setup</source>

@@ -130,6 +130,7 @@ class ChannelsManagerTest : public QObject {
     s.setValue("JezykID", 2000);
   }
   void init() {
+    QSettings(QStringLiteral("Brannik"), QStringLiteral("Solfex GS")).setValue("JezykID", 2000);
     asked_.clear();
     answer_ = QMessageBox::Yes;
   }
@@ -219,24 +220,32 @@ class ChannelsManagerTest : public QObject {
     d.hide();
   }
 
+  // Every row of the columns has its label beside it, at its height, whole
+  // in every language; so is the Undo word on the bin.
   void rowsAreLabelled() {
-    auto w = WindowWith(TwoChannels());
-    TMgrSciezekDlg& d = Shown(*w);
-    // Every row of the columns has its label beside it, at its height.
     const struct {
-      QLabel* label;
-      QLabel* row;
-      const char* text;
-    } rows[] = {{d.HiNoteLbl, d.LmaxCh[1], "< high note"},
-                {d.LoNoteLbl, d.LminCh[1], "< low note"},
-                {d.BlackKeysLbl, d.Blbl[1], "< black keys"}};
-    for (const auto& r : rows) {
-      QVERIFY(r.label && r.label->isVisible());
-      QCOMPARE(r.label->text(), QString::fromUtf8(r.text));
-      QCOMPARE(r.label->mapTo(&d, QPoint(0, 0)).y(), r.row->mapTo(&d, QPoint(0, 0)).y());
-      QVERIFY(r.label->fontMetrics().horizontalAdvance(r.label->text()) <= r.label->contentsRect().width());
+      int language;
+      const char* black;
+    } languages[] = {{2000, "< black keys"}, {4000, "< schw. Tasten"}, {5000, "< zw. toetsen"}, {1000, "< czarne kl."}};
+    for (const auto& l : languages) {
+      QSettings(QStringLiteral("Brannik"), QStringLiteral("Solfex GS")).setValue("JezykID", l.language);
+      auto w = WindowWith(TwoChannels());
+      TMgrSciezekDlg& d = Shown(*w);
+      QCOMPARE(d.BlackKeysLbl->text(), QString::fromUtf8(l.black));
+      const struct {
+        QLabel* label;
+        QLabel* row;
+      } rows[] = {{d.HiNoteLbl, d.LmaxCh[1]}, {d.LoNoteLbl, d.LminCh[1]}, {d.BlackKeysLbl, d.Blbl[1]}};
+      for (const auto& r : rows) {
+        QVERIFY(r.label && r.label->isVisible());
+        QCOMPARE(r.label->mapTo(&d, QPoint(0, 0)).y(), r.row->mapTo(&d, QPoint(0, 0)).y());
+        QVERIFY2(r.label->fontMetrics().horizontalAdvance(r.label->text()) <= r.label->contentsRect().width(),
+                 qPrintable(r.label->text()));
+      }
+      for (const QString& line : d.CofnijBtn->text().split('\n'))
+        QVERIFY2(d.CofnijBtn->fontMetrics().horizontalAdvance(line) < d.CofnijBtn->width() - 6, qPrintable(line));
+      d.hide();
     }
-    d.hide();
   }
 
   void everyChangeCanBeUndone() {

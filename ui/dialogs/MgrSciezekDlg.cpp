@@ -248,8 +248,24 @@ void TMgrSciezekDlg::Build() {
   KoszImg->installEventFilter(this);
   CofnijBtn = new QPushButton(env_.Text(msg::Undo), this);
   CofnijBtn->setObjectName("CofnijBtn");
-  CofnijBtn->setGeometry(8, 86, 56, 22);
   CofnijBtn->setAutoDefault(false);
+  // The button sits on the bin: a longer caption ("Rückgängig", "Ongedaan
+  // maken") goes on two lines and takes a smaller font rather than being cut.
+  {
+    auto widest = [](const QFontMetrics& m, const QString& text) {
+      int w = 0;
+      for (const QString& line : text.split(QLatin1Char('\n'))) w = std::max(w, m.horizontalAdvance(line));
+      return w;
+    };
+    QString text = CofnijBtn->text();
+    if (QFontMetrics(CofnijBtn->font()).horizontalAdvance(text) > 52 && text.contains(QLatin1Char(' ')))
+      text[text.indexOf(QLatin1Char(' '))] = QLatin1Char('\n');
+    CofnijBtn->setText(text);
+    QFont f = CofnijBtn->font();
+    while (widest(QFontMetrics(f), text) > 52 && f.pointSizeF() > 6) f.setPointSizeF(f.pointSizeF() - 0.5);
+    CofnijBtn->setFont(f);
+    CofnijBtn->setGeometry(6, 84, 60, text.contains(QLatin1Char('\n')) ? 34 : 22);
+  }
   connect(CofnijBtn, &QPushButton::clicked, this, [this] { UndoLast(); });
   PocketImg = new QLabel(this);
   PocketImg->setObjectName("PocketImg");
