@@ -70,6 +70,7 @@ constexpr int ManualNotOpened = 988;     // "%s": the manual's path
 
 // The event list.
 constexpr int Info = 957;                   // title of the message boxes
+constexpr int NoSound = 973;                // no MIDI output could be opened
 constexpr int CannotDeleteNoteOff = 967;
 constexpr int StopPlayingToDelete = 968;
 constexpr int StopPlayingToInsert = 969;
@@ -163,6 +164,8 @@ constexpr int MixerApplied = 434;
 constexpr int MixerNotWritten = 437;     // "%s": what was not written
 constexpr int VelocityPitch = 446;
 constexpr int EnableDetails = 447;
+constexpr int MixerVolume = 470;  // the four fader modes: volume, reverb, chorus, variation
+constexpr int MixerMaxVelocity = 474;  // the five row labels: velocity max, average, min; high and low note
 
 // The channels manager and the drum and note splitter.
 constexpr int ChannelsManagerCaption = 640;
@@ -171,6 +174,9 @@ constexpr int TranspositionErrors = 643;
 constexpr int EdgeNotesQuestion = 644;
 constexpr int SemitonesLabel = 645;
 constexpr int PocketEmpty = 646;
+constexpr int HighNoteRow = 657;
+constexpr int LowNoteRow = 658;
+constexpr int BlackKeysRow = 659;
 constexpr int DrumSplitterCaption = 650;
 constexpr int NoteSplitterCaption = 651;
 constexpr int DrumKitChannel = 652;   // "%d": the source channel 1-16

@@ -1,5 +1,7 @@
 #include "QtMessageSource.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QString>
 #include <QTranslator>
 
@@ -18,6 +20,20 @@ const QTranslator* QtMessageSource::Translator(int languageBase) const {
   const QString name = QStringLiteral("solfex_") + QString::fromLatin1(language::Code(languageBase));
   if (!translator->load(name, QString::fromStdString(dir_))) translator.reset();
   return (translators_[languageBase] = std::move(translator)).get();
+}
+
+bool QtMessageSource::InstallQtTranslation(int languageBase) {
+  static std::unique_ptr<QTranslator> installed;
+  if (installed) {
+    QCoreApplication::removeTranslator(installed.get());
+    installed.reset();
+  }
+  auto translator = std::make_unique<QTranslator>();
+  const QString name = QStringLiteral("qtbase_") + QString::fromLatin1(language::Code(languageBase));
+  if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
+  if (!QCoreApplication::installTranslator(translator.get())) return false;
+  installed = std::move(translator);
+  return true;
 }
 
 bool QtMessageSource::Lookup(int languageBase, int id, std::string& text) const {

@@ -22,6 +22,12 @@ class QtMessageSource : public MessageSource {
   // The translations folder beside the running executable.
   static std::string DefaultDir();
 
+  // Qt's own texts (Yes, No, Cancel, the standard dialogs) in the language:
+  // Qt's translation of its base module (qtbase_xx.qm from Qt's translations
+  // folder) installed in the application, in place of one installed before.
+  // False when Qt has no translation for it (English needs none).
+  static bool InstallQtTranslation(int languageBase);
+
  private:
   const QTranslator* Translator(int languageBase) const;
   std::string dir_;

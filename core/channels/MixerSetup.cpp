@@ -194,6 +194,40 @@ void ReadSetup(const TRdzen& song, TMixerSetup& setup) {
   for (TDrumKeySetup& d : setup.DrumKeySetup) d.Saved = d.Current;
 }
 
+void RereadSetup(const TRdzen& song, TMixerSetup& setup) {
+  const TMixerSetup old = setup;
+  ReadSetup(song, setup);
+  for (size_t c = 0; c < 16; ++c) {
+    const TChannelSetup& was = old.ChannelSetup[c];
+    const TSavedSetup& wasSaved = old.Saved[c];
+    TChannelSetup& ch = setup.ChannelSetup[c];
+    TSavedSetup& s = setup.Saved[c];
+    if (was.RhythmMode != wasSaved.RhythmMode) ch.RhythmMode = was.RhythmMode;
+    if (wasSaved.Program == mixer::kVoiceReplaced) {
+      // A voice the voice editor returned: apply writes all of it.
+      s.Program = s.BankMsb = s.BankLsb = mixer::kVoiceReplaced;
+      ch.Program = was.Program;
+      ch.BankMsb = was.BankMsb;
+      ch.BankLsb = was.BankLsb;
+    } else {
+      if (was.Program != wasSaved.Program) ch.Program = was.Program;
+      if (was.BankMsb != wasSaved.BankMsb) ch.BankMsb = was.BankMsb;
+      if (was.BankLsb != wasSaved.BankLsb) ch.BankLsb = was.BankLsb;
+    }
+    if (was.Pan != wasSaved.Pan && ch.PanEvent != mixer::kLate) ch.Pan = was.Pan;
+    for (int m = 0; m < 4; ++m)
+      if (RoundLevel(was.Level(m)) != wasSaved.Levels[static_cast<size_t>(m)]) ch.Level(m) = was.Level(m);
+    for (size_t k = 0; k < 8; ++k)
+      if (was.Sound[k] != wasSaved.Sound[k] && ch.SoundEvent[k] != mixer::kLate) ch.Sound[k] = was.Sound[k];
+  }
+  for (size_t key = 0; key < 128; ++key) {
+    const TDrumKeySetup& was = old.DrumKeySetup[key];
+    TDrumKeySetup& d = setup.DrumKeySetup[key];
+    for (size_t p = 0; p < 5; ++p)
+      if (was.Current[p] != was.Saved[p]) d.Current[p] = was.Current[p];
+  }
+}
+
 bool SetupChanged(const TMixerSetup& setup) {
   for (size_t c = 0; c < 16; ++c) {
     const TChannelSetup& ch = setup.ChannelSetup[c];
@@ -213,12 +247,15 @@ std::vector<TSetupCellWrite> SetupValueWrites(const TRdzen& song, TMixerSetup& s
   std::vector<TSetupCellWrite> writes;
   if (!song.IsValid) return writes;
   const auto& ev = song.SongEvents;
-  // A write into an event that is what the model says it is; anything else
-  // (a model older than the song) is left alone.
-  auto controllerAt = [&](int index, int controller) {
+  // A write into an event that is what the model says it is (kind, channel
+  // and controller); anything else (a model older than the song) is left alone.
+  auto eventAt = [&](int index, cell::Kind kind, size_t channel) {
     if (!song.ValidIndex(index)) return false;
     const TEventTab& e = ev[static_cast<size_t>(index)];
-    return cell::Is(e, cell::Kind::Controller) && cell::Key(e) == controller;
+    return cell::Is(e, kind) && static_cast<size_t>(cell::Channel(e)) == channel;
+  };
+  auto controllerOf = [&](size_t channel, int index, int controller) {
+    return eventAt(index, cell::Kind::Controller, channel) && cell::Key(ev[static_cast<size_t>(index)]) == controller;
   };
   auto write = [&](int index, int cellNo, int value) { writes.push_back({index, cellNo, value}); };
 
@@ -239,6 +276,7 @@ std::vector<TSetupCellWrite> SetupValueWrites(const TRdzen& song, TMixerSetup& s
   for (size_t c = 0; c < 16; ++c) {
     TChannelSetup& ch = setup.ChannelSetup[c];
     TSavedSetup& s = setup.Saved[c];
+    auto controllerAt = [&](int index, int controller) { return controllerOf(c, index, controller); };
     if (ch.BankMsb != s.BankMsb && controllerAt(ch.BankMsbEvent, 0) && IsByte7(ch.BankMsb)) {
       write(ch.BankMsbEvent, 3, ch.BankMsb);
       s.BankMsb = ch.BankMsb;
@@ -247,8 +285,7 @@ std::vector<TSetupCellWrite> SetupValueWrites(const TRdzen& song, TMixerSetup& s
       write(ch.BankLsbEvent, 3, ch.BankLsb);
       s.BankLsb = ch.BankLsb;
     }
-    if (ch.Program != s.Program && song.ValidIndex(ch.ProgramEvent) &&
-        cell::Is(ev[static_cast<size_t>(ch.ProgramEvent)], cell::Kind::Program) && IsByte7(ch.Program)) {
+    if (ch.Program != s.Program && eventAt(ch.ProgramEvent, cell::Kind::Program, c) && IsByte7(ch.Program)) {
       write(ch.ProgramEvent, 2, ch.Program);
       s.Program = ch.Program;
     }
@@ -276,7 +313,7 @@ std::vector<TSetupCellWrite> SetupValueWrites(const TRdzen& song, TMixerSetup& s
 
   for (TDrumKeySetup& d : setup.DrumKeySetup) {
     for (size_t p = 0; p < 5; ++p) {
-      if (d.Current[p] == d.Saved[p] || !controllerAt(d.Event[p], 6) || d.Current[p] > 127) continue;
+      if (d.Current[p] == d.Saved[p] || !controllerOf(9, d.Event[p], 6) || d.Current[p] > 127) continue;
       write(d.Event[p], 3, d.Current[p]);
       d.Saved[p] = d.Current[p];
     }
@@ -339,6 +376,15 @@ TSetupInsertResult InsertMissingSetup(TGSmid& song, TMixerSetup& setup) {
     return TEventTab{0, cell::StatusOf(cell::Kind::Controller, c), n, v};
   };
   int order = 0;
+  // Each channel's first note as the song has it now: a model read before
+  // another window changed the song must not place its settings at old indices.
+  std::array<int, 16> firstNote{};
+  firstNote.fill(-1);
+  for (int i = 0, last = song.LastIndex(); i < last; ++i) {
+    const TEventTab& e = song.SongEvents[static_cast<size_t>(i)];
+    if (cell::Is(e, cell::Kind::NoteOn) && firstNote[static_cast<size_t>(cell::Channel(e))] < 0)
+      firstNote[static_cast<size_t>(cell::Channel(e))] = i;
+  }
 
   // Channel settings right before each first note: program change, then the
   // levels, pan and sound controllers in the order a GS module expects them.
@@ -347,7 +393,7 @@ TSetupInsertResult InsertMissingSetup(TGSmid& song, TMixerSetup& setup) {
   for (size_t c = 0; c < 16; ++c) {
     TChannelSetup& ch = setup.ChannelSetup[c];
     TSavedSetup& s = setup.Saved[c];
-    const int f = setup.FirstNote[c];
+    const int f = firstNote[c];
     const int ci = static_cast<int>(c);
     std::vector<std::pair<TEventTab, std::string>> block;
     auto want = [&](bool differs, int value, TEventTab e, std::string what) {

@@ -79,6 +79,13 @@ int RoundLevel(float level);
 
 // Rebuilds the whole model from the song in one walk.
 void ReadSetup(const TRdzen& song, TMixerSetup& setup);
+// Reads the song again (another window may have changed it, or undone a
+// change) and keeps the user's unapplied settings of the model read before:
+// each setting that differed from what the song held then keeps its value,
+// now against the events and first notes the song has now.  A setting that
+// has become not editable (a pan or sound controller changed after the first
+// note) drops its change.
+void RereadSetup(const TRdzen& song, TMixerSetup& setup);
 // Any channel setting or drum parameter differs from what the song holds.
 bool SetupChanged(const TMixerSetup& setup);
 

@@ -539,6 +539,42 @@
         <source>Enable details</source>
         <translation>Details aktivieren</translation>
     </message>
+    <message id="470">
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message id="471">
+        <source>Reverb</source>
+        <translation>Hall</translation>
+    </message>
+    <message id="472">
+        <source>Chorus</source>
+        <translation>Chorus</translation>
+    </message>
+    <message id="473">
+        <source>Variation</source>
+        <translation>Variation</translation>
+    </message>
+    <message id="474">
+        <source>&lt; max Velo</source>
+        <translation>&lt; Velo max</translation>
+    </message>
+    <message id="475">
+        <source>&lt; ave Velo</source>
+        <translation>&lt; Velo Ø</translation>
+    </message>
+    <message id="476">
+        <source>&lt; min Velo</source>
+        <translation>&lt; Velo min</translation>
+    </message>
+    <message id="477">
+        <source>&lt; high Note</source>
+        <translation>&lt; höchste</translation>
+    </message>
+    <message id="478">
+        <source>&lt; low Note</source>
+        <translation>&lt; tiefste</translation>
+    </message>
     <message id="500">
         <source>Vocal Harmony Creator</source>
         <translation>Vokalharmonie-Generator</translation>
@@ -942,6 +978,18 @@
     <message id="656">
         <source>Number of occurrences</source>
         <translation>Anzahl der Vorkommen</translation>
+    </message>
+    <message id="657">
+        <source>&lt; high note</source>
+        <translation>&lt; höchste</translation>
+    </message>
+    <message id="658">
+        <source>&lt; low note</source>
+        <translation>&lt; tiefste</translation>
+    </message>
+    <message id="659">
+        <source>&lt; black keys</source>
+        <translation>&lt; schw. Tasten</translation>
     </message>
     <message id="660">
         <source>Instrument - setup</source>
@@ -1430,6 +1478,10 @@
     <message id="972">
         <source>-----begin-----validation</source>
         <translation>-----Beginn-----Validierung</translation>
+    </message>
+    <message id="973">
+        <source>No sound: the song will play silently. Choose a MIDI output or a soundfont in the playback setup.</source>
+        <translation>Kein Ton: das Lied wird stumm abgespielt. Wählen Sie einen MIDI-Ausgang oder eine Soundfont in den Wiedergabe-Einstellungen.</translation>
     </message>
     <message id="976">
         <source>Style files of Yamaha %sMidi and karaoke files (SMF) %s</source>

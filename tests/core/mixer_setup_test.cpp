@@ -151,6 +151,63 @@ TEST(MixerSetup, ApplyWritesInsertsAndScales) {
   }
 }
 
+TEST(MixerSetup, AModelOlderThanTheSongWritesOnlyIntoItsOwnEvents) {
+  // The model is read from the song with a marker in front; then another
+  // window brings back the song without it (its Undo), so every index the
+  // model holds points one event further than it should.
+  struct Case {
+    const char* name;
+    bool reread;  // the console reads the song again before applying
+    std::function<void(TMixerSetup&)> edit;
+    std::vector<std::string> expected;
+  };
+  auto withMarker = [](bool marker) {
+    SongBuilder b;
+    if (marker) b.marker(0, "intro");
+    return b;
+  };
+  auto song = [&](bool marker) {
+    return withMarker(marker)
+                                .cc(0, 7, 100, 0)
+                                .cc(0, 7, 90, 1)
+                                .program(0, 5, 1)
+                                .cc(0, 10, 20, 1)
+                                .note(0, 60, 100, 100, 0)
+                                .note(240, 62, 100, 100, 1);
+  };
+  const Case cases[] = {
+      {"read again: only channel 1's volume changes and its pan goes before its own note", true,
+       [](TMixerSetup& s) {
+         s.ChannelSetup[0].Volume = 50;
+         s.ChannelSetup[0].Pan = 30;
+         s.ChannelSetup[1].Program = 7;
+       },
+       {"0: B0 07 32", "0: B1 07 5A", "0: C1 07", "0: B1 0A 14", "0: B0 0A 1E", "0: 90 3C 64", "100: 90 3C 00",
+        "240: 91 3E 64", "340: 91 3E 00"}},
+      {"not read again: no value lands in another channel's or kind's event", false,
+       [](TMixerSetup& s) {
+         s.ChannelSetup[0].Volume = 50;  // its stale index names channel 2's volume
+         s.ChannelSetup[1].Volume = 80;  // its stale index names a program change
+         s.ChannelSetup[1].Program = 7;  // its stale index names a pan
+       },
+       {"0: B0 07 64", "0: B1 07 5A", "0: C1 05", "0: B1 0A 14", "0: B0 07 32", "0: 90 3C 64", "100: 90 3C 00",
+        "240: C1 07", "240: B1 07 50", "240: 91 3E 64", "340: 91 3E 00"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestEngine engine;
+    song(true).build(engine);
+    ASSERT_TRUE(cell::IsMeta(engine.SongEvents[0]));
+    TMixerSetup setup;
+    ReadSetup(engine, setup);
+    c.edit(setup);
+    song(false).build(engine);
+    if (c.reread) RereadSetup(engine, setup);
+    ApplySetup(engine, setup);
+    EXPECT_EQ(Lines(engine), c.expected);
+  }
+}
+
 TEST(MixerSetup, ReadsTheSetUpBeforeEachFirstNote) {
   TestEngine song;
   SongBuilder()

@@ -130,6 +130,7 @@ class ChannelsManagerTest : public QObject {
     s.setValue("JezykID", 2000);
   }
   void init() {
+    QSettings(QStringLiteral("Brannik"), QStringLiteral("Solfex GS")).setValue("JezykID", 2000);
     asked_.clear();
     answer_ = QMessageBox::Yes;
   }
@@ -194,6 +195,55 @@ class ChannelsManagerTest : public QObject {
       QCOMPARE(d.PocketChannel(), -1);  // the refresh empties the pocket
       QVERIFY(d.Ch[static_cast<size_t>(c.target)]->isVisible());
       QCOMPARE(d.Ch[1]->isVisible(), n[1] > 0);
+      d.hide();
+    }
+  }
+
+  void doubleClickOnThePocketEmptiesIt() {
+    auto w = WindowWith(TwoChannels());
+    TMgrSciezekDlg& d = Shown(*w);
+    const TEventList before = w->SongEngine.SongEvents;
+    QVERIFY(Drag(d, 4, d.PocketImg));
+    QCOMPARE(d.PocketChannel(), 4);
+    QVERIFY(!d.Ch[4]->isVisible());
+    QTest::mouseDClick(d.PocketImg, Qt::LeftButton);
+    QCOMPARE(d.PocketChannel(), -1);
+    QCOMPARE(d.PocketImg->toolTip(), QStringLiteral("Empty"));
+    QVERIFY(d.Ch[4]->isVisible());
+    QVERIFY(!d.DokImg[4]->isVisible());
+    QVERIFY(d.Ch[1]->isVisible());
+    QVERIFY(w->SongEngine.SongEvents == before);  // parking changes no song
+    // A drop on slot 5 now moves instead of exchanging.
+    QVERIFY(Drag(d, 1, d.DokImg[6]));
+    QCOMPARE(NotesPerChannel(w->SongEngine)[4], 1);
+    QCOMPARE(NotesPerChannel(w->SongEngine)[6], 2);
+    d.hide();
+  }
+
+  // Every row of the columns has its label beside it, at its height, whole
+  // in every language; so is the Undo word on the bin.
+  void rowsAreLabelled() {
+    const struct {
+      int language;
+      const char* black;
+    } languages[] = {{2000, "< black keys"}, {4000, "< schw. Tasten"}, {5000, "< zw. toetsen"}, {1000, "< czarne kl."}};
+    for (const auto& l : languages) {
+      QSettings(QStringLiteral("Brannik"), QStringLiteral("Solfex GS")).setValue("JezykID", l.language);
+      auto w = WindowWith(TwoChannels());
+      TMgrSciezekDlg& d = Shown(*w);
+      QCOMPARE(d.BlackKeysLbl->text(), QString::fromUtf8(l.black));
+      const struct {
+        QLabel* label;
+        QLabel* row;
+      } rows[] = {{d.HiNoteLbl, d.LmaxCh[1]}, {d.LoNoteLbl, d.LminCh[1]}, {d.BlackKeysLbl, d.Blbl[1]}};
+      for (const auto& r : rows) {
+        QVERIFY(r.label && r.label->isVisible());
+        QCOMPARE(r.label->mapTo(&d, QPoint(0, 0)).y(), r.row->mapTo(&d, QPoint(0, 0)).y());
+        QVERIFY2(r.label->fontMetrics().horizontalAdvance(r.label->text()) <= r.label->contentsRect().width(),
+                 qPrintable(r.label->text()));
+      }
+      for (const QString& line : d.CofnijBtn->text().split('\n'))
+        QVERIFY2(d.CofnijBtn->fontMetrics().horizontalAdvance(line) < d.CofnijBtn->width() - 6, qPrintable(line));
       d.hide();
     }
   }
@@ -268,6 +318,36 @@ class ChannelsManagerTest : public QObject {
       // Undo gives back the song before the transposition.
       QTest::mouseClick(d.CofnijBtn, Qt::LeftButton);
       QCOMPARE(KeySignature(w->SongEngine), 0);
+      d.hide();
+    }
+  }
+
+  // The step stops at an octave; a channel checked after that still gets
+  // it with the next press, whichever way.
+  void aChannelCheckedAtTheOctaveGetsTheStep() {
+    struct Case {
+      const char* name;
+      QToolButton* TMgrSciezekDlg::*button;
+      int step;
+    } cases[] = {{"up", &TMgrSciezekDlg::TransUp, 12}, {"down", &TMgrSciezekDlg::TransDn, -12}};
+    for (const Case& c : cases) {
+      SongBuilder b;
+      b.note(0, 60, 100, 10, 0).note(0, 64, 100, 10, 1);
+      auto w = WindowWith(b);
+      TMgrSciezekDlg& d = Shown(*w);
+      QTest::mouseClick(d.Chck[1], Qt::LeftButton);  // unchecked
+      QVERIFY2(!d.Chck[1]->isChecked(), c.name);
+      for (int i = 0; i < 14; ++i) QTest::mouseClick(d.*c.button, Qt::LeftButton);
+      QCOMPARE(d.Step(), c.step);
+      QCOMPARE(d.Chck[1]->text(), QStringLiteral("0"));
+      QTest::mouseClick(d.Chck[1], Qt::LeftButton);
+      QTest::mouseClick(d.*c.button, Qt::LeftButton);
+      QCOMPARE(d.Step(), c.step);
+      QCOMPARE(d.Chck[0]->text(), QString::number(c.step));
+      QCOMPARE(d.Chck[1]->text(), QString::number(c.step));
+      QTest::mouseClick(d.WykonajBtn, Qt::LeftButton);
+      const auto n = NotesOf(w->SongEngine);
+      for (const NoteSpan& s : n) QCOMPARE(s.Key, (s.Channel == 0 ? 60 : 64) + c.step);
       d.hide();
     }
   }

@@ -19,9 +19,11 @@
 #include <thread>
 
 #include "EditVoiceDlg.h"
+#include "InstrumentDef.h"
 #include "KonsolaDlg.h"
 #include "MainWindow.h"
 #include "MgrSciezekDlg.h"
+#include "OctavaDlg.h"
 #include "RecordingMidiOut.h"
 #include "SongBuilder.h"
 #include "SongSession.h"
@@ -289,6 +291,82 @@ class KonsolaTest : public QObject {
     dlg.exec();
     QCOMPARE(Controllers(Song(), 9, 99), std::vector<int>{0x1C});
     QCOMPARE(Controllers(Song(), 9, 6), std::vector<int>{0});
+  }
+
+  // The octave window's Undo brings back a snapshot older than the song
+  // the console read: the console reads the song again, keeps the fader and
+  // pan the user moved, and Apply changes exactly those.
+  void octaveUndoThenApplyChangesOnlyTheIntendedEvents() {
+    const SongBuilder older = SongBuilder()
+                                  .cc(0, 7, 100, 0)
+                                  .cc(0, 7, 90, 1)
+                                  .cc(0, 10, 20, 1)
+                                  .note(0, 60, 100, 100, 0)
+                                  .note(240, 62, 100, 100, 1);
+    older.build(Song());
+    Song().SaveUndo();  // another window's snapshot, taken before the change below
+    // A change without a snapshot of its own moves every event by one.
+    QVERIFY(session_->RunCommand(
+        [](TGSmid& s) { return s.InsertEventBefore(0, status::Meta + 0x06, {5, 'i', 'n', 't', 'r', 'o'}); }));
+    TOctavaDlg octave(Env());
+    TKonsolaDlg dlg(Env(), PlayerEnv(), nullptr, &octave);
+    WhenModal([&](QDialog*) {
+      QCOMPARE(dlg.Setup.ChannelSetup[0].VolumeEvent, 1);
+      dlg.Strips[0].Bar->setValue(-50);
+      dlg.Strips[0].PanBar->setValue(30);
+      QTimer::singleShot(0, [&] {
+        QVERIFY(octave.CofnijBtn->isEnabled());
+        QTest::mouseClick(octave.CofnijBtn, Qt::LeftButton);
+      });
+      QTest::mouseClick(dlg.Strips[0].OctvBtn, Qt::LeftButton);
+      QVERIFY(Song().SongEvents == older.events());  // the Undo brought back the older song
+      QCOMPARE(dlg.Setup.ChannelSetup[0].VolumeEvent, 0);
+      QCOMPARE(dlg.Strips[0].Bar->value(), -50);  // what the user moved stays
+      QCOMPARE(dlg.Strips[0].PanBar->value(), 30);
+      QTest::mouseClick(dlg.ZastosujBtn, Qt::LeftButton);
+      QTest::keyClick(&dlg, Qt::Key_Escape);
+    });
+    dlg.exec();
+    TEventList expected = SongBuilder()
+                              .cc(0, 7, 50, 0)
+                              .cc(0, 7, 90, 1)
+                              .cc(0, 10, 20, 1)
+                              .cc(0, 10, 30, 0)
+                              .note(0, 60, 100, 100, 0)
+                              .note(240, 62, 100, 100, 1)
+                              .events();
+    QVERIFY(Song().SongEvents == expected);
+  }
+
+  // A family without a voice in the current bank (Choir Aahs Jazz Scat,
+  // bank 32, then SynVox): the editor shows SynVox's capital voice, previews
+  // it, and the console writes exactly that voice.
+  void familyWithoutTheBankTakesItsCapitalVoice() {
+    InstrumentDefFile voices;
+    QVERIFY(voices.Open(DataDir() + "instrdef/SC-88pro.def"));
+    SongBuilder().cc(0, 0, 32).cc(0, 32, 0).program(0, 52).note(0, 60, 100, 100).build(Song());
+    TEditVoiceDlg voice(Env(), &voices, nullptr);
+    TKonsolaDlg dlg(Env(), PlayerEnv(), &voice, nullptr);
+    WhenModal([&](QDialog*) {
+      QTimer::singleShot(0, [&] {
+        QCOMPARE(voice.PGcmb->currentText(), QStringLiteral("[53] Choir Aahs"));
+        QCOMPARE(voice.MSBLSBCmb->currentText(), QStringLiteral("[32, 0] Jazz Scat"));
+        sent_.clear();
+        voice.PGcmb->setCurrentIndex(voice.PGcmb->findText(QStringLiteral("[55] SynVox")));
+        QCOMPARE(voice.MSBLSBCmb->currentText(), QStringLiteral("[0, 0] SynVox"));
+        QCOMPARE(sent_, (std::vector<Bytes>{{0xB0, 0x00, 0}, {0xB0, 0x20, 0}, {0xC0, 54}}));
+        QTest::mouseClick(voice.ZamknijBtn, Qt::LeftButton);
+      });
+      QTest::mouseClick(dlg.Strips[0].PGBtn, Qt::LeftButton);
+      QCOMPARE(int(dlg.Setup.ChannelSetup[0].Program), 54);
+      QCOMPARE(int(dlg.Setup.ChannelSetup[0].BankMsb), 0);
+      QTest::mouseClick(dlg.ZastosujBtn, Qt::LeftButton);
+      QTest::keyClick(&dlg, Qt::Key_Escape);
+    });
+    dlg.exec();
+    // The bank select pair and the program change rewritten where they stand.
+    const TEventList expected = SongBuilder().cc(0, 0, 0).cc(0, 32, 0).program(0, 54).note(0, 60, 100, 100).events();
+    QVERIFY(Song().SongEvents == expected);
   }
 
   void mainWindowOpensTheConsoleFromF7() {

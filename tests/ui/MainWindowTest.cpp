@@ -1,5 +1,6 @@
 // The main window as a user meets it: opening, dropping, the status bar, the
 // channel filter, the search, languages and the stored window bounds.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QSettings>
 #include <QStandardPaths>
@@ -236,6 +238,37 @@ class MainWindowTest : public QObject {
     QCOMPARE(again->LanguageBase, 4000);
     QCOMPARE(again->PlikMnu->text(), QStringLiteral("Datei"));
     QVERIFY(again->DeutschMnu->isChecked());
+  }
+
+  // In every language the status panels hold their whole text, and Qt's
+  // own buttons speak the language of the window.
+  void languagesFitTheStatusBarAndQtSpeaksThem() {
+    struct Case {
+      int language;
+      const char* tracks;
+      const char* cancel;  // Qt's own Cancel button
+    } cases[] = {{4000, "Anzahl der Spuren: 1", "Abbrechen"},
+                 {5000, "Aantal sporen: 1", "Annuleren"},
+                 {1000, "Liczba ścieżek: 1", "Anuluj"},
+                 {2000, "Tracks count: 1", "Cancel"}};
+    const QString path = Write("fit.mid", SongBuilder().note(0, 60, 100, 480).smf0());
+    for (const Case& c : cases) {
+      {
+        QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
+        s.setValue("JezykID", c.language);
+      }
+      Boxes boxes;
+      auto w = NewWindow(boxes);
+      QVERIFY(w->OpenFile(path));
+      QCOMPARE(w->StatusPanels[1]->text(), QString::fromUtf8(c.tracks));
+      for (int i = 0; i < 3; ++i) {
+        QLabel* l = w->StatusPanels[static_cast<size_t>(i)];
+        QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(),
+                 qPrintable(l->text()));
+      }
+      QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::Cancel);
+      QCOMPARE(box.button(QMessageBox::Cancel)->text().remove('&'), QString::fromUtf8(c.cancel));
+    }
   }
 
   void boundsNotWrittenWhileMaximized() {

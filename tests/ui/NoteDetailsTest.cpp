@@ -478,25 +478,36 @@ class NoteDetailsTest : public QObject {
   }
 
   // From the main window: the voice selection rewrites the selected program
-  // change and the bank select at its tick, or puts a bank select before it.
+  // change and the channel's bank select that leads to it, wherever it
+  // stands, or puts a bank select before it; never a second pair.
   void voiceSelectionFromTheEventList() {
     struct Case {
       const char* name;
       SongBuilder song;
-      size_t events;  // after the change
+      size_t events;     // after the change
+      int bankAt;        // index of the bank MSB, the LSB and the program change following it
+      int64_t bankTick;  // where the bank select stands
     } cases[] = {
-        {"bank select inserted", SongBuilder().program(480, 0, 0).note(960, 60, 90, 100, 0), 6},
+        {"bank select inserted", SongBuilder().program(480, 0, 0).note(960, 60, 90, 100, 0), 6, 0, 480},
         {"bank select rewritten",
-         SongBuilder().cc(480, 0, 1, 0).cc(480, 32, 0, 0).program(480, 0, 0).note(960, 60, 90, 100, 0), 6},
+         SongBuilder().cc(480, 0, 1, 0).cc(480, 32, 0, 0).program(480, 0, 0).note(960, 60, 90, 100, 0), 6, 0, 480},
+        {"bank select a beat before rewritten in place",
+         SongBuilder().cc(0, 0, 1, 0).cc(0, 32, 3, 0).cc(0, 0, 5, 1).program(480, 0, 0).note(960, 60, 90, 100, 0), 7,
+         0, 0},
+        {"a bank select of the program change before stays; a new one comes",
+         SongBuilder().cc(0, 0, 1, 0).cc(0, 32, 0, 0).program(0, 5, 0).program(480, 0, 0).note(960, 60, 90, 100, 0),
+         9, 3, 480},
     };
     for (Case& c : cases) {
       T_MainWindow w;
       w.MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; };
       c.song.build(w.SongEngine);
       w.EventPage->RebuildList();
-      int pc = 0;
-      while (!cell::Is(w.SongEngine.SongEvents[static_cast<size_t>(pc)], cell::Kind::Program)) ++pc;
-      w.EventPage->SelectEvent(pc);
+      int selected = 0;  // the program change at 480
+      while (!cell::Is(w.SongEngine.SongEvents[static_cast<size_t>(selected)], cell::Kind::Program) ||
+             w.SongEngine.TickOf(selected) != 480)
+        ++selected;
+      w.EventPage->SelectEvent(selected);
       emit w.EdycjaMnu->menu()->aboutToShow();
       QVERIFY(w.NoteDetails->ChoseVoiceMnu->isEnabled());
       WhenModal([&](QDialog* d) {
@@ -507,18 +518,23 @@ class NoteDetailsTest : public QObject {
       w.NoteDetails->ChoseVoiceMnu->trigger();
       const TEventList& ev = w.SongEngine.SongEvents;
       QVERIFY2(ev.size() == c.events, c.name);
-      const int at = 1;  // bank MSB, LSB, program, note on, note off, end
-      QCOMPARE(w.SongEngine.TickOf(at - 1), int64_t{480});
       auto cells = [&ev](int i) {
         const TEventTab& e = ev[static_cast<size_t>(i)];
         return std::vector<int32_t>(e.begin() + 1, e.end());
       };
-      QCOMPARE(cells(at - 1), (std::vector<int32_t>{0xB0, 0, 8}));
-      QCOMPARE(cells(at), (std::vector<int32_t>{0xB0, 32, 0}));
-      QCOMPARE(cells(at + 1), (std::vector<int32_t>{0xC0, 0}));
-      QCOMPARE(w.SongEngine.TickOf(at + 1), int64_t{480});
+      int bankSelects = 0;
+      for (const TEventTab& e : ev)
+        bankSelects += cell::Is(e, cell::Kind::Controller) && cell::Channel(e) == 0 && cell::Key(e) == 0;
+      QCOMPARE(bankSelects, c.bankAt > 0 ? 2 : 1);
+      const int at = c.bankAt;
+      QCOMPARE(w.SongEngine.TickOf(at), c.bankTick);
+      QCOMPARE(cells(at), (std::vector<int32_t>{0xB0, 0, 8}));
+      QCOMPARE(cells(at + 1), (std::vector<int32_t>{0xB0, 32, 0}));
+      const int pc = c.events == 7 ? at + 3 : at + 2;  // another channel's bank select between
+      QCOMPARE(cells(pc), (std::vector<int32_t>{0xC0, 0}));
+      QCOMPARE(w.SongEngine.TickOf(pc), int64_t{480});
       // Something else selected: nothing to edit.
-      w.EventPage->SelectEvent(at + 2);
+      w.EventPage->SelectEvent(pc + 1);
       emit w.EdycjaMnu->menu()->aboutToShow();
       QVERIFY(!w.NoteDetails->ChoseVoiceMnu->isEnabled());
     }

@@ -253,6 +253,10 @@ void TEditVoiceDlg::ModeRebuild() {
     }
     Fill(PGcmb, lines, firstValues_, Program);
   }
+  // A type the user chose whose list has nothing of the current voice (a
+  // melodic bank among the drum banks): its first line, so that what is
+  // shown is what Close returns.  Showing keeps an unlisted voice unselected.
+  if (!suppressPreview_ && PGcmb->currentIndex() < 0 && PGcmb->count() > 0) PGcmb->setCurrentIndex(0);
   filling_ = false;
   FirstListChanged();
 }
@@ -277,6 +281,13 @@ void TEditVoiceDlg::FirstListChanged() {
   }
   filling_ = true;
   Fill(MSBLSBCmb, lines, secondValues_, drum ? Program : Msb * 256 + Lsb);
+  // A family the user chose that has no voice in the current bank: its
+  // capital voice (bank 0, 0) or else its first variation, never an empty
+  // list that leaves the old voice behind.
+  if (!suppressPreview_ && MSBLSBCmb->currentIndex() < 0 && MSBLSBCmb->count() > 0) {
+    const auto capital = std::find(secondValues_.begin(), secondValues_.end(), 0);
+    MSBLSBCmb->setCurrentIndex(drum || capital == secondValues_.end() ? 0 : static_cast<int>(capital - secondValues_.begin()));
+  }
   filling_ = false;
   SecondListChanged();
 }

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyleOptionSlider>
 #include <QTimer>
 #include <QToolButton>
@@ -135,12 +136,11 @@ TKonsolaDlg::TKonsolaDlg(const TDlgEnv& env, const TWindowPlayerEnv& player, TEd
 
   auto* modes = new QButtonGroup(this);
   const char* modeNames[4] = {"VolumeBtn", "RevervBtn", "ChorusBtn", "VariationBtn"};
-  const char* modeCaptions[4] = {"Volume", "Reverb", "Chorus", "Variation"};
   QToolButton** modeButtons[4] = {&VolumeBtn, &RevervBtn, &ChorusBtn, &VariationBtn};
   for (int m = 0; m < 4; ++m) {
     auto* b = new QToolButton(this);
     b->setObjectName(modeNames[m]);
-    b->setText(modeCaptions[m]);
+    b->setText(env_.Text(msg::MixerVolume + m));
     b->setCheckable(true);
     b->setAutoRaise(true);
     b->setProperty("Tag", m);
@@ -207,11 +207,11 @@ TKonsolaDlg::TKonsolaDlg(const TDlgEnv& env, const TWindowPlayerEnv& player, TEd
     UpdateMaster();
   });
 
-  const char* rows[5] = {"< max Velo", "< ave Velo", "< min Velo", "< high Note", "< low Note"};
   const int rowY[5] = {318, 335, 352, 399, 417};
   for (int r = 0; r < 5; ++r) {
-    auto* l = new QLabel(QString::fromLatin1(rows[r]), this);
-    l->setGeometry(782, rowY[r], 74, 13);
+    auto* l = new QLabel(env_.Text(msg::MixerMaxVelocity + r), this);
+    l->setObjectName(QStringLiteral("RowLbl%1").arg(r));
+    l->setGeometry(780, rowY[r], 76, 13);
   }
   PlayAllBtn = new QToolButton(this);
   PlayAllBtn->setObjectName("PlayAllBtn");
@@ -391,13 +391,29 @@ int TKonsolaDlg::exec() {
     ShowSounding(mask);
   }
   timer_->start();
+  // A change made elsewhere while the console is open (another window's
+  // Undo, say) moves events: the model follows it at once, so that Apply
+  // never writes at indices of an older song.
+  const int listener = env_.Session->Subscribe([this] {
+    if (!applying_) ReadSongAgain();
+  });
   const int result = QDialog::exec();
+  env_.Session->Unsubscribe(listener);
   timer_->stop();
   return result;
 }
 
 void TKonsolaDlg::ShowSetup() {
   ReadSetup(env_.Session->Song(), Setup);
+  RefreshAll();
+}
+
+void TKonsolaDlg::ReadSongAgain() {
+  RereadSetup(env_.Session->Song(), Setup);
+  RefreshAll();
+}
+
+void TKonsolaDlg::RefreshAll() {
   RefreshIcons();
   RefreshPans();
   RefreshNoteLabels();
@@ -544,6 +560,8 @@ void TKonsolaDlg::MasterStep(bool louder) {
 
 void TKonsolaDlg::Apply() {
   TGSmid& song = env_.Session->Song();
+  // Apply's own changes are no news to the model: it is read again at the end.
+  const QScopedValueRollback<bool> applying(applying_, true);
   const std::string name = env_.Text(msg::MixerCaption).toStdString();
   std::vector<TCellWrite> cells;
   for (const TSetupCellWrite& w : SetupValueWrites(song, Setup)) cells.push_back({w.Index, w.Cell, w.Value});
@@ -594,17 +612,12 @@ void TKonsolaDlg::EditVoice(int c) {
   v.DrumKeySetup = &Setup.DrumKeySetup;
   if (!Player->PauseOfBtn->isHidden()) Post(PlayerCmd::Resume, 0);
   const int result = v.exec();
-  if (v.PanelChanged()) {
-    // The panel changed notes: the velocity and key figures follow (the
-    // settings' events are where they were, only notes changed).
-    TMixerSetup now;
-    ReadSetup(env_.Session->Song(), now);
-    Setup.Notes = now.Notes;
-    for (size_t i = 0; i < 16; ++i) Setup.ChannelSetup[i].KeyRange = now.ChannelSetup[i].KeyRange;
-    RefreshNoteLabels();
-    RefreshVelocities();
+  // Whatever the editor did to the song (its panel, its undo), the model is
+  // read again; the console's unapplied settings stay.
+  if (result != QDialog::Accepted) {
+    ReadSongAgain();
+    return;
   }
-  if (result != QDialog::Accepted) return;
   TSavedSetup& saved = Setup.Saved[static_cast<size_t>(c)];
   if (v.Program != ch.Program || v.Lsb != ch.BankLsb || v.Msb != ch.BankMsb)
     saved.Program = saved.BankMsb = saved.BankLsb = mixer::kVoiceReplaced;
@@ -613,18 +626,17 @@ void TKonsolaDlg::EditVoice(int c) {
   ch.BankMsb = static_cast<uint8_t>(v.Msb & 0x7F);
   ch.RhythmMode = static_cast<uint8_t>(v.VoiceType);
   for (size_t b = 0; b < 8; ++b) ch.Sound[SoundSlotOfBar(b)] = v.SoundValues[b];
-  RefreshIcons();
+  ReadSongAgain();
 }
 
 void TKonsolaDlg::ChangeOctave(int c) {
   if (!octave_) return;
   octave_->Channel = c;
   octave_->KeyRange = Setup.ChannelSetup[static_cast<size_t>(c)].KeyRange;
-  if (octave_->exec() != QDialog::Accepted) return;
-  TMixerSetup now;
-  ReadSetup(env_.Session->Song(), now);
-  for (size_t i = 0; i < 16; ++i) Setup.ChannelSetup[i].KeyRange = now.ChannelSetup[i].KeyRange;
-  RefreshNoteLabels();
+  octave_->exec();
+  // Its Apply moves notes, its Undo may bring back a much older song: either
+  // way the model is read again, keeping the unapplied settings.
+  ReadSongAgain();
 }
 
 void TKonsolaDlg::ShowSounding(int mask) {

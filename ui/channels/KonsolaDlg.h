@@ -121,6 +121,9 @@ class TKonsolaDlg : public QDialog {
   int exec() override;
   // Reads the song and shows it (what every showing does).
   void ShowSetup();
+  // Reads the song again after another window changed it; unapplied
+  // settings stay.
+  void ReadSongAgain();
   void Apply();
   // Asks to apply unapplied changes; false only when the question was not asked.
   void AskAndApply();
@@ -143,6 +146,7 @@ class TKonsolaDlg : public QDialog {
 
  private:
   void BuildStrip(int c);
+  void RefreshAll();
   void RefreshIcons();
   void RefreshPans();
   void RefreshNoteLabels();
@@ -163,6 +167,7 @@ class TKonsolaDlg : public QDialog {
   QPointer<TOctavaDlg> octave_;
   QTimer* timer_ = nullptr;
   bool faderGuard_ = true;
+  bool applying_ = false;
   int liveController_ = 7;
   int next_ = 0;
   std::array<bool, 16> fromEdit_{};

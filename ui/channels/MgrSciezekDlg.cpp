@@ -248,8 +248,24 @@ void TMgrSciezekDlg::Build() {
   KoszImg->installEventFilter(this);
   CofnijBtn = new QPushButton(env_.Text(msg::Undo), this);
   CofnijBtn->setObjectName("CofnijBtn");
-  CofnijBtn->setGeometry(8, 86, 56, 22);
   CofnijBtn->setAutoDefault(false);
+  // The button sits on the bin: a longer caption ("Rückgängig", "Ongedaan
+  // maken") goes on two lines and takes a smaller font rather than being cut.
+  {
+    auto widest = [](const QFontMetrics& m, const QString& text) {
+      int w = 0;
+      for (const QString& line : text.split(QLatin1Char('\n'))) w = std::max(w, m.horizontalAdvance(line));
+      return w;
+    };
+    QString text = CofnijBtn->text();
+    if (QFontMetrics(CofnijBtn->font()).horizontalAdvance(text) > 52 && text.contains(QLatin1Char(' ')))
+      text[text.indexOf(QLatin1Char(' '))] = QLatin1Char('\n');
+    CofnijBtn->setText(text);
+    QFont f = CofnijBtn->font();
+    while (widest(QFontMetrics(f), text) > 52 && f.pointSizeF() > 6) f.setPointSizeF(f.pointSizeF() - 0.5);
+    CofnijBtn->setFont(f);
+    CofnijBtn->setGeometry(6, 84, 60, text.contains(QLatin1Char('\n')) ? 34 : 22);
+  }
   connect(CofnijBtn, &QPushButton::clicked, this, [this] { UndoLast(); });
   PocketImg = new QLabel(this);
   PocketImg->setObjectName("PocketImg");
@@ -265,8 +281,11 @@ void TMgrSciezekDlg::Build() {
     return l;
   };
   SemiTonLbl = side("SemiTonLbl", env_.Text(msg::SemitonesLabel), 55);
-  HiNoteLbl = side("HiNoteLbl", QStringLiteral("< high note"), 98);
-  LoNoteLbl = side("LoNoteLbl", QStringLiteral("< low note"), 116);
+  HiNoteLbl = side("HiNoteLbl", env_.Text(msg::HighNoteRow), 98);
+  LoNoteLbl = side("LoNoteLbl", env_.Text(msg::LowNoteRow), 116);
+  // The row of black-key counts (how many of the five black pitch classes
+  // the channel plays, after its pending transposition).
+  BlackKeysLbl = side("BlackKeysLbl", env_.Text(msg::BlackKeysRow), 134);
 
   TransGrp = new QGroupBox(QStringLiteral("Transp"), this);
   TransGrp->setObjectName("TransGrp");
@@ -408,9 +427,10 @@ void TMgrSciezekDlg::ShowBlackKeys() {
 }
 
 void TMgrSciezekDlg::StepBy(int by) {
-  if (by > 0 && step_ >= 12) return;
-  if (by < 0 && step_ < -11) return;
-  step_ += by;
+  // The step stops at an octave; a press there still hands it to the
+  // channels checked since, so that they do not stay behind at 0.
+  if (by > 0 && step_ < 12) ++step_;
+  if (by < 0 && step_ >= -11) --step_;
   for (size_t c = 0; c < 16; ++c)
     if (Chck[c]->isChecked()) pending_[c] = static_cast<int8_t>(step_);
   ShowCheckCaptions();
@@ -593,6 +613,13 @@ bool TMgrSciezekDlg::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     }
+    case QEvent::MouseButtonDblClick:
+      // The parked channel goes back: its column shows again.
+      if (watched == PocketImg) {
+        SetPocket(-1);
+        return true;
+      }
+      break;
     case QEvent::MouseMove: {
       auto* e = static_cast<QMouseEvent*>(event);
       if (pressed_ < 0 || !(e->buttons() & Qt::LeftButton)) break;

@@ -68,7 +68,7 @@ class TMgrSciezekDlg : public QDialog {
   std::array<QCheckBox*, 16> Chck{};
   std::array<QToolButton*, 16> OctvBtn{};
   QLabel *KoszImg = nullptr, *PocketImg = nullptr, *HiNoteLbl = nullptr, *LoNoteLbl = nullptr,
-         *SemiTonLbl = nullptr;
+         *SemiTonLbl = nullptr, *BlackKeysLbl = nullptr;
   QPushButton *CofnijBtn = nullptr, *ZamknijBtn = nullptr, *WykonajBtn = nullptr, *ResetBtn = nullptr,
               *AllBtn = nullptr, *RevBtn = nullptr;
   QToolButton *TransUp = nullptr, *TransDn = nullptr;

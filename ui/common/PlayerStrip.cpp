@@ -14,6 +14,7 @@
 #include "DialogConventions.h"
 #include "MidiDevices.h"
 #include "MainWindowLink.h"
+#include "MessageIds.h"
 #include "TSetPlayDlg.h"
 
 TPlayerStrip::TPlayerStrip(TMainWindowLink& window)
@@ -135,7 +136,8 @@ void TPlayerStrip::OpenOutput() {
   if (auto out = OpenMidiOutput(window_.Settings.midiNameOut.toStdString(), options, error))
     player_->SetOutput(std::move(out));
   else
-    window_.Box(QString::fromStdString(error), window_.Msg(957));
+    window_.Box(window_.Msg(msg::NoSound) + QStringLiteral("\n\n") + QString::fromStdString(error),
+                window_.Msg(msg::Info));
 }
 
 void TPlayerStrip::PlayFrom() {

@@ -71,6 +71,8 @@ T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QM
   Settings.JezykID = LanguageBase;
   SongEngine.Options = Settings.Validation;
   SongEngine.LoadMessages(LanguageBase);
+  // Qt's own buttons and dialogs speak the same language (when Qt has it).
+  QtMessageSource::InstallQtTranslation(LanguageBase);
 
   BuildMenus();
   BuildToolBar();
@@ -274,6 +276,16 @@ void T_MainWindow::RefreshTitleAndStatus() {
                            (SongEngine.Division != 0xFFFF ? QString::number(SongEngine.Division) : QString()));
   StatusPanels[3]->setText(SongEngine.Report.empty() ? QString()
                                                      : QString::fromStdString(SongEngine.Report.back()));
+  // The fixed panels keep their widths unless a language's text needs more
+  // ("Anzahl der Spuren: 1" in German): then they widen, never cut it.
+  const int widths[3] = {110, 126, 104};
+  for (size_t i = 0; i < 3; ++i) {
+    QLabel* l = StatusPanels[i];
+    const QMargins m = l->contentsMargins();
+    const int need = l->fontMetrics().horizontalAdvance(l->text()) + m.left() + m.right() + 2 * l->frameWidth() +
+                     2 * l->margin() + 6;
+    l->setFixedWidth(std::max(widths[i], need));
+  }
 }
 
 void T_MainWindow::RefreshPage() {

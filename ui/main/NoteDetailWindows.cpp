@@ -144,13 +144,17 @@ bool TNoteDetailWindows::ChooseVoice(int index) {
   w_.Session.ChangeStructure([=](TGSmid& song) {
     int at = index;
     if (bankChanges) {
-      // The bank select sent at the program change's own tick is rewritten;
-      // without one, a new one goes just before it.
-      const int64_t tick = song.TickOf(at);
+      // The channel's bank select that belongs to this program change (the
+      // last one since the channel's program change before) is rewritten
+      // where it stands, at whatever tick; without one, a new one goes just
+      // before the program change.  One earlier than the program change
+      // before belongs to that one too and stays.
       int msbAt = -1, lsbAt = -1;
-      for (int i = at - 1; i >= 0 && song.TickOf(i) == tick; --i) {
+      for (int i = at - 1; i >= 0 && (msbAt < 0 || lsbAt < 0); --i) {
         const TEventTab& e = song.SongEvents[static_cast<size_t>(i)];
-        if (!cell::Is(e, cell::Kind::Controller) || cell::Channel(e) != channel) continue;
+        if (!cell::IsChannel(e) || cell::Channel(e) != channel) continue;
+        if (cell::Is(e, cell::Kind::Program)) break;
+        if (!cell::Is(e, cell::Kind::Controller)) continue;
         if (cell::Key(e) == 0 && msbAt < 0) msbAt = i;
         if (cell::Key(e) == 32 && lsbAt < 0) lsbAt = i;
       }
