@@ -4,6 +4,7 @@
 
 #include "Midi.h"
 #include "NoteView.h"
+#include "PianoRoll.h"
 #include "SongBuilder.h"
 #include "TestEngine.h"
 

@@ -280,47 +280,48 @@ TEST(SongSession, WindowUndoTakesItsStepBackFromTheHistory) {
   const SongBuilder song = SongBuilder().note(0, 60, 100, 480).cc(960, 7, 90).note(1920, 62, 100, 480);
   struct Case {
     const char* name;
+    std::function<void(TSongSession&)> prior;   // a change before, its own step
     std::function<void(TSongSession&)> change;  // the window's change, with its snapshot
-    std::function<bool(TSongSession&)> undo;    // the window's Undo
+    const char* priorName;
   } cases[] = {
-      {"a structural change",
+      {"a structural change", {},
        [](TSongSession& s) {
          s.ChangeStructure([](TGSmid& g) { return g.DeleteNote(0); }, EditUndo::Snapshot, WhilePlaying::Stop, "Delete");
        },
-       [](TSongSession& s) { return s.Undo(); }},
-      {"a value written in place",
-       [](TSongSession& s) { s.WriteValues({{1, 3, 20}}, EditUndo::Snapshot, "Move"); },
-       [](TSongSession& s) { return s.Undo(); }},
-      {"two values of one cell, each its own step",
-       [](TSongSession& s) {
-         s.WriteValues({{1, 3, 20}}, EditUndo::Snapshot, "Move");
-         s.WriteValues({{1, 3, 30}}, EditUndo::Snapshot, "Move");
-       },
-       [](TSongSession& s) { return s.Undo(); }},
+       "Insert"},
+      {"a value written in place", {}, [](TSongSession& s) { s.WriteValues({{3, 3, 20}}, EditUndo::Snapshot, "Move"); },
+       "Insert"},
+      {"a second value of the same cell: its own step",
+       [](TSongSession& s) { s.WriteValues({{3, 3, 20}}, EditUndo::Snapshot, "Move"); },
+       [](TSongSession& s) { s.WriteValues({{3, 3, 30}}, EditUndo::Snapshot, "Move"); }, "Move"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TSongSession s;
     song.build(s.Song());
     s.KeepHistory(true);
-    // An earlier change made elsewhere: the step before the window's.
+    // Earlier changes made elsewhere: the steps before the window's.
     ASSERT_TRUE(s.ChangeStructure([](TGSmid& g) { return g.InsertEventAt(100, true, 0xC0, {5}) >= 0; },
                                   EditUndo::None, WhilePlaying::Stop, "Insert"));
+    if (c.prior) c.prior(s);
     const TEventList earlier = s.Song().SongEvents;
     c.change(s);
     const TEventList changed = s.Song().SongEvents;
     const size_t steps = s.History().Steps();
-    ASSERT_TRUE(c.undo(s));
+    ASSERT_TRUE(s.Undo());
     EXPECT_EQ(s.Song().SongEvents, earlier);
     EXPECT_EQ(s.History().Steps(), steps - 1);
-    EXPECT_EQ(s.History().UndoName(), "Insert");
+    EXPECT_EQ(s.History().UndoName(), c.priorName);
     EXPECT_TRUE(s.History().CanRedo());
-    // Edit > Undo now undoes the earlier change, not the window's Undo.
+    // Edit > Undo now undoes the earlier change, never the window's Undo
+    // (which would put the window's change back).
     ASSERT_TRUE(s.UndoStep());
     EXPECT_NE(s.Song().SongEvents, changed);
-    EXPECT_EQ(s.Song().SongEvents.size(), earlier.size() - 1);
+    EXPECT_NE(s.Song().SongEvents, earlier);
     ASSERT_TRUE(s.RedoStep());
     EXPECT_EQ(s.Song().SongEvents, earlier);
+    ASSERT_TRUE(s.RedoStep());
+    EXPECT_EQ(s.Song().SongEvents, changed);
   }
 }
 

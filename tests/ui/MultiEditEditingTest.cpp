@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -75,6 +77,7 @@ class MultiEditEditingTest : public QObject {
       };
       w.SendMidi = [this](const std::vector<uint8_t>& b) { sent.push_back(b); };
       song.build(w.SongEngine);
+      w.Session.ClearHistory();  // as opening a song does
       dlg = w.MultiEditDlg;
       dlg->show();
       // Four ticks a pixel from tick 0: x 250 is tick 1000.
@@ -513,8 +516,12 @@ class MultiEditEditingTest : public QObject {
       song.build(w.SongEngine);
       w.Session.Changed();
       w.Pages->setCurrentWidget(w.EvtTab);
-      if (c.selectedEvent >= 0) w.EventPage->SelectEvent(c.selectedEvent);
-      else w.EventPage->EkranGrid->clearSelection(), w.EventPage->EkranGrid->setCurrentIndex({});
+      if (c.selectedEvent >= 0) {
+        w.EventPage->SelectEvent(c.selectedEvent);
+      } else {
+        w.EventPage->EkranGrid->clearSelection();
+        w.EventPage->EkranGrid->setCurrentIndex({});
+      }
       if (w.KaraokePage) w.KaraokePage->ChanelCmb->setCurrentIndex(c.karaoke);
       w.MultiEditDlg->ChanelCmb->setCurrentIndex(c.shownBefore);
       // The window looked at bar 20 of the song before.
@@ -534,6 +541,11 @@ class MultiEditEditingTest : public QObject {
       QVERIFY2(shown == c.channel, c.name);
       if (c.newSong) QVERIFY2(left == 0, c.name);
     }
+    // Drums on channel 10 come first in the song, the tune on channel 13:
+    // the tune is shown.
+    TGSmid drums;
+    SongBuilder().note(0, 36, 100, 120, 9).note(1536, 67, 90, 192, 12).build(drums);
+    QCOMPARE(TMultiEditDlg::OpeningChannel(drums, -1, 0), 12);
   }
 
   // The note group shows the selected note and follows it through a drag
@@ -566,7 +578,8 @@ class MultiEditEditingTest : public QObject {
     const int on = d.SelectedNote();
     QVERIFY(on >= 0);
     const int off = NoteOffAfter(s.song().SongEvents, on);
-    s.w.Session.ChangeStructure([off](TGSmid& song) { return song.MoveNoteOff(off, -240, -1) != 0; });
+    QVERIFY(off > on);
+    QVERIFY(s.w.Session.ChangeStructure([off](TGSmid& song) { return song.MoveEvent(off, -240) >= 0; }));
     QCOMPARE(d.GateTimeLbl->text(), QString("240"));
     QVERIFY(d.Ekran->grab().toImage() != before);
     // A note that is gone leaves the panel empty.
@@ -601,7 +614,7 @@ class MultiEditEditingTest : public QObject {
     } cases[] = {
         {"Ctrl+C copy", Qt::Key_C, d.GetDaneDlg},
         {"Ctrl+Del delete", Qt::Key_Delete, d.GetDaneDlg},
-        {"Ctrl+Ins copy range", Qt::Key_Insert, d.MiniDane ? reinterpret_cast<QWidget*>(d.MiniDane()) : nullptr},
+        {"Ctrl+Ins copy range", Qt::Key_Insert, d.MiniDane()},
         {"Ctrl+X cut range", Qt::Key_X, nullptr},
     };
     answer_ = QMessageBox::No;
@@ -609,13 +622,16 @@ class MultiEditEditingTest : public QObject {
       boxes_.clear();
       d.DoTaktMsk->setFocus();
       QWidget* opened = nullptr;
-      WhenModal([&](QWidget* m) { opened = m; });
+      if (c.dialog) WhenModal([&opened](QWidget* m) { opened = m; });
       QTest::keyClick(d.DoTaktMsk, c.key, Qt::ControlModifier);
       if (c.dialog) QVERIFY2(opened == c.dialog, c.name);
       else QVERIFY2(boxes_.size() == 1, c.name);
     }
     QCOMPARE(s.song().SongEvents, before);
     // Ctrl+Z with a field focused undoes the window's last edit.
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.OdTaktMsk->setFocus();
     QTest::mouseClick(d.Ekran, Qt::RightButton, {}, QPoint(250, RowOf(64)));
     QVERIFY(d.Ekran->hasFocus());
     QVERIFY(s.song().SongEvents != before);
@@ -658,6 +674,24 @@ class MultiEditEditingTest : public QObject {
     QTest::keyClick(other, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(s.song().SongEvents, drawn);
     other->hide();
+  }
+
+  // The window as it opens on a song named by SOLFEX_SHOT_SONG, pictured
+  // into SOLFEX_SHOT_DIR, for a look by eye.
+  void openingPicture() {
+    const QString song = qEnvironmentVariable("SOLFEX_SHOT_SONG"), dir = qEnvironmentVariable("SOLFEX_SHOT_DIR");
+    if (song.isEmpty() || dir.isEmpty()) QSKIP("SOLFEX_SHOT_SONG and SOLFEX_SHOT_DIR name the song and the folder");
+    T_MainWindow w;
+    w.MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; };
+    QVERIFY(w.OpenFile(song));
+    bool saved = false;
+    WhenModal([&](QWidget* d) {
+      d->resize(1100, d->height());
+      QTest::qWait(50);
+      saved = d->grab().save(QDir(dir).filePath("multieditor_opening.png"));
+    });
+    w.MultiEditMnu->trigger();
+    QVERIFY(saved);
   }
 
   // A picture of the dialog, for a look by eye.

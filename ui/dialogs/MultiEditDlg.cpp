@@ -218,8 +218,16 @@ int TMultiEditDlg::OpeningChannel(const TGSmid& song, int selected, int karaoke)
   for (const TEventTab& e : song.SongEvents)
     if (cell::IsNoteOn(e)) notes[static_cast<size_t>(cell::Channel(e))] = true;
   if (karaoke >= 0 && karaoke < 16 && notes[static_cast<size_t>(karaoke)]) return karaoke;
-  for (int c = 0; c < 16; ++c)
-    if (notes[static_cast<size_t>(c)]) return c;
+  // A melodic channel before a rhythm part: drums make a poor first view.
+  auto rhythm = [&song](int c) {
+    const int part = song.FindGsRhythmPart(c);
+    if (part < 0) return c == 9;
+    const TEventTab& e = song.SongEvents[static_cast<size_t>(part)];
+    return e.size() > 10 && e[10] != 0;
+  };
+  for (bool drums : {false, true})
+    for (int c = 0; c < 16; ++c)
+      if (notes[static_cast<size_t>(c)] && rhythm(c) == drums) return c;
   return 0;
 }
 

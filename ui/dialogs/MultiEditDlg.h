@@ -54,7 +54,8 @@ class TMultiEditDlg : public QDialog {
   void StartFromSongStart();
   // The channel the window opens on when no window names one: the one
   // `selected` (-1 none), else `karaoke`, when they hold notes, else the
-  // first channel with notes (0 in a song without any).
+  // first melodic channel with notes, else the first rhythm part with notes
+  // (0 in a song without any).
   static int OpeningChannel(const TGSmid& song, int selected, int karaoke);
 
   // --- state ----------------------------------------------------------------------

@@ -602,7 +602,7 @@ void TMultiEditDlg::RollReleased(QPoint at) {
         return;
       }
       const bool selected = selectedTick_ >= 0 && SelectedNote() == note;
-      Change([=](TGSmid& s) {
+      Change([=, this](TGSmid& s) {
         // The end moves first when the note moves later, the start first when
         // it moves earlier; the other follows by what the first really moved.
         int64_t moved = 0;
