@@ -130,6 +130,25 @@ constexpr int ExportLyricsLrc = 893;
 constexpr int SongHasNoLyrics = 894;
 constexpr int OnNotesOverLyrics = 895;  // "%d": the lyrics already in the range
 
+// The multi-editor's toolbar captions, which also name its undo steps.
+constexpr int RollTranspose = 562;
+constexpr int RollGateTime = 563;
+constexpr int RollCopy = 564;
+constexpr int RollDelete = 565;
+constexpr int RollCopyRange = 567;
+constexpr int RollCutRange = 568;
+// Names of undo steps made with the mouse and in the note windows.
+constexpr int StepInsertNote = 940;
+constexpr int StepDeleteNote = 941;
+constexpr int StepMoveNote = 942;
+constexpr int StepMarker = 943;
+constexpr int StepController = 944;
+constexpr int StepVoice = 945;
+constexpr int StepChannelMode = 946;
+constexpr int StepRescale = 947;
+constexpr int StepVelocities = 948;
+constexpr int StepEditOf = 949;  // "%s": what was edited ("SysEx edit")
+
 // The multi-editor's editing and its range data-entry dialog.
 constexpr int Selector = 558;
 constexpr int Tolerance = 559;

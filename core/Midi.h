@@ -219,16 +219,17 @@ class TMidi : public TRdzen {
   bool CutBars(int64_t from, int64_t to);
 
   // Multi-editor edits (core/range/RollEdits.cpp).
-  // Start tick of a note drawn at the mouse tick: a tick before it with no
-  // grid, else the grid line at or before it; never below 0.
+  // Start tick of a note drawn at the mouse tick: the mouse tick itself with
+  // no grid, else the grid line at or before it; never below 0.
   static int64_t RollNoteStart(int64_t mouseTick, int64_t grid);
   // Inserts one event at an absolute tick, in front of the events already at
   // that tick or behind them; every other event keeps its tick.  Returns its
   // index, -1 when refused (cells as InsertEventBefore checks them).
   int InsertEventAt(int64_t tick, bool behindOthers, int32_t statusCell, const std::vector<int32_t>& data);
-  // A note drawn with the mouse: a note-off at the mouse tick + 1 and a
-  // note-on with velocity 100 at RollNoteStart, behind the events at its
-  // tick.  Returns the note-on's index, -1 when refused.
+  // A note drawn with the mouse: a note-on with velocity 100 at
+  // RollNoteStart, behind the events at its tick, as long as one grid step
+  // (a quarter note with no grid), its note-off in front of the events at its
+  // end.  Returns the note-on's index, -1 when refused.
   int InsertRollNote(int64_t mouseTick, int64_t grid, int key, int channel);
   // Every control change `controller` of the channel, in the whole song,
   // brought from its present range to newLow..newHigh: moved when the ranges

@@ -35,6 +35,18 @@ constexpr int KeyAtY(int y, int verticalOffset) {
   const int key = 127 - (y + verticalOffset) / kRowHeight;
   return key >= 0 && key <= 127 ? key : -1;
 }
+constexpr int FloorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+// The octave offset whose 36 rows show a channel's notes from `lowest` to
+// `highest` key: centred on them, and when they do not fit, the lowest ones.
+// (Octave o shows keys 92 + 12o to 127 + 12o.)
+constexpr int OctaveShowing(int lowest, int highest) {
+  int octave = FloorDiv(lowest + highest - 219 + 12, 24);
+  const int keepsLowest = FloorDiv(lowest - 92, 12);
+  const int keepsHighest = -FloorDiv(127 - highest, 12);
+  if (octave < keepsHighest) octave = keepsHighest;
+  if (octave > keepsLowest) octave = keepsLowest;
+  return octave < kMinOctave ? kMinOctave : octave > kMaxOctave ? kMaxOctave : octave;
+}
 // Key of the C row labels: the three Cs of the shown octaves, lowest first.
 constexpr int CLabelKey(int octave, int which) { return 12 * octave + 96 + 12 * which; }
 // Pixel row of a lane value 0-127.

@@ -65,7 +65,7 @@ bool TEditHistory::Record(const TRdzen& song, const std::string& name) {
 }
 
 void TEditHistory::RecordCells(const TRdzen& song, const std::vector<TCell>& old, const std::vector<TCell>& now,
-                               const std::string& name) {
+                               const std::string& name, bool join) {
   if (!ready_) {
     Reset(song);
     return;
@@ -76,7 +76,8 @@ void TEditHistory::RecordCells(const TRdzen& song, const std::vector<TCell>& old
   redo_.clear();
   // Further writes to the same cells under the same name join the last step:
   // its old values stay, its new ones follow.
-  if (!undo_.empty() && undo_.back().CellStep && undo_.back().Name == name && SameCells(undo_.back().Other, now)) {
+  if (join && !undo_.empty() && undo_.back().CellStep && undo_.back().Name == name &&
+      SameCells(undo_.back().Other, now)) {
     undo_.back().Other = now;
     return;
   }
@@ -165,6 +166,32 @@ bool TEditHistory::Move(TRdzen& song, std::deque<TStep>& from, std::deque<TStep>
   to.push_back(std::move(step));
   Trim();
   return true;
+}
+
+size_t TEditHistory::StepsBackTo(const TEventList& events, uint16_t division, size_t limit) const {
+  if (!ready_) return 0;
+  TEventList trial;
+  uint16_t trialDivision = division_;
+  bool copied = false;
+  for (size_t k = 1; k <= limit && k <= undo_.size(); ++k) {
+    const TStep& step = undo_[undo_.size() - k];
+    if (!copied) {
+      trial = copy_;
+      copied = true;
+    }
+    if (step.CellStep) {
+      for (auto c = step.Cells.rbegin(); c != step.Cells.rend(); ++c)
+        if (CellInside(trial, *c)) trial[static_cast<size_t>(c->Index)][static_cast<size_t>(c->Cell)] = c->Value;
+    } else {
+      if (step.Start + step.Count > trial.size()) return 0;
+      const auto at = static_cast<std::ptrdiff_t>(step.Start);
+      trial.erase(trial.begin() + at, trial.begin() + at + static_cast<std::ptrdiff_t>(step.Count));
+      trial.insert(trial.begin() + at, step.Events.begin(), step.Events.end());
+      trialDivision = step.Division;
+    }
+    if (trialDivision == division && trial == events) return k;
+  }
+  return 0;
 }
 
 bool TEditHistory::Undo(TRdzen& song) { return Move(song, undo_, redo_); }

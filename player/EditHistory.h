@@ -39,8 +39,15 @@ class TEditHistory {
     int Cell = 0;
     int32_t Value = 0;
   };
+  // `join`: a further write to the same cells under the same name joins the
+  // last step (a fader dragged); a write that starts a window's undo step
+  // does not.
   void RecordCells(const TRdzen& song, const std::vector<TCell>& old, const std::vector<TCell>& now,
-                   const std::string& name);
+                   const std::string& name, bool join = true);
+  // How many of the last steps, undone together, bring the song as recorded
+  // back to `events` (at most `limit`); 0 when none do.  A window's own undo
+  // takes its steps back this way instead of adding one that redoes them.
+  size_t StepsBackTo(const TEventList& events, uint16_t division, size_t limit) const;
 
   // What a step did, for a name when its change came without one.
   enum class Kind { None, Values, Insert, Delete, Change };

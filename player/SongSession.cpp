@@ -26,6 +26,11 @@ bool TSongSession::WriteValues(const std::vector<TCellWrite>& writes, EditUndo u
   if (!song_.IsValid || writes.empty()) return false;
   for (const TCellWrite& w : writes)
     if (!WritableInPlace(song_, w)) return false;
+  // Values that are already there change nothing: no undo step, no notice.
+  const bool any = std::any_of(writes.begin(), writes.end(), [&](const TCellWrite& w) {
+    return song_.SongEvents[static_cast<size_t>(w.Index)][static_cast<size_t>(w.Cell)] != w.Value;
+  });
+  if (!any) return true;
   if (undo == EditUndo::Snapshot) song_.SaveUndo();
   std::vector<TEditHistory::TCell> old, now;
   player_.Exclusive([&] {
@@ -41,7 +46,8 @@ bool TSongSession::WriteValues(const std::vector<TCellWrite>& writes, EditUndo u
       e[static_cast<size_t>(w.Cell)] = w.Value;
     }
   });
-  if (keepHistory_) history_.RecordCells(song_, old, now, NameOf(name));
+  // A write that a window can undo on its own is a step of its own.
+  if (keepHistory_) history_.RecordCells(song_, old, now, NameOf(name), undo != EditUndo::Snapshot);
   Changed();
   return true;
 }
@@ -75,24 +81,40 @@ bool TSongSession::RunCommand(const std::function<bool(TGSmid&)>& edit, EditUndo
 }
 
 bool TSongSession::Undo() {
-  return RunCommand([](TGSmid& song) {
-    if (!song.CanUndo()) return false;
-    song.RestoreUndo();
-    return true;
-  });
+  player_.StopAndWait();
+  if (!song_.CanUndo()) return false;
+  if (TakeBack(song_.Flash.UndoEvents, song_.Flash.UndoDivision)) {
+    song_.ClearUndo();
+  } else {
+    song_.RestoreUndo();
+    Record({});
+  }
+  Changed();
+  return true;
 }
 
 bool TSongSession::RestoreSnapshot(TSnapshot& snapshot, const std::string& name) {
   if (!snapshot.Present) return false;
   snapshot.Present = false;
-  return RunCommand(
-      [&](TGSmid& song) {
-        song.Division = snapshot.Division;
-        song.SongEvents = std::move(snapshot.Events);
-        snapshot.Events = {};
-        return true;
-      },
-      EditUndo::None, name);
+  player_.StopAndWait();
+  if (!TakeBack(snapshot.Events, snapshot.Division)) {
+    song_.Division = snapshot.Division;
+    song_.SongEvents = std::move(snapshot.Events);
+    Record(name);
+  }
+  snapshot.Events = {};
+  Changed();
+  return true;
+}
+
+bool TSongSession::TakeBack(const TEventList& events, uint16_t division) {
+  if (!keepHistory_) return false;
+  // A change that reached the song without a record is a step of its own.
+  history_.Record(song_, {});
+  const size_t steps = history_.StepsBackTo(events, division, kTakeBackSteps);
+  if (steps == 0) return false;
+  for (size_t i = 0; i < steps; ++i) history_.Undo(song_);
+  return true;
 }
 
 void TSongSession::Record(const std::string& name) {
@@ -117,28 +139,35 @@ void TSongSession::ClearHistory() {
   if (keepHistory_) history_.Reset(song_);
 }
 
-bool TSongSession::UndoStep() {
-  if (!keepHistory_) return false;
-  player_.StopAndWait();
-  // A change that reached the song without a record (saving aligns a
-  // style's end) is a step of its own, undone first.
-  history_.Record(song_, {});
-  if (!history_.Undo(song_)) return false;
-  Changed();
-  return true;
-}
+bool TSongSession::UndoStep() { return HistoryStep(true); }
+bool TSongSession::RedoStep() { return HistoryStep(false); }
 
-bool TSongSession::RedoStep() {
+bool TSongSession::HistoryStep(bool undo) {
   if (!keepHistory_) return false;
-  player_.StopAndWait();
-  if (history_.Record(song_, {})) {
-    // Something changed since the undo: the redo steps are gone with it.
-    Changed();
-    return false;
+  bool moved = false, changed = false;
+  // The song plays on from the same song time over the changed list.
+  const auto step = [&] {
+    // A change that reached the song without a record (saving aligns a
+    // style's end) is a step of its own: undone first, and after an undo
+    // it takes the redo steps with it.
+    changed = history_.Record(song_, {});
+    if (undo || !changed) moved = undo ? history_.Undo(song_) : history_.Redo(song_);
+  };
+  if (player_.IsPlaying()) {
+    player_.Exclusive([&] {
+      const int64_t tick = player_.NextTickLocked();
+      step();
+      if (moved) player_.ResyncLocked(tick);
+    });
+  } else {
+    step();
   }
-  if (!history_.Redo(song_)) return false;
+  if (!moved && !changed) return false;
+  // A window's snapshot of the song as it is now has nothing left to undo.
+  if (song_.CanUndo() && song_.Flash.UndoDivision == song_.Division && song_.Flash.UndoEvents == song_.SongEvents)
+    song_.ClearUndo();
   Changed();
-  return true;
+  return moved;
 }
 
 bool TSongSession::Save(const std::string& path) {

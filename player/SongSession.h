@@ -55,7 +55,9 @@ class TSongSession {
   // A command over the whole song (opening, validation, channel operations).
   bool RunCommand(const std::function<bool(TGSmid&)>& edit, EditUndo undo = EditUndo::None,
                   const std::string& name = {});
-  // Restores the undo snapshot (stopping the player first).
+  // Restores the undo snapshot (stopping the player first).  With a history,
+  // the steps that made the change since the snapshot are taken back (they
+  // can be redone) rather than a new step added that would redo them.
   bool Undo();
   // A window's own one-level undo, kept by the window apart from the song's
   // snapshot, so that taking it never discards another window's.
@@ -65,8 +67,9 @@ class TSongSession {
     TEventList Events;
   };
   TSnapshot TakeSnapshot() const { return {song_.IsValid, song_.Division, song_.SongEvents}; }
-  // Puts the song back as the snapshot holds it (stopping the player first);
-  // the snapshot is used up.
+  // Puts the song back as the snapshot holds it (stopping the player first),
+  // taking its steps back from the history as Undo does; the snapshot is
+  // used up.
   bool RestoreSnapshot(TSnapshot& snapshot, const std::string& name = {});
 
   // The many-step history of Edit > Undo and Redo.  Off unless kept (the
@@ -81,6 +84,7 @@ class TSongSession {
   bool Replace(const std::function<bool(TGSmid&)>& load);
   void NameChanges(const std::string& name) { pendingName_ = name; }
   const TEditHistory& History() const { return history_; }
+  // While the song plays, it plays on from the same song time.
   bool UndoStep();
   bool RedoStep();
   // Saving and the change check align a style's end in place: both run with
@@ -101,6 +105,10 @@ class TSongSession {
   bool keepHistory_ = false;
   std::string pendingName_;
   void Record(const std::string& name);
+  bool HistoryStep(bool undo);
+  // Undoes the last history steps when together they lead back to `events`.
+  bool TakeBack(const TEventList& events, uint16_t division);
+  static constexpr size_t kTakeBackSteps = 64;
   const std::string& NameOf(const std::string& name) const { return name.empty() ? pendingName_ : name; }
   std::vector<std::pair<int, std::function<void()>>> listeners_;
   int nextListener_ = 1;

@@ -10,8 +10,8 @@
 
 int64_t TMidi::RollNoteStart(int64_t mouseTick, int64_t grid) {
   if (mouseTick < 0) mouseTick = 0;
-  // Free placement starts a tick before the mouse, but never before the song.
-  if (grid <= 0) return std::max<int64_t>(mouseTick - 1, 0);
+  // Free placement starts at the mouse, a grid on the step at or before it.
+  if (grid <= 0) return mouseTick;
   return mouseTick / grid * grid;
 }
 
@@ -40,12 +40,14 @@ int TMidi::InsertEventAt(int64_t tick, bool behindOthers, int32_t statusCell, co
 
 int TMidi::InsertRollNote(int64_t mouseTick, int64_t grid, int key, int channel) {
   if (!IsValid || key < 0 || key > 127 || channel < 0 || channel > 15) return -1;
-  if (mouseTick < 0) mouseTick = 0;
+  const int64_t start = RollNoteStart(mouseTick, grid);
+  // As long as one grid step; a quarter note without a grid.
+  const int64_t length = grid > 0 ? grid : std::max<int64_t>(Division, 1);
   const int32_t st = cell::NoteStatus(channel);
   // The note-off goes in front of what stands at its tick, so that a note of
   // the same key starting there still follows this one's end.
-  if (InsertEventAt(mouseTick + 1, false, st, {key, 0}) < 0) return -1;
-  return InsertEventAt(RollNoteStart(mouseTick, grid), true, st, {key, 100});
+  if (InsertEventAt(start + length, false, st, {key, 0}) < 0) return -1;
+  return InsertEventAt(start, true, st, {key, 100});
 }
 
 int TMidi::RescaleController(int channel, int controller, int newLow, int newHigh) {

@@ -1391,6 +1391,46 @@
         <source>Super Revoice</source>
         <translation>Super Revoice</translation>
     </message>
+    <message id="940">
+        <source>Insert note</source>
+        <translation>Note einfügen</translation>
+    </message>
+    <message id="941">
+        <source>Delete note</source>
+        <translation>Note löschen</translation>
+    </message>
+    <message id="942">
+        <source>Move note</source>
+        <translation>Note verschieben</translation>
+    </message>
+    <message id="943">
+        <source>Marker</source>
+        <translation>Marker</translation>
+    </message>
+    <message id="944">
+        <source>Controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message id="945">
+        <source>Voice</source>
+        <translation>Klang</translation>
+    </message>
+    <message id="946">
+        <source>Channel mode</source>
+        <translation>Kanalmodus</translation>
+    </message>
+    <message id="947">
+        <source>Rescale</source>
+        <translation>Skalieren</translation>
+    </message>
+    <message id="948">
+        <source>Velocities</source>
+        <translation>Anschlagstärken</translation>
+    </message>
+    <message id="949">
+        <source>%s edit</source>
+        <translation>%s bearbeiten</translation>
+    </message>
     <message id="950">
         <source>no System Exclusive definition file!</source>
         <translation>keine System-Exclusive-Definitionsdatei!</translation>

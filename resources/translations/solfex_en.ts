@@ -1391,6 +1391,46 @@
         <source>Super Revoice</source>
         <translation>Super Revoice</translation>
     </message>
+    <message id="940">
+        <source>Insert note</source>
+        <translation>Insert note</translation>
+    </message>
+    <message id="941">
+        <source>Delete note</source>
+        <translation>Delete note</translation>
+    </message>
+    <message id="942">
+        <source>Move note</source>
+        <translation>Move note</translation>
+    </message>
+    <message id="943">
+        <source>Marker</source>
+        <translation>Marker</translation>
+    </message>
+    <message id="944">
+        <source>Controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message id="945">
+        <source>Voice</source>
+        <translation>Voice</translation>
+    </message>
+    <message id="946">
+        <source>Channel mode</source>
+        <translation>Channel mode</translation>
+    </message>
+    <message id="947">
+        <source>Rescale</source>
+        <translation>Rescale</translation>
+    </message>
+    <message id="948">
+        <source>Velocities</source>
+        <translation>Velocities</translation>
+    </message>
+    <message id="949">
+        <source>%s edit</source>
+        <translation>%s edit</translation>
+    </message>
     <message id="950">
         <source>no System Exclusive definition file!</source>
         <translation>no System Exclusive definition file!</translation>

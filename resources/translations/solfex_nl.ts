@@ -1391,6 +1391,46 @@
         <source>Super Revoice</source>
         <translation>Super Revoice</translation>
     </message>
+    <message id="940">
+        <source>Insert note</source>
+        <translation>Noot invoegen</translation>
+    </message>
+    <message id="941">
+        <source>Delete note</source>
+        <translation>Noot verwijderen</translation>
+    </message>
+    <message id="942">
+        <source>Move note</source>
+        <translation>Noot verplaatsen</translation>
+    </message>
+    <message id="943">
+        <source>Marker</source>
+        <translation>Marker</translation>
+    </message>
+    <message id="944">
+        <source>Controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message id="945">
+        <source>Voice</source>
+        <translation>Klank</translation>
+    </message>
+    <message id="946">
+        <source>Channel mode</source>
+        <translation>Kanaalmodus</translation>
+    </message>
+    <message id="947">
+        <source>Rescale</source>
+        <translation>Schalen</translation>
+    </message>
+    <message id="948">
+        <source>Velocities</source>
+        <translation>Aanslagsterktes</translation>
+    </message>
+    <message id="949">
+        <source>%s edit</source>
+        <translation>%s bewerken</translation>
+    </message>
     <message id="950">
         <source>no System Exclusive definition file!</source>
         <translation>geen System Exclusive-definitiebestand!</translation>

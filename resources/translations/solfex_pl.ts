@@ -1391,6 +1391,46 @@
         <source>Super Revoice</source>
         <translation>Super Revoice</translation>
     </message>
+    <message id="940">
+        <source>Insert note</source>
+        <translation>Wstaw nutę</translation>
+    </message>
+    <message id="941">
+        <source>Delete note</source>
+        <translation>Usuń nutę</translation>
+    </message>
+    <message id="942">
+        <source>Move note</source>
+        <translation>Przesuń nutę</translation>
+    </message>
+    <message id="943">
+        <source>Marker</source>
+        <translation>Znacznik</translation>
+    </message>
+    <message id="944">
+        <source>Controller</source>
+        <translation>Kontroler</translation>
+    </message>
+    <message id="945">
+        <source>Voice</source>
+        <translation>Brzmienie</translation>
+    </message>
+    <message id="946">
+        <source>Channel mode</source>
+        <translation>Tryb kanału</translation>
+    </message>
+    <message id="947">
+        <source>Rescale</source>
+        <translation>Skalowanie</translation>
+    </message>
+    <message id="948">
+        <source>Velocities</source>
+        <translation>Dynamika</translation>
+    </message>
+    <message id="949">
+        <source>%s edit</source>
+        <translation>Edycja: %s</translation>
+    </message>
     <message id="950">
         <source>no System Exclusive definition file!</source>
         <translation>brak pliku definicji System Exclusive!</translation>

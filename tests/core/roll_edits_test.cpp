@@ -4,6 +4,7 @@
 
 #include "Midi.h"
 #include "NoteView.h"
+#include "PianoRoll.h"
 #include "SongBuilder.h"
 #include "TestEngine.h"
 
@@ -23,21 +24,26 @@ std::vector<int> LaneValues(const TRdzen& s, int channel, int controller) {
 // Absolute ticks of every event: what an insertion must leave alone.
 std::vector<int64_t> Ticks(const TRdzen& s) { return cell::AbsoluteTicks(s.SongEvents); }
 
-TEST(RollNote, StartsOnTheGridOrATickBeforeTheMouse) {
+// A drawn note is as long as one grid step, a quarter note with no grid:
+// never a sliver of a tick or two.
+TEST(RollNote, StartsOnTheGridAndLastsOneStep) {
   struct Case {
     const char* name;
     int64_t mouse, grid;
     int64_t on, off;
   } cases[] = {
-      {"quarter grid rounds down", 1000, 480, 960, 1001},
-      {"free grid: a tick before", 1000, 0, 999, 1001},
-      {"free grid at the song's start stays at 0", 0, 0, 0, 1},
+      {"quarter grid rounds down", 1000, 480, 960, 1440},
+      {"16th grid", 1000, 120, 960, 1080},
+      {"8th triplet grid", 1000, 160, 960, 1120},
+      {"free grid: at the mouse, a quarter long", 1000, 0, 1000, 1480},
+      {"free grid at the song's start", 0, 0, 0, 480},
       {"grid of one tick", 7, 1, 7, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestEngine e;
     SongBuilder().note(0, 40, 90, 100).note(2000, 40, 90, 100).build(e);
+    ASSERT_EQ(e.Division, 480);
     const int on = e.InsertRollNote(c.mouse, c.grid, 64, 3);
     ASSERT_GE(on, 0);
     EXPECT_EQ(e.SongEvents[static_cast<size_t>(on)][1], 0x93);
@@ -53,16 +59,16 @@ TEST(RollNote, StartsOnTheGridOrATickBeforeTheMouse) {
 // note of the same key starting where it ends.
 TEST(RollNote, NoteOnGoesBehindAndNoteOffInFront) {
   TestEngine e;
-  SongBuilder().cc(960, 7, 100).note(1001, 64, 80, 200).build(e);
+  SongBuilder().cc(960, 7, 100).note(1440, 64, 80, 200).build(e);
   const std::vector<int64_t> before = Ticks(e);
   const int on = e.InsertRollNote(1000, 480, 64, 0);
   ASSERT_EQ(on, 1);  // behind the controller at 960
-  const Notes want = {{0, 64, 960, 1001}, {0, 64, 1001, 1201}};
+  const Notes want = {{0, 64, 960, 1440}, {0, 64, 1440, 1640}};
   EXPECT_EQ(NotesOf(e), want);
   // The old events keep their ticks.
   std::vector<int64_t> after = Ticks(e);
   after.erase(after.begin() + on);
-  after.erase(std::find(after.begin(), after.end(), 1001));
+  after.erase(std::find(after.begin(), after.end(), 1440));
   EXPECT_EQ(after, before);
 }
 
@@ -194,3 +200,24 @@ TEST(ChannelRhythm, Channel10AndSeveralMessages) {
 }
 
 }  // namespace
+
+// Auto keyboard range: the octave whose 36 rows show the channel's notes.
+TEST(RollView, OctaveShowsTheChannelsNotes) {
+  struct Case {
+    int lowest, highest, octave;
+  } cases[] = {
+      {60, 60, -4},   // keys 44-79
+      {36, 48, -6},   // keys 20-55
+      {58, 88, -3},   // keys 56-91
+      {67, 96, -3},   // no octave holds both ends: the lowest notes win (56-91)
+      {30, 100, -6},  // too wide: the lowest notes win (20-55)
+      {0, 10, -8},    // the lowest octave
+      {120, 127, 0},  // the highest
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lowest << "-" << c.highest);
+    const int o = pianoroll::OctaveShowing(c.lowest, c.highest);
+    EXPECT_EQ(o, c.octave);
+    EXPECT_LE(92 + 12 * o, std::max(c.lowest, 92 + 12 * pianoroll::kMinOctave));
+  }
+}

@@ -156,3 +156,185 @@ TEST(SongSession, RefusedWritesChangeNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A session whose player runs on a manual timer and a clock the test moves.
+struct ManualSession {
+  double now = 0;
+  TSongSession session;
+  RecordingMidiOut out{[this] { return now; }};
+  std::vector<std::pair<double, int>> starts;  // StartBarBeat notices: when, bar << 16 | beat
+
+  explicit ManualSession(const SongBuilder& song) {
+    song.build(session.Song());
+    session.KeepHistory(true);
+    TPlayerHiden& p = session.Player();
+    p.SetOutput(&out);
+    p.SetClock([this] { return now; });
+    p.SetManualTimer(true);
+    p.SetNotify([this](PlayerNote code, int param) {
+      if (code == PlayerNote::StartBarBeat) starts.emplace_back(now, param);
+    });
+  }
+  ~ManualSession() { session.Player().StopAndWait(); }
+
+  void RunTo(double ms) {
+    for (;;) {
+      const double due = session.Player().Tick();
+      if (!(due <= ms)) break;
+      now = std::max(now, due);
+    }
+    now = ms;
+    session.Player().Tick();
+  }
+  // Sounding note-ons sent after `ms`: key and time.
+  std::vector<std::pair<int, double>> NoteOnsAfter(double ms) const {
+    std::vector<std::pair<int, double>> r;
+    for (const RecordedMessage& m : out.Messages())
+      if (m.ms > ms && m.bytes.size() == 3 && (m.bytes[0] & 0xF0) == 0x90 && m.bytes[2] > 0)
+        r.emplace_back(m.bytes[1], m.ms);
+    return r;
+  }
+};
+
+}  // namespace
+
+// An edit that changes the list's length while the song plays (an insert or
+// delete, Edit > Undo or Redo of one) leaves the song playing on from the
+// same song time: no stop, no rewind to 001-01, the next note on its time.
+TEST(SongSession, LengthChangesWhilePlayingKeepTheSongTime) {
+  // 120 BPM at 480 ticks a quarter: a tick lasts 500/480 ms, a beat 500 ms.
+  // Note n (key 60 + n) starts on beat n and lasts an eighth; a volume
+  // controller stands at tick 100.
+  SongBuilder song;
+  song.tempo(0, 500000).cc(100, 7, 90);
+  for (int n = 0; n < 16; ++n) song.note(n * 480, 60 + n, 100, 240);
+  song.end(16 * 480);
+  auto insertProgram = [](TSongSession& s) {
+    return s.ChangeStructure([](TGSmid& g) { return g.InsertEventAt(1000, true, 0xC0, {5}) >= 0; });
+  };
+  struct Case {
+    const char* name;
+    std::function<void(TSongSession&)> before;  // made before playing
+    std::function<bool(TSongSession&)> change;  // made while playing
+    size_t events;                              // the song's events after it
+  } cases[] = {
+      {"delete behind the player", {},
+       [](TSongSession& s) {
+         return s.ChangeStructure([](TGSmid& g) { return g.DeleteEvent(1); }, EditUndo::None, WhilePlaying::KeepPlaying);
+       },
+       34},
+      {"insert ahead of the player", {},
+       [](TSongSession& s) {
+         return s.ChangeStructure([](TGSmid& g) { return g.InsertEventAt(4000, true, 0xC0, {7}) >= 0; },
+                                  EditUndo::None, WhilePlaying::KeepPlaying);
+       },
+       36},
+      {"Edit > Undo of an insert", [&](TSongSession& s) { insertProgram(s); }, [](TSongSession& s) { return s.UndoStep(); },
+       35},
+      {"Edit > Redo of an insert",
+       [&](TSongSession& s) {
+         insertProgram(s);
+         s.UndoStep();
+       },
+       [](TSongSession& s) { return s.RedoStep(); }, 36},
+      {"Edit > Undo of a whole-song command",
+       [](TSongSession& s) {
+         s.RunCommand([](TGSmid& g) {
+           g.DeleteEvents(0, 480, 127, 0, {}, 0);
+           return true;
+         });
+       },
+       [](TSongSession& s) { return s.UndoStep(); }, 35},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ManualSession m(song);
+    if (c.before) c.before(m.session);
+    m.session.Player().Play(1);
+    // Bar 2, beat 3 (tick 2880 = 3000 ms), just after its note started.
+    m.RunTo(3010);
+    const size_t startsBefore = m.starts.size();
+    ASSERT_TRUE(c.change(m.session));
+    EXPECT_EQ(m.session.Song().SongEvents.size(), c.events);
+    EXPECT_TRUE(m.session.Player().IsPlaying());
+    m.RunTo(4100);
+    // It plays on from where it was: the position it reports is 002-03 ...
+    ASSERT_GT(m.starts.size(), startsBefore);
+    EXPECT_EQ(m.starts.back().second, (2 << 16) | 3);
+    // ... and the next notes are those of beats 7 and 8, each on its time.
+    const auto after = m.NoteOnsAfter(3010);
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].first, 67);
+    EXPECT_NEAR(after[0].second, 3500, 15);
+    EXPECT_EQ(after[1].first, 68);
+    EXPECT_NEAR(after[1].second, 4000, 15);
+  }
+}
+
+// A window's own Undo takes its step back from the history: Edit > Undo after
+// it undoes the change before, and never puts the window's change back; Redo
+// puts it back.  Values that are already there make no step.
+TEST(SongSession, WindowUndoTakesItsStepBackFromTheHistory) {
+  const SongBuilder song = SongBuilder().note(0, 60, 100, 480).cc(960, 7, 90).note(1920, 62, 100, 480);
+  struct Case {
+    const char* name;
+    std::function<void(TSongSession&)> prior;   // a change before, its own step
+    std::function<void(TSongSession&)> change;  // the window's change, with its snapshot
+    const char* priorName;
+  } cases[] = {
+      {"a structural change", {},
+       [](TSongSession& s) {
+         s.ChangeStructure([](TGSmid& g) { return g.DeleteNote(0); }, EditUndo::Snapshot, WhilePlaying::Stop, "Delete");
+       },
+       "Insert"},
+      {"a value written in place", {}, [](TSongSession& s) { s.WriteValues({{3, 3, 20}}, EditUndo::Snapshot, "Move"); },
+       "Insert"},
+      {"a second value of the same cell: its own step",
+       [](TSongSession& s) { s.WriteValues({{3, 3, 20}}, EditUndo::Snapshot, "Move"); },
+       [](TSongSession& s) { s.WriteValues({{3, 3, 30}}, EditUndo::Snapshot, "Move"); }, "Move"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TSongSession s;
+    song.build(s.Song());
+    s.KeepHistory(true);
+    // Earlier changes made elsewhere: the steps before the window's.
+    ASSERT_TRUE(s.ChangeStructure([](TGSmid& g) { return g.InsertEventAt(100, true, 0xC0, {5}) >= 0; },
+                                  EditUndo::None, WhilePlaying::Stop, "Insert"));
+    if (c.prior) c.prior(s);
+    const TEventList earlier = s.Song().SongEvents;
+    c.change(s);
+    const TEventList changed = s.Song().SongEvents;
+    const size_t steps = s.History().Steps();
+    ASSERT_TRUE(s.Undo());
+    EXPECT_EQ(s.Song().SongEvents, earlier);
+    EXPECT_EQ(s.History().Steps(), steps - 1);
+    EXPECT_EQ(s.History().UndoName(), c.priorName);
+    EXPECT_TRUE(s.History().CanRedo());
+    // Edit > Undo now undoes the earlier change, never the window's Undo
+    // (which would put the window's change back).
+    ASSERT_TRUE(s.UndoStep());
+    EXPECT_NE(s.Song().SongEvents, changed);
+    EXPECT_NE(s.Song().SongEvents, earlier);
+    ASSERT_TRUE(s.RedoStep());
+    EXPECT_EQ(s.Song().SongEvents, earlier);
+    ASSERT_TRUE(s.RedoStep());
+    EXPECT_EQ(s.Song().SongEvents, changed);
+  }
+}
+
+TEST(SongSession, UnchangedValuesAndEmptyChangesMakeNoStep) {
+  TSongSession s;
+  SongBuilder().note(0, 60, 100, 480).cc(960, 7, 90).build(s.Song());
+  s.KeepHistory(true);
+  int notices = 0;
+  s.Subscribe([&] { ++notices; });
+  EXPECT_TRUE(s.WriteValues({{2, 3, 90}}, EditUndo::Snapshot, "Apply"));
+  EXPECT_TRUE(s.ChangeStructure([](TGSmid&) { return true; }, EditUndo::None, WhilePlaying::Stop, "Apply"));
+  EXPECT_TRUE(s.RunCommand([](TGSmid&) { return true; }, EditUndo::None, "Apply"));
+  EXPECT_FALSE(s.History().CanUndo());
+  EXPECT_FALSE(s.Song().CanUndo());  // no window snapshot for nothing either
+  EXPECT_EQ(notices, 2);            // the two commands told; the unchanged value did not
+}

@@ -305,7 +305,8 @@ class EditSysexTest : public QObject {
     QCOMPARE(w->SongEngine.SongEvents, before);
   }
 
-  // A value in place keeps the song playing; a new length stops it first.
+  // A value in place keeps the song playing; so does a new length: the song
+  // plays on from the same song time.
   void masterPageWhilePlaying() {
     auto w = Window(SongBuilder().sysex(0, {0x7F, 0x7F, 0x04, 0x01, 0x00, 0x64, 0xF7}).cc(100000, 7, 1));
     RecordingMidiOut out;
@@ -330,7 +331,7 @@ class EditSysexTest : public QObject {
       Type(d->WarEdit, " 00");
       d->OkBtn->click();
     });
-    QVERIFY(!w->Session.Player().IsPlaying());
+    QVERIFY(w->Session.Player().IsPlaying());
     QCOMPARE(w->SongEngine.SongEvents[0], SysEx(0, {0x7F, 0x7F, 0x04, 0x01, 0x00, 90, 0xF7, 0x00, 0xF7}));
     w->Session.Player().SetOutput(nullptr);
   }

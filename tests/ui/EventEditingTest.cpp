@@ -355,7 +355,9 @@ class EventEditingTest : public QObject {
     QCOMPARE(Tick(s, 2), int64_t{900});
   }
 
-  void textEditorStopsPlaybackBeforeRewriting() {
+  // A longer text changes the event's size: the song plays on from the same
+  // song time over the rewritten list.
+  void textEditorRewritesWhilePlaying() {
     auto w = Window(SongBuilder().lyric(0, "a").cc(100000, 7, 1));
     RecordingMidiOut out;
     PlayFor(*w, out);
@@ -365,8 +367,10 @@ class EventEditingTest : public QObject {
       dlg->OkBtn->click();
     });
     PressOnRow(*w, 0, Qt::Key_Return);
-    QVERIFY(!w->Session.Player().IsPlaying());
+    QVERIFY(w->Session.Player().IsPlaying());
     QCOMPARE(w->SongEngine.SongEvents[0], (TEventTab{0, status::Lyric, 6, 'l', 'o', 'n', 'g', 'e', 'r'}));
+    w->Session.Player().StopAndWait();
+    w->Session.Player().SetOutput(nullptr);
   }
 
   void textEditorTakesOnlyCodePageCharacters() {
@@ -715,9 +719,12 @@ class EventEditingTest : public QObject {
       QTest::keyClick(dlg->GateTimeEdt, Qt::Key_Enter);
     });
     PressOnRow(*w, 1, Qt::Key_Return);  // from the note-off row
-    QVERIFY(!w->Session.Player().IsPlaying());  // the note-off moves: the player stops first
+    // The note-off moves: the song plays on from the same song time.
+    QVERIFY(w->Session.Player().IsPlaying());
     TGSmid& s = w->SongEngine;
     QCOMPARE(Tick(s, Find(s, 0x90, 60, 1)), int64_t{500});
+    w->Session.Player().StopAndWait();
+    w->Session.Player().SetOutput(nullptr);
   }
 
   // The note editor moves a sounding note to another key while the song plays

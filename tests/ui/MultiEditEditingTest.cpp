@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -22,6 +24,11 @@
 #include "MainWindow.h"
 #include "MultiEditDlg.h"
 #include "NoteView.h"
+#include "EventListPage.h"
+#include "KaraokePage.h"
+#include "MiniDaneDlg.h"
+#include "VocoderDlg.h"
+#include "range/NoteOffFinder.h"
 #include "SongBuilder.h"
 #include "UiTestSettings.h"
 
@@ -70,6 +77,7 @@ class MultiEditEditingTest : public QObject {
       };
       w.SendMidi = [this](const std::vector<uint8_t>& b) { sent.push_back(b); };
       song.build(w.SongEngine);
+      w.Session.ClearHistory();  // as opening a song does
       dlg = w.MultiEditDlg;
       dlg->show();
       // Four ticks a pixel from tick 0: x 250 is tick 1000.
@@ -95,7 +103,8 @@ class MultiEditEditingTest : public QObject {
     answer_ = QMessageBox::Yes;
   }
 
-  // A right click on an empty row draws a note; Undo takes it back.
+  // A right click on an empty row draws a note one grid step long (a
+  // quarter note with no grid); Undo takes it back.
   void rightClickDrawsANoteOnTheGrid() {
     struct Case {
       const char* name;
@@ -103,9 +112,10 @@ class MultiEditEditingTest : public QObject {
       int x;
       int64_t on, off;
     } cases[] = {
-        {"quarter grid", pianoroll::Grid::Quarter, 250, 960, 1001},
-        {"free grid", pianoroll::Grid::Free, 250, 999, 1001},
-        {"free grid at the song's start", pianoroll::Grid::Free, 0, 0, 1},
+        {"quarter grid", pianoroll::Grid::Quarter, 250, 960, 1440},
+        {"16th grid", pianoroll::Grid::Sixteenth, 250, 960, 1080},
+        {"free grid", pianoroll::Grid::Free, 250, 1000, 1480},
+        {"free grid at the song's start", pianoroll::Grid::Free, 0, 0, 480},
     };
     for (const Case& c : cases) {
       Shell s(FourBars(), *this);
@@ -472,6 +482,216 @@ class MultiEditEditingTest : public QObject {
     QTest::keyClick(&d, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(d.OdTaktMsk->text(), QString("002-01"));
     QCOMPARE(d.DoTaktMsk->text(), QString("999-01"));
+  }
+
+  // Opened from the menu, the window shows the channel selected in the event
+  // list, else the karaoke channel, else the first channel with notes; a
+  // song opened since starts from its beginning.
+  void opensOnAChannelWithNotes() {
+    // Notes on channels 4 and 7, a controller on channel 12.
+    const SongBuilder song = SongBuilder()
+                                 .note(0, 60, 90, 480, 3)
+                                 .cc(240, 7, 100, 11)
+                                 .note(480, 72, 90, 480, 6)
+                                 .note(20 * 1920, 62, 90, 480, 3)
+                                 .end(21 * 1920);
+    struct Case {
+      const char* name;
+      int selectedEvent;  // in the event list, -1 none
+      int karaoke;        // the karaoke page's channel
+      int shownBefore;    // the channel the window showed last time
+      bool newSong;
+      int channel;
+    } cases[] = {
+        {"first channel with notes, not an empty channel 1", -1, 0, 0, true, 3},
+        {"the karaoke channel", -1, 6, 0, true, 6},
+        {"a karaoke channel without notes is passed over", -1, 9, 0, true, 3},
+        {"the channel of the event selected in the event list", 1, 6, 0, true, 11},
+        {"the channel shown before, in the same song", -1, 0, 6, false, 6},
+        {"an empty channel shown before gives way", -1, 0, 1, false, 3},
+    };
+    for (const Case& c : cases) {
+      T_MainWindow w;
+      w.MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; };
+      song.build(w.SongEngine);
+      w.Session.Changed();
+      w.Pages->setCurrentWidget(w.EvtTab);
+      if (c.selectedEvent >= 0) {
+        w.EventPage->SelectEvent(c.selectedEvent);
+      } else {
+        w.EventPage->EkranGrid->clearSelection();
+        w.EventPage->EkranGrid->setCurrentIndex({});
+      }
+      if (w.KaraokePage) w.KaraokePage->ChanelCmb->setCurrentIndex(c.karaoke);
+      w.MultiEditDlg->ChanelCmb->setCurrentIndex(c.shownBefore);
+      // The window looked at bar 20 of the song before.
+      w.MultiEditDlg->SongPos->setMaximum(40 * 1920);
+      w.MultiEditDlg->SongPos->setValue(20 * 1920);
+      w.NewSongFlag = c.newSong;
+      int shown = -1;
+      int64_t left = -1;
+      WhenModal([&](QWidget* d) {
+        auto* me = qobject_cast<TMultiEditDlg*>(d);
+        if (!me) return;
+        shown = me->ChanelCmb->currentIndex();
+        left = me->View().LeftTick;
+        me->reject();
+      });
+      w.MultiEditMnu->trigger();
+      QVERIFY2(shown == c.channel, c.name);
+      if (c.newSong) QVERIFY2(left == 0, c.name);
+    }
+    // Drums on channel 10 come first in the song, the tune on channel 13:
+    // the tune is shown.
+    TGSmid drums;
+    SongBuilder().note(0, 36, 100, 120, 9).note(1536, 67, 90, 192, 12).build(drums);
+    QCOMPARE(TMultiEditDlg::OpeningChannel(drums, -1, 0), 12);
+  }
+
+  // The note group shows the selected note and follows it through a drag
+  // and a gate time change; the roll highlights it.
+  void selectedNoteFollowsDragsAndGateChanges() {
+    Shell s(FourBars(), *this);
+    TMultiEditDlg& d = *s.dlg;
+    d.GridCmb->setCurrentIndex(static_cast<int>(pianoroll::Grid::Quarter));
+    d.PoziomBtn->click();
+    // The note at bar 2 (tick 1920, x 480).
+    QTest::mouseClick(d.Ekran, Qt::LeftButton, {}, QPoint(482, RowOf(60)));
+    QVERIFY(d.SelectedNote() >= 0);
+    QCOMPARE(d.PitchLbl->text(), QString("C3 [60]"));
+    QCOMPARE(d.GateTimeLbl->text(), QString("480"));
+    const QImage before = d.Ekran->grab().toImage();
+    // Dragged a beat later: still selected, at its new place.
+    QTest::mousePress(d.Ekran, Qt::LeftButton, {}, QPoint(482, RowOf(60)));
+    QTest::mouseMove(d.Ekran, QPoint(602, RowOf(60)));
+    QTest::mouseRelease(d.Ekran, Qt::LeftButton, {}, QPoint(602, RowOf(60)));
+    const int note = d.SelectedNote();
+    QVERIFY(note >= 0);
+    QCOMPARE(cell::AbsoluteTicks(s.song().SongEvents)[static_cast<size_t>(note)], int64_t{2400});
+    // Then up a fifth by a vertical drag.
+    d.PionBtn->click();
+    QTest::mousePress(d.Ekran, Qt::LeftButton, {}, QPoint(602, RowOf(60)));
+    QTest::mouseMove(d.Ekran, QPoint(602, RowOf(67)));
+    QTest::mouseRelease(d.Ekran, Qt::LeftButton, {}, QPoint(602, RowOf(67)));
+    QCOMPARE(d.PitchLbl->text(), QString("G3 [67]"));
+    // A gate change made elsewhere reaches the panel.
+    const int on = d.SelectedNote();
+    QVERIFY(on >= 0);
+    const int off = NoteOffAfter(s.song().SongEvents, on);
+    QVERIFY(off > on);
+    QVERIFY(s.w.Session.ChangeStructure([off](TGSmid& song) { return song.MoveEvent(off, -240) >= 0; }));
+    QCOMPARE(d.GateTimeLbl->text(), QString("240"));
+    QVERIFY(d.Ekran->grab().toImage() != before);
+    // A note that is gone leaves the panel empty.
+    s.w.Session.ChangeStructure([on](TGSmid& song) { return song.DeleteNote(on); });
+    QCOMPARE(d.SelectedNote(), -1);
+    QCOMPARE(d.PitchLbl->text(), QString("-"));
+  }
+
+  // The window's keys reach it while a range field has the focus; a click
+  // on the roll takes the focus.
+  void windowKeysPassTheRangeFields() {
+    Shell s(FourBars(), *this);
+    TMultiEditDlg& d = *s.dlg;
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.OdTaktMsk->setFocus();
+    QVERIFY(d.OdTaktMsk->hasFocus());
+    const TEventList before = s.song().SongEvents;
+    QTest::keyClick(d.OdTaktMsk, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(d.OdTaktMsk->text(), QString("002-01"));
+    QCOMPARE(d.DoTaktMsk->text(), QString("999-01"));
+    const int octave = d.View().Octave;
+    QTest::keyClick(d.OdTaktMsk, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(d.View().Octave, octave - 1);
+    QTest::keyClick(d.OdTaktMsk, Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(d.View().Octave, octave);
+    // Commands that ask first: each opens its dialog or question.
+    struct Case {
+      const char* name;
+      Qt::Key key;
+      QWidget* dialog;  // null: a question box
+    } cases[] = {
+        {"Ctrl+C copy", Qt::Key_C, d.GetDaneDlg},
+        {"Ctrl+Del delete", Qt::Key_Delete, d.GetDaneDlg},
+        {"Ctrl+Ins copy range", Qt::Key_Insert, d.MiniDane()},
+        {"Ctrl+X cut range", Qt::Key_X, nullptr},
+    };
+    answer_ = QMessageBox::No;
+    for (const Case& c : cases) {
+      boxes_.clear();
+      d.DoTaktMsk->setFocus();
+      QWidget* opened = nullptr;
+      if (c.dialog) WhenModal([&opened](QWidget* m) { opened = m; });
+      QTest::keyClick(d.DoTaktMsk, c.key, Qt::ControlModifier);
+      if (c.dialog) QVERIFY2(opened == c.dialog, c.name);
+      else QVERIFY2(boxes_.size() == 1, c.name);
+    }
+    QCOMPARE(s.song().SongEvents, before);
+    // Ctrl+Z with a field focused undoes the window's last edit.
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.OdTaktMsk->setFocus();
+    QTest::mouseClick(d.Ekran, Qt::RightButton, {}, QPoint(250, RowOf(64)));
+    QVERIFY(d.Ekran->hasFocus());
+    QVERIFY(s.song().SongEvents != before);
+    d.OdTaktMsk->setFocus();
+    QTest::keyClick(d.OdTaktMsk, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(s.song().SongEvents, before);
+    // Ctrl+Y puts it back (Edit > Redo from inside the window).
+    QTest::keyClick(d.OdTaktMsk, Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(s.song().SongEvents != before);
+    QCOMPARE(d.OdTaktMsk->text(), QString("002-01"));
+  }
+
+  // Edit > Undo and Redo inside the windows; a window's own Undo takes its
+  // step back, and the steps are named by what they did.
+  void undoKeysInsideTheWindows() {
+    Shell s(FourBars(), *this);
+    TMultiEditDlg& d = *s.dlg;
+    const TEventList original = s.song().SongEvents;
+    QTest::mouseClick(d.Ekran, Qt::RightButton, {}, QPoint(250, RowOf(64)));
+    const TEventList drawn = s.song().SongEvents;
+    QCOMPARE(s.w.HistoryUndoMnu->text(), QString("Undo Insert note"));
+    d.CofnijBtn->click();
+    QCOMPARE(s.song().SongEvents, original);
+    // The window's Undo took its step back: Edit > Undo has nothing that
+    // would put the note back, Redo has.
+    QVERIFY(!s.w.HistoryUndoMnu->isEnabled());
+    QCOMPARE(s.w.HistoryRedoMnu->text(), QString("Redo Insert note"));
+    s.w.HistoryRedoMnu->trigger();
+    QCOMPARE(s.song().SongEvents, drawn);
+    d.hide();
+
+    // Ctrl+Z and Ctrl+Y inside another window reach Edit > Undo and Redo.
+    QDialog* other = s.w.VocoderDlg;
+    QVERIFY(other);
+    other->show();
+    other->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(other));
+    QTest::keyClick(other, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(s.song().SongEvents, original);
+    QTest::keyClick(other, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(s.song().SongEvents, drawn);
+    other->hide();
+  }
+
+  // The window as it opens on a song named by SOLFEX_SHOT_SONG, pictured
+  // into SOLFEX_SHOT_DIR, for a look by eye.
+  void openingPicture() {
+    const QString song = qEnvironmentVariable("SOLFEX_SHOT_SONG"), dir = qEnvironmentVariable("SOLFEX_SHOT_DIR");
+    if (song.isEmpty() || dir.isEmpty()) QSKIP("SOLFEX_SHOT_SONG and SOLFEX_SHOT_DIR name the song and the folder");
+    T_MainWindow w;
+    w.MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; };
+    QVERIFY(w.OpenFile(song));
+    bool saved = false;
+    WhenModal([&](QWidget* d) {
+      d->resize(1100, d->height());
+      QTest::qWait(50);
+      saved = d->grab().save(QDir(dir).filePath("multieditor_opening.png"));
+    });
+    w.MultiEditMnu->trigger();
+    QVERIFY(saved);
   }
 
   // A picture of the dialog, for a look by eye.

@@ -529,6 +529,7 @@ bool TVelocityPanel::Apply() {
     return done;
   };
   EditUndo undo = SnapshotOnApply ? EditUndo::Snapshot : EditUndo::None;
+  const std::string name = env_.Text(msg::StepVelocities).toStdString();
   if (OwnSnapshot) {
     if (!OwnSnapshot->Present) *OwnSnapshot = env_.Session->TakeSnapshot();
     undo = EditUndo::None;
@@ -536,10 +537,10 @@ bool TVelocityPanel::Apply() {
   if (keysMove || transposition != 0) {
     // Keys change under sounding notes: the player stops first.
     if (env_.IsPlaying && env_.IsPlaying() && StopForEdit) StopForEdit();
-    env_.Session->RunCommand(edit, undo);
+    env_.Session->RunCommand(edit, undo, name);
   } else {
     // Velocities are values in place: playback goes on.
-    env_.Session->ChangeStructure(edit, undo, WhilePlaying::KeepPlaying);
+    env_.Session->ChangeStructure(edit, undo, WhilePlaying::KeepPlaying, name);
   }
   Refresh();
   emit Applied();

@@ -57,8 +57,11 @@ class TEditDlgBase : public QDialog {
   TGSmid& song() const { return env_.Session->Song(); }
   // Values of events in place (allowed while playing).
   bool WriteValues(const std::vector<TCellWrite>& writes) const { return env_.Session->WriteValues(writes); }
-  // A change of the list's length or of an event's size; the player stops first.
-  bool ChangeStructure(const std::function<bool(TGSmid&)>& edit) const { return env_.Session->ChangeStructure(edit); }
+  // A change of the list's length or of an event's size; a playing song plays
+  // on from the same song time.
+  bool ChangeStructure(const std::function<bool(TGSmid&)>& edit) const {
+    return env_.Session->ChangeStructure(edit, EditUndo::None, WhilePlaying::KeepPlaying);
+  }
 };
 
 // Number field rules on a QLineEdit: digits and Backspace only (and "-" when

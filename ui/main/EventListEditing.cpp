@@ -76,10 +76,19 @@ bool TEventListEditing::Edit(int index) {
   if (!s.IsValid || !s.ValidIndex(index)) return false;
   const TEventTab& e = s.SongEvents[static_cast<size_t>(index)];
   const int32_t st = e[1];
-  const TNamedChanges named(w_.Session, ChangeName(msg::EditCaption));
   TEditDlgBase* dlg = nullptr;
   using cell::Kind;
   const Kind kind = cell::KindOf(st);
+  // The step is named by what was edited ("SysEx edit").
+  QString what = QStringLiteral("Meta event");
+  if (kind == Kind::NoteOn) what = w_.Msg(msg::Note);
+  else if (kind == Kind::PolyAftertouch || kind == Kind::ChannelAftertouch) what = QStringLiteral("Aftertouch");
+  else if (kind == Kind::Controller) what = w_.Msg(msg::StepController);
+  else if (kind == Kind::Program) what = w_.Msg(msg::StepVoice);
+  else if (kind == Kind::PitchBend) what = QStringLiteral("Pitch Bend");
+  else if (st == status::SysEx) what = QStringLiteral("SysEx");
+  else if (TEditTekstDlg::Edits(st)) what = QStringLiteral("Text");
+  const TNamedChanges named(w_.Session, w_.Msg(msg::StepEditOf).replace(QStringLiteral("%s"), what).toStdString());
   if (kind == Kind::NoteOn) dlg = EditNoteDlg;
   else if (kind == Kind::PolyAftertouch) dlg = EditPAFDlg;
   else if (kind == Kind::Controller) dlg = EditCCDlg;

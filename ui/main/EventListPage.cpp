@@ -264,10 +264,12 @@ void TEventListPage::MoveSelected(int ticks) {
   const int ev = SelectedEvent();
   if (ev < 0) return;
   int moved = ev;
-  window_.Session.ChangeStructure([&](TGSmid& song) {
-    moved = song.MoveEvent(ev, ticks);
-    return true;
-  });
+  window_.Session.ChangeStructure(
+      [&](TGSmid& song) {
+        moved = song.MoveEvent(ev, ticks);
+        return true;
+      },
+      EditUndo::None, WhilePlaying::KeepPlaying);
   SelectEvent(moved);
 }
 

@@ -1,12 +1,14 @@
 // Edit > Undo and Redo: the song session's many-step history, named after the
 // command that made each change.
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 
 #include "MainWindow.h"
 #include "MessageIds.h"
+#include "MultiEditDlg.h"
 
 QString T_MainWindow::ChangeName(const QString& caption) {
   // "Delete [Delete]", "&Save...": the command's words alone.
@@ -36,6 +38,17 @@ void T_MainWindow::NameMenuChanges() {
   for (QAction* a : menuBar()->findChildren<QAction*>()) {
     if (a == HistoryUndoMnu || a == HistoryRedoMnu || a->menu()) continue;
     connect(a, &QAction::triggered, this, [this] { Session.NameChanges({}); });
+  }
+}
+
+void T_MainWindow::ShareHistoryKeys() {
+  // Ctrl+Z and Ctrl+Y reach the history from every editing window: the
+  // actions' window shortcuts hold in each window they are added to.  The
+  // multi-editor has an Undo of its own on Ctrl+Z and takes both keys itself.
+  for (QDialog* d : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+    if (d == MultiEditDlg) continue;
+    d->addAction(HistoryUndoMnu);
+    d->addAction(HistoryRedoMnu);
   }
 }
 

@@ -186,6 +186,8 @@ class T_MainWindow : public QMainWindow, public TMainWindowLink {
   // Edit > Undo and Redo (HistoryCommands.cpp).
   void BuildHistoryItems(QMenu* edycja);
   void NameMenuChanges();
+  // Edit > Undo and Redo keys inside the editing windows too.
+  void ShareHistoryKeys();
   void RefreshHistoryItems();
   void OpenDataFiles();
   void DrawLogo(const QString& definitionName);

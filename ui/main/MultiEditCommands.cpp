@@ -8,6 +8,8 @@
 #include "EditTekstDlg.h"
 #include "EditVelocDlg.h"
 #include "EventListEditing.h"
+#include "EventListPage.h"
+#include "KaraokePage.h"
 #include "MainWindow.h"
 #include "MultiEditDlg.h"
 #include "NoteDetailWindows.h"
@@ -60,6 +62,29 @@ void T_MainWindow::ConnectMultiEdit() {
   // Other windows open it on a channel of theirs (-1: the one it shows).
   auto open = [this](int channel) {
     if (!SongEngine.IsValid) return;
+    // Another song starts from its beginning, on a channel of its own.
+    const bool newSong = NewSongFlag;
+    if (newSong) MultiEditDlg->StartFromSongStart();
+    if (channel < 0) {
+      // The channel of the event selected in the event list, else the
+      // karaoke page's channel, else the first with notes; the channel shown
+      // before stays while it has notes of this song.
+      int selected = -1;
+      if (EventPage && Pages && Pages->currentWidget() == EvtTab) {
+        const int ev = EventPage->SelectedEvent();
+        if (SongEngine.ValidIndex(ev) && cell::IsChannel(SongEngine.SongEvents[static_cast<size_t>(ev)]))
+          selected = cell::Channel(SongEngine.SongEvents[static_cast<size_t>(ev)]);
+      }
+      const int shown = std::max(0, MultiEditDlg->ChanelCmb->currentIndex());
+      bool shownHasNotes = false;
+      for (const TEventTab& e : SongEngine.SongEvents)
+        if (cell::IsNoteOn(e) && cell::Channel(e) == shown) {
+          shownHasNotes = true;
+          break;
+        }
+      if (selected >= 0 || newSong || !shownHasNotes)
+        channel = TMultiEditDlg::OpeningChannel(SongEngine, selected, KaraokePage ? KaraokePage->ShownChannel() : -1);
+    }
     if (channel >= 0 && channel < 16) MultiEditDlg->ChanelCmb->setCurrentIndex(channel);
     MultiEditDlg->Follow(PlayerStrip);
     MultiEditDlg->exec();

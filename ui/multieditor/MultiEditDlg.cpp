@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 #include <QScopedValueRollback>
@@ -51,7 +53,7 @@ constexpr LaneItem kLaneItems[] = {
     {"Vibrate Depth (77)", 77},   {"Vibrate Delay (78)", 78},    {"Sound Ctrl. (79)", 79},
     {"Portamento Ctrl (84)", 84}, {"Reverb Send (91)", 91},      {"Tremolo Send (92)", 92},
     {"Chorus Send (93)", 93},     {"Variation Send (94)", 94},   {"Phaser Send (95)", 95},
-    {"Pitch Band", 128}};
+    {"Pitch Bend", 128}};
 constexpr int kPitchBendItem = 30;
 
 const char* const kGridItems[] = {"free", "Quarter", "8th note", "16th note", "8th 3", "16th 3"};
@@ -61,6 +63,105 @@ constexpr int kCaption = 560, kNotesAmount = 561, kTranspose = 562, kGateTime = 
               kDelete = 565, kNote = 566, kCopyRange = 567, kCutRange = 568, kQuantize = 569,
               kAllChannelsHint = 581, kThisChannelHint = 582, kThisAndOtherHint = 583, kUndo = 556,
               kFrom = 551, kThru = 552, kExecute = 441, kClose = 442;
+
+// The toolbar's pictures, drawn so that each shows what its command does.
+enum class ToolPicture { Copy, Delete, Transpose, GateTime, Quantize, Undo, CopyRange, CutRange };
+
+QIcon ToolIcon(ToolPicture what) {
+  QPixmap pm(22, 22);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor ink(40, 40, 48), blue(30, 90, 200), red(200, 40, 40), paper(250, 250, 245);
+  QPen pen(ink, 1.4);
+  p.setPen(pen);
+  auto page = [&](QRectF r) {
+    p.setBrush(paper);
+    p.drawRect(r);
+    p.setBrush(Qt::NoBrush);
+  };
+  auto noteHead = [&](QPointF c, const QColor& colour) {
+    p.setBrush(colour);
+    p.setPen(QPen(colour, 1.2));
+    p.drawEllipse(c, 3.2, 2.4);
+    p.drawLine(c + QPointF(3, 0), c + QPointF(3, -9));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen);
+  };
+  auto arrowHead = [&](QPointF tip, QPointF dir) {
+    const QPointF n(-dir.y(), dir.x());
+    p.setBrush(p.pen().color());
+    p.drawPolygon(QPolygonF({tip, tip - dir * 4 + n * 3, tip - dir * 4 - n * 3}));
+    p.setBrush(Qt::NoBrush);
+  };
+  switch (what) {
+    case ToolPicture::Copy:  // two pages, notes on the front one
+      page(QRectF(2.5, 2.5, 11, 13));
+      page(QRectF(8.5, 6.5, 11, 13));
+      noteHead(QPointF(12, 16), blue);
+      break;
+    case ToolPicture::Delete:  // a note struck out
+      noteHead(QPointF(9, 14), blue);
+      p.setPen(QPen(red, 2.2));
+      p.drawLine(QPointF(4, 4), QPointF(18, 18));
+      p.drawLine(QPointF(18, 4), QPointF(4, 18));
+      break;
+    case ToolPicture::Transpose:  // a note with arrows up and down
+      noteHead(QPointF(7, 15), blue);
+      p.setPen(QPen(ink, 1.6));
+      p.drawLine(QPointF(16, 4), QPointF(16, 18));
+      arrowHead(QPointF(16, 2), QPointF(0, -1));
+      arrowHead(QPointF(16, 20), QPointF(0, 1));
+      break;
+    case ToolPicture::GateTime:  // a note with its length as a bar
+      noteHead(QPointF(5, 11), blue);
+      p.setPen(QPen(blue, 3));
+      p.drawLine(QPointF(8, 11), QPointF(16, 11));
+      p.setPen(QPen(ink, 1.4));
+      p.drawLine(QPointF(19, 6), QPointF(19, 16));
+      arrowHead(QPointF(19, 11), QPointF(1, 0));
+      break;
+    case ToolPicture::Quantize:  // grid lines and notes put on them
+      p.setPen(QPen(QColor(130, 130, 140), 1));
+      for (int x : {3, 9, 15, 21}) p.drawLine(QPointF(x, 2), QPointF(x, 20));
+      p.setBrush(blue);
+      p.setPen(Qt::NoPen);
+      p.drawRect(QRectF(3, 5, 6, 3));
+      p.drawRect(QRectF(9, 10, 6, 3));
+      p.drawRect(QRectF(15, 15, 5, 3));
+      break;
+    case ToolPicture::Undo: {  // a curved arrow back
+      p.setPen(QPen(ink, 2));
+      QPainterPath path;
+      path.moveTo(18, 17);
+      path.cubicTo(19, 6, 9, 4, 5, 10);
+      p.drawPath(path);
+      p.setPen(QPen(ink, 1));
+      arrowHead(QPointF(4, 12), QPointF(-0.5, 0.85));
+      break;
+    }
+    case ToolPicture::CopyRange:  // a range of bars and its copy further on
+      p.setPen(QPen(red, 1.6));
+      for (int x : {2, 9}) p.drawLine(QPointF(x, 3), QPointF(x, 19));
+      p.fillRect(QRectF(2.5, 7, 6, 8), QColor(30, 90, 200, 120));
+      p.setPen(QPen(ink, 1.6));
+      p.drawLine(QPointF(10, 11), QPointF(15, 11));
+      arrowHead(QPointF(17, 11), QPointF(1, 0));
+      p.fillRect(QRectF(17.5, 7, 4, 8), QColor(30, 90, 200, 120));
+      break;
+    case ToolPicture::CutRange: {  // scissors over a range of bars
+      p.setPen(QPen(red, 1.6));
+      for (int x : {3, 19}) p.drawLine(QPointF(x, 2), QPointF(x, 20));
+      p.setPen(QPen(ink, 1.6));
+      p.drawLine(QPointF(7, 3), QPointF(14, 14));
+      p.drawLine(QPointF(15, 3), QPointF(8, 14));
+      p.drawEllipse(QPointF(7, 17), 2.6, 2.6);
+      p.drawEllipse(QPointF(15, 17), 2.6, 2.6);
+      break;
+    }
+  }
+  return QIcon(pm);
+}
 
 int64_t RangeNumber(const QString& text) {
   QString digits = text;
@@ -91,6 +192,76 @@ void TMultiEditDlg::SongChanged() {
   CofnijBtn->setEnabled(env_.Session->Song().CanUndo());
   RebuildMarkers();
   ChannelChanged();
+  RefreshSelection();
+}
+
+void TMultiEditDlg::StartFromSongStart() {
+  state_.LeftTick = 0;
+  followTick_ = previousBeat_ = 0;
+  selectedTick_ = -1;
+  if (SongPos->value() != 0) SongPos->setValue(0);
+}
+
+int TMultiEditDlg::OpeningChannel(const TGSmid& song, int selected, int karaoke) {
+  if (selected >= 0 && selected < 16) return selected;
+  std::array<bool, 16> notes{};
+  for (const TEventTab& e : song.SongEvents)
+    if (cell::IsNoteOn(e)) notes[static_cast<size_t>(cell::Channel(e))] = true;
+  if (karaoke >= 0 && karaoke < 16 && notes[static_cast<size_t>(karaoke)]) return karaoke;
+  // A melodic channel before a rhythm part: drums make a poor first view.
+  auto rhythm = [&song](int c) {
+    const int part = song.FindGsRhythmPart(c);
+    if (part < 0) return c == 9;
+    const TEventTab& e = song.SongEvents[static_cast<size_t>(part)];
+    return e.size() > 10 && e[10] != 0;
+  };
+  for (bool drums : {false, true})
+    for (int c = 0; c < 16; ++c)
+      if (notes[static_cast<size_t>(c)] && rhythm(c) == drums) return c;
+  return 0;
+}
+
+int TMultiEditDlg::SelectedNote() const {
+  const TEventList& events = env_.Session->Song().SongEvents;
+  if (selectedTick_ < 0 || !index_.Fits(events)) return -1;
+  const TSongPositionIndex::TPos at = index_.FirstAtOrAfter(events, selectedTick_);
+  int64_t tick = at.Tick;
+  for (size_t i = at.Index; i < events.size(); ++i) {
+    if (i != at.Index) tick += events[i][0];
+    if (tick > selectedTick_) break;
+    const TEventTab& e = events[i];
+    if (cell::IsNoteOn(e) && cell::Channel(e) == selectedChannel_ && cell::Key(e) == selectedKey_)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void TMultiEditDlg::Select(int noteOn) {
+  const TGSmid& song = env_.Session->Song();
+  if (!song.ValidIndex(noteOn)) return;
+  const TEventTab& e = song.SongEvents[static_cast<size_t>(noteOn)];
+  int64_t tick = 0;
+  for (int i = 0; i <= noteOn; ++i) tick += song.SongEvents[static_cast<size_t>(i)][0];
+  selectedTick_ = tick;
+  selectedKey_ = cell::Key(e);
+  selectedChannel_ = cell::Channel(e);
+  ShowNote(noteOn);
+  Ekran->update();
+}
+
+void TMultiEditDlg::RefreshSelection() {
+  // The note group follows the selected note through drags and gate changes;
+  // a note that is gone leaves it empty.
+  if (selectedTick_ < 0) return;
+  const int note = SelectedNote();
+  if (note >= 0 && selectedChannel_ == state_.Channel) {
+    ShowNote(note);
+  } else {
+    selectedTick_ = -1;
+    for (QLabel* l : {PitchLbl, VelocLbl, GateTimeLbl}) l->setText(QStringLiteral("-"));
+    NutaImg->clear();
+  }
+  Ekran->update();
 }
 
 void TMultiEditDlg::BuildControls() {
@@ -109,14 +280,22 @@ void TMultiEditDlg::BuildControls() {
   auto* row1 = new QHBoxLayout;
   row1->setSpacing(2);
   top->addLayout(row1);
-  KopiujBtn = tool("KopiujBtn", QStyle::SP_FileDialogNewFolder);
-  UsunBtn = tool("UsunBtn", QStyle::SP_TrashIcon);
-  TranspBtn = tool("TranspBtn", QStyle::SP_ArrowUp);
-  GaTimeBtn = tool("GaTimeBtn", QStyle::SP_ArrowRight);
-  QuanBtn = tool("QuanBtn", QStyle::SP_FileDialogListView);
-  CofnijBtn = tool("CofnijBtn", QStyle::SP_ArrowBack);
-  KopZakBtn = tool("KopZakBtn", QStyle::SP_DialogSaveButton);
-  WytZakBtn = tool("WytZakBtn", QStyle::SP_DialogDiscardButton);
+  auto command = [this](const char* name, ToolPicture picture) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(name);
+    b->setIcon(ToolIcon(picture));
+    b->setIconSize(QSize(22, 22));
+    b->setAutoRaise(true);
+    return b;
+  };
+  KopiujBtn = command("KopiujBtn", ToolPicture::Copy);
+  UsunBtn = command("UsunBtn", ToolPicture::Delete);
+  TranspBtn = command("TranspBtn", ToolPicture::Transpose);
+  GaTimeBtn = command("GaTimeBtn", ToolPicture::GateTime);
+  QuanBtn = command("QuanBtn", ToolPicture::Quantize);
+  CofnijBtn = command("CofnijBtn", ToolPicture::Undo);
+  KopZakBtn = command("KopZakBtn", ToolPicture::CopyRange);
+  WytZakBtn = command("WytZakBtn", ToolPicture::CutRange);
   // Two rows of four keep the form within its minimum width.
   auto* commands = new QGridLayout;
   commands->setSpacing(0);
@@ -271,6 +450,7 @@ void TMultiEditDlg::BuildControls() {
   NoteOffChck->setObjectName("NoteOffChck");
   AutoKeybChck = new QCheckBox(QStringLiteral("Auto keyboard range"), this);
   AutoKeybChck->setObjectName("AutoKeybChck");
+  AutoKeybChck->setChecked(true);
   checks->addWidget(NoteOffChck);
   checks->addWidget(AutoKeybChck);
   checks->addStretch();
@@ -422,6 +602,7 @@ void TMultiEditDlg::Prepare() {
     state_.TicksPerPixel = std::clamp(song.Division / 40, kMinTicksPerPixel, kMaxTicksPerPixel);
   for (QLabel* l : {PitchLbl, VelocLbl, GateTimeLbl}) l->setText(QStringLiteral("-"));
   NutaImg->clear();
+  selectedTick_ = -1;
   CofnijBtn->setEnabled(song.CanUndo());
   RebuildIndex();
   RebuildMarkers();
@@ -460,10 +641,12 @@ void TMultiEditDlg::ChannelChanged() {
   Player->ChannelChanged();
   // One pass gives the channel's note count and lowest key.
   const std::array<TKeyStats, 128> keys = ChannelKeyStats(song.SongEvents, state_.Channel);
-  int notes = 0, lowest = -1;
+  int notes = 0, lowest = -1, highest = -1;
   for (int k = 0; k < 128; ++k) {
     notes += keys[static_cast<size_t>(k)].NoteOns;
-    if (lowest < 0 && keys[static_cast<size_t>(k)].NoteOns > 0) lowest = k;
+    if (keys[static_cast<size_t>(k)].NoteOns == 0) continue;
+    if (lowest < 0) lowest = k;
+    highest = k;
   }
   NutyLbl->setText(QString::number(notes));
 
@@ -478,7 +661,8 @@ void TMultiEditDlg::ChannelChanged() {
   DrumBtn->setVisible(drum);
   VoiceBtn->setVisible(!drum);
 
-  if (AutoKeybChck->isChecked() && lowest >= 0) SetOctave(std::min(0, (lowest + 4) / 12 - 8));
+  if (AutoKeybChck->isChecked() && lowest >= 0) SetOctave(OctaveShowing(lowest, highest));
+  if (selectedTick_ >= 0 && selectedChannel_ != state_.Channel) RefreshSelection();
   LaneStatistics();
   UpdateRangeChord();
   Ekran->update();
@@ -590,6 +774,9 @@ bool TMultiEditDlg::eventFilter(QObject* watched, QEvent* event) {
   if (field && (field == OdTaktMsk || field == DoTaktMsk)) {
     if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
+      // The window's Ctrl keys (copy, cut, select all, undo...) are the
+      // window's, not the field's.
+      if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && WindowKey(key)) return true;
       // Backspace and "." move through the mask instead of changing it.
       if (key->key() == Qt::Key_Backspace) {
         field->cursorBackward(false);
@@ -597,6 +784,13 @@ bool TMultiEditDlg::eventFilter(QObject* watched, QEvent* event) {
       }
       if (key->text() == QStringLiteral(".")) {
         field->cursorForward(false);
+        return true;
+      }
+    } else if (event->type() == QEvent::ShortcutOverride) {
+      // Keep Ctrl+Y and the like from any shortcut: they come as key presses.
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->modifiers() & Qt::ControlModifier) {
+        event->accept();
         return true;
       }
     } else if (event->type() == QEvent::FocusIn) {
@@ -657,40 +851,46 @@ void TMultiEditDlg::OnPlayerNote(int code, int param) {
 void TMultiEditDlg::keyPressEvent(QKeyEvent* e) {
   // Enter in a field closes nothing: only Esc and the Close button do.
   if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() != ZamknijBtn) return;
+  if (WindowKey(e)) return;
+  QDialog::keyPressEvent(e);
+}
+
+bool TMultiEditDlg::WindowKey(QKeyEvent* e) {
   const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
   if (mods == Qt::AltModifier && e->key() == Qt::Key_S) {
     if (Player->Playing()) {
       if (Player->Shown(Player->PlaySoloBtn)) Player->PlaySolo();
       else Player->PlayAll();
     }
-    return;
+    return true;
   }
-  if (mods & Qt::ControlModifier) {
-    switch (e->key()) {
-      case Qt::Key_C: CopyCommand(); return;
-      case Qt::Key_Delete:
-      case Qt::Key_D: DeleteCommand(); return;
-      case Qt::Key_T: TransposeCommand(); return;
-      case Qt::Key_G: GateTimeCommand(); return;
-      case Qt::Key_Q: QuantizeCommand(); return;
-      case Qt::Key_Insert:
-      case Qt::Key_I: CopyRangeCommand(); return;
-      case Qt::Key_X: CutRangeCommand(); return;
-      case Qt::Key_Z:
-        if (CofnijBtn->isEnabled()) UndoCommand();
-        return;
-      case Qt::Key_E: VelocityEditor(); return;
-      case Qt::Key_A: SelectAll(); return;
-      case Qt::Key_R: Player->JumpBackBtn->click(); return;
-      case Qt::Key_Up: OctaveUp(); return;
-      case Qt::Key_Down: OctaveDown(); return;
-      case Qt::Key_Plus:
-      case Qt::Key_Equal: ZoomIn(); return;
-      case Qt::Key_Minus: ZoomOut(); return;
-      default: break;
-    }
+  if (!(mods & Qt::ControlModifier)) return false;
+  switch (e->key()) {
+    case Qt::Key_C: CopyCommand(); return true;
+    case Qt::Key_Delete:
+    case Qt::Key_D: DeleteCommand(); return true;
+    case Qt::Key_T: TransposeCommand(); return true;
+    case Qt::Key_G: GateTimeCommand(); return true;
+    case Qt::Key_Q: QuantizeCommand(); return true;
+    case Qt::Key_Insert:
+    case Qt::Key_I: CopyRangeCommand(); return true;
+    case Qt::Key_X: CutRangeCommand(); return true;
+    case Qt::Key_Z:
+      // The window's own Undo while it has one, else Edit > Undo.
+      if (CofnijBtn->isEnabled()) UndoCommand();
+      else HistoryUndo();
+      return true;
+    case Qt::Key_Y: HistoryRedo(); return true;
+    case Qt::Key_E: VelocityEditor(); return true;
+    case Qt::Key_A: SelectAll(); return true;
+    case Qt::Key_R: Player->JumpBackBtn->click(); return true;
+    case Qt::Key_Up: OctaveUp(); return true;
+    case Qt::Key_Down: OctaveDown(); return true;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: ZoomIn(); return true;
+    case Qt::Key_Minus: ZoomOut(); return true;
+    default: return false;
   }
-  QDialog::keyPressEvent(e);
 }
 
 // ---- window bounds ---------------------------------------------------------------------------

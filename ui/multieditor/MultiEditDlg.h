@@ -50,6 +50,13 @@ class TMultiEditDlg : public QDialog {
   void SongChanged();
   // Follows the player through the main window's strip (null: none).
   void Follow(TPlayerStrip* strip);
+  // Another song was opened: the view starts from its beginning.
+  void StartFromSongStart();
+  // The channel the window opens on when no window names one: the one
+  // `selected` (-1 none), else `karaoke`, when they hold notes, else the
+  // first melodic channel with notes, else the first rhythm part with notes
+  // (0 in a song without any).
+  static int OpeningChannel(const TGSmid& song, int selected, int karaoke);
 
   // --- state ----------------------------------------------------------------------
   const TPianoRollState& View() const { return state_; }
@@ -96,6 +103,9 @@ class TMultiEditDlg : public QDialog {
   // Shows the note whose head is at a point of the roll in the note group;
   // false when no note of the channel is there.
   bool ShowNoteAt(QPoint point);
+  // The note shown in the note group and highlighted on the roll (its
+  // note-on's index), -1 when none.
+  int SelectedNote() const;
 
   // --- the windows it opens, made once by the main window ---------------------------
   // Editors of one event (note, pitch bend, text); true when they closed with
@@ -123,6 +133,9 @@ class TMultiEditDlg : public QDialog {
   void CopyRangeCommand();
   void CutRangeCommand();
   void UndoCommand();
+  // Edit > Undo and Redo of the song's history, from inside the window.
+  void HistoryUndo();
+  void HistoryRedo();
   void SelectAll();
   void VelocityEditor();
   // Rescales the lane controller to the sliders' range (WykonajBtn).
@@ -143,6 +156,10 @@ class TMultiEditDlg : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The window's own keys (Ctrl, Alt); true when the key was one.
+  bool WindowKey(QKeyEvent* e);
+  void Select(int noteOn);
+  void RefreshSelection();
   void BuildControls();
   void SetCaptions();
   void Prepare();  // what every showing does
@@ -160,8 +177,9 @@ class TMultiEditDlg : public QDialog {
   // Editing helpers (MultiEditEditing.cpp).
   void BuildEditing();
   void StopForMouse();
-  bool Change(const std::function<bool(TGSmid&)>& edit);
-  bool DialogEdit(const std::function<bool(int)>& editor, int index);
+  // `name`: the message that names the change in Edit > Undo.
+  bool Change(const std::function<bool(TGSmid&)>& edit, int name);
+  bool DialogEdit(const std::function<bool(int)>& editor, int index, int name);
   int HitEvent(int64_t tick, int64_t tolerance, const std::function<bool(const TEventTab&)>& wanted) const;
   void ShowNote(int index);
   void NoteAreaPressed(int64_t tick, int y, Qt::MouseButton button, bool shift);
@@ -191,6 +209,9 @@ class TMultiEditDlg : public QDialog {
   int lastX_ = 0;
   QPoint dragAt_{-1, -1};
   bool scrolling_ = false;
+  // The selected note, kept by its place (events move across changes).
+  int64_t selectedTick_ = -1;
+  int selectedKey_ = -1, selectedChannel_ = -1;
   int sounding_ = -1;  // key of the note sent at the press, -1 none
   int soundingChannel_ = 0;
   // The value sliders: their link distance, and whether the window sets them.

@@ -67,18 +67,20 @@ void TMultiEditDlg::BuildEditing() {
 
 // ---- shared steps --------------------------------------------------------------------
 
-bool TMultiEditDlg::Change(const std::function<bool(TGSmid&)>& edit) {
-  const bool changed = env_.Session->ChangeStructure(edit, EditUndo::Snapshot, WhilePlaying::Stop);
+bool TMultiEditDlg::Change(const std::function<bool(TGSmid&)>& edit, int name) {
+  const bool changed = env_.Session->ChangeStructure(edit, EditUndo::Snapshot, WhilePlaying::Stop,
+                                                     env_.Text(name).toStdString());
   CofnijBtn->setEnabled(env_.Session->Song().CanUndo());
   return changed;
 }
 
 // An editor dialog changes the song itself and takes no snapshot: the song
 // as it was before the dialog becomes the snapshot once the dialog changed it.
-bool TMultiEditDlg::DialogEdit(const std::function<bool(int)>& editor, int index) {
+bool TMultiEditDlg::DialogEdit(const std::function<bool(int)>& editor, int index, int name) {
   if (!editor) return false;
   const TGSmid& song = env_.Session->Song();
   TFlash before{song.Division, song.SongEvents, true};
+  const TNamedChanges named(*env_.Session, env_.Text(msg::StepEditOf).replace(QStringLiteral("%s"), env_.Text(name)).toStdString());
   if (!editor(index)) return false;
   env_.Session->ChangeStructure([&before](TGSmid& s) {
     s.Flash = std::move(before);
@@ -137,7 +139,7 @@ void TMultiEditDlg::CopyCommand() {
     s.CopyEvents(from, to, hi, lo, filter, targetChannel, channel, at);
     s.CountNotes(-1, 0, 127);
     return true;
-  });
+  }, msg::RollCopy);
 }
 
 void TMultiEditDlg::DeleteCommand() {
@@ -154,7 +156,7 @@ void TMultiEditDlg::DeleteCommand() {
       if (channels[static_cast<size_t>(c)]) s.DeleteEvents(from, to, hi, lo, filter, c);
     s.CountNotes(-1, 0, 127);
     return true;
-  });
+  }, msg::RollDelete);
 }
 
 void TMultiEditDlg::TransposeCommand() {
@@ -167,7 +169,7 @@ void TMultiEditDlg::TransposeCommand() {
     for (int c = 0; c < 16; ++c)
       if (channels[static_cast<size_t>(c)]) s.TransposeRange(from, to, hi, lo, semitones, c);
     return true;
-  });
+  }, msg::RollTranspose);
 }
 
 void TMultiEditDlg::GateTimeCommand() {
@@ -181,7 +183,7 @@ void TMultiEditDlg::GateTimeCommand() {
     if (legato) s.MakeLegato(from, to, maxGate, minGate, hi, lo, false, TGetDaneDlg::kNoMaxGate, channel);
     else s.SetGateTime(from, to, maxGate, minGate, hi, lo, absolute, value, channel);
     return true;
-  });
+  }, msg::RollGateTime);
 }
 
 void TMultiEditDlg::QuantizeCommand() {
@@ -193,7 +195,7 @@ void TMultiEditDlg::QuantizeCommand() {
   Change([=](TGSmid& s) {
     s.QuantizeNotes(from, to, hi, lo, tolerance, selector, grid, channel);
     return true;
-  });
+  }, msg::QuantizeCaption);
 }
 
 void TMultiEditDlg::CopyRangeCommand() {
@@ -211,7 +213,7 @@ void TMultiEditDlg::CopyRangeCommand() {
   const int64_t from = FromTick(), to = ToTick();
   Change([=](TGSmid& s) {
     return s.PasteBars(from, to, s.BarBeatToTick(std::max<int64_t>(1, bb.Bar), std::max<int64_t>(1, bb.Beat)));
-  });
+  }, msg::RollCopyRange);
   Prepare();
 }
 
@@ -221,7 +223,7 @@ void TMultiEditDlg::CutRangeCommand() {
   for (const QString& s : {OdTaktMsk->text(), DoTaktMsk->text()}) question.replace(question.indexOf("%s"), 2, s);
   if (!Confirm(question)) return;
   const int64_t from = FromTick(), to = ToTick();
-  Change([=](TGSmid& s) { return s.CutBars(from, to); });
+  Change([=](TGSmid& s) { return s.CutBars(from, to); }, msg::RollCutRange);
   Prepare();
 }
 
@@ -230,6 +232,16 @@ void TMultiEditDlg::UndoCommand() {
   env_.StopAndWait();
   env_.Session->Undo();
   Prepare();
+}
+
+void TMultiEditDlg::HistoryUndo() {
+  env_.Session->UndoStep();
+  CofnijBtn->setEnabled(env_.Session->Song().CanUndo());
+}
+
+void TMultiEditDlg::HistoryRedo() {
+  env_.Session->RedoStep();
+  CofnijBtn->setEnabled(env_.Session->Song().CanUndo());
 }
 
 void TMultiEditDlg::SelectAll() {
@@ -290,7 +302,7 @@ void TMultiEditDlg::RescaleLane() {
   const int channel = state_.Channel, controller = state_.LaneController;
   const int a = -MinBar->value(), b = -MaxBar->value();
   env_.StopAndWait();
-  Change([=](TGSmid& s) { return s.RescaleController(channel, controller, a, b) > 0; });
+  Change([=](TGSmid& s) { return s.RescaleController(channel, controller, a, b) > 0; }, msg::StepRescale);
 }
 
 // ---- channel mode ---------------------------------------------------------------------------
@@ -299,7 +311,7 @@ void TMultiEditDlg::SetChannelMode(bool rhythm) {
   if (!env_.Session->Song().IsValid) return;
   StopForMouse();
   const int channel = state_.Channel;
-  Change([=](TGSmid& s) { return s.SetChannelRhythm(channel, rhythm); });
+  Change([=](TGSmid& s) { return s.SetChannelRhythm(channel, rhythm); }, msg::StepChannelMode);
 }
 
 // ---- the mouse on the roll ------------------------------------------------------------------
@@ -372,10 +384,10 @@ void TMultiEditDlg::NoteAreaPressed(int64_t tick, int y, Qt::MouseButton button,
         const bool done = s.DeleteNote(note);
         s.CountNotes(-1, 0, 127);
         return done;
-      });
+      }, msg::StepDeleteNote);
       return;
     }
-    ShowNote(note);
+    Select(note);
     const TEventTab& e = env_.Session->Song().SongEvents[static_cast<size_t>(note)];
     sounding_ = key;
     soundingChannel_ = channel;
@@ -383,15 +395,20 @@ void TMultiEditDlg::NoteAreaPressed(int64_t tick, int y, Qt::MouseButton button,
     dragNote_ = note;
   } else if (button == Qt::RightButton) {
     if (note >= 0) {
-      DialogEdit(EditNote, note);
+      Select(note);
+      DialogEdit(EditNote, note, msg::Note);
       return;
     }
     const int64_t grid = state_.GridStep;
+    // The drawn note becomes the selected one.
+    selectedTick_ = TMidi::RollNoteStart(tick, grid);
+    selectedKey_ = key;
+    selectedChannel_ = channel;
     Change([=](TGSmid& s) {
       const bool done = s.InsertRollNote(tick, grid, key, channel) >= 0;
       s.CountNotes(-1, 0, 127);
       return done;
-    });
+    }, msg::StepInsertNote);
   }
 }
 
@@ -399,14 +416,14 @@ void TMultiEditDlg::MarkerRowPressed(int64_t tick, Qt::MouseButton button, bool 
   const int marker = HitEvent(tick, int64_t{kMarkerTolerance} * state_.TicksPerPixel,
                               [](const TEventTab& e) { return e.size() >= 2 && e[1] == status::Marker; });
   if (marker >= 0) {
-    if (shift && button == Qt::LeftButton) Change([marker](TGSmid& s) { return s.DeleteEvent(marker); });
-    else DialogEdit(EditText, marker);
+    if (shift && button == Qt::LeftButton) Change([marker](TGSmid& s) { return s.DeleteEvent(marker); }, msg::StepMarker);
+    else DialogEdit(EditText, marker, msg::StepMarker);
     return;
   }
   if (button != Qt::RightButton) return;
   Change([tick](TGSmid& s) {
     return s.InsertEventAt(s.BeatFloor(tick), true, status::Marker, {6, 'M', 'A', 'R', 'K', 'E', 'R'}) >= 0;
-  });
+  }, msg::StepMarker);
 }
 
 void TMultiEditDlg::LanePressed(int64_t tick, int y, Qt::MouseButton button, bool shift) {
@@ -421,15 +438,15 @@ void TMultiEditDlg::LanePressed(int64_t tick, int y, Qt::MouseButton button, boo
              e[3] <= value + 5;
     });
     if (hit < 0) return;
-    if (shift) Change([hit](TGSmid& s) { return s.DeleteEvent(hit); });
-    else if (bend) DialogEdit(EditPitchBend, hit);
+    if (shift) Change([hit](TGSmid& s) { return s.DeleteEvent(hit); }, msg::StepController);
+    else if (bend) DialogEdit(EditPitchBend, hit, msg::StepController);
     else dragController_ = hit;
   } else if (button == Qt::RightButton) {
     const int v = std::clamp(value, 0, 127);
     Change([=](TGSmid& s) {
       if (bend) return s.InsertEventAt(tick, true, cell::StatusOf(cell::Kind::PitchBend, channel), {0, 64}) >= 0;
       return s.InsertEventAt(tick, true, cell::StatusOf(cell::Kind::Controller, channel), {controller, v}) >= 0;
-    });
+    }, msg::StepController);
   }
 }
 
@@ -461,7 +478,7 @@ void TMultiEditDlg::VoiceRowPressed(int64_t tick, Qt::MouseButton button, bool s
       // At one tick: MSB, LSB, then the program change.
       return s.InsertEventAt(tick, true, cc, {0, msb}) >= 0 && s.InsertEventAt(tick, true, cc, {32, lsb}) >= 0 &&
              s.InsertEventAt(tick, true, cell::StatusOf(cell::Kind::Program, channel), {program}) >= 0;
-    });
+    }, msg::StepVoice);
     return;
   }
   if (button != Qt::LeftButton) return;
@@ -505,7 +522,7 @@ void TMultiEditDlg::VoiceRowPressed(int64_t tick, Qt::MouseButton button, bool s
       bool any = false;
       for (int i : gone) any = s.DeleteEvent(i) || any;
       return any;
-    });
+    }, msg::StepVoice);
     return;
   }
   if (!voices) return;
@@ -530,7 +547,7 @@ void TMultiEditDlg::VoiceRowPressed(int64_t tick, Qt::MouseButton button, bool s
     if (newLsb != lsb && lsbAt < 0 && s.InsertEventBefore(at, cc, {32, newLsb})) ++at;
     if (newProgram != oldProgram) s.ReplaceEvent(at, cell::StatusOf(cell::Kind::Program, channel), {newProgram});
     return true;
-  });
+  }, msg::StepVoice);
 }
 
 void TMultiEditDlg::RollMoved(QPoint at, Qt::MouseButtons buttons) {
@@ -559,9 +576,9 @@ void TMultiEditDlg::RollReleased(QPoint at) {
     if (verticalDrag_) {
       const int v = std::clamp(LaneValueAt(at.y()), 0, 127);
       if (v != song.SongEvents[static_cast<size_t>(controller)][3])
-        env_.Session->WriteValues({{controller, 3, v}}, EditUndo::Snapshot);
+        env_.Session->WriteValues({{controller, 3, v}}, EditUndo::Snapshot, env_.Text(msg::StepController).toStdString());
     } else if (distance != 0) {
-      Change([=](TGSmid& s) { return s.MoveEvent(controller, distance) >= 0; });
+      Change([=](TGSmid& s) { return s.MoveEvent(controller, distance) >= 0; }, msg::StepController);
     }
   } else if (note >= 0 && song.ValidIndex(note)) {
     const int off = NoteOffAfter(song.SongEvents, note);
@@ -573,7 +590,9 @@ void TMultiEditDlg::RollReleased(QPoint at) {
       }
       std::vector<TCellWrite> writes = {{note, 2, key}};
       if (off >= 0) writes.push_back({off, 2, key});
-      env_.Session->WriteValues(writes, EditUndo::Snapshot);
+      // The selection goes with the note: the panel then shows its new key.
+      if (selectedTick_ >= 0 && SelectedNote() == note) selectedKey_ = key;
+      env_.Session->WriteValues(writes, EditUndo::Snapshot, env_.Text(msg::StepMoveNote).toStdString());
     } else {
       // A grid snaps the distance; without one (or a grid below a tick) it stays.
       const int64_t step = state_.GridStep;
@@ -582,18 +601,22 @@ void TMultiEditDlg::RollReleased(QPoint at) {
         Ekran->update();
         return;
       }
-      Change([=](TGSmid& s) {
+      const bool selected = selectedTick_ >= 0 && SelectedNote() == note;
+      Change([=, this](TGSmid& s) {
         // The end moves first when the note moves later, the start first when
         // it moves earlier; the other follows by what the first really moved.
+        int64_t moved = 0;
         if (snapped > 0) {
-          const int64_t moved = s.MoveNoteOff(off, snapped, note);
+          moved = s.MoveNoteOff(off, snapped, note);
           if (moved > 0) s.MoveEvent(note, moved);
-          return moved > 0;
+        } else {
+          moved = s.MoveNoteOn(note, snapped);
+          if (moved < 0) s.MoveEvent(off, moved);
         }
-        const int64_t moved = s.MoveNoteOn(note, snapped);
-        if (moved < 0) s.MoveEvent(off, moved);
-        return moved < 0;
-      });
+        // The selection goes with the note, before the window re-reads the song.
+        if (selected) selectedTick_ += moved;
+        return moved != 0;
+      }, msg::StepMoveNote);
     }
   }
   CofnijBtn->setEnabled(env_.Session->Song().CanUndo());
@@ -601,6 +624,23 @@ void TMultiEditDlg::RollReleased(QPoint at) {
 }
 
 void TMultiEditDlg::DrawDrag(QPainter& p) const {
+  // The selected note: a frame round its head and its length drawn out.
+  const int selected = SelectedNote();
+  if (selected >= 0) {
+    const TGSmid& song = env_.Session->Song();
+    const int y = RowY(selectedKey_, state_.VerticalOffset());
+    if (RowShown(y)) {
+      const int x = state_.X(selectedTick_);
+      const int off = NoteOffAfter(song.SongEvents, selected);
+      int64_t end = selectedTick_;
+      for (int i = selected + 1; off >= 0 && i <= off; ++i) end += song.SongEvents[static_cast<size_t>(i)][0];
+      const QColor mark(255, 140, 0);
+      if (end > selectedTick_) p.fillRect(x + 10, y + 3, std::max(0, state_.X(end) - x - 10), 4, mark);
+      p.setPen(QPen(mark, 2));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(x - 2, y - 2, 14, 14);
+    }
+  }
   if (dragAt_.x() < 0) return;
   if (dragController_ >= 0) {
     p.fillRect(dragAt_.x(), std::clamp(dragAt_.y(), kLaneTop, kLaneBottom - 5), 20, 5, Qt::yellow);

@@ -1,5 +1,8 @@
 #include "PianoRollView.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -178,9 +181,59 @@ TPianoRollView::TPianoRollView(const TGSmid& song, const TSongPositionIndex& ind
   setMinimumWidth(200);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  // A click on the roll takes the focus from a range field, so that the
+  // window's keys reach the window.
+  setFocusPolicy(Qt::ClickFocus);
 }
 
 QSize TPianoRollView::sizeHint() const { return {800, kHeight}; }
+
+QString TPianoRollView::MouseActions(int y, bool pitchBendLane) {
+  if (y <= kNoteAreaBottom)
+    return QStringLiteral(
+        "Notes\n"
+        "Right click on empty space: insert a note one grid step long\n"
+        "Right click on a note: edit it\n"
+        "Left click on a note: select and sound it; drag it to change its pitch or time\n"
+        "Shift + left click on a note: delete it\n"
+        "Left drag on empty space: scroll");
+  if (y < kLaneTop)
+    return QStringLiteral(
+        "Markers\n"
+        "Right click on empty space: insert a marker\n"
+        "Click on a marker: edit its text\n"
+        "Shift + left click on a marker: delete it");
+  if (y <= kLaneBottom)
+    return pitchBendLane ? QStringLiteral(
+                               "Pitch bend\n"
+                               "Right click: insert a pitch bend (centre)\n"
+                               "Left click on a pitch bend: edit it\n"
+                               "Shift + left click on a pitch bend: delete it")
+                         : QStringLiteral(
+                               "Controller lane\n"
+                               "Right click: insert a value at the mouse\n"
+                               "Left drag on a value: change it (or move it in time)\n"
+                               "Shift + left click on a value: delete it");
+  if (y < kVoiceTop)
+    return QStringLiteral(
+        "Bar ruler\n"
+        "Left click: range from here\n"
+        "Right click: range thru here");
+  return QStringLiteral(
+      "Voices\n"
+      "Right click: insert a voice (bank select and program change)\n"
+      "Left click on a voice: change it\n"
+      "Shift + left click on a voice: delete it with its bank select");
+}
+
+bool TPianoRollView::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(e);
+    QToolTip::showText(help->globalPos(), MouseActions(help->pos().y(), state_.PitchBendLane()), this);
+    return true;
+  }
+  return QWidget::event(e);
+}
 
 void TPianoRollView::paintEvent(QPaintEvent*) {
   QPainter p(this);

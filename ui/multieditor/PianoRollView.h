@@ -55,7 +55,11 @@ class TPianoRollView : public QWidget {
   // Drawn over the roll (a note or a controller being dragged).
   std::function<void(QPainter&)> Overlay;
 
+  // What the mouse does in the band at a pixel row, as its tool tip says.
+  static QString MouseActions(int y, bool pitchBendLane);
+
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
