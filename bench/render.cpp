@@ -38,16 +38,7 @@ void BM_RenderDemoSong(benchmark::State& state) {
     }
     std::vector<int16_t> pcm;
     state.ResumeTiming();
-    int64_t frames = 0;
-    for (size_t i = 0; i < engine.SongEvents.size(); ++i) {
-      const int64_t at = std::llround(times[i] * kRate / 1000.0);
-      while (frames < at) {
-        const int n = static_cast<int>(std::min<int64_t>(at - frames, 4096));
-        synth->Render(n, pcm);
-        frames += n;
-      }
-      synth->SendEvent(engine.SongEvents[i]);
-    }
+    const int64_t frames = synth->RenderEvents(engine.SongEvents, times, pcm);
     benchmark::DoNotOptimize(pcm.data());
     songSeconds = static_cast<double>(frames) / kRate;
   }

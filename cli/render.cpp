@@ -71,16 +71,7 @@ int Render(const std::vector<std::string>& argsIn, CliContext& ctx) {
   // honoured), the synth rendered between events to the exact sample.
   const std::vector<double> times = SongEventTimesMs(engine.SongEvents, engine.Division);
   std::vector<int16_t> pcm;
-  int64_t frames = 0;
-  for (size_t i = 0; i < engine.SongEvents.size(); ++i) {
-    const int64_t at = std::llround(times[i] * kRate / 1000.0);
-    while (frames < at) {
-      const int n = static_cast<int>(std::min<int64_t>(at - frames, 4096));
-      synth->Render(n, pcm);
-      frames += n;
-    }
-    synth->SendEvent(engine.SongEvents[i]);
-  }
+  const int64_t frames = synth->RenderEvents(engine.SongEvents, times, pcm);
   const double songSeconds = static_cast<double>(frames) / kRate;
   const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   if (!WriteWav(args[1], pcm)) {

@@ -4,6 +4,8 @@
 
 #include <fluidsynth.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <mutex>
 
@@ -93,6 +95,7 @@ std::unique_ptr<FluidSynthOut> FluidSynthOut::Create(const FluidSynthOptions& op
   fluid_settings_setint(im.settings, "synth.device-id", 16);
   fluid_settings_setstr(im.settings, "synth.midi-bank-select", "gs");
   fluid_settings_setnum(im.settings, "synth.sample-rate", options.sampleRate);
+  out->sampleRate_ = options.sampleRate;
   if (!options.live) {
     // Offline rendering is driven by the caller: no threads of its own.
     fluid_settings_setint(im.settings, "synth.cpu-cores", 1);
@@ -138,6 +141,22 @@ void FluidSynthOut::Render(int frames, std::vector<int16_t>& out) {
   const size_t base = out.size();
   out.resize(base + static_cast<size_t>(frames) * 2);
   fluid_synth_write_s16(impl_->synth, frames, out.data() + base, 0, 2, out.data() + base, 1, 2);
+}
+
+int64_t FluidSynthOut::RenderEvents(const TEventList& events, const std::vector<double>& timesMs,
+                                    std::vector<int16_t>& out) {
+  int64_t frames = 0;
+  const size_t count = std::min(events.size(), timesMs.size());
+  for (size_t i = 0; i < count; ++i) {
+    const int64_t at = std::llround(timesMs[i] * sampleRate_ / 1000.0);
+    while (frames < at) {
+      const int n = static_cast<int>(std::min<int64_t>(at - frames, 4096));
+      Render(n, out);
+      frames += n;
+    }
+    SendEvent(events[i]);
+  }
+  return frames;
 }
 
 void FluidSynthOut::DoShort(const uint8_t* b, size_t count) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MidiOut.h"
+#include "Rdzen.h"
 
 struct FluidSynthOptions {
   std::string soundFont;    // empty: look in the usual places
@@ -25,6 +26,10 @@ class FluidSynthOut : public MidiOut {
   const std::string& SoundFont() const { return soundFont_; }
   // Offline: renders frames of interleaved 16-bit stereo into out (appended).
   void Render(int frames, std::vector<int16_t>& out);
+  // Offline: each event sent at its time (timesMs, one an event), the synth
+  // rendered between events to the exact sample; returns the frames rendered.
+  int64_t RenderEvents(const TEventList& events, const std::vector<double>& timesMs,
+                       std::vector<int16_t>& out);
 
   // The soundfont to use: the given one (empty when it does not exist), or
   // without one the first of the usual Debian places (GS sets before GM ones).
@@ -41,6 +46,7 @@ class FluidSynthOut : public MidiOut {
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::string soundFont_;
+  double sampleRate_ = 44100;
 };
 
 // Name under which the built-in synth appears in the device list.

@@ -48,16 +48,7 @@ Pcm Render(const SongBuilder& song) {
   Pcm pcm;
   if (!synth) return pcm;
   const std::vector<double> times = SongEventTimesMs(events, 480);
-  int64_t frames = 0;
-  for (size_t i = 0; i < events.size(); ++i) {
-    const int64_t at = std::llround(times[i] * kRate / 1000.0);
-    while (frames < at) {
-      const int n = static_cast<int>(std::min<int64_t>(at - frames, 4096));
-      synth->Render(n, pcm.samples);
-      frames += n;
-    }
-    synth->SendEvent(events[i]);
-  }
+  synth->RenderEvents(events, times, pcm.samples);
   return pcm;
 }
 
