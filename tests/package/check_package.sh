@@ -93,6 +93,12 @@ done
 # The tool as installed (its library from the package).
 solfex() { LD_LIBRARY_PATH="$root$libdir" ASAN_OPTIONS=detect_leaks=0 "$root/usr/bin/solfex" "$@"; }
 [ "$(solfex --version)" = "solfex (Solfex GS) $version" ] || fail "solfex --version says '$(solfex --version)'"
+# In a system library folder the loader finds libsylabix.so without a RUNPATH.
+if [ "$libdir" = "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)" ]; then
+  for exe in "$root/usr/bin/solfex" "$root/usr/bin/solfexgs"; do
+    ! readelf -d "$exe" | grep -q -E 'RPATH|RUNPATH' || fail "$(basename "$exe") has a RUNPATH"
+  done
+fi
 commands=$(solfex --help | awk '/^Commands:/ { on = 1; next } on && /^$/ { exit } on { print $1 }')
 [ -n "$commands" ] || fail "solfex --help lists no commands"
 
