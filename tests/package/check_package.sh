@@ -141,6 +141,8 @@ if [ -f /usr/share/bash-completion/bash_completion ]; then
     for w in $offered; do
       grep -qw -- "$w" <<<"$got" || fail "completing '$typed' offers '$got', not $w"
     done
+    dupes=$(tr ' ' '\n' <<<"$got" | grep -v '^$' | sort | uniq -d | tr '\n' ' ')
+    [ -z "$dupes" ] || fail "completing '$typed' offers $dupes more than once"
   done <<'CASES'
 solfex ra|range
 solfex --|--lang --help --version
@@ -151,6 +153,7 @@ solfex channel x.mid sw|swap
 solfex sysex |describe fix
 solfex split x.mid --|--channel --keys --to --help
 solfex lyrics x.mid --l|--lrc --lang
+solfex range x.mid transpose 2 --|--channel --keys --from --to --help --lang
 CASES
 else
   echo "bash-completion is not installed: the completion was not tried"
