@@ -17,7 +17,8 @@ std::vector<CommandInfo>& Registry() {
 
 void PrintUsage(std::ostream& out) {
   out << "Usage: solfex [--lang pl|en|de|nl] COMMAND [ARGS...]\n"
-         "       solfex COMMAND --help\n\n"
+         "  or:  solfex COMMAND --help\n"
+         "  or:  solfex --version\n\n"
          "Commands:\n";
   for (const CommandInfo& c : RegisteredCommands()) {
     out << "  " << c.name;
@@ -26,7 +27,8 @@ void PrintUsage(std::ostream& out) {
   }
   out << "\nOptions:\n"
          "  --lang pl|en|de|nl  language of the report lines (English by default)\n"
-         "  --help              this text\n";
+         "  --help              this text\n"
+         "  --version           the version of Solfex GS\n";
 }
 }  // namespace
 
@@ -106,6 +108,10 @@ int main(int argc, char** argv) {
       std::cerr << "solfex: unknown language '" << lang << "' (use pl, en, de or nl)\n";
       return 2;
     }
+  }
+  if (!args.empty() && args[0] == "--version") {
+    std::cout << "solfex (Solfex GS) " SOLFEX_VERSION "\n";
+    return 0;
   }
   if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     PrintUsage(std::cout);

@@ -18,10 +18,6 @@
 #include "MainWindow.h"
 #include "MessageIds.h"
 
-#ifndef SOLFEX_VERSION
-#define SOLFEX_VERSION "0.1"
-#endif
-
 namespace {
 QColor FromRgb(uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb & 0xFFFFFF)); }
 uint32_t ToRgb(const QColor& c) { return static_cast<uint32_t>(c.rgb()) & 0xFFFFFF; }
