@@ -12,6 +12,7 @@
 #include "Lyrics.h"
 #include "SongText.h"
 #include "karaoke/KaraokeCheck.h"
+#include "range/EventSplice.h"
 
 namespace timedlyrics {
 
@@ -132,6 +133,50 @@ std::vector<TSongSyllable> CollectSyllables(const TRdzen& song, int32_t statusCe
     out.push_back({static_cast<int>(i), tick, std::move(bytes)});
   }
   return out;
+}
+
+// Takes the events out (indices ascending) in one pass; every other event,
+// the End of Track too, keeps its tick, so the song keeps its length.
+void RemoveEvents(TMidi& song, const std::vector<int>& indices) {
+  if (indices.empty()) return;
+  TEventList kept;
+  kept.reserve(song.SongEvents.size() - indices.size());
+  int64_t carried = 0;
+  size_t next = 0;
+  for (size_t i = 0; i < song.SongEvents.size(); ++i) {
+    TEventTab& e = song.SongEvents[i];
+    if (next < indices.size() && static_cast<size_t>(indices[next]) == i && static_cast<int>(i) != song.LastIndex()) {
+      carried += e[0];
+      ++next;
+      continue;
+    }
+    e[0] = static_cast<int32_t>(e[0] + carried);
+    carried = 0;
+    kept.push_back(std::move(e));
+  }
+  song.SongEvents = std::move(kept);
+}
+
+// Puts text events at their ticks in one splice, each behind the events
+// already at its tick and in the list's order there; the End of Track stays
+// where it was.  `ticks` ascending.
+void PlaceTexts(TMidi& song, int32_t statusCell, const std::vector<int64_t>& ticks,
+                const std::vector<std::string>& texts) {
+  const int64_t end = song.SongLength();
+  std::vector<splice::Placed> list(ticks.size());
+  for (size_t k = 0; k < ticks.size(); ++k) {
+    list[k].Tick = ticks[k];
+    list[k].After = true;
+    list[k].Seq = static_cast<int64_t>(k);
+    list[k].Event.push_back(0);
+    list[k].Event.push_back(statusCell);
+    for (int32_t c : TextData(texts[k])) list[k].Event.push_back(c);
+  }
+  splice::PlaceEvents(song.SongEvents, list);
+  const int64_t now = song.SongLength();
+  int32_t& endDelta = song.SongEvents.back()[0];
+  if (now < end) endDelta = static_cast<int32_t>(endDelta + (end - now));
+  else if (now > end && endDelta >= now - end) endDelta = static_cast<int32_t>(endDelta - (now - end));
 }
 
 // The melody: the channel (drums aside) whose onsets lie within `tolerance`
@@ -664,10 +709,9 @@ TImportResult ImportTimedLyrics(TMidi& song, const TTimedLyrics& lyrics, const T
   }
   const std::vector<int> old = SyllableEvents(song);
   r.Replaced = static_cast<int>(old.size());
-  for (auto it = old.rbegin(); it != old.rend(); ++it) song.DeleteEvent(*it);
-  const int32_t st = soft ? status::Text : status::Lyric;
-  for (size_t k = 0; k < bytes.size(); ++k)
-    if (song.InsertEventAt(ticks[k], true, st, TextData(bytes[k])) >= 0) ++r.Placed;
+  RemoveEvents(song, old);
+  PlaceTexts(song, soft ? status::Text : status::Lyric, ticks, bytes);
+  r.Placed = static_cast<int>(bytes.size());
   return r;
 }
 
@@ -844,10 +888,12 @@ int ConvertConvention(TMidi& song, TConvention to) {
       ++done;
     }
     // Players that find the Soft Karaoke header read the Text events: it goes.
-    for (int i = song.LastIndex(); i >= 0; --i) {
+    std::vector<int> headers;
+    for (int i = 0; i < song.LastIndex(); ++i) {
       const TEventTab& e = song.SongEvents[static_cast<size_t>(i)];
-      if (e.size() >= 5 && e[1] == status::Text && e[3] == '@' && e[4] == 'K') song.DeleteEvent(i);
+      if (e.size() >= 5 && e[1] == status::Text && e[3] == '@' && e[4] == 'K') headers.push_back(i);
     }
+    RemoveEvents(song, headers);
     return done;
   }
   const std::vector<TSongSyllable> syl = CollectSyllables(song, status::Lyric);
@@ -902,9 +948,12 @@ int ShiftSyllables(TMidi& song, int64_t fromTick, const std::function<int64_t(in
   bool any = false;
   for (size_t k = 0; k < moving.size(); ++k) any = any || ticks[k] != moving[k].Tick;
   if (!any) return 0;
-  for (auto it = moving.rbegin(); it != moving.rend(); ++it) song.DeleteEvent(it->Event);
-  const int32_t st = soft ? status::Text : status::Lyric;
-  for (size_t k = 0; k < moving.size(); ++k) song.InsertEventAt(ticks[k], true, st, TextData(moving[k].Bytes));
+  std::vector<int> gone;
+  for (const TSongSyllable& s : moving) gone.push_back(s.Event);
+  RemoveEvents(song, gone);
+  std::vector<std::string> texts;
+  for (const TSongSyllable& s : moving) texts.push_back(s.Bytes);
+  PlaceTexts(song, soft ? status::Text : status::Lyric, ticks, texts);
   return static_cast<int>(moving.size());
 }
 

@@ -55,6 +55,7 @@ TEST(TimedLyricsImport, ATempoChangeInsideALineLandsSyllablesOnBothSides) {
     const timedlyrics::TImportResult ir = timedlyrics::ImportTimedLyrics(song, r.Lyrics);
     ASSERT_TRUE(ir.Check.Ok());
     EXPECT_EQ(Syllables(song), expected);
+    EXPECT_EQ(song.SongLength(), 7680) << "the song keeps its end";
   }
 }
 
@@ -244,6 +245,7 @@ TEST(TimingShift, MillisecondsGoThroughTheTempoMapTicksDoNot) {
     for (const auto& s : syl) ticks.push_back(s.first);
     EXPECT_EQ(ticks, c.expected);
     EXPECT_EQ(syl.back().second, "c\r");
+    EXPECT_EQ(song.SongLength(), 7680) << "the song keeps its end";
   }
 }
 
