@@ -790,15 +790,16 @@ std::string LyricsToUltraStar(const TRdzen& song) {
   out += buf;
   out += "#GAP:" + std::to_string(gap) + "\n";
   auto beatOf = [&](double ms) { return std::llround((ms - static_cast<double>(gap)) / msPerBeat); };
+  size_t struck = 0;  // notes struck at or before the syllable (both walk forward)
   for (size_t k = 0; k < syl.size(); ++k) {
     const TTimedSyllable& s = syl[k];
     const long long start = beatOf(s.Ms);
-    // The melody note sounding at the syllable: the last one struck at or before it.
+    // The melody note sounding at the syllable: the last one struck at or
+    // before it that still sounds (a few back at most, a melody has few voices).
+    while (struck < notes.size() && notes[struck].On <= s.Tick) ++struck;
     const TMelodyNote* under = nullptr;
-    for (const TMelodyNote& n : notes) {
-      if (n.On > s.Tick) break;
-      if (n.Off > s.Tick) under = &n;
-    }
+    for (size_t j = struck; j > 0 && struck - j < 8 && !under; --j)
+      if (notes[j - 1].Off > s.Tick) under = &notes[j - 1];
     long long next = k + 1 < syl.size() ? beatOf(syl[k + 1].Ms) : start + 4;
     long long stop = under ? beatOf(map.TickToMs(under->Off)) : next;
     stop = std::min(stop, next);
