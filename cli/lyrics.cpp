@@ -76,6 +76,8 @@ int ImportFile(TSongSession& session, const CliContext& ctx, const std::string& 
   };
   const timedlyrics::TReadResult read = timedlyrics::ReadTimedLyricsFile(bytes);
   if (!read.Ok()) return fail(read);
+  if (const timedlyrics::TReadResult fits = timedlyrics::CheckAgainstSong(session.Song(), read.Lyrics); !fits.Ok())
+    return fail(fits);
   if (timedlyrics::HasSyllables(session.Song()) && !replace) {
     std::cerr << "solfex lyrics: the song has lyrics already; --replace replaces them\n";
     return 1;

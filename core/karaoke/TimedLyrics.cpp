@@ -638,6 +638,19 @@ std::vector<TTimedSyllable> SongSyllables(const TRdzen& song) {
 
 // ---- import ------------------------------------------------------------------------------------------------
 
+TReadResult CheckAgainstSong(const TRdzen& song, const TTimedLyrics& lyrics, std::vector<std::string>* stored) {
+  if (!song.IsValid || lyrics.Syllables.empty()) return Fault(TFault::NoLyrics, 0);
+  const TTempoMap map(song);
+  const double endMs = map.TickToMs(song.SongLength());
+  for (const TTimedSyllable& s : lyrics.Syllables) {
+    if (s.Ms > endMs + 0.5) return Fault(TFault::PastSongEnd, s.SourceLine, lyrics::LrcTime(s.Ms));
+    std::string bytes, bad;
+    if (!Utf8ToSongText(song, s.Text, bytes, &bad)) return Fault(TFault::CharNotStorable, s.SourceLine, bad);
+    if (stored) stored->push_back(std::move(bytes));
+  }
+  return {};
+}
+
 TImportResult ImportTimedLyrics(TMidi& song, const TTimedLyrics& lyrics, const TImportOptions& options) {
   TImportResult r;
   if (!song.IsValid) {
@@ -650,25 +663,13 @@ TImportResult ImportTimedLyrics(TMidi& song, const TTimedLyrics& lyrics, const T
   }
   const TTempoMap map(song);
   const int64_t end = song.SongLength();
-  const double endMs = map.TickToMs(end);
   const bool soft = SongConvention(song) == TConvention::Soft;
   // Everything is checked and worked out before the song is touched.
   std::vector<int64_t> ticks;
   std::vector<std::string> bytes;
-  for (size_t k = 0; k < lyrics.Syllables.size(); ++k) {
-    const TTimedSyllable& s = lyrics.Syllables[k];
-    if (s.Ms > endMs + 0.5) {
-      r.Check = Fault(TFault::PastSongEnd, s.SourceLine, lyrics::LrcTime(s.Ms));
-      return r;
-    }
-    std::string stored, bad;
-    if (!Utf8ToSongText(song, s.Text, stored, &bad)) {
-      r.Check = Fault(TFault::CharNotStorable, s.SourceLine, bad);
-      return r;
-    }
-    ticks.push_back(std::min(map.MsToTick(s.Ms), end));
-    bytes.push_back(std::move(stored));
-  }
+  r.Check = CheckAgainstSong(song, lyrics, &bytes);
+  if (!r.Check.Ok()) return r;
+  for (const TTimedSyllable& s : lyrics.Syllables) ticks.push_back(std::min(map.MsToTick(s.Ms), end));
   if (options.Snap) {
     const int64_t tol = std::max<int64_t>(0, map.MsToTick(options.SnapToleranceMs));
     const int melody = options.MelodyChannel >= 0 && options.MelodyChannel < 16

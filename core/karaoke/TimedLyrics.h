@@ -129,6 +129,11 @@ struct TImportResult {
   int Snapped = 0;
   int Replaced = 0;         // syllables the song had before
 };
+// What import would refuse in this song (a syllable past its end, a
+// character its encoding cannot hold), without changing it; with `stored`,
+// each syllable's text as the song keeps it.
+TReadResult CheckAgainstSong(const TRdzen& song, const TTimedLyrics& lyrics,
+                             std::vector<std::string>* stored = nullptr);
 // Replaces the song's syllables by the lyrics, each at the tick of its time,
 // line ends in the song's convention.  Nothing changes unless Check.Ok().
 TImportResult ImportTimedLyrics(TMidi& song, const TTimedLyrics& lyrics, const TImportOptions& options = {});

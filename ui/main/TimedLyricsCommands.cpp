@@ -112,8 +112,12 @@ bool T_MainWindow::ImportLyrics() {
   }
   // One byte past the limit is enough to refuse the file as too large.
   const QByteArray bytes = f.read(static_cast<qint64>(timedlyrics::kMaxFileBytes) + 1);
-  const timedlyrics::TReadResult read =
+  timedlyrics::TReadResult read =
       timedlyrics::ReadTimedLyricsFile(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  if (read.Ok()) {
+    timedlyrics::TReadResult fits = timedlyrics::CheckAgainstSong(SongEngine, read.Lyrics);
+    if (!fits.Ok()) read = std::move(fits);
+  }
   if (!read.Ok()) {
     Box(FaultMessage(*this, read), Msg(msg::Info));
     return false;
