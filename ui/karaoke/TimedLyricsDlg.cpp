@@ -69,10 +69,11 @@ TShiftTimingDlg::TShiftTimingDlg(const std::function<QString(int)>& msg, const Q
   setObjectName("ShiftTimingDlg");
   setWindowTitle(msg(msg::ShiftTiming));
   auto* top = new QVBoxLayout(this);
-  FromLbl = new QLabel(msg(msg::ShiftFromSelected) + QStringLiteral(":  ") + from, this);
+  FromLbl = new QLabel(from, this);
   FromLbl->setObjectName("FromLbl");
   top->addWidget(FromLbl);
   auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel(msg(msg::ShiftFromSelected), this));
   ShiftAmountSpn = new QSpinBox(this);
   ShiftAmountSpn->setObjectName("ShiftAmountSpn");
   ShiftAmountSpn->setRange(-600000, 600000);
