@@ -368,7 +368,7 @@ TReadResult ReadLrc(std::string_view utf8) {
     while (i < raw.size() && (raw[i] == ' ' || raw[i] == '\t')) ++i;
     while (i < raw.size() && raw[i] == '[') {
       const size_t close = raw.find(']', i);
-      if (close == std::string::npos) return Fault(TFault::BadTime, lineNo, raw.substr(i));
+      if (close == std::string::npos) return Fault(TFault::BadTime, lineNo, raw.substr(i, 20));
       const std::string tag = raw.substr(i + 1, close - i - 1);
       if (!tag.empty() && tag[0] >= '0' && tag[0] <= '9') {
         double ms = 0;
