@@ -16,6 +16,7 @@
 #include "SongEdit.h"
 #include "SongSession.h"
 #include "SongText.h"
+#include "karaoke/TimedLyrics.h"
 #include "sylabix.h"
 
 namespace {
@@ -35,6 +36,65 @@ int WriteLrc(const TGSmid& engine, bool toFile, const std::string& out) {
     return 1;
   }
   return 0;
+}
+
+// A text (LRC, UltraStar, ASS) to standard output or to FILE, whole or not at all.
+int WriteText(const std::string& text, bool toFile, const std::string& out) {
+  if (text.empty()) {
+    std::cerr << "solfex lyrics: the song has no lyrics\n";
+    return 1;
+  }
+  if (!toFile) {
+    std::cout << text;
+    return 0;
+  }
+  if (WriteFileAtomically(out, text.data(), text.size()) != AtomicWriteResult::Ok) {
+    std::cerr << "solfex lyrics: cannot write " << out << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+// LRC, enhanced LRC or UltraStar in place of the song's lyrics, one change.
+int ImportFile(TSongSession& session, const CliContext& ctx, const std::string& path, bool replace,
+               const timedlyrics::TImportOptions& options, const std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::cerr << "solfex lyrics: cannot read " << path << '\n';
+    return 1;
+  }
+  std::string bytes;
+  char buf[65536];
+  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+    bytes.append(buf, static_cast<size_t>(in.gcount()));
+    if (bytes.size() > timedlyrics::kMaxFileBytes) break;
+  }
+  auto fail = [&](const timedlyrics::TReadResult& r) {
+    const std::string text = cli::UiText(ctx, timedlyrics::MessageOf(r.Fault), timedlyrics::EnglishText(r.Fault));
+    std::cerr << "solfex lyrics: " << path << ": " << timedlyrics::FaultText(text, r) << '\n';
+    return 1;
+  };
+  const timedlyrics::TReadResult read = timedlyrics::ReadTimedLyricsFile(bytes);
+  if (!read.Ok()) return fail(read);
+  if (const timedlyrics::TReadResult fits = timedlyrics::CheckAgainstSong(session.Song(), read.Lyrics); !fits.Ok())
+    return fail(fits);
+  if (timedlyrics::HasSyllables(session.Song()) && !replace) {
+    std::cerr << "solfex lyrics: the song has lyrics already; --replace replaces them\n";
+    return 1;
+  }
+  timedlyrics::TImportResult r;
+  session.ChangeStructure(
+      [&](TGSmid& s) {
+        r = timedlyrics::ImportTimedLyrics(s, read.Lyrics, options);
+        return r.Check.Ok();
+      },
+      EditUndo::Snapshot);
+  if (!r.Check.Ok()) return fail(r.Check);
+  std::cout << "imported " << r.Placed << " syllables";
+  if (options.Snap) std::cout << ", " << r.Snapped << " snapped to melody notes";
+  if (r.Replaced > 0) std::cout << ", in place of " << r.Replaced;
+  std::cout << '\n';
+  return session.Song().SaveSmf(out) ? 0 : 1;
 }
 
 // The text file's lines split into syllables as Divide does, then one
@@ -99,26 +159,60 @@ int PlaceText(TSongSession& session, const std::string& textPath, int channel, c
 int Lyrics(const std::vector<std::string>& argsIn, CliContext& ctx) {
   if (WantsLyricsCheck(argsIn)) return RunLyricsCheck(argsIn, ctx);
   std::vector<std::string> args = argsIn;
-  std::string out, format, placeFile, channelText, fromText;
+  std::string out, format, placeFile, channelText, fromText, importFile, convention, shiftText, toleranceText;
   const bool hasOut = cli::TakeOption(args, "-o", out) || cli::TakeOption(args, "--output", out);
   const bool toLyric = cli::TakeFlag(args, "--text-to-lyric");
   const bool plain = cli::TakeFlag(args, "--remove-diacritics");
   const bool hasFormat = cli::TakeOption(args, "--format", format);
   const bool lrc = cli::TakeFlag(args, "--lrc");
+  const bool ultrastar = cli::TakeFlag(args, "--ultrastar");
+  const bool ass = cli::TakeFlag(args, "--ass");
   const bool place = cli::TakeOption(args, "--place", placeFile);
+  const bool import = cli::TakeOption(args, "--import", importFile);
+  const bool snap = cli::TakeFlag(args, "--snap");
+  const bool hasTolerance = cli::TakeOption(args, "--tolerance", toleranceText);
+  const bool replace = cli::TakeFlag(args, "--replace");
+  const bool hasConvention = cli::TakeOption(args, "--convention", convention);
+  const bool shift = cli::TakeOption(args, "--shift", shiftText);
   const bool hasChannel = cli::TakeOption(args, "--channel", channelText);
   const bool hasFrom = cli::TakeOption(args, "--from", fromText);
   if (args.size() != 1) return cli::UsageError("lyrics", "expected one SONG");
   if (!args[0].empty() && args[0][0] == '-') return cli::UsageError("lyrics", "unknown option '" + args[0] + "'");
-  const int commands = toLyric + plain + hasFormat + place;
-  if (commands + lrc > 1)
-    return cli::UsageError("lyrics", "give one of --text-to-lyric, --remove-diacritics, --format, --place, --lrc");
+  const int commands = toLyric + plain + hasFormat + place + import + hasConvention + shift;
+  const int exports = lrc + ultrastar + ass;
+  if (commands + exports > 1)
+    return cli::UsageError("lyrics",
+                           "give one of --text-to-lyric, --remove-diacritics, --format, --place, --import, "
+                           "--convention, --shift, --lrc, --ultrastar, --ass");
   if (commands == 1 && !hasOut) return cli::UsageError("lyrics", "a command needs -o OUT");
-  if (commands == 0 && !lrc && hasOut) return cli::UsageError("lyrics", "-o OUT needs a command or --lrc");
-  if (!place && (hasChannel || hasFrom)) return cli::UsageError("lyrics", "--channel and --from go with --place");
+  if (commands == 0 && exports == 0 && hasOut)
+    return cli::UsageError("lyrics", "-o OUT needs a command or --lrc, --ultrastar, --ass");
+  if (hasChannel && !place && !import) return cli::UsageError("lyrics", "--channel goes with --place or --import");
+  if (hasFrom && !place && !shift) return cli::UsageError("lyrics", "--from goes with --place or --shift");
+  if ((snap || hasTolerance || replace) && !import)
+    return cli::UsageError("lyrics", "--snap, --tolerance and --replace go with --import");
   int channel = 0;
   if (place && (!hasChannel || !songedit::ParseChannel(channelText, channel)))
     return cli::UsageError("lyrics", "--place needs --channel 1-16");
+  timedlyrics::TImportOptions importOptions;
+  importOptions.Snap = snap;
+  if (import && hasChannel) {
+    if (!songedit::ParseChannel(channelText, channel)) return cli::UsageError("lyrics", "--channel takes 1-16");
+    importOptions.MelodyChannel = channel;
+  }
+  if (hasTolerance) {
+    int64_t ms = 0;
+    if (!songedit::ParseInt(toleranceText, 0, 10000, ms)) return cli::UsageError("lyrics", "--tolerance takes 0-10000 ms");
+    importOptions.SnapToleranceMs = static_cast<double>(ms);
+  }
+  timedlyrics::TConvention target = timedlyrics::TConvention::Rp017;
+  if (hasConvention) {
+    if (convention == "soft") target = timedlyrics::TConvention::Soft;
+    else if (convention != "rp017") return cli::UsageError("lyrics", "--convention takes soft or rp017");
+  }
+  int64_t shiftMs = 0;
+  if (shift && !songedit::ParseInt(shiftText, -3600000, 3600000, shiftMs))
+    return cli::UsageError("lyrics", "--shift takes milliseconds, e.g. 250 or -120");
   // --lang (before or after the command) picks the splitting rules: Polish, else English.
   const int languageBase = ctx.languageBase == language::Polish ? language::Polish : language::English;
   lyrics::LyricCase mode = lyrics::LyricCase::Keep;
@@ -133,7 +227,28 @@ int Lyrics(const std::vector<std::string>& argsIn, CliContext& ctx) {
   if (!cli::OpenSong(engine, ctx, args[0])) return 1;
 
   if (lrc) return WriteLrc(engine, hasOut, out);
+  if (ultrastar) return WriteText(timedlyrics::LyricsToUltraStar(engine), hasOut, out);
+  if (ass) return WriteText(timedlyrics::LyricsToAss(engine), hasOut, out);
   if (place) return PlaceText(session, placeFile, channel, fromText, languageBase, out);
+  if (import) return ImportFile(session, ctx, importFile, replace, importOptions, out);
+  if (hasConvention) {
+    int rewritten = 0;
+    session.ChangeStructure([&](TGSmid& s) { return (rewritten = timedlyrics::ConvertConvention(s, target)) > 0; },
+                            EditUndo::Snapshot);
+    std::cout << rewritten << " syllables rewritten as " << (target == timedlyrics::TConvention::Soft ? "Soft Karaoke Text events" : "RP-017 Lyric events") << '\n';
+    return engine.SaveSmf(out) ? 0 : 1;
+  }
+  if (shift) {
+    int64_t bar = 1, beat = 1;
+    if (hasFrom && !songedit::ParseBarBeat(fromText, bar, beat)) return cli::UsageError("lyrics", "--from takes BAR-BEAT");
+    const int64_t from = hasFrom ? engine.BarBeatToTick(bar, beat) : 0;
+    int moved = 0;
+    session.ChangeStructure(
+        [&](TGSmid& s) { return (moved = timedlyrics::ShiftSyllablesMs(s, from, static_cast<double>(shiftMs))) > 0; },
+        EditUndo::Snapshot);
+    std::cout << moved << " syllables shifted by " << shiftMs << " ms from " << engine.TickToBarBeatText(from) << '\n';
+    return engine.SaveSmf(out) ? 0 : 1;
+  }
   if (commands == 0) {
     for (const std::string& line : lyrics::LyricTextLines(engine))
       std::cout << SongTextToUtf8(engine, line) << '\n';
@@ -155,7 +270,11 @@ CommandRegistration reg{
     "Usage: solfex [--lang pl|en|de|nl] lyrics SONG\n"
     "       solfex [--lang ...] lyrics SONG --text-to-lyric | --remove-diacritics |\n"
     "                                      --format cr|lower|upper  -o OUT\n"
-    "       solfex lyrics SONG --lrc [-o FILE]\n"
+    "       solfex lyrics SONG --lrc | --ultrastar | --ass [-o FILE]\n"
+    "       solfex lyrics SONG --import FILE [--snap [--tolerance MS] [--channel N]]\n"
+    "                          [--replace] -o OUT\n"
+    "       solfex lyrics SONG --convention soft|rp017 -o OUT\n"
+    "       solfex lyrics SONG --shift MS [--from BAR-BEAT] -o OUT\n"
     "       solfex lyrics SONG --place TEXTFILE --channel N [--from BAR-BEAT]\n"
     "                          [--lang pl|en] -o OUT\n"
     "       solfex lyrics SONG... --check [--channel N] [-r] [--fix -o OUT]\n\n"
@@ -172,6 +291,22 @@ CommandRegistration reg{
     "  --lrc                the lyrics as LRC (UTF-8) on standard output or in FILE:\n"
     "                       one line per lyric line with its start [mm:ss.xx] and\n"
     "                       each syllable's time <mm:ss.xx>, from the tempo map\n"
+    "  --ultrastar          the lyrics as an UltraStar .txt: #BPM the song's fastest\n"
+    "                       tempo (a beat is at most a 16th note), #GAP the first\n"
+    "                       syllable's time, pitch and length from the melody\n"
+    "  --ass                the lyrics as ASS subtitles, one line per event, a \\k\n"
+    "                       duration per syllable\n"
+    "  --import FILE        LRC, enhanced LRC or UltraStar .txt (UTF-8 or code page\n"
+    "                       1250) as the song's lyrics at the file's times through\n"
+    "                       the tempo map; --replace when the song has lyrics;\n"
+    "                       --snap moves each syllable to the nearest melody onset\n"
+    "                       within --tolerance ms (120); a bad file is named with\n"
+    "                       its line number and nothing is written\n"
+    "  --convention soft    the words as Soft Karaoke Text events (\"/\" new line,\n"
+    "                       \"\\\" new page, the \"@KMIDI KARAOKE FILE\" header);\n"
+    "               rp017   as Lyric events with CR for a new line, LF a new page\n"
+    "  --shift MS           moves every syllable from BAR-BEAT on (the start by\n"
+    "                       default) by MS milliseconds of song time\n"
     "  --place TEXTFILE     splits the text into syllables (Polish or English rules,\n"
     "                       by --lang pl or en) and places one on\n"
     "                       each note onset of channel N from BAR-BEAT on (the\n"

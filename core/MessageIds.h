@@ -204,4 +204,25 @@ constexpr int TemplatesGroup = 654;
 constexpr int FreeChannelsGroup = 655;
 constexpr int OccurrencesGroup = 656;
 constexpr int SplitDone = 160;
+// Timed lyrics in and out (core/karaoke/TimedLyrics.h names the readers' faults).
+constexpr int ImportLyrics = 1211;
+constexpr int ExportLyrics = 1212;
+constexpr int KaraokeConvention = 1213;
+constexpr int ConventionSoft = 1214;
+constexpr int ConventionRp017 = 1215;
+constexpr int SnapToMelody = 1216;
+constexpr int SnapTolerance = 1217;
+constexpr int ReplaceLyrics = 1218;
+constexpr int LyricsImported = 1219;  // "%d" syllables, "%d" snapped
+constexpr int ShiftTiming = 1220;
+constexpr int ShiftFromSelected = 1221;
+constexpr int Milliseconds = 1222;
+constexpr int Ticks = 1223;
+constexpr int TimedLyricsFilter = 1224;
+constexpr int EnhancedLrcFilter = 1225;
+constexpr int UltraStarFilter = 1226;
+constexpr int AssFilter = 1227;
+constexpr int SyllablesShifted = 1228;
+constexpr int SyllablesRewritten = 1229;
+constexpr int ImportTimedLyrics = 1230;
 }  // namespace msg

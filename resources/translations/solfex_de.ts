@@ -288,7 +288,7 @@
         <translation>Hinweis</translation>
     </message>
     <message id="344">
-        <source>Syllable %d ticks off the melody&apos;s nearest note</source>
+        <source>Syllable %d ticks off the melody's nearest note</source>
         <translation>Silbe %d Ticks neben der nächsten Melodienote</translation>
     </message>
     <message id="345">
@@ -308,7 +308,7 @@
         <translation>Leere Silbe</translation>
     </message>
     <message id="349">
-        <source>A character the song&apos;s text cannot hold</source>
+        <source>A character the song's text cannot hold</source>
         <translation>Ein Zeichen, das der Liedtext nicht aufnehmen kann</translation>
     </message>
     <message id="350">
@@ -1568,6 +1568,130 @@
     <message id="995">
         <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
         <translation>Eine Silbe mit mehr als 255 Zeichen passt in kein Lyric-Ereignis. Es wurde nichts eingefügt.</translation>
+    </message>
+    <message id="1200">
+        <source>Line %d: this is not a text file</source>
+        <translation>Zeile %d: dies ist keine Textdatei</translation>
+    </message>
+    <message id="1201">
+        <source>Line %d: unknown text encoding (%s); save the file as UTF-8</source>
+        <translation>Zeile %d: unbekannte Textkodierung (%s); speichern Sie die Datei als UTF-8</translation>
+    </message>
+    <message id="1202">
+        <source>The file is too large to be lyrics</source>
+        <translation>Die Datei ist zu groß für einen Liedtext</translation>
+    </message>
+    <message id="1203">
+        <source>Line %d: the time &quot;%s&quot; cannot be read</source>
+        <translation>Zeile %d: die Zeit &quot;%s&quot; ist nicht lesbar</translation>
+    </message>
+    <message id="1204">
+        <source>Line %d: the time %s comes before the time of the syllable ahead of it</source>
+        <translation>Zeile %d: die Zeit %s liegt vor der Zeit der vorigen Silbe</translation>
+    </message>
+    <message id="1205">
+        <source>Line %d: the time %s is past the end of the song</source>
+        <translation>Zeile %d: die Zeit %s liegt nach dem Ende des Songs</translation>
+    </message>
+    <message id="1206">
+        <source>Line %d: %s is missing or not a number</source>
+        <translation>Zeile %d: %s fehlt oder ist keine Zahl</translation>
+    </message>
+    <message id="1207">
+        <source>Line %d: &quot;%s&quot; is no note, line break or header</source>
+        <translation>Zeile %d: &quot;%s&quot; ist weder Note noch Zeilenwechsel noch Kopfzeile</translation>
+    </message>
+    <message id="1208">
+        <source>Line %d: duets (a second singer) cannot be imported</source>
+        <translation>Zeile %d: Duette (ein zweiter Sänger) können nicht importiert werden</translation>
+    </message>
+    <message id="1209">
+        <source>The file holds no timed lyrics</source>
+        <translation>Die Datei enthält keinen Liedtext mit Zeiten</translation>
+    </message>
+    <message id="1210">
+        <source>Line %d: &quot;%s&quot; cannot be written in the song's code page</source>
+        <translation>Zeile %d: &quot;%s&quot; lässt sich in der Codepage des Songs nicht schreiben</translation>
+    </message>
+    <message id="1211">
+        <source>Import lyrics...</source>
+        <translation>Liedtext importieren...</translation>
+    </message>
+    <message id="1212">
+        <source>Export lyrics...</source>
+        <translation>Liedtext exportieren...</translation>
+    </message>
+    <message id="1213">
+        <source>Karaoke convention</source>
+        <translation>Karaoke-Konvention</translation>
+    </message>
+    <message id="1214">
+        <source>Soft Karaoke: Text events, &quot;/&quot; new line, &quot;\&quot; new page</source>
+        <translation>Soft Karaoke: Text-Ereignisse, &quot;/&quot; neue Zeile, &quot;\&quot; neue Seite</translation>
+    </message>
+    <message id="1215">
+        <source>RP-017: Lyric events, CR new line, LF new page</source>
+        <translation>RP-017: Lyric-Ereignisse, CR neue Zeile, LF neue Seite</translation>
+    </message>
+    <message id="1216">
+        <source>Snap syllables to melody notes</source>
+        <translation>Silben an Melodienoten ausrichten</translation>
+    </message>
+    <message id="1217">
+        <source>Tolerance (ms)</source>
+        <translation>Toleranz (ms)</translation>
+    </message>
+    <message id="1218">
+        <source>The song has lyrics already. Replace them?</source>
+        <translation>Der Song hat bereits einen Liedtext. Ersetzen?</translation>
+    </message>
+    <message id="1219">
+        <source>%d syllables imported (%d snapped to notes)</source>
+        <translation>%d Silben importiert (%d an Noten ausgerichtet)</translation>
+    </message>
+    <message id="1220">
+        <source>Shift timing</source>
+        <translation>Zeit verschieben</translation>
+    </message>
+    <message id="1221">
+        <source>Shift from the selected syllable by</source>
+        <translation>Ab der gewählten Silbe verschieben um</translation>
+    </message>
+    <message id="1222">
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message id="1223">
+        <source>ticks</source>
+        <translation>Ticks</translation>
+    </message>
+    <message id="1224">
+        <source>Timed lyrics (*.lrc *.txt)</source>
+        <translation>Liedtext mit Zeiten (*.lrc *.txt)</translation>
+    </message>
+    <message id="1225">
+        <source>Enhanced LRC (*.lrc)</source>
+        <translation>Erweitertes LRC (*.lrc)</translation>
+    </message>
+    <message id="1226">
+        <source>UltraStar (*.txt)</source>
+        <translation>UltraStar (*.txt)</translation>
+    </message>
+    <message id="1227">
+        <source>ASS subtitles (*.ass)</source>
+        <translation>ASS-Untertitel (*.ass)</translation>
+    </message>
+    <message id="1228">
+        <source>%d syllables shifted</source>
+        <translation>%d Silben verschoben</translation>
+    </message>
+    <message id="1229">
+        <source>%d syllables rewritten</source>
+        <translation>%d Silben umgeschrieben</translation>
+    </message>
+    <message id="1230">
+        <source>Import timed lyrics</source>
+        <translation>Liedtext mit Zeiten importieren</translation>
     </message>
 </context>
 </TS>

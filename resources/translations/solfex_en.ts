@@ -288,8 +288,8 @@
         <translation>note</translation>
     </message>
     <message id="344">
-        <source>Syllable %d ticks off the melody&apos;s nearest note</source>
-        <translation>Syllable %d ticks off the melody&apos;s nearest note</translation>
+        <source>Syllable %d ticks off the melody's nearest note</source>
+        <translation>Syllable %d ticks off the melody's nearest note</translation>
     </message>
     <message id="345">
         <source>Melody note without a syllable</source>
@@ -308,8 +308,8 @@
         <translation>Empty syllable</translation>
     </message>
     <message id="349">
-        <source>A character the song&apos;s text cannot hold</source>
-        <translation>A character the song&apos;s text cannot hold</translation>
+        <source>A character the song's text cannot hold</source>
+        <translation>A character the song's text cannot hold</translation>
     </message>
     <message id="350">
         <source>Line of %d characters: too long for the lyric view</source>
@@ -1568,6 +1568,130 @@
     <message id="995">
         <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
         <translation>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</translation>
+    </message>
+    <message id="1200">
+        <source>Line %d: this is not a text file</source>
+        <translation>Line %d: this is not a text file</translation>
+    </message>
+    <message id="1201">
+        <source>Line %d: unknown text encoding (%s); save the file as UTF-8</source>
+        <translation>Line %d: unknown text encoding (%s); save the file as UTF-8</translation>
+    </message>
+    <message id="1202">
+        <source>The file is too large to be lyrics</source>
+        <translation>The file is too large to be lyrics</translation>
+    </message>
+    <message id="1203">
+        <source>Line %d: the time &quot;%s&quot; cannot be read</source>
+        <translation>Line %d: the time &quot;%s&quot; cannot be read</translation>
+    </message>
+    <message id="1204">
+        <source>Line %d: the time %s comes before the time of the syllable ahead of it</source>
+        <translation>Line %d: the time %s comes before the time of the syllable ahead of it</translation>
+    </message>
+    <message id="1205">
+        <source>Line %d: the time %s is past the end of the song</source>
+        <translation>Line %d: the time %s is past the end of the song</translation>
+    </message>
+    <message id="1206">
+        <source>Line %d: %s is missing or not a number</source>
+        <translation>Line %d: %s is missing or not a number</translation>
+    </message>
+    <message id="1207">
+        <source>Line %d: &quot;%s&quot; is no note, line break or header</source>
+        <translation>Line %d: &quot;%s&quot; is no note, line break or header</translation>
+    </message>
+    <message id="1208">
+        <source>Line %d: duets (a second singer) cannot be imported</source>
+        <translation>Line %d: duets (a second singer) cannot be imported</translation>
+    </message>
+    <message id="1209">
+        <source>The file holds no timed lyrics</source>
+        <translation>The file holds no timed lyrics</translation>
+    </message>
+    <message id="1210">
+        <source>Line %d: &quot;%s&quot; cannot be written in the song's code page</source>
+        <translation>Line %d: &quot;%s&quot; cannot be written in the song's code page</translation>
+    </message>
+    <message id="1211">
+        <source>Import lyrics...</source>
+        <translation>Import lyrics...</translation>
+    </message>
+    <message id="1212">
+        <source>Export lyrics...</source>
+        <translation>Export lyrics...</translation>
+    </message>
+    <message id="1213">
+        <source>Karaoke convention</source>
+        <translation>Karaoke convention</translation>
+    </message>
+    <message id="1214">
+        <source>Soft Karaoke: Text events, &quot;/&quot; new line, &quot;\&quot; new page</source>
+        <translation>Soft Karaoke: Text events, &quot;/&quot; new line, &quot;\&quot; new page</translation>
+    </message>
+    <message id="1215">
+        <source>RP-017: Lyric events, CR new line, LF new page</source>
+        <translation>RP-017: Lyric events, CR new line, LF new page</translation>
+    </message>
+    <message id="1216">
+        <source>Snap syllables to melody notes</source>
+        <translation>Snap syllables to melody notes</translation>
+    </message>
+    <message id="1217">
+        <source>Tolerance (ms)</source>
+        <translation>Tolerance (ms)</translation>
+    </message>
+    <message id="1218">
+        <source>The song has lyrics already. Replace them?</source>
+        <translation>The song has lyrics already. Replace them?</translation>
+    </message>
+    <message id="1219">
+        <source>%d syllables imported (%d snapped to notes)</source>
+        <translation>%d syllables imported (%d snapped to notes)</translation>
+    </message>
+    <message id="1220">
+        <source>Shift timing</source>
+        <translation>Shift timing</translation>
+    </message>
+    <message id="1221">
+        <source>Shift from the selected syllable by</source>
+        <translation>Shift from the selected syllable by</translation>
+    </message>
+    <message id="1222">
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message id="1223">
+        <source>ticks</source>
+        <translation>ticks</translation>
+    </message>
+    <message id="1224">
+        <source>Timed lyrics (*.lrc *.txt)</source>
+        <translation>Timed lyrics (*.lrc *.txt)</translation>
+    </message>
+    <message id="1225">
+        <source>Enhanced LRC (*.lrc)</source>
+        <translation>Enhanced LRC (*.lrc)</translation>
+    </message>
+    <message id="1226">
+        <source>UltraStar (*.txt)</source>
+        <translation>UltraStar (*.txt)</translation>
+    </message>
+    <message id="1227">
+        <source>ASS subtitles (*.ass)</source>
+        <translation>ASS subtitles (*.ass)</translation>
+    </message>
+    <message id="1228">
+        <source>%d syllables shifted</source>
+        <translation>%d syllables shifted</translation>
+    </message>
+    <message id="1229">
+        <source>%d syllables rewritten</source>
+        <translation>%d syllables rewritten</translation>
+    </message>
+    <message id="1230">
+        <source>Import timed lyrics</source>
+        <translation>Import timed lyrics</translation>
     </message>
 </context>
 </TS>

@@ -288,7 +288,7 @@
         <translation>opmerking</translation>
     </message>
     <message id="344">
-        <source>Syllable %d ticks off the melody&apos;s nearest note</source>
+        <source>Syllable %d ticks off the melody's nearest note</source>
         <translation>Lettergreep %d ticks naast de dichtstbijzijnde melodienoot</translation>
     </message>
     <message id="345">
@@ -308,7 +308,7 @@
         <translation>Lege lettergreep</translation>
     </message>
     <message id="349">
-        <source>A character the song&apos;s text cannot hold</source>
+        <source>A character the song's text cannot hold</source>
         <translation>Een teken dat de tekst van het lied niet kan bevatten</translation>
     </message>
     <message id="350">
@@ -1568,6 +1568,130 @@
     <message id="995">
         <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
         <translation>Een lettergreep van meer dan 255 tekens past niet in een lyric-gebeurtenis. Er is niets ingevoegd.</translation>
+    </message>
+    <message id="1200">
+        <source>Line %d: this is not a text file</source>
+        <translation>Regel %d: dit is geen tekstbestand</translation>
+    </message>
+    <message id="1201">
+        <source>Line %d: unknown text encoding (%s); save the file as UTF-8</source>
+        <translation>Regel %d: onbekende tekstcodering (%s); sla het bestand op als UTF-8</translation>
+    </message>
+    <message id="1202">
+        <source>The file is too large to be lyrics</source>
+        <translation>Het bestand is te groot voor een liedtekst</translation>
+    </message>
+    <message id="1203">
+        <source>Line %d: the time &quot;%s&quot; cannot be read</source>
+        <translation>Regel %d: de tijd &quot;%s&quot; is niet leesbaar</translation>
+    </message>
+    <message id="1204">
+        <source>Line %d: the time %s comes before the time of the syllable ahead of it</source>
+        <translation>Regel %d: de tijd %s ligt vóór de tijd van de vorige lettergreep</translation>
+    </message>
+    <message id="1205">
+        <source>Line %d: the time %s is past the end of the song</source>
+        <translation>Regel %d: de tijd %s ligt na het einde van het nummer</translation>
+    </message>
+    <message id="1206">
+        <source>Line %d: %s is missing or not a number</source>
+        <translation>Regel %d: %s ontbreekt of is geen getal</translation>
+    </message>
+    <message id="1207">
+        <source>Line %d: &quot;%s&quot; is no note, line break or header</source>
+        <translation>Regel %d: &quot;%s&quot; is geen noot, regeleinde of kopregel</translation>
+    </message>
+    <message id="1208">
+        <source>Line %d: duets (a second singer) cannot be imported</source>
+        <translation>Regel %d: duetten (een tweede zanger) kunnen niet worden geïmporteerd</translation>
+    </message>
+    <message id="1209">
+        <source>The file holds no timed lyrics</source>
+        <translation>Het bestand bevat geen liedtekst met tijden</translation>
+    </message>
+    <message id="1210">
+        <source>Line %d: &quot;%s&quot; cannot be written in the song's code page</source>
+        <translation>Regel %d: &quot;%s&quot; kan niet in de codetabel van het nummer worden geschreven</translation>
+    </message>
+    <message id="1211">
+        <source>Import lyrics...</source>
+        <translation>Liedtekst importeren...</translation>
+    </message>
+    <message id="1212">
+        <source>Export lyrics...</source>
+        <translation>Liedtekst exporteren...</translation>
+    </message>
+    <message id="1213">
+        <source>Karaoke convention</source>
+        <translation>Karaoke-conventie</translation>
+    </message>
+    <message id="1214">
+        <source>Soft Karaoke: Text events, &quot;/&quot; new line, &quot;\&quot; new page</source>
+        <translation>Soft Karaoke: Text-events, &quot;/&quot; nieuwe regel, &quot;\&quot; nieuwe pagina</translation>
+    </message>
+    <message id="1215">
+        <source>RP-017: Lyric events, CR new line, LF new page</source>
+        <translation>RP-017: Lyric-events, CR nieuwe regel, LF nieuwe pagina</translation>
+    </message>
+    <message id="1216">
+        <source>Snap syllables to melody notes</source>
+        <translation>Lettergrepen naar melodienoten trekken</translation>
+    </message>
+    <message id="1217">
+        <source>Tolerance (ms)</source>
+        <translation>Tolerantie (ms)</translation>
+    </message>
+    <message id="1218">
+        <source>The song has lyrics already. Replace them?</source>
+        <translation>Het nummer heeft al een liedtekst. Vervangen?</translation>
+    </message>
+    <message id="1219">
+        <source>%d syllables imported (%d snapped to notes)</source>
+        <translation>%d lettergrepen geïmporteerd (%d naar noten getrokken)</translation>
+    </message>
+    <message id="1220">
+        <source>Shift timing</source>
+        <translation>Tijd verschuiven</translation>
+    </message>
+    <message id="1221">
+        <source>Shift from the selected syllable by</source>
+        <translation>Vanaf de gekozen lettergreep verschuiven met</translation>
+    </message>
+    <message id="1222">
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message id="1223">
+        <source>ticks</source>
+        <translation>ticks</translation>
+    </message>
+    <message id="1224">
+        <source>Timed lyrics (*.lrc *.txt)</source>
+        <translation>Liedtekst met tijden (*.lrc *.txt)</translation>
+    </message>
+    <message id="1225">
+        <source>Enhanced LRC (*.lrc)</source>
+        <translation>Uitgebreide LRC (*.lrc)</translation>
+    </message>
+    <message id="1226">
+        <source>UltraStar (*.txt)</source>
+        <translation>UltraStar (*.txt)</translation>
+    </message>
+    <message id="1227">
+        <source>ASS subtitles (*.ass)</source>
+        <translation>ASS-ondertitels (*.ass)</translation>
+    </message>
+    <message id="1228">
+        <source>%d syllables shifted</source>
+        <translation>%d lettergrepen verschoven</translation>
+    </message>
+    <message id="1229">
+        <source>%d syllables rewritten</source>
+        <translation>%d lettergrepen herschreven</translation>
+    </message>
+    <message id="1230">
+        <source>Import timed lyrics</source>
+        <translation>Liedtekst met tijden importeren</translation>
     </message>
 </context>
 </TS>

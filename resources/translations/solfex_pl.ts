@@ -288,7 +288,7 @@
         <translation>uwaga</translation>
     </message>
     <message id="344">
-        <source>Syllable %d ticks off the melody&apos;s nearest note</source>
+        <source>Syllable %d ticks off the melody's nearest note</source>
         <translation>Sylaba o %d tików obok najbliższej nuty melodii</translation>
     </message>
     <message id="345">
@@ -308,7 +308,7 @@
         <translation>Pusta sylaba</translation>
     </message>
     <message id="349">
-        <source>A character the song&apos;s text cannot hold</source>
+        <source>A character the song's text cannot hold</source>
         <translation>Znak, którego tekst utworu nie może zapisać</translation>
     </message>
     <message id="350">
@@ -1568,6 +1568,130 @@
     <message id="995">
         <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
         <translation>Sylaba dłuższa niż 255 znaków nie mieści się w zdarzeniu tekstu. Nic nie wstawiono.</translation>
+    </message>
+    <message id="1200">
+        <source>Line %d: this is not a text file</source>
+        <translation>Wiersz %d: to nie jest plik tekstowy</translation>
+    </message>
+    <message id="1201">
+        <source>Line %d: unknown text encoding (%s); save the file as UTF-8</source>
+        <translation>Wiersz %d: nieznane kodowanie tekstu (%s); zapisz plik jako UTF-8</translation>
+    </message>
+    <message id="1202">
+        <source>The file is too large to be lyrics</source>
+        <translation>Plik jest za duży, by był tekstem piosenki</translation>
+    </message>
+    <message id="1203">
+        <source>Line %d: the time &quot;%s&quot; cannot be read</source>
+        <translation>Wiersz %d: nie można odczytać czasu &quot;%s&quot;</translation>
+    </message>
+    <message id="1204">
+        <source>Line %d: the time %s comes before the time of the syllable ahead of it</source>
+        <translation>Wiersz %d: czas %s jest wcześniejszy niż czas poprzedniej sylaby</translation>
+    </message>
+    <message id="1205">
+        <source>Line %d: the time %s is past the end of the song</source>
+        <translation>Wiersz %d: czas %s wypada po końcu utworu</translation>
+    </message>
+    <message id="1206">
+        <source>Line %d: %s is missing or not a number</source>
+        <translation>Wiersz %d: brak %s lub to nie liczba</translation>
+    </message>
+    <message id="1207">
+        <source>Line %d: &quot;%s&quot; is no note, line break or header</source>
+        <translation>Wiersz %d: &quot;%s&quot; to nie nuta, koniec wiersza ani nagłówek</translation>
+    </message>
+    <message id="1208">
+        <source>Line %d: duets (a second singer) cannot be imported</source>
+        <translation>Wiersz %d: duetów (drugiego śpiewaka) nie można importować</translation>
+    </message>
+    <message id="1209">
+        <source>The file holds no timed lyrics</source>
+        <translation>Plik nie zawiera tekstu z czasami</translation>
+    </message>
+    <message id="1210">
+        <source>Line %d: &quot;%s&quot; cannot be written in the song's code page</source>
+        <translation>Wiersz %d: znaku &quot;%s&quot; nie da się zapisać w stronie kodowej utworu</translation>
+    </message>
+    <message id="1211">
+        <source>Import lyrics...</source>
+        <translation>Importuj tekst...</translation>
+    </message>
+    <message id="1212">
+        <source>Export lyrics...</source>
+        <translation>Eksportuj tekst...</translation>
+    </message>
+    <message id="1213">
+        <source>Karaoke convention</source>
+        <translation>Konwencja karaoke</translation>
+    </message>
+    <message id="1214">
+        <source>Soft Karaoke: Text events, &quot;/&quot; new line, &quot;\&quot; new page</source>
+        <translation>Soft Karaoke: zdarzenia Text, &quot;/&quot; nowy wiersz, &quot;\&quot; nowa strona</translation>
+    </message>
+    <message id="1215">
+        <source>RP-017: Lyric events, CR new line, LF new page</source>
+        <translation>RP-017: zdarzenia Lyric, CR nowy wiersz, LF nowa strona</translation>
+    </message>
+    <message id="1216">
+        <source>Snap syllables to melody notes</source>
+        <translation>Przyciągaj sylaby do nut melodii</translation>
+    </message>
+    <message id="1217">
+        <source>Tolerance (ms)</source>
+        <translation>Tolerancja (ms)</translation>
+    </message>
+    <message id="1218">
+        <source>The song has lyrics already. Replace them?</source>
+        <translation>Utwór ma już tekst. Zastąpić go?</translation>
+    </message>
+    <message id="1219">
+        <source>%d syllables imported (%d snapped to notes)</source>
+        <translation>Zaimportowano sylab: %d (przyciągniętych do nut: %d)</translation>
+    </message>
+    <message id="1220">
+        <source>Shift timing</source>
+        <translation>Przesuń czas</translation>
+    </message>
+    <message id="1221">
+        <source>Shift from the selected syllable by</source>
+        <translation>Przesuń od zaznaczonej sylaby o</translation>
+    </message>
+    <message id="1222">
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message id="1223">
+        <source>ticks</source>
+        <translation>tików</translation>
+    </message>
+    <message id="1224">
+        <source>Timed lyrics (*.lrc *.txt)</source>
+        <translation>Tekst z czasami (*.lrc *.txt)</translation>
+    </message>
+    <message id="1225">
+        <source>Enhanced LRC (*.lrc)</source>
+        <translation>Rozszerzony LRC (*.lrc)</translation>
+    </message>
+    <message id="1226">
+        <source>UltraStar (*.txt)</source>
+        <translation>UltraStar (*.txt)</translation>
+    </message>
+    <message id="1227">
+        <source>ASS subtitles (*.ass)</source>
+        <translation>Napisy ASS (*.ass)</translation>
+    </message>
+    <message id="1228">
+        <source>%d syllables shifted</source>
+        <translation>Przesunięto sylab: %d</translation>
+    </message>
+    <message id="1229">
+        <source>%d syllables rewritten</source>
+        <translation>Przepisano sylab: %d</translation>
+    </message>
+    <message id="1230">
+        <source>Import timed lyrics</source>
+        <translation>Importuj tekst z czasami</translation>
     </message>
 </context>
 </TS>

@@ -151,6 +151,8 @@ void TKaraokePage::BuildControls() {
   viewRow->addWidget(ChanelCmb);
   viewRow->addWidget(LupaUpBtn);
   viewRow->addWidget(LupaDnBtn);
+  ShiftTimingBtn = tool(this, "ShiftTimingBtn", QStyle::SP_MediaSeekForward);
+  viewRow->addWidget(ShiftTimingBtn);
   CheckKaraokeBtn = tool(this, "CheckKaraokeBtn", QStyle::SP_DialogApplyButton);
   viewRow->addWidget(CheckKaraokeBtn);
   viewRow->addStretch();

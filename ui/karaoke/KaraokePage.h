@@ -45,6 +45,7 @@ class TKaraokePage : public QWidget {
   QLabel *OdLbl = nullptr, *DoLbl = nullptr, *TextTulLbl = nullptr;
   QToolButton *CopyBtn = nullptr, *ShiftBtn = nullptr, *UsunBtn = nullptr, *CofnijBtn = nullptr;
   QToolButton *LupaUpBtn = nullptr, *LupaDnBtn = nullptr;
+  QToolButton* ShiftTimingBtn = nullptr;   // shifts the timing from the selected syllable (the main window connects it)
   QToolButton* CheckKaraokeBtn = nullptr;  // opens the karaoke checker (the main window connects it)
   class TRecordingPanel* Recording = nullptr;  // RecTabGrp and QuiTabGrp with their tabs
   QGroupBox *InsertGrp = nullptr, *SylabyGrp = nullptr;

@@ -165,6 +165,18 @@ class T_MainWindow : public QMainWindow, public TMainWindowLink {
   QAction* EksportLrcMnu = nullptr;
   std::function<QString()> AskLrcTarget;
   bool ExportLyricsLrc();
+  // Timed lyrics (TimedLyricsCommands.cpp): File > Import lyrics and Export
+  // lyrics, Tools > Karaoke convention, the karaoke page's Shift timing.
+  // Tests answer the dialogs through the hooks.
+  QAction *ImportLyricsMnu = nullptr, *ExportLyricsMnu = nullptr, *KaraokeConventionMnu = nullptr,
+          *SoftKaraokeMnu = nullptr, *Rp017Mnu = nullptr;
+  std::function<bool(class TImportLyricsDlg&)> RunImportLyricsDlg;
+  std::function<bool(class TShiftTimingDlg&)> RunShiftTimingDlg;
+  std::function<QString()> AskLyricsTarget;
+  bool ImportLyrics();
+  bool ExportLyrics();
+  bool SetKaraokeConvention(bool soft);
+  bool ShiftTiming();
   // A menu caption as the name of the change it makes.
   static QString ChangeName(const QString& caption);
 
@@ -201,6 +213,7 @@ class T_MainWindow : public QMainWindow, public TMainWindowLink {
   void ConnectNoteDetails();   // NoteDetailWindows.cpp
   void ConnectChannelWindows();  // ChannelWindowCommands.cpp
   void ConnectRevoiceSetup();
+  void ConnectTimedLyrics();  // TimedLyricsCommands.cpp
   void ConnectKaraokeCheck();  // ui/karaoke/KaraokeCheckCommands.cpp  // ValidationCommands.cpp, after the voice selection exists
   void OpenFromMenu();
   void ChooseColour(bool background);

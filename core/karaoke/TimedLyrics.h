@@ -1,0 +1,187 @@
+// Timed lyrics in and out of a song: LRC (line times), enhanced LRC (a time
+// per syllable, what LyricsToLrc writes) and UltraStar .txt read into
+// syllables at song times; UltraStar and ASS subtitles written from the
+// song's syllables; the two ways a .kar file keeps its words (Soft Karaoke
+// Text events with "/" and "\" marks, or Lyric events with CR and LF); and a
+// shift of the syllables' timing.
+//
+// Reading never touches the song: a reader gives either every syllable or
+// the first fault with the file's line number.  Import checks the syllables
+// against the song (its end, the characters its encoding can hold) before
+// it changes anything, so a refused file leaves the song as it was.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Midi.h"
+
+namespace timedlyrics {
+
+// ---- the tempo map -------------------------------------------------------------
+// Song time of each tick from the tempo events, built in one walk.  A tempo
+// counts from its own tick on; a tempo of 0 is passed over.
+class TTempoMap {
+ public:
+  explicit TTempoMap(const TRdzen& song);
+  double TickToMs(int64_t tick) const;
+  // The tick whose time is nearest to `ms` (never below 0).
+  int64_t MsToTick(double ms) const;
+  // The fastest tempo at or before `tick`, in quarter notes per minute.
+  double FastestBpm(int64_t upToTick) const;
+
+ private:
+  struct Segment {
+    int64_t Tick;
+    double Ms;
+    double MsPerTick;
+  };
+  std::vector<Segment> segs_;
+  double division_ = 480;
+  size_t SegmentOfTick(int64_t tick) const;
+};
+
+// ---- syllables with times ---------------------------------------------------------
+struct TTimedSyllable {
+  double Ms = 0;
+  std::string Text;  // UTF-8, no line marks
+  bool EndsLine = false;
+  bool EndsPage = false;
+  int SourceLine = 0;  // line of the file it came from (1-based), 0 from a song
+  int64_t Tick = 0;    // from a song only
+};
+
+struct TTimedLyrics {
+  std::vector<TTimedSyllable> Syllables;
+  std::string Title, Artist;
+};
+
+enum class TFault {
+  None,
+  NotText,          // bytes no text file holds
+  UnknownEncoding,  // UTF-16, or bytes code page 1250 leaves undefined
+  TooLarge,
+  BadTime,          // a time tag that does not parse
+  TimeGoesBack,     // a time before the previous one
+  PastSongEnd,      // a syllable after the song's end
+  BadHeader,        // UltraStar: #BPM missing or not a positive number, #GAP not a number
+  BadNoteLine,      // UltraStar: a line that is no note, break or header
+  Duet,             // UltraStar: a second singer
+  NoLyrics,         // nothing to import
+  CharNotStorable,  // a character the song's text encoding cannot hold
+};
+
+struct TReadResult {
+  TFault Fault = TFault::None;
+  int Line = 0;        // 1-based; 0 for the file as a whole
+  std::string Detail;  // the bad time, the character, ...
+  TTimedLyrics Lyrics;
+  bool Ok() const { return Fault == TFault::None; }
+};
+
+// The message that tells a fault ("%d" the line, "%s" the detail) and its
+// English text for a tool without translations.
+int MessageOf(TFault fault);
+const char* EnglishText(TFault fault);
+std::string FaultText(const std::string& message, const TReadResult& r);
+
+// Files above this size are no lyrics: refused before they are read.
+constexpr size_t kMaxFileBytes = size_t{4} << 20;
+
+// A text file's bytes as UTF-8: UTF-8 with or without a byte order mark, else
+// code page 1250.  Refuses bytes no text holds (NUL, most control codes) and
+// encodings it cannot read (UTF-16, bytes undefined in code page 1250).
+TReadResult DecodeText(std::string_view bytes, std::string& utf8);
+// UltraStar when a line starts with "#BPM" or a note (": 0 4 0 x"), else LRC.
+bool LooksLikeUltraStar(std::string_view utf8);
+// Plain lines get one syllable per word, spread evenly until the next line
+// (the last line's words 300 ms apart); "[offset:+ms]" moves every time
+// earlier by that many ms, as players read it.
+TReadResult ReadLrc(std::string_view utf8);
+// One syllable per note (":", "*", "F", "R", "G"); "~" held notes join the
+// syllable before; "-" ends a line; "E" ends the song.  Beats are a quarter
+// of #BPM's beat, counted from #GAP ms (#RELATIVE:YES supported).
+TReadResult ReadUltraStar(std::string_view utf8);
+// Decode, then the reader the text looks like.
+TReadResult ReadTimedLyricsFile(std::string_view bytes);
+
+// ---- the song's syllables -----------------------------------------------------------
+enum class TConvention { Soft, Rp017 };
+// Soft when a Text event starts "@K" and no Lyric event is there.
+TConvention SongConvention(const TRdzen& song);
+// The sung syllables in song order: Lyric events, or in a Soft Karaoke song
+// the Text events that are no "@" tag.
+std::vector<int> SyllableEvents(const TRdzen& song);
+// The syllables with their times and line ends, as UTF-8 (empty ones left out).
+std::vector<TTimedSyllable> SongSyllables(const TRdzen& song);
+
+// ---- import ---------------------------------------------------------------------------
+struct TImportOptions {
+  bool Snap = false;        // each syllable to the nearest melody onset
+  double SnapToleranceMs = 120;
+  int MelodyChannel = -1;   // -1: the channel whose onsets meet the most syllables
+};
+struct TImportResult {
+  TReadResult Check;        // a fault found against the song; nothing changed then
+  int Placed = 0;
+  int Snapped = 0;
+  int Replaced = 0;         // syllables the song had before
+};
+// What import would refuse in this song (a syllable past its end, a
+// character its encoding cannot hold), without changing it; with `stored`,
+// each syllable's text as the song keeps it.
+TReadResult CheckAgainstSong(const TRdzen& song, const TTimedLyrics& lyrics,
+                             std::vector<std::string>* stored = nullptr);
+// Replaces the song's syllables by the lyrics, each at the tick of its time,
+// line ends in the song's convention.  Nothing changes unless Check.Ok().
+TImportResult ImportTimedLyrics(TMidi& song, const TTimedLyrics& lyrics, const TImportOptions& options = {});
+bool HasSyllables(const TRdzen& song);
+
+// ---- export ---------------------------------------------------------------------------
+// UltraStar .txt: #BPM the fastest tempo so a beat is never longer than a
+// 16th note, #GAP the first syllable's time; each syllable's pitch and length
+// from the melody note under it (until the next syllable at most).  Empty
+// without syllables.
+std::string LyricsToUltraStar(const TRdzen& song);
+
+// How the singer's view draws the words; the subtitles take them over.
+struct TSingerLook {
+  std::string Font = "Arial";
+  int FontSize = 48;
+  uint32_t SungRgb = 0x2060FF;    // a syllable once sung
+  uint32_t UnsungRgb = 0xFFFFFF;  // before it is sung
+  uint32_t OutlineRgb = 0x000000;
+  uint32_t BackgroundRgb = 0x000000;
+};
+// The settings keys of the singer's view that TSingerLook reads, in one
+// place: a value missing from the settings keeps the default above.
+namespace singerkeys {
+constexpr const char* Font = "karaoke/singer/font";
+constexpr const char* FontSize = "karaoke/singer/fontSize";
+constexpr const char* SungColour = "karaoke/singer/sungColour";
+constexpr const char* UnsungColour = "karaoke/singer/unsungColour";
+constexpr const char* OutlineColour = "karaoke/singer/outlineColour";
+constexpr const char* BackgroundColour = "karaoke/singer/backgroundColour";
+}  // namespace singerkeys
+// ASS subtitles: one Dialogue event per line, a "\k" (hundredths) per
+// syllable.  Empty without syllables.
+std::string LyricsToAss(const TRdzen& song, const TSingerLook& look = {});
+
+// ---- conventions ------------------------------------------------------------------------
+// Rewrites the syllables in the other convention, every one at its tick:
+// Soft -> Lyric events, a "/" or "\" mark becoming CR or LF at the end of the
+// syllable before (or at the start of the first), the "@K" header dropped;
+// Rp017 -> Text events with the marks, the "@KMIDI KARAOKE FILE" header added
+// at the start.  Returns the syllables rewritten (0: nothing to do).
+int ConvertConvention(TMidi& song, TConvention to);
+
+// ---- timing shift -------------------------------------------------------------------------
+// Moves every syllable at or after `fromTick` by `ms` of song time (each
+// through the tempo map) or by `ticks`; none goes before the syllable ahead
+// of `fromTick` or below tick 0.  Returns how many moved.
+int ShiftSyllablesMs(TMidi& song, int64_t fromTick, double ms);
+int ShiftSyllablesTicks(TMidi& song, int64_t fromTick, int64_t ticks);
+
+}  // namespace timedlyrics

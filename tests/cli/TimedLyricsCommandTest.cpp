@@ -1,0 +1,89 @@
+// solfex lyrics --import, --ultrastar, --ass, --convention and --shift as a
+// user runs them: what is printed, the exit status, and that a refused file
+// writes nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Shell.h"
+#include "SongBuilder.h"
+#include "TempDir.h"
+
+namespace {
+
+const std::string kExe = SolfexExe();
+
+// 120 bpm, four quarter notes on channel 1 from 1 s on, no lyrics unless asked.
+SongBuilder Song(bool withLyrics) {
+  SongBuilder b;
+  b.tempo(0, 500000).text(0, 0x01, "@TTimed");
+  for (int n = 0; n < 4; ++n) b.note(960 + n * 480, 60 + n, 100, 400, 0);
+  if (withLyrics) b.lyric(960, "old\r");
+  b.end(9600);
+  return b;
+}
+
+TEST(TimedLyricsCommand, ImportRefusesBadFilesAndWritesNothing) {
+  TempDir dir;
+  const std::string empty = dir.file("empty.mid", Song(false).smf0());
+  const std::string sung = dir.file("sung.mid", Song(true).smf0());
+  const std::string good = dir.file("good.lrc", std::string("[00:01.00]<00:01.00>do <00:01.50>re\n"));
+  const std::string back = dir.file("back.lrc", std::string("[00:02.00]do\n[00:01.00]re\n"));
+  const std::string binary = dir.file("song.lrc", Song(false).smf0());
+  struct Case {
+    std::string song, file, extra;
+    int status;
+    std::string expected;
+  } cases[] = {
+      {empty, good, "", 0, "imported 2 syllables\n"},
+      {sung, good, "", 1, "the song has lyrics already; --replace replaces them"},
+      {sung, good, "--replace --snap", 0, "imported 2 syllables, 0 snapped to melody notes, in place of 1\n"},
+      {empty, back, "", 1, "back.lrc: Line 2: the time 00:01.00 comes before the time of the syllable ahead of it"},
+      {empty, back, "--lang de", 1, "Zeile 2: die Zeit 00:01.00 liegt vor der Zeit der vorigen Silbe"},
+      {empty, binary, "", 1, "song.lrc: Line 1: this is not a text file"},
+  };
+  for (const Case& c : cases) {
+    const std::string out = dir.path("out.mid");
+    std::filesystem::remove(out);
+    const ShellRun r = Shell(kExe + " lyrics '" + c.song + "' --import '" + c.file + "' " + c.extra + " -o '" + out + "'");
+    EXPECT_EQ(r.status, c.status) << c.file << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.expected), std::string::npos) << c.file << "\n" << r.output;
+    EXPECT_EQ(std::filesystem::exists(out), c.status == 0) << c.file;
+  }
+}
+
+TEST(TimedLyricsCommand, ExportsConventionAndShift) {
+  TempDir dir;
+  const std::string song = dir.file("song.mid", Song(false).smf0());
+  const std::string lrc = dir.file("in.lrc", std::string("[00:01.00]<00:01.00>do <00:01.50>re\n[00:02.00]<00:02.00>mi\n"));
+  const std::string sung = dir.path("sung.mid");
+  ASSERT_EQ(Shell(kExe + " lyrics '" + song + "' --import '" + lrc + "' -o '" + sung + "'").status, 0);
+  struct Case {
+    std::string args;
+    std::string expected;
+  } cases[] = {
+      {"--ultrastar", "#TITLE:Timed\n#ARTIST:\n#BPM:120.00\n#GAP:1000\n: 0 3 0 do \n: 4 3 1 re\n- 7\n: 8 3 2 mi\nE\n"},
+      {"--ass", "Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,karaoke,{\\k50}do {\\k50}re\n"},
+      {"--lrc", "[00:01.00]<00:01.00>do <00:01.50>re\n[00:02.00]<00:02.00>mi\n"},
+  };
+  for (const Case& c : cases) {
+    const ShellRun r = Shell(kExe + " lyrics '" + sung + "' " + c.args);
+    EXPECT_EQ(r.status, 0) << c.args << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.expected), std::string::npos) << c.args << "\n" << r.output;
+  }
+  const std::string soft = dir.path("soft.mid");
+  const ShellRun conv = Shell(kExe + " lyrics '" + sung + "' --convention soft -o '" + soft + "'");
+  EXPECT_EQ(conv.status, 0) << conv.output;
+  EXPECT_NE(conv.output.find("3 syllables rewritten as Soft Karaoke Text events"), std::string::npos) << conv.output;
+  // Opened again, the Soft Karaoke words read as the same lyrics at the same times.
+  EXPECT_NE(Shell(kExe + " lyrics '" + soft + "' --lrc").output.find(cases[2].expected), std::string::npos);
+  const std::string shifted = dir.path("shifted.mid");
+  const ShellRun sh = Shell(kExe + " lyrics '" + sung + "' --shift 250 --from 1-4 -o '" + shifted + "'");
+  EXPECT_EQ(sh.status, 0) << sh.output;
+  EXPECT_NE(Shell(kExe + " lyrics '" + shifted + "' --lrc").output.find("[00:01.00]<00:01.00>do <00:01.75>re\n[00:02.25]<00:02.25>mi\n"),
+            std::string::npos);
+  EXPECT_EQ(Shell(kExe + " lyrics '" + sung + "' --shift soon -o '" + shifted + "'").status, 2);
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+// Timed lyrics as a user meets them: File > Import lyrics (with snapping),
+// a bad file refused with its line number, Export lyrics by the file's
+// ending, Tools > Karaoke convention and the karaoke page's Shift timing,
+// each one step of Edit > Undo.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "KaraokePage.h"
+#include "MainWindow.h"
+#include "SongBuilder.h"
+#include "TimedLyricsDlg.h"
+#include "UiTestSettings.h"
+#include "karaoke/TimedLyrics.h"
+
+namespace {
+// (text, tick) of every syllable, line ends as "|".
+QStringList SyllablesOf(const TRdzen& song) {
+  QStringList out;
+  for (int i : timedlyrics::SyllableEvents(song))
+    out << QStringLiteral("%1@%2")
+               .arg(QString::fromStdString(cell::TextBytes(song.SongEvents[static_cast<size_t>(i)])).replace('\r', '|'))
+               .arg(song.TickOf(i));
+  return out;
+}
+}  // namespace
+
+class TimedLyricsTest : public QObject {
+  Q_OBJECT
+ private:
+  QTemporaryDir dir_;
+  QStringList boxes_;
+
+  QString WriteFile(const QString& name, const QByteArray& bytes) {
+    const QString path = dir_.filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+  }
+
+  // 120 bpm; four quarter notes on channel 1 from 1 s on; lyrics when asked.
+  std::unique_ptr<T_MainWindow> Open(bool withLyrics) {
+    SongBuilder b;
+    b.tempo(0, 500000).text(0, 0x01, "@TTimed");
+    for (int n = 0; n < 4; ++n) b.note(960 + n * 480, 60 + n, 100, 400);
+    if (withLyrics) b.lyric(960, "do ").lyric(1440, "re\r").lyric(1920, "mi ").lyric(2400, "fa\r");
+    b.end(9600);
+    const std::vector<uint8_t> bytes = b.smf0();
+    const QString path = WriteFile(QStringLiteral("song.mid"), QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                                                         static_cast<qsizetype>(bytes.size())));
+    auto w = std::make_unique<T_MainWindow>();
+    w->MessageBoxHook = [this](const QString& text, const QString&, QMessageBox::StandardButtons) {
+      boxes_ << text;
+      return QMessageBox::Yes;
+    };
+    w->SendMidi = [](const std::vector<uint8_t>&) {};
+    w->resize(1100, 760);
+    w->show();
+    [&] { QVERIFY(w->OpenFile(path)); }();
+    return w;
+  }
+
+  static void AnswerImport(T_MainWindow& w, const QString& file, bool snap) {
+    w.RunImportLyricsDlg = [file, snap](TImportLyricsDlg& d) {
+      d.PlikEdit->setText(file);
+      d.SnapChk->setChecked(snap);
+      return true;
+    };
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir_.isValid());
+    UseTemporarySettings(dir_);
+    QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
+    s.clear();
+    s.setValue("JezykID", 2000);
+  }
+  void init() { boxes_.clear(); }
+
+  void importReplacesLyricsAsOneUndoStep() {
+    auto w = Open(true);
+    const QStringList before = SyllablesOf(w->SongEngine);
+    QCOMPARE(w->ImportLyricsMnu->text(), QStringLiteral("Import lyrics..."));
+    // 1.04 s lies 38 ticks after the note at 1 s: snapping puts it on the note.
+    AnswerImport(*w, WriteFile(QStringLiteral("in.lrc"), "[00:01.04]<00:01.04>la <00:01.50>li\n[00:02.00]<00:02.00>lo\n"), true);
+    w->ImportLyricsMnu->trigger();
+    QVERIFY2(boxes_.size() == 2, qPrintable(boxes_.join(QChar(10))));
+    QCOMPARE(SyllablesOf(w->SongEngine), (QStringList{"la @960", "li|@1440", "lo|@1920"}));
+    QCOMPARE(boxes_.size(), 2);  // asked to replace, then told
+    QCOMPARE(boxes_[0], QStringLiteral("The song has lyrics already. Replace them?"));
+    QCOMPARE(boxes_[1], QStringLiteral("3 syllables imported (1 snapped to notes)"));
+    QCOMPARE(w->HistoryUndoMnu->text(), QStringLiteral("Undo Import lyrics"));
+    w->HistoryUndoMnu->trigger();
+    QCOMPARE(SyllablesOf(w->SongEngine), before);
+  }
+
+  void aBadFileIsNamedWithItsLineAndChangesNothing() {
+    auto w = Open(true);
+    const QStringList before = SyllablesOf(w->SongEngine);
+    AnswerImport(*w, WriteFile(QStringLiteral("bad.txt"), "#BPM:120\n: 0 2 0 la\n: 4 two 0 li\n"), false);
+    QVERIFY(!w->ImportLyrics());
+    QCOMPARE(boxes_, QStringList{QStringLiteral("Line 3: \": 4 two 0 li\" is no note, line break or header")});
+    QCOMPARE(SyllablesOf(w->SongEngine), before);
+    QCOMPARE(w->HistoryUndoMnu->isEnabled(), false);
+  }
+
+  void exportWritesTheFormatOfTheFilesEnding() {
+    auto w = Open(true);
+    struct Case {
+      const char* name;
+      const char* expected;
+    } cases[] = {
+        {"out.txt", ": 0 3 0 do \n"},
+        {"out.ass", "Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,karaoke,{\\k50}do {\\k50}re\n"},
+        {"out.lrc", "[00:01.00]<00:01.00>do <00:01.50>re\n"},
+    };
+    for (const Case& c : cases) {
+      const QString path = dir_.filePath(c.name);
+      w->AskLyricsTarget = [path] { return path; };
+      w->ExportLyricsMnu->trigger();
+      QFile f(path);
+      QVERIFY2(f.open(QIODevice::ReadOnly), c.name);
+      QVERIFY2(f.readAll().contains(c.expected), c.name);
+    }
+  }
+
+  void conventionRewritesTheWordsAndUndoTakesItBack() {
+    auto w = Open(true);
+    const QStringList before = SyllablesOf(w->SongEngine);
+    QVERIFY(w->KaraokeConventionMnu->menu());
+    emit w->KaraokeConventionMnu->menu()->aboutToShow();
+    QVERIFY(w->Rp017Mnu->isChecked());
+    w->SoftKaraokeMnu->trigger();
+    QCOMPARE(timedlyrics::SongConvention(w->SongEngine), timedlyrics::TConvention::Soft);
+    QCOMPARE(SyllablesOf(w->SongEngine), (QStringList{"do @960", "re@1440", "/mi @1920", "fa@2400"}));
+    w->HistoryUndoMnu->trigger();
+    QCOMPARE(SyllablesOf(w->SongEngine), before);
+  }
+
+  void shiftTimingMovesFromTheSelectedSyllable() {
+    auto w = Open(true);
+    w->Pages->setCurrentWidget(w->KarTab);
+    TKaraokePage& page = *w->KaraokePage;
+    QVERIFY(page.ShiftTimingBtn->isVisible());
+    page.CurrentLyric = 2;  // "mi"
+    QString shownFrom;
+    w->RunShiftTimingDlg = [&shownFrom](TShiftTimingDlg& d) {
+      shownFrom = d.FromLbl->text();
+      d.ShiftAmountSpn->setValue(250);
+      d.ShiftUnitCmb->setCurrentIndex(0);
+      return true;
+    };
+    QTest::mouseClick(page.ShiftTimingBtn, Qt::LeftButton);
+    QVERIFY2(shownFrom.contains(QStringLiteral("\"mi \"")), qPrintable(shownFrom));
+    QCOMPARE(SyllablesOf(w->SongEngine), (QStringList{"do @960", "re|@1440", "mi @2160", "fa|@2640"}));
+    w->HistoryUndoMnu->trigger();
+    QCOMPARE(SyllablesOf(w->SongEngine), (QStringList{"do @960", "re|@1440", "mi @1920", "fa|@2400"}));
+  }
+
+  // SOLFEX_SHOTS=folder: pictures of the menus and dialogs over a karaoke
+  // song of SOLFEX_CORPUS.
+  void pictures() {
+    const QString shots = qEnvironmentVariable("SOLFEX_SHOTS");
+    if (shots.isEmpty()) QSKIP("set SOLFEX_SHOTS to a folder to save pictures of the menus and dialogs");
+    const QString song = qEnvironmentVariable("SOLFEX_CORPUS") + "/dmidiplayer-examples/examples/twinkle.kar";
+    auto w = std::make_unique<T_MainWindow>();
+    w->MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Yes; };
+    w->SendMidi = [](const std::vector<uint8_t>&) {};
+    w->resize(1100, 760);
+    w->show();
+    QVERIFY(w->OpenFile(song));
+    auto menuShot = [&](QMenu* menu, const QString& name) {
+      menu->popup(w->mapToGlobal(QPoint(10, 30)));
+      QTest::qWait(150);
+      QVERIFY(menu->grab().save(shots + "/" + name));
+      menu->hide();
+    };
+    menuShot(w->PlikMnu->menu(), QStringLiteral("file_menu.png"));
+    QMenu* conv = w->KaraokeConventionMnu->menu();
+    emit conv->aboutToShow();
+    menuShot(w->NarzedziaMnu->menu(), QStringLiteral("tools_menu.png"));
+    menuShot(conv, QStringLiteral("convention_menu.png"));
+    TImportLyricsDlg import([&](int n) { return w->Msg(n); }, dir_.path(), w.get());
+    import.PlikEdit->setText(dir_.filePath("twinkle.lrc"));
+    import.SnapChk->setChecked(true);
+    import.show();
+    QTest::qWait(100);
+    QVERIFY(import.grab().save(shots + "/import_dialog.png"));
+    w->Pages->setCurrentWidget(w->KarTab);
+    w->KaraokePage->CurrentLyric = 7;
+    w->RunShiftTimingDlg = [&](TShiftTimingDlg& d) {
+      d.ShiftAmountSpn->setValue(-120);
+      d.show();
+      QTest::qWait(100);
+      [&] { QVERIFY(d.grab().save(shots + "/shift_dialog.png")); }();
+      return false;
+    };
+    QTest::mouseClick(w->KaraokePage->ShiftTimingBtn, Qt::LeftButton);
+    QTest::qWait(100);
+    QVERIFY(w->grab().save(shots + "/karaoke_page.png"));
+  }
+};
+
+QTEST_MAIN(TimedLyricsTest)
+#include "TimedLyricsTest.moc"

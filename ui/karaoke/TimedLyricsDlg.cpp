@@ -1,0 +1,89 @@
+#include "TimedLyricsDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "MessageIds.h"
+
+namespace {
+QHBoxLayout* Buttons(QDialog* d, const std::function<QString(int)>& msg, QPushButton*& ok, QPushButton*& cancel) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  ok = new QPushButton(QStringLiteral("OK"), d);
+  ok->setObjectName("OkBtn");
+  ok->setDefault(true);
+  cancel = new QPushButton(msg(msg::CancelCaption), d);
+  cancel->setObjectName("AnulujBtn");
+  row->addWidget(ok);
+  row->addWidget(cancel);
+  QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
+  QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
+  return row;
+}
+}  // namespace
+
+TImportLyricsDlg::TImportLyricsDlg(const std::function<QString(int)>& msg, const QString& startDir, QWidget* parent)
+    : QDialog(parent) {
+  setObjectName("ImportLyricsDlg");
+  setWindowTitle(msg(msg::ImportTimedLyrics));
+  auto* top = new QVBoxLayout(this);
+  auto* fileRow = new QHBoxLayout;
+  PlikEdit = new QLineEdit(this);
+  PlikEdit->setObjectName("PlikEdit");
+  PlikEdit->setMinimumWidth(360);
+  PrzegladajBtn = new QPushButton(QStringLiteral("..."), this);
+  PrzegladajBtn->setObjectName("PrzegladajBtn");
+  fileRow->addWidget(PlikEdit, 1);
+  fileRow->addWidget(PrzegladajBtn);
+  top->addLayout(fileRow);
+  connect(PrzegladajBtn, &QPushButton::clicked, this, [this, msg, startDir] {
+    const QString path = QFileDialog::getOpenFileName(this, msg(msg::ImportTimedLyrics), startDir, msg(msg::TimedLyricsFilter));
+    if (!path.isEmpty()) PlikEdit->setText(path);
+  });
+  SnapChk = new QCheckBox(msg(msg::SnapToMelody), this);
+  SnapChk->setObjectName("SnapChk");
+  ToleranceSpn = new QSpinBox(this);
+  ToleranceSpn->setObjectName("ToleranceSpn");
+  ToleranceSpn->setRange(0, 2000);
+  ToleranceSpn->setSingleStep(10);
+  ToleranceSpn->setValue(120);
+  ToleranceSpn->setEnabled(false);
+  connect(SnapChk, &QCheckBox::toggled, ToleranceSpn, &QWidget::setEnabled);
+  auto* form = new QFormLayout;
+  form->addRow(SnapChk);
+  form->addRow(msg(msg::SnapTolerance), ToleranceSpn);
+  top->addLayout(form);
+  top->addLayout(Buttons(this, msg, OkBtn, AnulujBtn));
+}
+
+TShiftTimingDlg::TShiftTimingDlg(const std::function<QString(int)>& msg, const QString& from, QWidget* parent)
+    : QDialog(parent) {
+  setObjectName("ShiftTimingDlg");
+  setWindowTitle(msg(msg::ShiftTiming));
+  auto* top = new QVBoxLayout(this);
+  FromLbl = new QLabel(from, this);
+  FromLbl->setObjectName("FromLbl");
+  top->addWidget(FromLbl);
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel(msg(msg::ShiftFromSelected), this));
+  ShiftAmountSpn = new QSpinBox(this);
+  ShiftAmountSpn->setObjectName("ShiftAmountSpn");
+  ShiftAmountSpn->setRange(-600000, 600000);
+  ShiftAmountSpn->setSingleStep(10);
+  ShiftUnitCmb = new QComboBox(this);
+  ShiftUnitCmb->setObjectName("ShiftUnitCmb");
+  ShiftUnitCmb->addItem(msg(msg::Milliseconds));
+  ShiftUnitCmb->addItem(msg(msg::Ticks));
+  row->addWidget(ShiftAmountSpn, 1);
+  row->addWidget(ShiftUnitCmb);
+  top->addLayout(row);
+  top->addLayout(Buttons(this, msg, OkBtn, AnulujBtn));
+}

@@ -1,0 +1,226 @@
+// File > Import lyrics and Export lyrics, Tools > Karaoke convention and the
+// karaoke page's Shift timing: the timed lyrics of core/karaoke/TimedLyrics.h,
+// every change one step of the song session.
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "AtomicFile.h"
+#include "KaraokePage.h"
+#include "MainWindow.h"
+#include "MessageIds.h"
+#include "SongText.h"
+#include "TimedLyricsDlg.h"
+#include "karaoke/TimedLyrics.h"
+
+namespace {
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString FaultMessage(const T_MainWindow& w, const timedlyrics::TReadResult& r) {
+  return QString::fromStdString(timedlyrics::FaultText(w.Msg(timedlyrics::MessageOf(r.Fault)).toStdString(), r));
+}
+
+QString Filled(QString text, std::initializer_list<long long> numbers) {
+  for (long long n : numbers) {
+    const int at = text.indexOf(QStringLiteral("%d"));
+    if (at < 0) break;
+    text.replace(at, 2, QString::number(n));
+  }
+  return text;
+}
+
+// The singer's view settings where they exist; the defaults elsewhere.
+timedlyrics::TSingerLook SingerLookFromSettings() {
+  namespace keys = timedlyrics::singerkeys;
+  timedlyrics::TSingerLook look;
+  const QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
+  if (s.contains(keys::Font)) look.Font = s.value(keys::Font).toString().toStdString();
+  if (s.contains(keys::FontSize)) look.FontSize = s.value(keys::FontSize).toInt();
+  auto colour = [&](const char* key, uint32_t& target) {
+    if (s.contains(key)) target = s.value(key).toUInt() & 0xFFFFFF;
+  };
+  colour(keys::SungColour, look.SungRgb);
+  colour(keys::UnsungColour, look.UnsungRgb);
+  colour(keys::OutlineColour, look.OutlineRgb);
+  colour(keys::BackgroundColour, look.BackgroundRgb);
+  return look;
+}
+
+}  // namespace
+
+void T_MainWindow::ConnectTimedLyrics() {
+  QMenu* file = PlikMnu->menu();
+  const QList<QAction*> items = file->actions();
+  const qsizetype lrcAt = items.indexOf(EksportLrcMnu);
+  QAction* before = lrcAt >= 0 && lrcAt + 1 < items.size() ? items[lrcAt + 1] : nullptr;
+  ImportLyricsMnu = new QAction(Msg(msg::ImportLyrics), this);
+  ImportLyricsMnu->setObjectName("ImportLyricsMnu");
+  ExportLyricsMnu = new QAction(Msg(msg::ExportLyrics), this);
+  ExportLyricsMnu->setObjectName("ExportLyricsMnu");
+  file->insertAction(before, ImportLyricsMnu);
+  file->insertAction(before, ExportLyricsMnu);
+  connect(ImportLyricsMnu, &QAction::triggered, this, &T_MainWindow::ImportLyrics);
+  connect(ExportLyricsMnu, &QAction::triggered, this, &T_MainWindow::ExportLyrics);
+
+  QMenu* convention = new QMenu(Msg(msg::KaraokeConvention), this);
+  KaraokeConventionMnu = convention->menuAction();
+  KaraokeConventionMnu->setObjectName("KaraokeConventionMnu");
+  auto* group = new QActionGroup(this);
+  SoftKaraokeMnu = convention->addAction(Msg(msg::ConventionSoft));
+  SoftKaraokeMnu->setObjectName("SoftKaraokeMnu");
+  Rp017Mnu = convention->addAction(Msg(msg::ConventionRp017));
+  Rp017Mnu->setObjectName("Rp017Mnu");
+  for (QAction* a : {SoftKaraokeMnu, Rp017Mnu}) {
+    a->setCheckable(true);
+    group->addAction(a);
+  }
+  NarzedziaMnu->menu()->addMenu(convention);
+  connect(convention, &QMenu::aboutToShow, this, [this] {
+    const bool soft = SongEngine.IsValid && timedlyrics::SongConvention(SongEngine) == timedlyrics::TConvention::Soft;
+    SoftKaraokeMnu->setChecked(soft);
+    Rp017Mnu->setChecked(!soft);
+  });
+  connect(SoftKaraokeMnu, &QAction::triggered, this, [this] { SetKaraokeConvention(true); });
+  connect(Rp017Mnu, &QAction::triggered, this, [this] { SetKaraokeConvention(false); });
+
+  if (KaraokePage && KaraokePage->ShiftTimingBtn) {
+    KaraokePage->ShiftTimingBtn->setToolTip(Msg(msg::ShiftTiming));
+    connect(KaraokePage->ShiftTimingBtn, &QToolButton::clicked, this, &T_MainWindow::ShiftTiming);
+  }
+}
+
+bool T_MainWindow::ImportLyrics() {
+  if (!SongEngine.IsValid) return false;
+  TImportLyricsDlg dlg([this](int n) { return Msg(n); }, saveDir_, this);
+  const bool accepted = RunImportLyricsDlg ? RunImportLyricsDlg(dlg) : dlg.exec() == QDialog::Accepted;
+  if (!accepted || dlg.PlikEdit->text().isEmpty()) return false;
+  QFile f(dlg.PlikEdit->text());
+  if (!f.open(QIODevice::ReadOnly)) {
+    Box(Msg(msg::OpenError), Msg(msg::Info));
+    return false;
+  }
+  // One byte past the limit is enough to refuse the file as too large.
+  const QByteArray bytes = f.read(static_cast<qint64>(timedlyrics::kMaxFileBytes) + 1);
+  timedlyrics::TReadResult read =
+      timedlyrics::ReadTimedLyricsFile(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  if (read.Ok()) {
+    timedlyrics::TReadResult fits = timedlyrics::CheckAgainstSong(SongEngine, read.Lyrics);
+    if (!fits.Ok()) read = std::move(fits);
+  }
+  if (!read.Ok()) {
+    Box(FaultMessage(*this, read), Msg(msg::Info));
+    return false;
+  }
+  if (timedlyrics::HasSyllables(SongEngine) &&
+      Box(Msg(msg::ReplaceLyrics), Msg(msg::Confirm), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    return false;
+  timedlyrics::TImportOptions options;
+  options.Snap = dlg.SnapChk->isChecked();
+  options.SnapToleranceMs = dlg.ToleranceSpn->value();
+  if (KaraokePage && options.Snap) options.MelodyChannel = KaraokePage->ShownChannel();
+  timedlyrics::TImportResult r;
+  {
+    const TNamedChanges named(Session, ChangeName(Msg(msg::ImportLyrics)).toStdString());
+    Session.ChangeStructure(
+        [&](TGSmid& s) {
+          r = timedlyrics::ImportTimedLyrics(s, read.Lyrics, options);
+          return r.Check.Ok();
+        },
+        EditUndo::Snapshot);
+  }
+  if (!r.Check.Ok()) {
+    Box(FaultMessage(*this, r.Check), Msg(msg::Info));
+    return false;
+  }
+  RefreshPage();
+  Box(Filled(Msg(msg::LyricsImported), {r.Placed, r.Snapped}), Msg(msg::Info));
+  return true;
+}
+
+bool T_MainWindow::ExportLyrics() {
+  if (!SongEngine.IsValid) return false;
+  if (!timedlyrics::HasSyllables(SongEngine)) {
+    Box(Msg(msg::SongHasNoLyrics), Msg(msg::Info));
+    return false;
+  }
+  const QString lrc = Msg(msg::EnhancedLrcFilter), ultra = Msg(msg::UltraStarFilter), ass = Msg(msg::AssFilter);
+  QString base = lastSavePath_.isEmpty() ? saveDir_ + QStringLiteral("/lyrics")
+                                         : QFileInfo(lastSavePath_).path() + '/' + QFileInfo(lastSavePath_).completeBaseName();
+  QString filter = ultra;
+  const QString path = AskLyricsTarget ? AskLyricsTarget()
+                                       : QFileDialog::getSaveFileName(this, Msg(msg::ExportLyrics), base + QStringLiteral(".txt"),
+                                                                      lrc + QStringLiteral(";;") + ultra + QStringLiteral(";;") + ass,
+                                                                      &filter);
+  if (path.isEmpty()) return false;
+  // The file's ending picks the format; without one, the filter chosen.
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  std::string text;
+  if (suffix == QStringLiteral("ass") || (suffix.isEmpty() && filter == ass))
+    text = timedlyrics::LyricsToAss(SongEngine, SingerLookFromSettings());
+  else if (suffix == QStringLiteral("lrc") || (suffix.isEmpty() && filter == lrc))
+    text = lyrics::LyricsToLrc(SongEngine);
+  else
+    text = timedlyrics::LyricsToUltraStar(SongEngine);
+  if (WriteFileAtomically(LocalPath(path), text.data(), text.size()) != AtomicWriteResult::Ok) {
+    Box(Msg(msg::CannotWriteFile).replace(QStringLiteral("%s"), path), Msg(msg::Info));
+    return false;
+  }
+  return true;
+}
+
+bool T_MainWindow::SetKaraokeConvention(bool soft) {
+  if (!SongEngine.IsValid) return false;
+  const auto target = soft ? timedlyrics::TConvention::Soft : timedlyrics::TConvention::Rp017;
+  int rewritten = 0;
+  {
+    const TNamedChanges named(Session, ChangeName(Msg(msg::KaraokeConvention)).toStdString());
+    Session.ChangeStructure([&](TGSmid& s) { return (rewritten = timedlyrics::ConvertConvention(s, target)) > 0; },
+                            EditUndo::Snapshot);
+  }
+  statusBar()->showMessage(Filled(Msg(msg::SyllablesRewritten), {rewritten}), 5000);
+  RefreshPage();
+  return rewritten > 0;
+}
+
+bool T_MainWindow::ShiftTiming() {
+  if (!SongEngine.IsValid || !KaraokePage) return false;
+  // From the selected syllable on; with none selected, every syllable.
+  int64_t from = 0;
+  QString shown = SongEngine.TickToBarBeatText(0).c_str();
+  const int k = KaraokePage->CurrentLyric;
+  if (k >= 0 && k < static_cast<int>(KaraokePage->LyricLines.size())) {
+    const lyrics::TLyricLine& line = KaraokePage->LyricLines[static_cast<size_t>(k)];
+    from = line.Tick;
+    shown = QString::fromStdString(SongEngine.TickToBarBeatText(from)) + QStringLiteral("  \"") +
+            QString::fromStdString(SongTextToUtf8(SongEngine, line.Text)) + QStringLiteral("\"");
+  }
+  TShiftTimingDlg dlg([this](int n) { return Msg(n); }, shown, this);
+  const bool accepted = RunShiftTimingDlg ? RunShiftTimingDlg(dlg) : dlg.exec() == QDialog::Accepted;
+  const int amount = dlg.ShiftAmountSpn->value();
+  if (!accepted || amount == 0) return false;
+  const bool ms = dlg.ShiftUnitCmb->currentIndex() == 0;
+  int moved = 0;
+  {
+    const TNamedChanges named(Session, ChangeName(Msg(msg::ShiftTiming)).toStdString());
+    Session.ChangeStructure(
+        [&](TGSmid& s) {
+          moved = ms ? timedlyrics::ShiftSyllablesMs(s, from, amount) : timedlyrics::ShiftSyllablesTicks(s, from, amount);
+          return moved > 0;
+        },
+        EditUndo::Snapshot);
+  }
+  statusBar()->showMessage(Filled(Msg(msg::SyllablesShifted), {moved}), 5000);
+  RefreshPage();
+  return moved > 0;
+}
