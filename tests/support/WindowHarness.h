@@ -22,6 +22,14 @@
 #include "SongBuilder.h"
 #include "UiTestSettings.h"
 
+// Before the first test: the program's settings kept in `dir`, a scratch
+// folder, never in the user's own; false when the folder could not be made.
+inline bool StartWindowTests(const QTemporaryDir& dir) {
+  if (!dir.isValid()) return false;
+  UseTemporarySettings(dir);
+  return true;
+}
+
 // The program's settings emptied, with the English texts (JezykID 2000):
 // each test starts from the settings a first run has.
 inline void ResetSettings() {

@@ -117,8 +117,7 @@ class ChannelsManagerTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
+    QVERIFY(StartWindowTests(dir_));
     ResetSettings();
   }
   void init() {

@@ -81,8 +81,7 @@ class EditSysexTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
+    QVERIFY(StartWindowTests(dir_));
   }
   void init() {
     ResetSettings();

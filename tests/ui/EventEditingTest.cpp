@@ -107,8 +107,7 @@ class EventEditingTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
+    QVERIFY(StartWindowTests(dir_));
   }
   void init() {
     ResetSettings();

@@ -86,8 +86,7 @@ class KaraokeCheckTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
+    QVERIFY(StartWindowTests(dir_));
     ResetSettings();
   }
   void init() { sent_ = 0; }

@@ -76,8 +76,7 @@ class KaraokePageTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
+    QVERIFY(StartWindowTests(dir_));
     ResetSettings();
   }
   void init() {

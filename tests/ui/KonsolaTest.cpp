@@ -80,8 +80,7 @@ class KonsolaTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
+    QVERIFY(StartWindowTests(dir_));
   }
   void init() {
     session_ = std::make_unique<TSongSession>();

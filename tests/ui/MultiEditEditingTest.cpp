@@ -83,8 +83,7 @@ class MultiEditEditingTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
+    QVERIFY(StartWindowTests(dir_));
   }
   void init() {
     boxes_.clear();

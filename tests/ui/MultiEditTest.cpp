@@ -60,8 +60,7 @@ class MultiEditTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
+    QVERIFY(StartWindowTests(dir_));
   }
 
   void octavesShowThreeOctavesAndStopAtTheirEnds() {

@@ -92,8 +92,7 @@ class NoteDetailsTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
+    QVERIFY(StartWindowTests(dir_));
     QVERIFY(voices_.OpenText(kDefinition));
     drumKeys_.OpenText(kDrumKeys);
   }

@@ -55,8 +55,7 @@ class PlayerUiTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
+    QVERIFY(StartWindowTests(dir_));
     programDir_ = dir_.filePath("prog") + "/";
     QDir().mkpath(programDir_ + "instrdef/folder.def");  // a directory is no voice map
     Write("instrdef/GOOD.def", "[MAIN]\nTEST=1\n");

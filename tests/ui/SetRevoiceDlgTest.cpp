@@ -119,8 +119,7 @@ class SetRevoiceDlgTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
+    QVERIFY(StartWindowTests(dir_));
     ResetSettings();
     userMap_ = QFile::decodeName(UserRevoiceMapFile().c_str());
   }

@@ -35,8 +35,7 @@ class ValidationCommandsTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
+    QVERIFY(StartWindowTests(dir_));
     ResetSettings();
   }
   void init() { boxes_.clear(); }

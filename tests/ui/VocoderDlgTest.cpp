@@ -49,8 +49,7 @@ class VocoderDlgTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
+    QVERIFY(StartWindowTests(dir_));
     ResetSettings();
   }
   void init() { told_.clear(); }
