@@ -2,26 +2,42 @@
 
 #include <algorithm>
 
+namespace {
+void AddNote(std::array<TKeyStats, 128>& keys, const TEventTab& e) {
+  if (cell::Key(e) < 0 || cell::Key(e) > 127) return;
+  TKeyStats& k = keys[static_cast<size_t>(cell::Key(e))];
+  if (cell::IsNoteOff(e)) {
+    --k.Balance;
+    return;
+  }
+  ++k.Balance;
+  ++k.NoteOns;
+  k.VelocitySum += cell::Value(e);
+  k.LowVelocity = std::min(k.LowVelocity, cell::Value(e));
+  k.HighVelocity = std::max(k.HighVelocity, cell::Value(e));
+}
+
+void Average(std::array<TKeyStats, 128>& keys) {
+  for (TKeyStats& k : keys)
+    if (k.NoteOns > 0) k.AvgVelocity = static_cast<int32_t>((k.VelocitySum + k.NoteOns / 2) / k.NoteOns);
+}
+}  // namespace
+
 std::array<TKeyStats, 128> ChannelKeyStats(const TEventList& events, int channel) {
   std::array<TKeyStats, 128> keys{};
   if (channel < 0 || channel > 15) return keys;
-  for (const TEventTab& e : events) {
-    if (!cell::IsNote(e) || cell::Channel(e) != channel || cell::Key(e) < 0 || cell::Key(e) > 127) continue;
-    TKeyStats& k = keys[static_cast<size_t>(cell::Key(e))];
-    if (cell::IsNoteOff(e)) {
-      --k.Balance;
-      continue;
-    }
-    ++k.Balance;
-    ++k.NoteOns;
-    k.VelocitySum += cell::Value(e);
-    k.LowVelocity = std::min(k.LowVelocity, cell::Value(e));
-    k.HighVelocity = std::max(k.HighVelocity, cell::Value(e));
-  }
-  for (size_t key = 0; key < keys.size(); ++key)
-    if (keys[key].NoteOns > 0)
-      keys[key].AvgVelocity = static_cast<int32_t>((keys[key].VelocitySum + keys[key].NoteOns / 2) / keys[key].NoteOns);
+  for (const TEventTab& e : events)
+    if (cell::IsNote(e) && cell::Channel(e) == channel) AddNote(keys, e);
+  Average(keys);
   return keys;
+}
+
+std::vector<std::array<TKeyStats, 128>> EveryChannelKeyStats(const TEventList& events) {
+  std::vector<std::array<TKeyStats, 128>> channels(16);
+  for (const TEventTab& e : events)
+    if (cell::IsNote(e)) AddNote(channels[static_cast<size_t>(cell::Channel(e))], e);
+  for (auto& keys : channels) Average(keys);
+  return channels;
 }
 
 TKeyStats CombinedKeyStats(const std::array<TKeyStats, 128>& keys, int lowKey, int highKey) {

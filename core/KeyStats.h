@@ -16,10 +16,13 @@ struct TKeyStats {
   int32_t HighVelocity = 1;   // 1 when the key has no note
   int32_t AvgVelocity = 0;    // rounded half up
   int64_t VelocitySum = 0;
+  bool operator==(const TKeyStats&) const = default;
 };
 
 // One record per key 0-127 of `channel` (0-15); all empty for another channel.
 std::array<TKeyStats, 128> ChannelKeyStats(const TEventList& events, int channel);
+// The same records of all sixteen channels, still in one pass: [channel][key].
+std::vector<std::array<TKeyStats, 128>> EveryChannelKeyStats(const TEventList& events);
 // The keys lowKey..highKey of such a record taken together: the figures
 // CountNotes gives for the channel over that key range.
 TKeyStats CombinedKeyStats(const std::array<TKeyStats, 128>& keys, int lowKey, int highKey);

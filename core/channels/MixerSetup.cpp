@@ -73,8 +73,6 @@ void ReadSetup(const TRdzen& song, TMixerSetup& setup) {
     int Msb = 0, MsbIndex = -1, Lsb = 0, LsbIndex = -1;
   };
   std::array<Pending, 16> bank{};
-  std::array<int, 16> high{}, low{};
-  low.fill(127);
   uint16_t nrpn = 0xFFFF;
   const int last = song.IsValid ? song.LastIndex() : 0;
   for (int i = 0; i < last; ++i) {
@@ -93,25 +91,9 @@ void ReadSetup(const TRdzen& song, TMixerSetup& setup) {
     TChannelSetup& ch = setup.ChannelSetup[static_cast<size_t>(c)];
     const bool before = setup.FirstNote[static_cast<size_t>(c)] < 0;
     switch (cell::KindOf(e)) {
-      case cell::Kind::NoteOn: {
+      case cell::Kind::NoteOn:
         if (before) setup.FirstNote[static_cast<size_t>(c)] = i;
-        const int key = cell::Key(e), velocity = cell::Value(e);
-        TKeyStats& n = setup.Notes[static_cast<size_t>(c)];
-        if (velocity == 0) {
-          --n.Balance;
-        } else {
-          ++n.Balance;
-          ++n.NoteOns;
-          n.VelocitySum += velocity;
-          n.LowVelocity = std::min(n.LowVelocity, velocity);
-          n.HighVelocity = std::max(n.HighVelocity, velocity);
-          if (key >= 0 && key <= 127) {
-            high[static_cast<size_t>(c)] = std::max(high[static_cast<size_t>(c)], key);
-            low[static_cast<size_t>(c)] = std::min(low[static_cast<size_t>(c)], key);
-          }
-        }
         break;
-      }
       case cell::Kind::Controller: {
         const int n = cell::Key(e), v = cell::Value(e);
         if (n == 0 || n == 32) {
@@ -178,6 +160,8 @@ void ReadSetup(const TRdzen& song, TMixerSetup& setup) {
       default: break;
     }
   }
+  // The note figures and key ranges: the engine's per-key records.
+  const auto keys = EveryChannelKeyStats(song.SongEvents);
   for (size_t c = 0; c < 16; ++c) {
     TChannelSetup& ch = setup.ChannelSetup[c];
     // A bank select without a program change before the first note: its
@@ -186,9 +170,14 @@ void ReadSetup(const TRdzen& song, TMixerSetup& setup) {
       ch.BankMsbEvent = bank[c].MsbIndex;
       ch.BankLsbEvent = bank[c].LsbIndex;
     }
-    ch.KeyRange = static_cast<uint16_t>(high[c] * 256 + low[c]);
-    TKeyStats& n = setup.Notes[c];
-    if (n.NoteOns > 0) n.AvgVelocity = static_cast<int32_t>((n.VelocitySum + n.NoteOns / 2) / n.NoteOns);
+    int low = 127, high = 0;
+    for (int key = 0; key < 128; ++key)
+      if (keys[c][static_cast<size_t>(key)].NoteOns > 0) {
+        low = std::min(low, key);
+        high = std::max(high, key);
+      }
+    ch.KeyRange = static_cast<uint16_t>(high * 256 + low);
+    setup.Notes[c] = CombinedKeyStats(keys[c], 0, 127);
     SaveChannel(ch, setup.Saved[c]);
   }
   for (TDrumKeySetup& d : setup.DrumKeySetup) d.Saved = d.Current;

@@ -42,6 +42,10 @@ TEST(ChannelKeyStats, EveryKeyAgreesWithCountNotesOverThatKey) {
   EXPECT_EQ(keys[36].AvgVelocity, 81);  // (100 + 61) / 2 rounded half up
   EXPECT_EQ(keys[42].Balance, 1);
   EXPECT_EQ(ChannelKeyStats(e.SongEvents, 16)[36].NoteOns, 0);
+  // All channels in one pass give each channel's own record.
+  const auto every = EveryChannelKeyStats(e.SongEvents);
+  ASSERT_EQ(every.size(), 16u);
+  for (int c = 0; c < 16; ++c) EXPECT_EQ(every[static_cast<size_t>(c)], ChannelKeyStats(e.SongEvents, c)) << c;
 }
 
 TEST(GsRhythmPartData, BlocksAndChecksumsAsAModuleReadsThem) {

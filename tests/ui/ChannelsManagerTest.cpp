@@ -25,7 +25,7 @@
 #include "NoteView.h"
 #include "SeparatorDlg.h"
 #include "SongBuilder.h"
-#include "UiTestSettings.h"
+#include "WindowHarness.h"
 
 namespace {
 using Bytes = std::vector<int32_t>;
@@ -70,18 +70,12 @@ class ChannelsManagerTest : public QObject {
   QMessageBox::StandardButton answer_ = QMessageBox::Yes;
 
   std::unique_ptr<T_MainWindow> WindowWith(const SongBuilder& song) {
-    auto w = std::make_unique<T_MainWindow>();
-    w->MessageBoxHook = [this](const QString& text, const QString&, QMessageBox::StandardButtons) {
+    auto w = NewWindow();
+    AnswerBoxes(*w, [this](const QString& text) {
       asked_ << text;
       return answer_;
-    };
-    const QString path = dir_.filePath("song.mid");
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    const auto bytes = song.smf0();
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    f.close();
-    w->OpenFile(path);
+    });
+    OpenSong(*w, dir_, song.smf0());
     return w;
   }
   // The manager shown without its own event loop.
@@ -123,11 +117,8 @@ class ChannelsManagerTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
-    QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
-    s.clear();
-    s.setValue("JezykID", 2000);
+    QVERIFY(StartWindowTests(dir_));
+    ResetSettings();
   }
   void init() {
     QSettings(QStringLiteral("Brannik"), QStringLiteral("Solfex GS")).setValue("JezykID", 2000);

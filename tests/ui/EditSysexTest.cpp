@@ -28,29 +28,10 @@
 #include "Names.h"
 #include "RecordingMidiOut.h"
 #include "SongBuilder.h"
-#include "UiTestSettings.h"
+#include "WindowHarness.h"
 #include "WstawDlg.h"
 
 namespace {
-// Runs `act` on the first modal dialog of type T that comes up (polling, so
-// that a dialog opened after another one is found too).  A dialog that `act`
-// leaves open (a failed check returns early) is closed so that no test hangs.
-template <class T>
-void WhenDialog(std::function<void(T*)> act) {
-  auto* timer = new QTimer;
-  auto polls = std::make_shared<int>(0);
-  QObject::connect(timer, &QTimer::timeout, [timer, act, polls] {
-    auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (!d && ++*polls < 500) return;
-    timer->stop();
-    timer->deleteLater();
-    if (!d) return;
-    act(d);
-    if (d->isVisible()) QTimer::singleShot(0, d, [d] { d->reject(); });
-  });
-  timer->start(10);
-}
-
 void Type(QLineEdit* edit, const QString& keys) {
   for (QChar c : keys) QTest::keyClick(edit, c.toLatin1());
 }
@@ -86,8 +67,7 @@ class EditSysexTest : public QObject {
   QTemporaryDir dir_;
 
   std::unique_ptr<T_MainWindow> Window(const SongBuilder& song) {
-    auto w = std::make_unique<T_MainWindow>();
-    w->MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; };
+    auto w = NewWindow();
     song.build(w->SongEngine);
     w->EventPage->RebuildList();
     return w;
@@ -101,14 +81,10 @@ class EditSysexTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
+    QVERIFY(StartWindowTests(dir_));
   }
   void init() {
-    QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
-    s.clear();
-    s.setValue("JezykID", 2000);
-    s.sync();
+    ResetSettings();
   }
 
   // Enter, the pop-up menu's Edit and a double click all open the editor.

@@ -19,7 +19,7 @@
 #include <functional>
 #include <memory>
 
-#include "UiTestSettings.h"
+#include "WindowHarness.h"
 #include "EditCAFDlg.h"
 #include "EditCCDlg.h"
 #include "EditEventDlg.h"
@@ -41,19 +41,6 @@
 #include "WstawDlg.h"
 
 namespace {
-// Runs `act` on the modal dialog once it is up; a dialog that `act` leaves
-// open (a failed check returns early) is closed right after, so that a
-// failing test cannot hang.  No timer outlives the dialog it was meant for:
-// a late one would close the next test's dialog on a loaded machine.
-void WhenModal(std::function<void(QWidget*)> act) {
-  QTimer::singleShot(0, [act] {
-    QWidget* d = QApplication::activeModalWidget();
-    if (!d) return;
-    act(d);
-    if (auto* dlg = qobject_cast<QDialog*>(d); dlg && dlg->isVisible()) QTimer::singleShot(0, dlg, [dlg] { dlg->reject(); });
-  });
-}
-
 void Type(QLineEdit* edit, const QString& keys) {
   for (QChar c : keys) QTest::keyClick(edit, c.toLatin1());
 }
@@ -92,11 +79,11 @@ class EventEditingTest : public QObject {
   std::vector<std::vector<uint8_t>> sent_;
 
   std::unique_ptr<T_MainWindow> Window(const SongBuilder& song) {
-    auto w = std::make_unique<T_MainWindow>();
-    w->MessageBoxHook = [this](const QString& text, const QString&, QMessageBox::StandardButtons) {
+    auto w = NewWindow();
+    AnswerBoxes(*w, [this](const QString& text) {
       boxes_ << text;
       return QMessageBox::Ok;
-    };
+    });
     w->IsPlaying = [this] { return playing_; };
     w->StopAndWait = [this] {
       ++stops_;
@@ -120,14 +107,10 @@ class EventEditingTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
+    QVERIFY(StartWindowTests(dir_));
   }
   void init() {
-    QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
-    s.clear();
-    s.setValue("JezykID", 2000);
-    s.sync();
+    ResetSettings();
     boxes_.clear();
     playing_ = false;
     stops_ = 0;

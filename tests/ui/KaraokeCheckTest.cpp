@@ -21,8 +21,7 @@
 #include "KaraokeCheckDlg.h"
 #include "KaraokePage.h"
 #include "MainWindow.h"
-#include "SongBuilder.h"
-#include "UiTestSettings.h"
+#include "WindowHarness.h"
 
 namespace {
 // (text, tick) of every lyric.
@@ -64,18 +63,11 @@ class KaraokeCheckTest : public QObject {
   }
 
   std::unique_ptr<T_MainWindow> Open() {
-    auto w = std::make_unique<T_MainWindow>();
-    w->MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Yes; };
+    auto w = NewWindow(QMessageBox::Yes);
     w->SendMidi = [this](const std::vector<uint8_t>&) { ++sent_; };
     w->resize(1100, 760);
     w->show();
-    const QString path = dir_.filePath("check.mid");
-    QFile f(path);
-    const std::vector<uint8_t> bytes = Song().smf0();
-    f.open(QIODevice::WriteOnly);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-    f.close();
-    [&] { QVERIFY(w->OpenFile(path)); }();
+    [&] { QVERIFY(OpenSong(*w, dir_, Song().smf0(), "check.mid")); }();
     return w;
   }
 
@@ -94,11 +86,8 @@ class KaraokeCheckTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
-    QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
-    s.clear();
-    s.setValue("JezykID", 2000);
+    QVERIFY(StartWindowTests(dir_));
+    ResetSettings();
   }
   void init() { sent_ = 0; }
 
@@ -231,8 +220,7 @@ class KaraokeCheckTest : public QObject {
     for (const char* song : songs) {
       const QString path = corpus + "/" + song;
       if (!QFile::exists(path)) continue;
-      auto w = std::make_unique<T_MainWindow>();
-      w->MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Yes; };
+      auto w = NewWindow(QMessageBox::Yes);
       w->resize(1100, 760);
       w->show();
       QVERIFY(w->OpenFile(path));

@@ -17,7 +17,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "UiTestSettings.h"
+#include "WindowHarness.h"
 #include "Cp1250.h"
 #include "KaraokePage.h"
 #include "RecordingPanel.h"
@@ -53,27 +53,18 @@ class KaraokePageTest : public QObject {
   QStringList boxes_;
   QMessageBox::StandardButton answer_ = QMessageBox::Yes;
 
-  QString Write(const QString& name, const QByteArray& bytes) {
-    const QString path = dir_.filePath(name);
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-    return path;
-  }
-  QString WriteSong(const QString& name, const std::vector<uint8_t>& bytes) {
-    return Write(name, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
-  }
+  QString Write(const QString& name, const QByteArray& bytes) { return WriteFile(dir_, name, bytes); }
   // A window on the karaoke page with the song open.
   std::unique_ptr<T_MainWindow> Open(const SongBuilder& song) {
-    auto w = std::make_unique<T_MainWindow>();
-    w->MessageBoxHook = [this](const QString& text, const QString&, QMessageBox::StandardButtons) {
+    auto w = NewWindow();
+    AnswerBoxes(*w, [this](const QString& text) {
       boxes_ << text;
       return answer_;
-    };
+    });
     w->resize(1100, 760);
     w->Pages->setCurrentWidget(w->KarTab);
     w->show();
-    [&] { QVERIFY(w->OpenFile(WriteSong("song.mid", song.smf0()))); }();
+    [&] { QVERIFY(OpenSong(*w, dir_, song.smf0())); }();
     return w;
   }
   static SongBuilder Song() {
@@ -85,11 +76,8 @@ class KaraokePageTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
-    QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
-    s.clear();
-    s.setValue("JezykID", 2000);
+    QVERIFY(StartWindowTests(dir_));
+    ResetSettings();
   }
   void init() {
     boxes_.clear();
@@ -513,7 +501,7 @@ class KaraokePageTest : public QObject {
     SongBuilder second = Song();
     second.lyric(960, "one\r").lyric(5000, "two");
     answer_ = QMessageBox::No;  // not saved first
-    QVERIFY(w->OpenFile(WriteSong("second.mid", second.smf0())));
+    QVERIFY(OpenSong(*w, dir_, second.smf0(), "second.mid"));
     QCOMPARE(k.SongPos->value(), 0);
     QCOMPARE(k.CurrentLyric, -1);
     QCOMPARE(k.LyricLines.size(), size_t(2));
@@ -531,9 +519,9 @@ class KaraokePageTest : public QObject {
     for (const char* syl : syllables) words.text(tick += 120, 0x01, syl);
     auto w = std::make_unique<T_MainWindow>();
     w->Pages->setCurrentWidget(w->KarTab);
-    QVERIFY(w->OpenFile(WriteSong("twinkle.kar", SongBuilder::File({SongBuilder::Track(music.events()),
-                                                                    SongBuilder::Track(words.events())},
-                                                                   1))));
+    QVERIFY(OpenSong(*w, dir_,
+                     SongBuilder::File({SongBuilder::Track(music.events()), SongBuilder::Track(words.events())}, 1),
+                     "twinkle.kar"));
     TKaraokePage& k = *w->KaraokePage;
     QCOMPARE(k.LyricLines.size(), size_t(7));
     QCOMPARE(QString::fromStdString(k.LyricLines.front().Text), QStringLiteral("Twin"));
@@ -568,9 +556,8 @@ class KaraokePageTest : public QObject {
     b.text(0, 0x01, "Hel").text(100, 0x01, "lo/");
     auto w = std::make_unique<T_MainWindow>();
     w->Pages->setCurrentWidget(w->KarTab);
-    QVERIFY(w->OpenFile(WriteSong("f1.kar", SongBuilder::File({SongBuilder::Track(a.events()),
-                                                               SongBuilder::Track(b.events())},
-                                                              1))));
+    QVERIFY(OpenSong(*w, dir_, SongBuilder::File({SongBuilder::Track(a.events()), SongBuilder::Track(b.events())}, 1),
+                     "f1.kar"));
     QCOMPARE(LyricsOf(w->SongEngine), (QStringList{"Hel@0", "lo|@100"}));
     QCOMPARE(w->KaraokePage->LyricLines.size(), size_t(2));
   }

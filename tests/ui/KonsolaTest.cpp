@@ -28,19 +28,10 @@
 #include "SongBuilder.h"
 #include "SongSession.h"
 #include "TestEngine.h"
-#include "UiTestSettings.h"
+#include "WindowHarness.h"
 #include "VelocityPanel.h"
 
 namespace {
-void WhenModal(std::function<void(QDialog*)> act) {
-  QTimer::singleShot(0, [act] {
-    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!d) return;
-    act(d);
-    if (d->isVisible()) QTimer::singleShot(0, d, [d] { d->reject(); });
-  });
-}
-
 // Values of controller `n` on channel `c`, in song order.
 std::vector<int> Controllers(const TRdzen& song, int c, int n) {
   std::vector<int> v;
@@ -89,8 +80,7 @@ class KonsolaTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
+    QVERIFY(StartWindowTests(dir_));
   }
   void init() {
     session_ = std::make_unique<TSongSession>();
@@ -369,17 +359,41 @@ class KonsolaTest : public QObject {
     QVERIFY(Song().SongEvents == expected);
   }
 
+  // The octave change opened from the console follows the player like the
+  // manager's: before its change stops the song, the bar being played goes
+  // into the console's bar field.
+  void octaveChangeTakesTheBarBeingPlayed() {
+    SongBuilder().note(0, 60, 100, 100).note(1920, 62, 100, 100).build(Song());
+    TDlgEnv playing = Env();
+    playing.IsPlaying = [] { return true; };
+    TOctavaDlg octave(playing);
+    TWindowPlayerEnv player = PlayerEnv();
+    int asked = 0;
+    player.AskMain = [&](int code, const TRelayReply& reply) {
+      if (code != mainrelay::AskBar) return;
+      ++asked;
+      reply(mainrelay::Bar, 7);
+    };
+    TKonsolaDlg dlg(Env(), player, nullptr, &octave);
+    WhenModal([&](QDialog*) {
+      QCOMPARE(dlg.Player->TaktEdit->text(), QStringLiteral("1"));
+      QTimer::singleShot(0, [&] {
+        QTest::mouseClick(octave.OctvUpBtn, Qt::LeftButton);
+        QTest::mouseClick(octave.OkBtn, Qt::LeftButton);
+      });
+      QTest::mouseClick(dlg.Strips[0].OctvBtn, Qt::LeftButton);
+      QCOMPARE(asked, 1);
+      QCOMPARE(dlg.Player->TaktEdit->text(), QStringLiteral("7"));
+      QTest::keyClick(&dlg, Qt::Key_Escape);
+    });
+    dlg.exec();
+  }
+
   void mainWindowOpensTheConsoleFromF7() {
     QTemporaryDir songs;
-    const QString path = songs.filePath("song.mid");
-    {
-      QFile f(path);
-      QVERIFY(f.open(QIODevice::WriteOnly));
-      const auto bytes = SongBuilder().cc(0, 7, 100).note(0, 60, 100, 100).smf0();
-      f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    }
+    const QString path = WriteFile(songs, "song.mid", SongBuilder().cc(0, 7, 100).note(0, 60, 100, 100).smf0());
     T_MainWindow w({path});
-    w.MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::No; };
+    AnswerBoxes(w, QMessageBox::No);
     QVERIFY(w.SongEngine.IsValid);
     QVERIFY(w.MikserMnu->isEnabled());
     int shown = 0, manager = 0;

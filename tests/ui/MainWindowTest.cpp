@@ -22,7 +22,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "UiTestSettings.h"
+#include "WindowHarness.h"
 #include "EventListEditing.h"
 #include "EventListModel.h"
 #include "EventListPage.h"
@@ -57,26 +57,14 @@ class MainWindowTest : public QObject {
   Q_OBJECT
  private:
   QTemporaryDir dir_;
-  QString Write(const QString& name, const std::vector<uint8_t>& bytes) {
-    const QString path = dir_.filePath(name);
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    return path;
-  }
+  QString Write(const QString& name, const std::vector<uint8_t>& bytes) { return WriteFile(dir_, name, bytes); }
   std::unique_ptr<T_MainWindow> NewWindow(Boxes& boxes) {
-    auto w = std::make_unique<T_MainWindow>();
-    w->MessageBoxHook = [&boxes](const QString& text, const QString&, QMessageBox::StandardButtons) {
+    auto w = ::NewWindow();
+    AnswerBoxes(*w, [&boxes](const QString& text) {
       boxes.texts << text;
       return boxes.answer;
-    };
+    });
     return w;
-  }
-  void ClearSettings() {
-    QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
-    s.clear();
-    s.setValue("JezykID", 2000);
-    s.sync();
   }
   // Event statuses of the listed rows.
   static std::vector<int32_t> ListedStatuses(T_MainWindow& w) {
@@ -87,10 +75,9 @@ class MainWindowTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
+    QVERIFY(StartWindowTests(dir_));
   }
-  void init() { ClearSettings(); }
+  void init() { ResetSettings(); }
 
   void openingSetsTitleStatusAndList() {
     Boxes boxes;

@@ -30,22 +30,10 @@
 #include "VocoderDlg.h"
 #include "range/NoteOffFinder.h"
 #include "SongBuilder.h"
-#include "UiTestSettings.h"
+#include "WindowHarness.h"
 
 namespace {
 using Notes = std::vector<NoteSpan>;
-
-// Runs `act` on the modal dialog once it is up; one that `act` leaves open
-// is closed right after, so that a failing check cannot hang the test.
-void WhenModal(std::function<void(QWidget*)> act) {
-  QTimer::singleShot(0, [act] {
-    QWidget* d = QApplication::activeModalWidget();
-    if (!d) return;
-    act(d);
-    if (auto* dlg = qobject_cast<QDialog*>(d); dlg && dlg->isVisible())
-      QTimer::singleShot(0, dlg, [dlg] { dlg->reject(); });
-  });
-}
 
 std::vector<int> LaneValues(const TRdzen& s, int channel, int controller) {
   std::vector<int> out;
@@ -71,10 +59,10 @@ class MultiEditEditingTest : public QObject {
     TMultiEditDlg* dlg = nullptr;
     std::vector<std::vector<uint8_t>> sent;
     Shell(const SongBuilder& song, MultiEditEditingTest& t) {
-      w.MessageBoxHook = [&t](const QString& text, const QString&, QMessageBox::StandardButtons) {
+      AnswerBoxes(w, [&t](const QString& text) {
         t.boxes_ << text;
         return t.answer_;
-      };
+      });
       w.SendMidi = [this](const std::vector<uint8_t>& b) { sent.push_back(b); };
       song.build(w.SongEngine);
       w.Session.ClearHistory();  // as opening a song does
@@ -95,8 +83,7 @@ class MultiEditEditingTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
+    QVERIFY(StartWindowTests(dir_));
   }
   void init() {
     boxes_.clear();
@@ -512,7 +499,7 @@ class MultiEditEditingTest : public QObject {
     };
     for (const Case& c : cases) {
       T_MainWindow w;
-      w.MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; };
+      AnswerBoxes(w, QMessageBox::Ok);
       song.build(w.SongEngine);
       w.Session.Changed();
       w.Pages->setCurrentWidget(w.EvtTab);
@@ -682,7 +669,7 @@ class MultiEditEditingTest : public QObject {
     const QString song = qEnvironmentVariable("SOLFEX_SHOT_SONG"), dir = qEnvironmentVariable("SOLFEX_SHOT_DIR");
     if (song.isEmpty() || dir.isEmpty()) QSKIP("SOLFEX_SHOT_SONG and SOLFEX_SHOT_DIR name the song and the folder");
     T_MainWindow w;
-    w.MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; };
+    AnswerBoxes(w, QMessageBox::Ok);
     QVERIFY(w.OpenFile(song));
     bool saved = false;
     WhenModal([&](QWidget* d) {

@@ -1,6 +1,7 @@
 // The multi-editor: its keyboard and octaves, the marker choice, and the
 // player it drives and follows, with a recording output instead of a device.
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -10,12 +11,15 @@
 #include <QtTest>
 #include <memory>
 
+#include "EditVelocDlg.h"
 #include "MainWindow.h"
 #include "MultiEditDlg.h"
+#include "PlayerButtons.h"
 #include "PlayerStrip.h"
 #include "RecordingMidiOut.h"
 #include "SongBuilder.h"
-#include "UiTestSettings.h"
+#include "VelocityPanel.h"
+#include "WindowHarness.h"
 
 namespace {
 std::vector<std::vector<uint8_t>> NoteOns(const RecordingMidiOut& out) {
@@ -39,7 +43,7 @@ class MultiEditTest : public QObject {
     TMultiEditDlg* dlg = nullptr;
     std::vector<std::vector<uint8_t>> sent;  // keyboard and audition
     explicit Shell(const SongBuilder& song) {
-      w.MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; };
+      AnswerBoxes(w, QMessageBox::Ok);
       strip = std::make_unique<TPlayerStrip>(w);
       strip->UseOutput(&out);
       song.build(w.SongEngine);
@@ -56,8 +60,7 @@ class MultiEditTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
+    QVERIFY(StartWindowTests(dir_));
   }
 
   void octavesShowThreeOctavesAndStopAtTheirEnds() {
@@ -221,6 +224,77 @@ class MultiEditTest : public QObject {
     d.Player->TaktEdit->selectAll();
     QTest::keyClicks(d.Player->TaktEdit, "123456");
     QCOMPARE(d.Player->TaktEdit->text(), QString("1234"));
+  }
+
+  // The velocity editor opened from the multi-editor follows the player like
+  // the others: its buttons take the play, and before a key change stops the
+  // song it takes the bar being played from the main window.
+  void velocityEditorFromHereFollowsThePlayer() {
+    SongBuilder song;
+    for (int bar = 0; bar < 12; ++bar) song.note(bar * 1920, 60, 100, 240);
+    Shell s(song);
+    bool checked = false;
+    WhenModal([&](QDialog* d) {
+      auto* v = qobject_cast<TEditVelocDlg*>(d);
+      QVERIFY(v);
+      TPlayerButtons& p = *v->Player;
+      QVERIFY(!p.StopBtn->isVisibleTo(v));  // hidden while idle
+      s.strip->OnPlayerNote(PlayerNote::Started, 1);
+      QVERIFY(p.StopBtn->isVisibleTo(v));
+      QVERIFY(!p.PlayMainBtn->isVisibleTo(v));
+      QVERIFY(p.PlayAllBtn->isVisibleTo(v));  // channel 1 plays alone
+      s.strip->OnPlayerNote(PlayerNote::StartBarBeat, (6 << 16) | 1);
+      v->Panel->StopForEdit();
+      QCOMPARE(p.TaktEdit->text(), QString("6"));
+      s.strip->OnPlayerNote(PlayerNote::State, playstate::Stopped);
+      QVERIFY(p.PlayMainBtn->isVisibleTo(v));
+      QVERIFY(!p.StopBtn->isVisibleTo(v));
+      checked = true;
+    });
+    s.dlg->EditVelocities(0, 0, 0, 0, false);
+    QVERIFY(checked);
+  }
+
+  // The player buttons where the user meets them (the main window's bar, the
+  // multi-editor, the velocity editor), idle and playing, on the song named
+  // by SOLFEX_SHOT_SONG, pictured into SOLFEX_SHOT_DIR for a look by eye.
+  void playerButtonPictures() {
+    const QString song = qEnvironmentVariable("SOLFEX_SHOT_SONG"), dir = qEnvironmentVariable("SOLFEX_SHOT_DIR");
+    if (song.isEmpty() || dir.isEmpty()) QSKIP("SOLFEX_SHOT_SONG and SOLFEX_SHOT_DIR name the song and the folder");
+    T_MainWindow w;
+    AnswerBoxes(w, QMessageBox::Ok);
+    RecordingMidiOut out;
+    TPlayerStrip strip(w);
+    strip.UseOutput(&out);
+    w.resize(1100, 640);
+    w.show();
+    QVERIFY(w.OpenFile(song));
+    const QString base = dir + "/" + QFileInfo(song).completeBaseName();
+    auto picture = [&](QWidget& window, const QString& name) {
+      QTest::qWait(150);
+      QVERIFY(window.grab().save(base + "-" + name + ".png"));
+    };
+    TMultiEditDlg& d = *w.MultiEditDlg;
+    d.Follow(&strip);
+    d.show();
+    const int channel = d.Channel();
+    for (bool playing : {false, true}) {
+      const QString state = playing ? "playing" : "idle";
+      if (playing) {
+        strip.OnPlayerNote(PlayerNote::Started, 1 << channel);
+        strip.OnPlayerNote(PlayerNote::StartBarBeat, (3 << 16) | 1);
+      }
+      picture(w, "main-" + state);
+      picture(d, "multieditor-" + state);
+      WhenModal([&](QDialog* v) {
+        // Shown, it takes the player's own state: the notification brings it to the play.
+        if (playing) strip.OnPlayerNote(PlayerNote::Started, 1 << channel);
+        picture(*v, "velocity-" + state);
+      });
+      d.EditVelocities(channel, 0, 0, 0, channel == 9);
+    }
+    strip.OnPlayerNote(PlayerNote::State, playstate::Stopped);
+    d.hide();
   }
 
   void boundsAreKeptInTheSettings() {

@@ -16,7 +16,6 @@
 #include <functional>
 #include <memory>
 
-#include "ChannelPlayer.h"
 #include "ChoseVoiceDlg.h"
 #include "DetaleCCDlg.h"
 #include "EditVelocDlg.h"
@@ -27,26 +26,15 @@
 #include "Names.h"
 #include "NoteView.h"
 #include "OctavaDlg.h"
+#include "PlayerButtons.h"
 #include "SelectionSlider.h"
 #include "SongBuilder.h"
 #include "SongSession.h"
 #include "TestEngine.h"
-#include "UiTestSettings.h"
+#include "WindowHarness.h"
 #include "VelocityPanel.h"
 
 namespace {
-// Runs `act` on the modal dialog once it is up; a dialog that `act` leaves
-// open is closed right after, so that a failing test cannot hang (and no
-// late timer closes the next test's dialog).
-void WhenModal(std::function<void(QDialog*)> act) {
-  QTimer::singleShot(0, [act] {
-    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!d) return;
-    act(d);
-    if (d->isVisible()) QTimer::singleShot(0, d, [d] { d->reject(); });
-  });
-}
-
 void Type(QLineEdit* edit, const QString& text) {
   edit->setFocus();
   edit->selectAll();
@@ -104,8 +92,7 @@ class NoteDetailsTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
+    QVERIFY(StartWindowTests(dir_));
     QVERIFY(voices_.OpenText(kDefinition));
     drumKeys_.OpenText(kDrumKeys);
   }
@@ -500,7 +487,7 @@ class NoteDetailsTest : public QObject {
     };
     for (Case& c : cases) {
       T_MainWindow w;
-      w.MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; };
+      AnswerBoxes(w, QMessageBox::Ok);
       c.song.build(w.SongEngine);
       w.EventPage->RebuildList();
       int selected = 0;  // the program change at 480
@@ -544,7 +531,7 @@ class NoteDetailsTest : public QObject {
   // channel 10 as drums, key by key, named from the drum key file.
   void velocityEditorFromTheMenu() {
     T_MainWindow w;
-    w.MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; };
+    AnswerBoxes(w, QMessageBox::Ok);
     std::vector<std::vector<uint8_t>> sent;
     w.SendMidi = [&sent](const std::vector<uint8_t>& b) { sent.push_back(b); };
     SongBuilder().program(0, 0, 9).note(10, 36, 100, 10, 9).note(20, 38, 90, 10, 9).build(w.SongEngine);
@@ -567,17 +554,18 @@ class NoteDetailsTest : public QObject {
   }
 
   void channelPlayerSoloButtons() {
-    TChannelPlayer player(session_->Player());
-    player.Channel = 3;
+    TPlayerButtons player(nullptr, TPlayerButtonsOptions::ChannelWindow());
+    player.SetEnv({&session_->Player(), {}});
+    player.CurrentChannel = [] { return 3; };
     player.Sync();
     QVERIFY(!player.PlayAllBtn->isVisibleTo(&player));
-    player.OnPlayerNote(10, 1 << 3);
+    player.OnNote(10, 1 << 3);
     QVERIFY(player.PlayAllBtn->isVisibleTo(&player));
     QVERIFY(!player.PlaySoloBtn->isVisibleTo(&player));
     QVERIFY(!player.PlayMainBtn->isVisibleTo(&player));
-    player.OnPlayerNote(11, 0xFFFF);
+    player.OnNote(11, 0xFFFF);
     QVERIFY(player.PlaySoloBtn->isVisibleTo(&player));
-    player.OnPlayerNote(20, 0);
+    player.OnNote(20, 0);
     QVERIFY(player.PlayMainBtn->isVisibleTo(&player));
     QVERIFY(!player.StopBtn->isVisibleTo(&player));
   }

@@ -14,7 +14,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "UiTestSettings.h"
+#include "WindowHarness.h"
 #include "MainWindow.h"
 #include "PlayerStrip.h"
 #include "RecordingMidiOut.h"
@@ -55,8 +55,7 @@ class PlayerUiTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
+    QVERIFY(StartWindowTests(dir_));
     programDir_ = dir_.filePath("prog") + "/";
     QDir().mkpath(programDir_ + "instrdef/folder.def");  // a directory is no voice map
     Write("instrdef/GOOD.def", "[MAIN]\nTEST=1\n");
@@ -161,10 +160,10 @@ class PlayerUiTest : public QObject {
   void outputFailureIsToldOnceAndPlayingStillWorks() {
     T_MainWindow w;
     int boxes = 0;
-    w.MessageBoxHook = [&boxes](const QString&, const QString&, QMessageBox::StandardButtons) {
+    AnswerBoxes(w, [&boxes](const QString&) {
       ++boxes;
       return QMessageBox::Ok;
-    };
+    });
     w.Settings.midiNameOut = "No Such Device";
     w.Settings.SoundFont = dir_.filePath("missing.sf2");  // the built-in synth cannot start either
     TPlayerStrip strip(w);
@@ -179,12 +178,9 @@ class PlayerUiTest : public QObject {
   }
 
   void playButtonsFollowThePlayer() {
-    QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
-    s.clear();
-    s.setValue("JezykID", 2000);
-    s.sync();
+    ResetSettings();
     T_MainWindow w;
-    w.MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; };
+    AnswerBoxes(w, QMessageBox::Ok);
     SongBuilder song;
     for (int bar = 0; bar < 12; ++bar) song.note(bar * 1920, 60, 100, 240);
     song.tempo(0, 50000).build(w.SongEngine);  // 12 bars in 1.2 s

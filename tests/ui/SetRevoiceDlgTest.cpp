@@ -28,21 +28,10 @@
 #include "MainWindow.h"
 #include "SetRevoiceDlg.h"
 #include "SongBuilder.h"
-#include "UiTestSettings.h"
+#include "WindowHarness.h"
 #include "ValidationSettings.h"
 
 namespace {
-
-// Runs `act` on the modal dialog once it is up; a dialog that `act` leaves
-// open is closed right after, so that a failing test cannot hang.
-void WhenModal(std::function<void(QDialog*)> act) {
-  QTimer::singleShot(0, [act] {
-    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!d) return;
-    act(d);
-    if (d->isVisible()) QTimer::singleShot(0, d, [d] { d->reject(); });
-  });
-}
 
 // A drag of a bar as the mouse does it: pressed, moved step by step, let go.
 // `whileDown` runs before the bar is let go.
@@ -104,17 +93,12 @@ class SetRevoiceDlgTest : public QObject {
   QString userMap_;
 
   std::unique_ptr<T_MainWindow> Window(const SongBuilder* song = nullptr) {
-    auto w = std::make_unique<T_MainWindow>();
-    w->MessageBoxHook = [this](const QString& text, const QString&, QMessageBox::StandardButtons) {
+    auto w = NewWindow();
+    AnswerBoxes(*w, [this](const QString& text) {
       boxes_ << text;
       return QMessageBox::Ok;
-    };
-    if (song) {
-      const QString path = dir_.filePath("song.mid");
-      const std::vector<uint8_t> bytes = song->smf0();
-      WriteBytes(path, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
-      w->OpenFile(path);
-    }
+    });
+    if (song) OpenSong(*w, dir_, song->smf0());
     return w;
   }
   QString ShippedMap(const T_MainWindow& w) const {
@@ -135,12 +119,8 @@ class SetRevoiceDlgTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
-    QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
-    s.clear();
-    s.setValue("JezykID", 2000);
-    s.sync();
+    QVERIFY(StartWindowTests(dir_));
+    ResetSettings();
     userMap_ = QFile::decodeName(UserRevoiceMapFile().c_str());
   }
   void init() {

@@ -11,7 +11,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "UiTestSettings.h"
+#include "WindowHarness.h"
 #include "MainWindow.h"
 #include "SetWsffDlg.h"
 #include "SongBuilder.h"
@@ -21,32 +21,22 @@ class ValidationCommandsTest : public QObject {
  private:
   QTemporaryDir dir_;
   QStringList boxes_;
-  QString Write(const QString& name, const std::vector<uint8_t>& bytes) {
-    const QString path = dir_.filePath(name);
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    return path;
-  }
   std::unique_ptr<T_MainWindow> WindowWithSong() {
-    auto w = std::make_unique<T_MainWindow>();
-    w->MessageBoxHook = [this](const QString& text, const QString&, QMessageBox::StandardButtons) {
+    auto w = NewWindow();
+    AnswerBoxes(*w, [this](const QString& text) {
       boxes_ << text;
       return QMessageBox::Ok;
-    };
+    });
     SongBuilder song;
     song.cc(0, 7, 100).cc(0, 7, 100).note(0, 60, 100, 0).note(480, 60, 2, 240).note(480, 64, 127, 240);
-    w->OpenFile(Write("song.mid", song.smf0()));
+    OpenSong(*w, dir_, song.smf0());
     return w;
   }
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
-    QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
-    s.clear();
-    s.setValue("JezykID", 2000);
+    QVERIFY(StartWindowTests(dir_));
+    ResetSettings();
   }
   void init() { boxes_.clear(); }
 
@@ -114,11 +104,10 @@ class ValidationCommandsTest : public QObject {
   // differs from the default; a controller without a box keeps its switch.
   void settingsWindowAppliesToTheNextValidation() {
     boxes_.clear();
-    auto w = std::make_unique<T_MainWindow>();
-    w->MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; };
+    auto w = NewWindow();
     SongBuilder song;
     song.cc(0, 7, 100, 0).note(0, 60, 100, 480, 0).cc(0, 7, 80, 1).note(0, 62, 100, 480, 1);
-    w->OpenFile(Write("volumes.mid", song.smf0()));
+    OpenSong(*w, dir_, song.smf0(), "volumes.mid");
     w->Settings.Validation.bCC[2] = true;
     QTimer::singleShot(0, w.get(), [&] {
       QVERIFY(w->SetWsffDlg->CCBoxes.at(7)->isChecked());

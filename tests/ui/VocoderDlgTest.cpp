@@ -16,7 +16,7 @@
 #include "MainWindow.h"
 #include "NoteView.h"
 #include "SongBuilder.h"
-#include "UiTestSettings.h"
+#include "WindowHarness.h"
 #include "VocoderDlg.h"
 
 class VocoderDlgTest : public QObject {
@@ -26,15 +26,8 @@ class VocoderDlgTest : public QObject {
   QStringList told_;
 
   std::unique_ptr<T_MainWindow> WindowWith(const SongBuilder& song) {
-    auto w = std::make_unique<T_MainWindow>();
-    w->MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; };
-    const QString path = dir_.filePath("song.mid");
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    const auto bytes = song.smf0();
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    f.close();
-    w->OpenFile(path);
+    auto w = NewWindow();
+    OpenSong(*w, dir_, song.smf0());
     w->VocoderDlg->Tell = [this](const QString& text) { told_ << text; };
     return w;
   }
@@ -56,11 +49,8 @@ class VocoderDlgTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
-    QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
-    s.clear();
-    s.setValue("JezykID", 2000);
+    QVERIFY(StartWindowTests(dir_));
+    ResetSettings();
   }
   void init() { told_.clear(); }
 

@@ -3,7 +3,7 @@
 // without touching the song.
 #pragma once
 
-#include <vector>
+#include <memory>
 
 #include "DialogConventions.h"
 
@@ -11,12 +11,14 @@ class InstrumentDefFile;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class TVoiceLists;
 
 class TChoseVoiceDlg : public TEditDlgBase {
   Q_OBJECT
  public:
   // `voices` may be null or invalid: the lists are then empty.
   TChoseVoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voices, QWidget* parent = nullptr);
+  ~TChoseVoiceDlg() override;
 
   // Set by the caller before showing; on OK Program, Msb and Lsb hold the
   // choice (their input values when a list has no selection).
@@ -39,9 +41,6 @@ class TChoseVoiceDlg : public TEditDlgBase {
  private:
   void FirstListChanged();
   void SecondListChanged();
-  const InstrumentDefFile* voices_;
-  // What each line of the two lists stands for: a program, or MSB * 256 + LSB.
-  std::vector<int> firstValues_, secondValues_;
-  std::vector<std::string> drumSections_;
+  std::unique_ptr<TVoiceLists> lists_;
   bool filling_ = false;
 };

@@ -2,11 +2,10 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
-#include "ChannelPlayer.h"
 #include "MessageIds.h"
+#include "PlayerButtons.h"
 #include "VelocityPanel.h"
 
 TEditVelocDlg::TEditVelocDlg(const TDlgEnv& env, const InstrumentDefFile* voices, const DrumKeyFile* drumKeys,
@@ -19,7 +18,7 @@ TEditVelocDlg::TEditVelocDlg(const TDlgEnv& env, const InstrumentDefFile* voices
   Panel->DrumKeys = drumKeys;
   top->addWidget(Panel, 1);
   auto* bottom = new QHBoxLayout;
-  Player = new TChannelPlayer(env_.Session->Player(), this);
+  Player = Panel->MakePlayer(this, [this] { return Channel; });
   ZamknijBtn = new QPushButton(env_.Text(msg::CloseCaption), this);
   ZamknijBtn->setObjectName("ZamknijBtn");
   ZamknijBtn->setAutoDefault(false);
@@ -31,19 +30,6 @@ TEditVelocDlg::TEditVelocDlg(const TDlgEnv& env, const InstrumentDefFile* voices
   OkBtn = ZamknijBtn;
   connect(ZamknijBtn, &QPushButton::clicked, this, [this] { Close(); });
   connect(Panel, &TVelocityPanel::Applied, this, [this] { applied_ = true; });
-  Panel->StopForEdit = [this] {
-    Player->TakeBar();
-    if (PlayerStopping) PlayerStopping();
-  };
-  Player->JumpBack = [this] {
-    if (JumpBack) JumpBack();
-  };
-  auto* jump = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
-  connect(jump, &QShortcut::activated, this, [this] {
-    if (JumpBack) JumpBack();
-  });
-  auto* solo = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), this);
-  connect(solo, &QShortcut::activated, this, [this] { Player->ToggleSolo(); });
   MessageBox = [this](const QString& text, const QString& caption, QMessageBox::StandardButtons buttons) {
     return QMessageBox::question(this, caption, text, buttons);
   };
@@ -53,14 +39,13 @@ TEditVelocDlg::TEditVelocDlg(const TDlgEnv& env, const InstrumentDefFile* voices
 void TEditVelocDlg::Load() {
   setWindowTitle(env_.Text(msg::VelocityEditorCaption) + QString::number(Channel + 1));
   applied_ = false;
-  Player->Channel = Channel;
   Player->Sync();
   Panel->ShowVoice(Channel, Program, Msb, Lsb, Drum);
   // Previews sound with the channel's own voice.
   if (Msb < 128 && Lsb < 128 && Program < 128) TVelocityPanel::PreviewVoice(env_, Channel, Program, Msb, Lsb);
 }
 
-void TEditVelocDlg::OnPlayerNote(int code, int param) { Player->OnPlayerNote(code, param); }
+void TEditVelocDlg::OnPlayerNote(int code, int param) { Player->OnNote(code, param); }
 
 void TEditVelocDlg::Close() {
   if (Panel->Pending() &&

@@ -10,7 +10,7 @@
 
 class DrumKeyFile;
 class InstrumentDefFile;
-class TChannelPlayer;
+class TPlayerButtons;
 class TVelocityPanel;
 
 class TEditVelocDlg : public TEditDlgBase {
@@ -23,17 +23,13 @@ class TEditVelocDlg : public TEditDlgBase {
   int Channel = 0;
   int Msb = 128, Lsb = 128, Program = 128;  // the channel's voice; 128 or more: unknown
   bool Drum = false;
-  // Told before a change stops a running playback (the caller takes the bar).
-  std::function<void()> PlayerStopping;
-  // The main window's jump back.
-  std::function<void()> JumpBack;
   // Questions go through here (tests answer them).
   std::function<QMessageBox::StandardButton(const QString& text, const QString& caption,
                                             QMessageBox::StandardButtons buttons)>
       MessageBox;
 
   TVelocityPanel* Panel = nullptr;
-  TChannelPlayer* Player = nullptr;
+  TPlayerButtons* Player = nullptr;  // the main window sets its player env
   QPushButton* ZamknijBtn = nullptr;
 
   void Load() override;

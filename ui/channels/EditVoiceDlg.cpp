@@ -10,26 +10,19 @@
 #include <QCheckBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ChannelPlayer.h"
+#include "PlayerButtons.h"
 #include "CodePageText.h"
 #include "InstrumentDef.h"
 #include "KeyStats.h"
 #include "MessageIds.h"
 #include "VelocityPanel.h"
+#include "VoiceLists.h"
 
 namespace {
-
-void Fill(QComboBox* box, const QStringList& lines, const std::vector<int>& values, int value) {
-  box->clear();
-  box->addItems(lines);
-  const auto it = std::find(values.begin(), values.end(), value);
-  box->setCurrentIndex(it == values.end() ? -1 : static_cast<int>(it - values.begin()));
-}
 
 const char* const kBarNames[8] = {"Att", "Dec", "Rel", "Cut", "Res", "VDep", "VRat", "VDel"};
 const char* const kBarCaptions[8] = {"Attack",    "Decay",         "Release",      "CutOff",
@@ -42,7 +35,7 @@ constexpr int kDrumDefaultData[5] = {100, 64, 64, 8, 64};
 
 TEditVoiceDlg::TEditVoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voices, const DrumKeyFile* drumKeys,
                              QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), env_(env), voices_(voices) {
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), env_(env) {
   setObjectName("TEditVoiceDlg");
   // Taller than the old window: the velocity panel shows its bars whole.
   setFixedSize(740, 700);
@@ -67,6 +60,7 @@ TEditVoiceDlg::TEditVoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voices
   PGcmb->setObjectName("PGcmb");
   MSBLSBCmb = new QComboBox(BrzmienieGrp);
   MSBLSBCmb->setObjectName("MSBLSBCmb");
+  lists_ = std::make_unique<TVoiceLists>(voices, PGcmb, MSBLSBCmb, RodzinaLbl, WariacjeLbl);
   for (QComboBox* c : {PGcmb, MSBLSBCmb}) {
     c->setMaxVisibleItems(16);
     c->setMinimumWidth(230);
@@ -144,7 +138,7 @@ TEditVoiceDlg::TEditVoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voices
   top->addWidget(Panel, 1);
 
   auto* bottom = new QHBoxLayout;
-  Player = new TChannelPlayer(env_.Session->Player(), this);
+  Player = Panel->MakePlayer(this, [this] { return Channel; });
   bottom->addWidget(Player, 1);
   top->addLayout(bottom);
 
@@ -180,17 +174,9 @@ TEditVoiceDlg::TEditVoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voices
   });
   connect(ZamknijBtn, &QPushButton::clicked, this, [this] { Close(); });
   connect(AnulujBtn, &QPushButton::clicked, this, [this] { Cancel(); });
-  Panel->StopForEdit = [this] { Player->TakeBar(); };
-  Player->JumpBack = [this] {
-    if (JumpBack) JumpBack();
-  };
-  auto* jump = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
-  connect(jump, &QShortcut::activated, this, [this] {
-    if (JumpBack) JumpBack();
-  });
-  auto* solo = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), this);
-  connect(solo, &QShortcut::activated, this, [this] { Player->ToggleSolo(); });
 }
+
+TEditVoiceDlg::~TEditVoiceDlg() = default;
 
 bool TEditVoiceDlg::PanelChanged() const { return own_.Present; }
 
@@ -213,7 +199,6 @@ int TEditVoiceDlg::exec() {
     bar->setStyleSheet(off ? QStringLiteral("QSlider::handle { background: transparent; border: none; }") : QString());
     SoundLabels[b]->setText(QString::number(bar->value() - 64));
   }
-  Player->Channel = Channel;
   Player->Sync();
   filling_ = true;
   ModeCmb->setCurrentIndex(shownType_);
@@ -226,33 +211,8 @@ int TEditVoiceDlg::exec() {
 
 void TEditVoiceDlg::ModeRebuild() {
   const bool drum = ModeCmb->currentIndex() > 0;
-  const bool valid = voices_ && voices_->IsValid();
-  QStringList lines;
-  firstValues_.clear();
-  drumSections_.clear();
   filling_ = true;
-  if (drum) {
-    RodzinaLbl->setText(env_.Text(msg::DrumBanks));
-    WariacjeLbl->setText(env_.Text(msg::DrumSets));
-    if (valid) {
-      for (const InstrumentDefFile::Entry& e : voices_->DrumBanks()) {
-        lines << FromCodePage(e.name);
-        firstValues_.push_back(e.msb * 256 + e.lsb);
-        drumSections_.push_back(e.name);
-      }
-    }
-    Fill(PGcmb, lines, firstValues_, Msb * 256 + Lsb);
-  } else {
-    RodzinaLbl->setText(env_.Text(msg::GmFamily));
-    WariacjeLbl->setText(env_.Text(msg::Variations));
-    if (valid) {
-      for (const InstrumentDefFile::Entry& e : voices_->CapitalPrograms()) {
-        lines << QStringLiteral("[%1] %2").arg(e.number + 1).arg(FromCodePage(e.name));
-        firstValues_.push_back(e.number);
-      }
-    }
-    Fill(PGcmb, lines, firstValues_, Program);
-  }
+  lists_->FillFirst(env_, drum, Program, Msb, Lsb);
   // A type the user chose whose list has nothing of the current voice (a
   // melodic bank among the drum banks): its first line, so that what is
   // shown is what Close returns.  Showing keeps an unlisted voice unselected.
@@ -263,30 +223,15 @@ void TEditVoiceDlg::ModeRebuild() {
 
 void TEditVoiceDlg::FirstListChanged() {
   const bool drum = ModeCmb->currentIndex() > 0;
-  const int first = PGcmb->currentIndex();
-  QStringList lines;
-  secondValues_.clear();
-  if (first >= 0 && voices_ && voices_->IsValid()) {
-    if (drum) {
-      for (const InstrumentDefFile::Entry& e : voices_->DrumSets(drumSections_[static_cast<size_t>(first)])) {
-        lines << QStringLiteral("[%1] %2").arg(e.number + 1).arg(FromCodePage(e.name));
-        secondValues_.push_back(e.number);
-      }
-    } else {
-      for (const InstrumentDefFile::Entry& e : voices_->Variations(firstValues_[static_cast<size_t>(first)])) {
-        lines << QStringLiteral("[%1, %2] %3").arg(e.msb).arg(e.lsb).arg(FromCodePage(e.name));
-        secondValues_.push_back(e.msb * 256 + e.lsb);
-      }
-    }
-  }
   filling_ = true;
-  Fill(MSBLSBCmb, lines, secondValues_, drum ? Program : Msb * 256 + Lsb);
+  lists_->FillSecond(drum, Program, Msb, Lsb);
   // A family the user chose that has no voice in the current bank: its
   // capital voice (bank 0, 0) or else its first variation, never an empty
   // list that leaves the old voice behind.
+  const std::vector<int>& second = lists_->SecondValues();
   if (!suppressPreview_ && MSBLSBCmb->currentIndex() < 0 && MSBLSBCmb->count() > 0) {
-    const auto capital = std::find(secondValues_.begin(), secondValues_.end(), 0);
-    MSBLSBCmb->setCurrentIndex(drum || capital == secondValues_.end() ? 0 : static_cast<int>(capital - secondValues_.begin()));
+    const auto capital = std::find(second.begin(), second.end(), 0);
+    MSBLSBCmb->setCurrentIndex(drum || capital == second.end() ? 0 : static_cast<int>(capital - second.begin()));
   }
   filling_ = false;
   SecondListChanged();
@@ -294,14 +239,8 @@ void TEditVoiceDlg::FirstListChanged() {
 
 void TEditVoiceDlg::SecondListChanged() {
   const bool drum = ModeCmb->currentIndex() > 0;
-  const int first = PGcmb->currentIndex(), second = MSBLSBCmb->currentIndex();
-  if (first >= 0 && second >= 0) {
-    const int bank = drum ? firstValues_[static_cast<size_t>(first)] : secondValues_[static_cast<size_t>(second)];
-    Program = drum ? secondValues_[static_cast<size_t>(second)] : firstValues_[static_cast<size_t>(first)];
-    Msb = (bank >> 8) & 0xFF;
-    Lsb = bank & 0xFF;
-    if (!suppressPreview_) TVelocityPanel::PreviewVoice(env_, Channel, Program, Msb, Lsb);
-  }
+  if (lists_->Chosen(drum, Program, Msb, Lsb) && !suppressPreview_)
+    TVelocityPanel::PreviewVoice(env_, Channel, Program, Msb, Lsb);
   Panel->ShowVoice(Channel, Program, Msb, Lsb, drum);
   ShowParameterGroups();
 }
@@ -422,7 +361,7 @@ void TEditVoiceDlg::Cancel() {
   done(QDialog::Rejected);
 }
 
-void TEditVoiceDlg::OnPlayerNote(int code, int param) { Player->OnPlayerNote(code, param); }
+void TEditVoiceDlg::OnPlayerNote(int code, int param) { Player->OnNote(code, param); }
 
 void TEditVoiceDlg::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {

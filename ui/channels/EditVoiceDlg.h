@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "DialogConventions.h"
@@ -22,8 +23,9 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QSlider;
-class TChannelPlayer;
+class TPlayerButtons;
 class TVelocityPanel;
+class TVoiceLists;
 
 class TEditVoiceDlg : public QDialog {
   Q_OBJECT
@@ -34,6 +36,7 @@ class TEditVoiceDlg : public QDialog {
 
   TEditVoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voices, const DrumKeyFile* drumKeys,
                 QWidget* parent = nullptr);
+  ~TEditVoiceDlg() override;
 
   // Set by the console before showing; Program, Lsb, Msb, VoiceType and
   // SoundValues hold the result on OK.
@@ -45,8 +48,6 @@ class TEditVoiceDlg : public QDialog {
   std::array<bool, 16> Audible{};
   // The console's drum parameters, edited in place (key by key).
   std::array<TDrumKeySetup, 128>* DrumKeySetup = nullptr;
-  // The main window's jump back.
-  std::function<void()> JumpBack;
 
   QGroupBox* BrzmienieGrp = nullptr;
   QLabel *ModeLbl = nullptr, *RodzinaLbl = nullptr, *WariacjeLbl = nullptr;
@@ -57,7 +58,7 @@ class TEditVoiceDlg : public QDialog {
   std::array<QSlider*, 5> DrumBars{};  // LevDrmTrk, PanDrmTrk, RevDrmTrk, ChrDrmTrk, PitchDrmTrk
   std::array<QLabel*, 5> DrumLabels{};
   TVelocityPanel* Panel = nullptr;
-  TChannelPlayer* Player = nullptr;
+  TPlayerButtons* Player = nullptr;  // the main window sets its player env
   QPushButton *ZamknijBtn = nullptr, *AnulujBtn = nullptr;
 
   // Whether the panel changed the song during this showing (its undo is armed).
@@ -91,9 +92,7 @@ class TEditVoiceDlg : public QDialog {
   void Cancel();
 
   TDlgEnv env_;
-  const InstrumentDefFile* voices_;
-  std::vector<int> firstValues_, secondValues_;
-  std::vector<std::string> drumSections_;
+  std::unique_ptr<TVoiceLists> lists_;
   std::array<int, 8> shownValues_{};
   std::array<TDrumKeySetup, 128> drumsAtShow_{};
   TSongSession::TSnapshot own_;

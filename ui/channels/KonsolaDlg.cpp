@@ -232,21 +232,13 @@ TKonsolaDlg::TKonsolaDlg(const TDlgEnv& env, const TWindowPlayerEnv& player, TEd
     for (int i = 0; i < 16; ++i) Post(PlayerCmd::Mute, MuteMemory[static_cast<size_t>(i)] ? i + 0x10000 : i);
   });
 
-  Player = new TWindowPlayerStrip(this);
-  Player->SetEnv(playerEnv_);
   // The console has its own solo and all-channel switches.
-  // The strip shows its own again after a stop: they take no room instead.
-  for (QToolButton* b : {Player->PlaySoloBtn, Player->PlayAllBtn, Player->PlayChBtn}) {
-    b->setObjectName(QStringLiteral("Strip") + b->objectName());
-    b->setMaximumSize(0, 0);
-    b->setEnabled(false);
-    b->hide();
-  }
+  TPlayerButtonsOptions buttons;
+  buttons.Buttons &= ~(TPlayerButtonsOptions::Solo | TPlayerButtonsOptions::PlayChannel);
+  Player = new TPlayerButtons(this, buttons);
+  Player->SetEnv(playerEnv_);
   Player->setGeometry(242, 499, 400, 32);
   Player->TaktEdit->setToolTip(QStringLiteral("Tact from"));
-  connect(Player->JumpBackBtn, &QToolButton::clicked, this, [this] {
-    if (JumpBack) JumpBack();
-  });
 
   timer_ = new QTimer(this);
   timer_->setInterval(125);
@@ -633,7 +625,10 @@ void TKonsolaDlg::ChangeOctave(int c) {
   if (!octave_) return;
   octave_->Channel = c;
   octave_->KeyRange = Setup.ChannelSetup[static_cast<size_t>(c)].KeyRange;
+  // The bar being played goes to the console's bar field before the change stops the player.
+  octave_->PlayerStopping = [this] { Player->AskCurrentBar(); };
   octave_->exec();
+  octave_->PlayerStopping = nullptr;
   // Its Apply moves notes, its Undo may bring back a much older song: either
   // way the model is read again, keeping the unapplied settings.
   ReadSongAgain();

@@ -16,7 +16,7 @@
 
 #include "DialogConventions.h"
 #include "SelectionSlider.h"
-#include "WindowPlayerStrip.h"
+#include "PlayerButtons.h"
 #include "channels/MixerSetup.h"
 
 class QCheckBox;
@@ -115,7 +115,7 @@ class TKonsolaDlg : public QDialog {
   QLabel *TypLbl = nullptr, *MS = nullptr;
   TMasterBar* SumaBar = nullptr;
   QToolButton *AllBtn = nullptr, *RevBtn = nullptr, *PlayAllBtn = nullptr, *PlayMultiSoloBtn = nullptr;
-  TWindowPlayerStrip* Player = nullptr;
+  TPlayerButtons* Player = nullptr;
 
   // --- what the controls do ------------------------------------------------------
   int exec() override;

@@ -327,11 +327,14 @@ void TMgrSciezekDlg::Build() {
   });
   connect(WykonajBtn, &QPushButton::clicked, this, [this] { Transpose(); });
 
-  Player = new TWindowPlayerStrip(this);
+  // Play, stop and play from a bar: the manager has its own solo.
+  TPlayerButtonsOptions buttons;
+  buttons.Buttons = TPlayerButtonsOptions::PlayMain | TPlayerButtonsOptions::Stop | TPlayerButtonsOptions::PlayFrom;
+  buttons.StopHiddenWhileIdle = true;
+  Player = new TPlayerButtons(this, buttons);
   Player->setGeometry(72, 206, 300, 30);
   Player->PlayMainBtn->setToolTip(QStringLiteral("Play from begin"));
   Player->TaktEdit->setToolTip(QStringLiteral("Tact from"));
-  Player->StopBtn->setEnabled(true);
   ShowPlaying(false);
 
   ZamknijBtn = new QPushButton(env_.Text(msg::CloseCaption), this);
@@ -692,11 +695,6 @@ void TMgrSciezekDlg::SetAudible(int mask) {
 }
 
 void TMgrSciezekDlg::ShowPlaying(bool playing) {
-  // The strip offers more than this window does: only play, stop and play from a bar stay.
-  for (QToolButton* b : {Player->JumpBackBtn, Player->SlowBtn, Player->FfwdBtn, Player->PlaySoloBtn,
-                         Player->PlayChBtn, Player->PlayAllBtn, Player->PauseOnBtn, Player->PauseOfBtn})
-    b->hide();
-  Player->StopBtn->setEnabled(true);
   Player->PlayMainBtn->setVisible(!playing);
   Player->StopBtn->setVisible(playing);
   for (QLabel* s : So) s->setVisible(playing);

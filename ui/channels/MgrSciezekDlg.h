@@ -12,7 +12,7 @@
 
 #include "ChannelManager.h"
 #include "DialogConventions.h"
-#include "WindowPlayerStrip.h"
+#include "PlayerButtons.h"
 
 class QAction;
 class QCheckBox;
@@ -73,7 +73,7 @@ class TMgrSciezekDlg : public QDialog {
               *AllBtn = nullptr, *RevBtn = nullptr;
   QToolButton *TransUp = nullptr, *TransDn = nullptr;
   QGroupBox* TransGrp = nullptr;
-  TWindowPlayerStrip* Player = nullptr;
+  TPlayerButtons* Player = nullptr;
   QMenu* MergeOptionMnu = nullptr;
   QAction *CaptionMnu = nullptr, *NoteChck = nullptr, *PBWChck = nullptr, *CC1Chck = nullptr,
           *BreathChck = nullptr, *CCaChck = nullptr, *CAFChck = nullptr, *PAFChck = nullptr, *MPChck = nullptr;

@@ -19,6 +19,7 @@
 #include "KeyStats.h"
 #include "MessageIds.h"
 #include "Names.h"
+#include "PlayerButtons.h"
 #include "SelectionSlider.h"
 
 namespace {
@@ -244,6 +245,15 @@ void TVelocityPanel::hideEvent(QHideEvent* event) {
 std::string TVelocityPanel::KeyMap() const {
   if (!Voices || Msb > 127 || Lsb > 127 || Program > 127) return "X";
   return Voices->DrumKeyMap(Msb * 128 + Lsb, Program);
+}
+
+TPlayerButtons* TVelocityPanel::MakePlayer(QWidget* window, std::function<int()> channel) {
+  auto* player = new TPlayerButtons(window, TPlayerButtonsOptions::ChannelWindow());
+  player->SetEnv({&env_.Session->Player(), {}});
+  player->CurrentChannel = std::move(channel);
+  player->AddShortcuts(window);
+  StopForEdit = [player] { player->AskCurrentBar(); };
+  return player;
 }
 
 void TVelocityPanel::ShowVoice(int channel, int program, int msb, int lsb, bool drum) {

@@ -49,6 +49,8 @@ struct TVelocityEntry {
   bool Pending() const { return Shift != 0 || RangeChanged(); }
 };
 
+class TPlayerButtons;
+
 class TVelocityPanel : public QGroupBox {
   Q_OBJECT
  public:
@@ -94,6 +96,11 @@ class TVelocityPanel : public QGroupBox {
   // Sends the channel's bank select and program change, so that previews
   // sound with its voice.
   static void PreviewVoice(const TDlgEnv& env, int channel, int program, int msb, int lsb);
+  // The player buttons of a window around the panel, on `channel`: Ctrl+R
+  // and Alt+S in `window`, and the bar being played taken into the bar
+  // field before a key change stops the player.  Until the main window
+  // hands it its env, the row drives the session's player alone.
+  TPlayerButtons* MakePlayer(QWidget* window, std::function<int()> channel);
   // Whether the mode shown has anything to apply.
   bool Pending() const;
   // Applies the pending changes in one step with one undo snapshot; false

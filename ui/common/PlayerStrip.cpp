@@ -21,49 +21,30 @@ TPlayerStrip::TPlayerStrip(TMainWindowLink& window)
     : QObject(&window.Window()), window_(window), player_(&window.Session.Player()) {
   PlayerBar = window.Window().addToolBar(QStringLiteral("Player"));
   PlayerBar->setObjectName("PlayerBar");
-  auto button = [this](const char* name, const char* hint, QStyle::StandardPixmap icon) {
-    auto* b = new QToolButton(PlayerBar);
-    b->setObjectName(name);
-    b->setToolTip(hint);
-    b->setIcon(PlayerBar->style()->standardIcon(icon));
-    actions_.insert(b, PlayerBar->addWidget(b));
-    return b;
-  };
-  JumpBtn = button("JumpBtn", "Jump back", QStyle::SP_MediaSkipBackward);
-  PlayBtn = button("PlayBtn", "Play", QStyle::SP_MediaPlay);
-  PauseOnBtn = button("PauseOnBtn", "Pause On", QStyle::SP_MediaPause);
-  PauseOfBtn = button("PauseOfBtn", "Pause Off", QStyle::SP_MediaPlay);
-  StopBtn = button("StopBtn", "Stop", QStyle::SP_MediaStop);
-  FastBtn = button("FastBtn", "Fast", QStyle::SP_MediaSeekForward);
-  OdTaktEdit = new QLineEdit(QStringLiteral("1"), PlayerBar);
-  OdTaktEdit->setObjectName("OdTaktEdit");
-  OdTaktEdit->setMaximumWidth(44);
-  MakeNumberField(OdTaktEdit, 4);
-  PlayerBar->addWidget(OdTaktEdit);
-  PlayFromBtn = button("PlayFromBtn", "Play from tact", QStyle::SP_ArrowForward);
+  Buttons = new TPlayerButtons(PlayerBar, TPlayerButtonsOptions::MainBar());
+  Buttons->SetEnv({player_, [this](int code, const TRelayReply& reply) { Relay(code, reply); }});
+  PlayerBar->addWidget(Buttons);
+  JumpBtn = Buttons->JumpBackBtn;
+  PlayBtn = Buttons->PlayMainBtn;
+  PauseOnBtn = Buttons->PauseOnBtn;
+  PauseOfBtn = Buttons->PauseOfBtn;
+  StopBtn = Buttons->StopBtn;
+  FastBtn = Buttons->FfwdBtn;
+  PlayFromBtn = Buttons->PlayFromBtn;
+  OdTaktEdit = Buttons->TaktEdit;
   MetronomLbl = new QLabel(QStringLiteral("001-01"), PlayerBar);
   MetronomLbl->setObjectName("MetronomLbl");
   MetronomLbl->setMinimumWidth(60);
   MetronomLbl->setAlignment(Qt::AlignCenter);
   PlayerBar->addWidget(MetronomLbl);
-  SetShown(PauseOnBtn, false);
-  SetShown(PauseOfBtn, false);
-  StopBtn->setEnabled(false);
 
-  connect(PlayBtn, &QToolButton::clicked, this, [this] { player_->Play(1); });
-  connect(PlayFromBtn, &QToolButton::clicked, this, [this] { PlayFrom(); });
-  connect(StopBtn, &QToolButton::clicked, this, [this] { player_->Command(PlayerCmd::Stop); });
-  connect(PauseOnBtn, &QToolButton::clicked, this, [this] { player_->Command(PlayerCmd::Pause); });
-  connect(PauseOfBtn, &QToolButton::clicked, this, [this] { player_->Command(PlayerCmd::Resume); });
+  // The karaoke recording keeps time with fast play.
   connect(FastBtn, &QToolButton::pressed, this, [this] {
-    player_->Command(PlayerCmd::Fast);
     if (window_.KaraokePage) window_.KaraokePage->Recording->SpeedRequested(2);
   });
   connect(FastBtn, &QToolButton::released, this, [this] {
-    player_->Command(PlayerCmd::Normal);
     if (window_.KaraokePage) window_.KaraokePage->Recording->SpeedRequested(1);
   });
-  connect(JumpBtn, &QToolButton::clicked, this, [this] { JumpBack(); });
   auto* jump = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), &window.Window());
   connect(jump, &QShortcut::activated, this, [this] { JumpBack(); });
 
@@ -111,15 +92,6 @@ TPlayerStrip::~TPlayerStrip() {
   window_.OnActivated = nullptr;
 }
 
-bool TPlayerStrip::Shown(QToolButton* button) const {
-  QAction* a = actions_.value(button);
-  return a && a->isVisible();
-}
-
-void TPlayerStrip::SetShown(QToolButton* button, bool shown) {
-  if (QAction* a = actions_.value(button)) a->setVisible(shown);
-}
-
 void TPlayerStrip::UseOutput(MidiOut* out) {
   openTried_ = true;
   player_->SetOutput(out);
@@ -138,15 +110,6 @@ void TPlayerStrip::OpenOutput() {
   else
     window_.Box(window_.Msg(msg::NoSound) + QStringLiteral("\n\n") + QString::fromStdString(error),
                 window_.Msg(msg::Info));
-}
-
-void TPlayerStrip::PlayFrom() {
-  const int bar = std::max(1, FieldNumber(OdTaktEdit));
-  if (player_->IsPlaying()) {
-    player_->Command(PlayerCmd::Jump, bar);
-  } else {
-    player_->Command(PlayerCmd::Start, (bar << 16) | TPlayerHiden::kAllChannels);
-  }
 }
 
 void TPlayerStrip::JumpBack() {
@@ -173,32 +136,6 @@ void TPlayerStrip::OnPlayerNote(PlayerNote code, int param) {
   if (position_.Apply(code, param)) MetronomLbl->setText(QString::fromStdString(position_.Text()));
   // The karaoke page times its recording from the start notification.
   if (window_.KaraokePage) window_.KaraokePage->OnPlayerNote(static_cast<int>(code), param);
-  switch (code) {
-    case PlayerNote::Started:
-      SetShown(PlayBtn, false);
-      SetShown(PauseOnBtn, true);
-      SetShown(PauseOfBtn, false);
-      StopBtn->setEnabled(true);
-      break;
-    case PlayerNote::State:
-      if (param == playstate::Paused) {
-        SetShown(PauseOnBtn, false);
-        SetShown(PauseOfBtn, true);
-        StopBtn->setEnabled(false);
-      } else if (param == playstate::Resumed) {
-        SetShown(PauseOnBtn, true);
-        SetShown(PauseOfBtn, false);
-        StopBtn->setEnabled(true);
-      } else {
-        SetShown(PlayBtn, true);
-        SetShown(PauseOnBtn, false);
-        SetShown(PauseOfBtn, false);
-        StopBtn->setEnabled(false);
-        // Fast held across the end would otherwise start the next play fast.
-        FastBtn->setDown(false);
-      }
-      break;
-    default: break;
-  }
+  Buttons->OnNote(static_cast<int>(code), param);
   emit Noted(static_cast<int>(code), param);
 }

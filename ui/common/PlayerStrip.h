@@ -1,15 +1,15 @@
-// The player as the main window sees it: the play buttons and the bar-beat
-// label, the player's notifications brought to the UI thread, the window's
+// The player as the main window sees it: the play buttons (the one row of
+// TPlayerButtons, in the tool bar) and the bar-beat label, the player's
+// notifications brought to the UI thread, the window's
 // playing hooks (IsPlaying, StopAndWait, audition output, activation), the
 // jump back (Ctrl+R) and the instrument and playback setup.
 #pragma once
 
 #include <QObject>
-#include <QHash>
 #include <memory>
 
 #include "PlayerHiden.h"
-#include "WindowPlayerStrip.h"
+#include "PlayerButtons.h"
 
 class QAction;
 class QLabel;
@@ -31,16 +31,16 @@ class TPlayerStrip : public QObject {
   const TPlayPosition& Position() const { return position_; }
 
   QToolBar* PlayerBar = nullptr;
+  TPlayerButtons* Buttons = nullptr;
+  // The row's buttons under the main window's names.
   QToolButton *JumpBtn = nullptr, *PlayBtn = nullptr, *PauseOnBtn = nullptr, *PauseOfBtn = nullptr,
               *StopBtn = nullptr, *FastBtn = nullptr, *PlayFromBtn = nullptr;
   QLineEdit* OdTaktEdit = nullptr;
   QLabel* MetronomLbl = nullptr;
   TSetPlayDlg* SetPlayDlg = nullptr;
 
-  // Whether a button of the strip is shown (a tool bar shows and hides its
-  // widgets through their actions).
-  bool Shown(QToolButton* button) const;
-  void SetShown(QToolButton* button, bool shown);
+  // Whether a button of the strip is shown.
+  bool Shown(QToolButton* button) const { return Buttons->Shown(button); }
 
   // What the window does with a notification (run on the UI thread).
   void OnPlayerNote(PlayerNote code, int param);
@@ -61,10 +61,8 @@ class TPlayerStrip : public QObject {
   void Noted(int code, int param);
 
  private:
-  void PlayFrom();
   TMainWindowLink& window_;
   TPlayerHiden* player_;  // the song session's
   TPlayPosition position_;
   bool openTried_ = false;
-  QHash<QToolButton*, QAction*> actions_;
 };

@@ -26,15 +26,9 @@ void FollowPlayerIn(T_MainWindow& w, TMgrSciezekDlg* mgr) {
 }  // namespace
 
 void T_MainWindow::ConnectChannelWindows() {
-  TWindowPlayerEnv player;
-  player.Player = &Session.Player();
-  player.AskMain = [this](int code, const TRelayReply& reply) {
-    if (PlayerStrip) PlayerStrip->Relay(code, reply);
-  };
+  const TWindowPlayerEnv player = WindowPlayerEnv();
   EditVoiceDlg = new TEditVoiceDlg(DialogEnv(), InstrumentDef.get(), DrumKeys.get(), this);
-  EditVoiceDlg->JumpBack = [this] {
-    if (PlayerStrip) PlayerStrip->JumpBack();
-  };
+  EditVoiceDlg->Player->SetEnv(player);
   KonsolaDlg = new TKonsolaDlg(DialogEnv(), player, EditVoiceDlg, NoteDetails ? NoteDetails->OctavaDlg : nullptr, this);
   KonsolaDlg->JumpBack = [this] {
     if (PlayerStrip) PlayerStrip->JumpBack();

@@ -39,6 +39,7 @@
 #include "EventListPage.h"
 #include "KaraokePage.h"
 #include "MessageIds.h"
+#include "PlayerStrip.h"
 #include "IniFile.h"
 #include "InstrumentDef.h"
 #include "QtMessageSource.h"
@@ -143,6 +144,15 @@ TDlgEnv T_MainWindow::DialogEnv() {
     if (StopAndWait) StopAndWait();
   };
   return env;
+}
+
+TWindowPlayerEnv T_MainWindow::WindowPlayerEnv() {
+  TWindowPlayerEnv player;
+  player.Player = &Session.Player();
+  player.AskMain = [this](int code, const TRelayReply& reply) {
+    if (PlayerStrip) PlayerStrip->Relay(code, reply);
+  };
+  return player;
 }
 
 void T_MainWindow::OnSongChanged(QObject* receiver, std::function<void()> run) {

@@ -41,6 +41,7 @@ class TIniFile;
 class TEventListModel;
 class TEventListEditing;
 
+struct TWindowPlayerEnv;
 class T_MainWindow : public QMainWindow, public TMainWindowLink {
   Q_OBJECT
  public:
@@ -63,6 +64,9 @@ class T_MainWindow : public QMainWindow, public TMainWindowLink {
   // What a dialog needs of this window: the session, texts, preview output
   // and the player (through the hooks at call time: the player fills them in later).
   TDlgEnv DialogEnv() override;
+  // What a window's player buttons need: the player, and the strip's answers
+  // to the codes they send (jump back, the bar being played).
+  TWindowPlayerEnv WindowPlayerEnv();
   QMainWindow& Window() override { return *this; }
   QAction* PlaybackSetupItem() const override { return SetPlayInsMnu; }
   void OnSongChanged(QObject* receiver, std::function<void()> run) override;

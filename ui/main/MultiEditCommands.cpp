@@ -17,12 +17,7 @@
 #include "VocoderDlg.h"
 
 void T_MainWindow::ConnectMultiEdit() {
-  TWindowPlayerEnv player;
-  player.Player = &Session.Player();
-  player.AskMain = [this](int code, const TRelayReply& reply) {
-    if (PlayerStrip) PlayerStrip->Relay(code, reply);
-  };
-  MultiEditDlg = new TMultiEditDlg(DialogEnv(), player, this);
+  MultiEditDlg = new TMultiEditDlg(DialogEnv(), WindowPlayerEnv(), this);
   MultiEditDlg->MessageBox = [this](const QString& text, const QString& caption, QMessageBox::StandardButtons b) {
     return Box(text, caption, b);
   };
@@ -44,6 +39,7 @@ void T_MainWindow::ConnectMultiEdit() {
   MultiEditDlg->DetaleCC = [this] { return NoteDetails ? NoteDetails->DetaleCCDlg : nullptr; };
   MultiEditDlg->EditVelocities = [this](int channel, int program, int msb, int lsb, bool drum) {
     if (!NoteDetails) return;
+    NoteDetails->FollowPlayer();
     TEditVelocDlg* d = NoteDetails->EditVelocDlg;
     d->Channel = channel;
     d->Program = program;

@@ -12,6 +12,7 @@
 #include "MainWindow.h"
 #include "MessageIds.h"
 #include "OctavaDlg.h"
+#include "PlayerButtons.h"
 #include "PlayerStrip.h"
 
 namespace {
@@ -26,9 +27,7 @@ TNoteDetailWindows::TNoteDetailWindows(T_MainWindow& window) : QObject(&window),
   EditVelocDlg->MessageBox = [this](const QString& text, const QString& caption, QMessageBox::StandardButtons b) {
     return w_.Box(text, caption, b);
   };
-  EditVelocDlg->JumpBack = [this] {
-    if (w_.PlayerStrip) w_.PlayerStrip->JumpBack();
-  };
+  EditVelocDlg->Player->SetEnv(w_.WindowPlayerEnv());
   OctavaDlg = new TOctavaDlg(env, &w_);
   ChoseVoiceDlg = new TChoseVoiceDlg(env, w_.InstrumentDef.get(), &w_);
   DetaleCCDlg = new TDetaleCCDlg(env, &w_);

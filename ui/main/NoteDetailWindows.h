@@ -44,8 +44,9 @@ class TNoteDetailWindows : public QObject {
   // Voice selection for the program change at `eventIndex`; on OK the
   // program change (and the bank select at its tick) take the choice.
   bool ChooseVoice(int eventIndex);
+  // The velocity editor follows the main window's player from now on.
+  void FollowPlayer();
 
  private:
-  void FollowPlayer();
   T_MainWindow& w_;
 };

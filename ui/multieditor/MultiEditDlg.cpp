@@ -441,7 +441,7 @@ void TMultiEditDlg::BuildControls() {
   auto* row4 = new QHBoxLayout;
   top->addLayout(row4);
   auto* playCol = new QVBoxLayout;
-  Player = new TWindowPlayerStrip(this);
+  Player = new TPlayerButtons(this);
   Player->SetEnv(playerEnv_);
   Player->CurrentChannel = [this] { return state_.Channel; };
   playCol->addWidget(Player);
@@ -858,10 +858,7 @@ void TMultiEditDlg::keyPressEvent(QKeyEvent* e) {
 bool TMultiEditDlg::WindowKey(QKeyEvent* e) {
   const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
   if (mods == Qt::AltModifier && e->key() == Qt::Key_S) {
-    if (Player->Playing()) {
-      if (Player->Shown(Player->PlaySoloBtn)) Player->PlaySolo();
-      else Player->PlayAll();
-    }
+    Player->ToggleSolo();
     return true;
   }
   if (!(mods & Qt::ControlModifier)) return false;

@@ -16,7 +16,7 @@
 #include "DialogConventions.h"
 #include "PianoRollView.h"
 #include "SongPositionIndex.h"
-#include "WindowPlayerStrip.h"
+#include "PlayerButtons.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -90,7 +90,7 @@ class TMultiEditDlg : public QDialog {
   QPushButton* WykonajBtn = nullptr;
   QPushButton *VelBtn = nullptr, *VoiceBtn = nullptr, *DrumBtn = nullptr;
   QLabel *Label10 = nullptr, *NutyLbl = nullptr;
-  TWindowPlayerStrip* Player = nullptr;  // PlayMainBtn, PlayFromBtn, TaktEdit, ...
+  TPlayerButtons* Player = nullptr;  // PlayMainBtn, PlayFromBtn, TaktEdit, ...
   QPushButton* ZamknijBtn = nullptr;
 
   // --- navigation ---------------------------------------------------------------------
