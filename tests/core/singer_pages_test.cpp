@@ -7,7 +7,7 @@
 #include "Lyrics.h"
 #include "SongBuilder.h"
 #include "TestEngine.h"
-#include "karaoke/SingerView.h"
+#include "karaoke/SingerPages.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "SingerView.h"
+#include "SingerPages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +125,13 @@ void ReadTitle(const TMidi& song, TSingerSong& out) {
   } else {
     for (const std::string& t : {name, copyright})
       if (!t.empty()) out.Title.push_back(t);
+  }
+  if (out.Title.empty() && !song.FileName.empty()) {
+    // Nothing names the song: its file does.
+    std::string file = song.FileName.substr(song.FileName.find_last_of("/\\") + 1);
+    const size_t dot = file.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) file.erase(dot);
+    out.Title.push_back(SongTextToUtf8(TTextEncoding::Utf8, file));
   }
 }
 

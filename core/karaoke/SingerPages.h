@@ -61,7 +61,8 @@ struct TSingerSong {
   std::vector<double> CountInBeatMs;
   TTempoMap Tempo;
   // The title card: the "@T" tags (title first, then who wrote it), else the
-  // sequence name and the copyright; "@L" (the language) last when present.
+  // sequence name and the copyright, else the file's name; "@L" (the
+  // language) shown under them when present.
   std::vector<std::string> Title;
   std::string Language;
   double TitleEndMs = 0;  // the title card shows before this time
