@@ -288,8 +288,8 @@
         <translation>note</translation>
     </message>
     <message id="344">
-        <source>Syllable %d ticks off the melody&apos;s nearest note</source>
-        <translation>Syllable %d ticks off the melody&apos;s nearest note</translation>
+        <source>Syllable %d ticks off the melody's nearest note</source>
+        <translation>Syllable %d ticks off the melody's nearest note</translation>
     </message>
     <message id="345">
         <source>Melody note without a syllable</source>
@@ -308,8 +308,8 @@
         <translation>Empty syllable</translation>
     </message>
     <message id="349">
-        <source>A character the song&apos;s text cannot hold</source>
-        <translation>A character the song&apos;s text cannot hold</translation>
+        <source>A character the song's text cannot hold</source>
+        <translation>A character the song's text cannot hold</translation>
     </message>
     <message id="350">
         <source>Line of %d characters: too long for the lyric view</source>
@@ -1568,6 +1568,54 @@
     <message id="995">
         <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
         <translation>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</translation>
+    </message>
+    <message id="1100">
+        <source>Singer's view</source>
+        <translation>Singer's view</translation>
+    </message>
+    <message id="1101">
+        <source>This song has no lyrics.</source>
+        <translation>This song has no lyrics.</translation>
+    </message>
+    <message id="1102">
+        <source>Test from here</source>
+        <translation>Test from here</translation>
+    </message>
+    <message id="1103">
+        <source>Plays from a few seconds before the selected syllable with the singer's view shown (Ctrl+T)</source>
+        <translation>Plays from a few seconds before the selected syllable with the singer's view shown (Ctrl+T)</translation>
+    </message>
+    <message id="1104">
+        <source>s before</source>
+        <translation>s before</translation>
+    </message>
+    <message id="1105">
+        <source>Lines on the screen</source>
+        <translation>Lines on the screen</translation>
+    </message>
+    <message id="1106">
+        <source>Colour of sung text...</source>
+        <translation>Colour of sung text...</translation>
+    </message>
+    <message id="1107">
+        <source>Colour of text to come...</source>
+        <translation>Colour of text to come...</translation>
+    </message>
+    <message id="1108">
+        <source>Background colour...</source>
+        <translation>Background colour...</translation>
+    </message>
+    <message id="1109">
+        <source>Font...</source>
+        <translation>Font...</translation>
+    </message>
+    <message id="1110">
+        <source>Full screen</source>
+        <translation>Full screen</translation>
+    </message>
+    <message id="1111">
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>
