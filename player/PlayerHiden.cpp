@@ -153,7 +153,8 @@ TSeekResult TPlayerHiden::SeekTo(const TRdzen& song, int bar, int64_t startTick,
   }
   // No event lies between an exact start and the first event, so the meter
   // and tempo found hold there too.
-  const int64_t at = exact && startTick >= meterStart && startTick < tick ? startTick : tick;
+  const bool fromTick = exact && startTick >= meterStart && startTick <= tick;
+  const int64_t at = fromTick ? startTick : tick;
   const int64_t inMeter = at - meterStart;
   const int64_t barLen = beatLen * beatsPerBar;
   const int64_t barNo = meterBar + inMeter / barLen;
@@ -164,7 +165,7 @@ TSeekResult TPlayerHiden::SeekTo(const TRdzen& song, int bar, int64_t startTick,
   r.StartDenominator = denominator;
   r.StartTempo = tempo;
   r.StartBarBeat = static_cast<int>(((barNo + 1) << 16) | (beatNo + 1));
-  r.StartInBeat = at < tick ? static_cast<int>(inMeter % beatLen) : 0;
+  r.StartInBeat = fromTick ? static_cast<int>(inMeter % beatLen) : 0;
   r.StartOffset = static_cast<int>(inMeter % beatLen + (tick - at));
   r.StartTick = tick;
   return r;

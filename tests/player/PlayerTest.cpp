@@ -105,12 +105,13 @@ TEST(Player, PlayFromTickStartsThereExactly) {
       {3600, 250, 250, BarBeat(2, 4), 3600},       // half a beat before bar 3
       {3000, 875, 375, BarBeat(2, 3), 3000},       // inside beat 3 of bar 2
       {-50, 0, 500, BarBeat(1, 1), 0},             // clamped at the song's start
+      {2160, 1750, 250, BarBeat(2, 1), 2160},      // on a note's end inside a beat
   };
   for (const Case& c : cases) {
     ManualPlayer p(BarNotes(5));
     const double t0 = p.now;
     p.player.PlayFromTick(c.from);
-    p.RunTo(t0 + 1000);
+    p.RunTo(t0 + 2000);
     const auto ons = p.NoteOns();
     ASSERT_FALSE(ons.empty()) << c.from;
     EXPECT_NEAR(ons[0].ms - t0, c.firstNoteMs, 1e-6) << c.from;
