@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -269,12 +270,15 @@ class SingerViewTest : public QObject {
       for (const auto& [moment, ms] : moments) {
         v.ShowAt(ms);
         v.showFullScreen();
+        v.resize(v.screen()->size());  // without a window manager full screen keeps the old size
         QTest::qWait(150);
         QVERIFY(v.grab().save(QStringLiteral("%1/%2_%3_full.png").arg(shots, name, moment)));
         v.showNormal();
         v.resize(480, 270);
         QTest::qWait(150);
         QVERIFY(v.grab().save(QStringLiteral("%1/%2_%3_small.png").arg(shots, name, moment)));
+        // The same moment as the video export renders it.
+        QVERIFY(v.Painter().RenderImage(QSize(1920, 1080), ms).save(QStringLiteral("%1/%2_%3_1080p.png").arg(shots, name, moment)));
       }
     }
   }
