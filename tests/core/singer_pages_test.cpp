@@ -1,11 +1,14 @@
 // The singer's view: pages, syllable times, count-in and title card.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Lyrics.h"
 #include "SongBuilder.h"
+#include "SongOpen.h"
 #include "TestEngine.h"
 #include "karaoke/SingerPages.h"
 
@@ -208,6 +211,26 @@ TEST(SingerView, SongWithoutLyricsShowsItsTitleCard) {
   EXPECT_TRUE(f.TitleCard);
   EXPECT_TRUE(f.NoLyrics);
   EXPECT_EQ(s.Title, std::vector<std::string>{"Instrumental"});
+}
+
+// Every real song gives a view whose syllables end after they start and
+// whose frames, from before the start to past the end, hold the page's lines.
+TEST(SingerView, EveryCorpusSong) {
+  const char* dir = std::getenv("SOLFEX_CORPUS");
+  if (!dir || !std::filesystem::is_directory(dir)) GTEST_SKIP() << "no song corpus at SOLFEX_CORPUS";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+    if (!entry.is_regular_file()) continue;
+    SCOPED_TRACE(entry.path().string());
+    TestEngine song;
+    if (!OpenSongFile(song, entry.path().string())) continue;
+    for (int lines = kMinLines; lines <= kMaxLines; ++lines) {
+      const TSingerSong s = BuildSingerSong(song, lines);
+      for (size_t r = 0; r < s.Records.size(); ++r) ASSERT_GE(s.EndMs[r], s.StartMs[r]);
+      const double last = s.StartMs.empty() ? 0 : s.EndMs.back();
+      for (double ms : {-10.0, 0.0, s.TitleEndMs, last / 3, last / 2, last, last + 5000})
+        ASSERT_EQ(FrameAt(s, ms).Lines.size(), static_cast<size_t>(lines));
+    }
+  }
 }
 
 }  // namespace
