@@ -125,6 +125,11 @@ class Watchdog {
     thread_.join();
   }
   void Beat() { beat_ = Now(); }
+  // Watches only while input runs: opening a song is not a window's answer.
+  void Arm(bool on) {
+    Beat();
+    armed_ = on;
+  }
 
  private:
   static long long Now() {
@@ -135,7 +140,7 @@ class Watchdog {
     Beat();
     while (!stop_) {
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      if (Now() - beat_ > kAnswerMs) {
+      if (armed_ && Now() - beat_ > kAnswerMs) {
         g_log.Print("a window did not answer for 5 s");
         // Aborting shows where the window hangs under a debugger or in a core.
         if (std::getenv("MONKEY_ABORT_ON_HANG")) std::abort();
@@ -145,6 +150,7 @@ class Watchdog {
   }
   std::atomic<long long> beat_{0};
   std::atomic<bool> stop_{false};
+  std::atomic<bool> armed_{false};
   std::thread thread_;
 };
 
@@ -287,6 +293,7 @@ class Monkey {
     closing_ = false;
     const auto start = std::chrono::steady_clock::now();
     const auto deadline = start + std::chrono::milliseconds(ms);
+    dog_.Arm(true);
     QEventLoop loop;
     QTimer timer;
     timer.setInterval(1);
@@ -339,6 +346,7 @@ class Monkey {
     });
     loop.exec();
     timer.stop();
+    dog_.Arm(false);
     QCoreApplication::processEvents();  // a step still queued finds the case closed
     w_.StopAndWait();
     return !failed_;
