@@ -1,5 +1,6 @@
 // Edit > Undo on a song of a million events: what a small edit costs with the
-// history kept (the comparison with the kept copy), and an undo of it.
+// history kept (its step made from the range the engine reports), and an undo
+// of it; what the history holds per event of the song.
 #include <benchmark/benchmark.h>
 
 #include "SongBuilder.h"
@@ -30,6 +31,8 @@ void BM_InsertAndUndoInAMillionEvents(benchmark::State& state) {
     session.UndoStep();
   }
   state.counters["history_bytes"] = static_cast<double>(session.History().Bytes());
+  state.counters["history_bytes_per_event"] =
+      static_cast<double>(session.History().Bytes()) / static_cast<double>(session.Song().SongEvents.size());
 }
 BENCHMARK(BM_InsertAndUndoInAMillionEvents)->Unit(benchmark::kMillisecond);
 
@@ -43,6 +46,21 @@ void BM_InsertAndDeleteWithoutHistory(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_InsertAndDeleteWithoutHistory)->Unit(benchmark::kMillisecond);
+
+// Ten inserts spread over the song and their undo: the step spans them all.
+void BM_TenSpreadInsertsAndUndoInAMillionEvents(benchmark::State& state) {
+  TSongSession session;
+  MillionEvents(session);
+  session.KeepHistory(true);
+  for (auto _ : state) {
+    session.ChangeStructure([](TGSmid& s) {
+      for (int k = 0; k < 10; ++k) s.InsertEventBefore(450000 + k * 10000, 0xB0, {7, 90});
+      return true;
+    });
+    session.UndoStep();
+  }
+}
+BENCHMARK(BM_TenSpreadInsertsAndUndoInAMillionEvents)->Unit(benchmark::kMillisecond);
 
 // A fader drag: a thousand in-place writes to one cell, one step.
 void BM_FaderDragWithHistory(benchmark::State& state) {

@@ -40,6 +40,7 @@ bool TMidi::InsertEventBefore(int index, int32_t statusCell, const std::vector<i
   e.push_back(SongEvents[index][0]);
   e.push_back(statusCell);
   e.insert(e.end(), data.begin(), data.end());
+  TouchEvents(index, index + 1, 2);
   SongEvents[index][0] = 0;
   SongEvents.insert(SongEvents.begin() + index, std::move(e));
   return true;
@@ -52,6 +53,11 @@ bool TMidi::InsertEventAfter(int index, int32_t statusCell, const std::vector<in
   e.push_back(0);
   e.push_back(statusCell);
   e.insert(e.end(), data.begin(), data.end());
+  // The End of Track's delta may change too.
+  if (index + 2 == LastIndex())
+    TouchEvents(index + 1, index + 2, 2);
+  else
+    TouchEvents(index + 1, index + 1, 1);
   SongEvents.insert(SongEvents.begin() + index + 1, std::move(e));
   // The song ends at its last event once something new stands before the End of Track.
   if (index + 2 == LastIndex()) SongEvents[LastIndex()][0] = 0;
@@ -60,6 +66,7 @@ bool TMidi::InsertEventAfter(int index, int32_t statusCell, const std::vector<in
 
 bool TMidi::ReplaceEvent(int index, int32_t statusCell, const std::vector<int32_t>& data) {
   if (!IsValid || !ValidIndex(index) || index == LastIndex() || !EventCellsOk(statusCell, data)) return false;
+  TouchEvents(index, index + 1, 1);
   TEventTab& e = SongEvents[index];
   e.resize(2);
   e[1] = statusCell;
@@ -83,6 +90,7 @@ bool TMidi::InsertDefaultEvent(int index, int item, int channel) {
       // In front of the End of Track the note could not get its length at
       // all: the song grows by the two ticks rather than keep a silent note.
       if (atEnd) {
+        TouchEvents(LastIndex(), LastIndex() + 1, 1);
         TEventTab& end = SongEvents[static_cast<size_t>(LastIndex())];
         if (end[0] <= kMaxVarLen - 2) end[0] += 2;
       }
@@ -105,6 +113,8 @@ bool TMidi::InsertDefaultEvent(int index, int item, int channel) {
 
 bool TMidi::DeleteEvent(int index) {
   if (!IsValid || !ValidIndex(index) || index == LastIndex()) return false;
+  if (index + 1 != LastIndex() && !Storable(int64_t{SongEvents[index + 1][0]} + SongEvents[index][0])) return false;
+  TouchEvents(index, index + 2, 1);
   TEventTab& next = SongEvents[index + 1];
   if (index + 1 == LastIndex()) {
     next[0] = 0;
@@ -143,16 +153,20 @@ int TMidi::DeleteMetaRange(int64_t fromTick, int64_t toTick, int type) {
   // A deleted event's delta goes to the next kept one, as a run of single
   // deletions would do.  First make sure no merged delta leaves the file's range.
   int64_t tick = 0, carry = 0;
+  int first = -1;
   for (int i = 0; i < last; ++i) {
     const TEventTab& e = SongEvents[i];
     tick += e[0];
     if (doomed(e, tick)) {
+      if (first < 0) first = i;
       carry += e[0];
     } else {
       if (!Storable(carry + e[0])) return 0;
       carry = 0;
     }
   }
+  if (first < 0) return 0;
+  TouchFrom(first);
   tick = 0;
   carry = 0;
   int out = 0, removed = 0;
@@ -197,6 +211,7 @@ int TMidi::MoveEvent(int index, int64_t ticks) {
     }
     if (k == index + 1) {
       if (!Storable(di + ticks)) return index;
+      TouchEvents(index, k + 1, k + 1 - index);
       ev[index][0] = static_cast<int32_t>(di + ticks);
       if (k == last)
         ev[k][0] = 0;
@@ -207,6 +222,7 @@ int TMidi::MoveEvent(int index, int64_t ticks) {
     const int64_t closed = int64_t{ev[index + 1][0]} + di;
     const int64_t moved = ticks - rel;
     if (!Storable(closed) || !Storable(moved)) return index;
+    TouchEvents(index, k + 1, k + 1 - index);
     ev[index + 1][0] = static_cast<int32_t>(closed);
     ev[index][0] = static_cast<int32_t>(moved);
     if (k == last)
@@ -233,12 +249,14 @@ int TMidi::MoveEvent(int index, int64_t ticks) {
     if (shift == 0) return index;
     const int64_t next = int64_t{ev[index + 1][0]} + shift;
     if (!Storable(next)) return index;
+    TouchEvents(index, index + 2, 2);
     ev[index][0] = static_cast<int32_t>(moved);
     ev[index + 1][0] = static_cast<int32_t>(next);
     return index;
   }
   const int64_t closed = index + 1 == last ? 0 : int64_t{ev[index + 1][0]} + di;
   if (!Storable(closed)) return index;
+  TouchEvents(p, index + 2, index + 2 - p);
   ev[p][0] = static_cast<int32_t>(ev[p][0] - moved);
   ev[index][0] = static_cast<int32_t>(moved);
   ev[index + 1][0] = static_cast<int32_t>(closed);
@@ -272,12 +290,14 @@ int64_t TMidi::MoveNoteOff(int noteOffIndex, int64_t ticks, int noteOnIndex) {
     if (p == off) {
       const int64_t next = int64_t{ev[off + 1][0]} + (di - moved);
       if (!Storable(next)) return 0;
+      TouchEvents(off, off + 2, 2);
       ev[off][0] = static_cast<int32_t>(moved);
       ev[off + 1][0] = static_cast<int32_t>(next);
       return 0;
     }
     const int64_t closed = int64_t{ev[off + 1][0]} + di;
     if (!Storable(closed)) return 0;
+    TouchEvents(p, off + 2, off + 2 - p);
     ev[p][0] = static_cast<int32_t>(ev[p][0] - moved);
     ev[off][0] = static_cast<int32_t>(moved);
     ev[off + 1][0] = static_cast<int32_t>(closed);
@@ -302,12 +322,14 @@ int64_t TMidi::MoveNoteOff(int noteOffIndex, int64_t ticks, int noteOnIndex) {
     rel = r;
   }
   if (k == off + 1) {
+    TouchEvents(off, k + 1, k + 1 - off);
     ev[off][0] = static_cast<int32_t>(di + target);
     ev[k][0] = static_cast<int32_t>(ev[k][0] - target);
     return target;
   }
   const int64_t closed = int64_t{ev[off + 1][0]} + di;
   if (!Storable(closed)) return 0;
+  TouchEvents(off, k + 1, k + 1 - off);
   ev[off + 1][0] = static_cast<int32_t>(closed);
   ev[off][0] = static_cast<int32_t>(target - rel);
   ev[k][0] = static_cast<int32_t>(rel + ev[k][0] - target);
@@ -325,6 +347,7 @@ bool TMidi::ChangeDivision(int newDivision) {
     // All or nothing: a delta the file cannot hold would corrupt the saved song.
     for (const TEventTab& e : SongEvents)
       if (!Storable(int64_t{e[0]} * factor)) return false;
+    TouchAll();
     for (TEventTab& e : SongEvents) e[0] = static_cast<int32_t>(e[0] * factor);
     Division = static_cast<uint16_t>(div * factor);
     return true;
@@ -334,6 +357,7 @@ bool TMidi::ChangeDivision(int newDivision) {
   if (factor < 2 || div % newDivision != 0) return false;
   for (const TEventTab& e : SongEvents)
     if (e[0] % factor != 0) return false;
+  TouchAll();
   for (TEventTab& e : SongEvents) e[0] /= factor;
   Division = static_cast<uint16_t>(newDivision);
   return true;
@@ -341,6 +365,7 @@ bool TMidi::ChangeDivision(int newDivision) {
 
 void TMidi::GlobalTempo(int change) {
   if (!IsValid) return;
+  TouchAll();
   for (TEventTab& e : SongEvents) {
     if (e[1] != status::Tempo || e.size() < 6 || e[2] < 3) continue;
     const int64_t us = (int64_t{e[3] & 0xFF} << 16) | ((e[4] & 0xFF) << 8) | (e[5] & 0xFF);

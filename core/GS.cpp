@@ -116,6 +116,7 @@ int TGSmid::TimeSignatureOnBarLine(int index) const {
 }
 
 bool TGSmid::RunValidation(const std::function<void(int)>& progress) {
+  TouchAll();
   const TValidationOptions& steps = Options;
   if (!IsValid) return false;
   DictionaryError = false;

@@ -23,6 +23,7 @@ std::vector<int64_t> NoteOnsets(const TRdzen& song, int channel, int64_t from, i
 
 TNotePlacement PlaceSyllablesOnNotes(TMidi& song, const std::vector<std::string>& syllables, int channel,
                                      int64_t from, int64_t to, bool takeUndo, bool replace) {
+  song.TouchAll();
   TNotePlacement r;
   if (!song.IsValid || syllables.empty()) return r;
   for (const std::string& s : syllables)

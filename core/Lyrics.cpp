@@ -232,6 +232,7 @@ int64_t RangeTextToTick(const TMidi& song, std::string_view text) {
 
 InsertResult InsertSyllables(TMidi& song, const std::vector<std::string>& syllables, int64_t from, int64_t to,
                              bool takeUndo) {
+  song.TouchAll();
   const int64_t n = static_cast<int64_t>(syllables.size());
   if (!song.IsValid || n == 0) return InsertResult::NothingToInsert;
   if (to - from < n) return InsertResult::NoRoom;
@@ -349,6 +350,7 @@ std::vector<int> LyricsInRange(const TRdzen& song, int64_t from, int64_t to) {
 }
 
 int CopyLyrics(TMidi& song, int64_t from, int64_t to, int64_t target) {
+  song.TouchAll();
   struct Copy {
     std::vector<int32_t> Data;
     int64_t Offset;
@@ -370,6 +372,7 @@ int CopyLyrics(TMidi& song, int64_t from, int64_t to, int64_t target) {
 }
 
 int ShiftLyrics(TMidi& song, int64_t from, int64_t to, int64_t ticks) {
+  song.TouchAll();
   std::vector<int> found = LyricsInRange(song, from, to);
   if (found.empty() || ticks == 0) return 0;
   song.SaveUndo();
@@ -383,6 +386,7 @@ int ShiftLyrics(TMidi& song, int64_t from, int64_t to, int64_t ticks) {
 }
 
 int DeleteLyrics(TMidi& song, int64_t from, int64_t to) {
+  song.TouchAll();
   if (!song.IsValid) return 0;
   song.SaveUndo();
   return song.DeleteMetaRange(from, to, 5);
@@ -391,6 +395,7 @@ int DeleteLyrics(TMidi& song, int64_t from, int64_t to) {
 // ---- song-wide commands ----------------------------------------------------------------
 
 int TextToLyric(TMidi& song) {
+  song.TouchAll();
   if (!song.IsValid) return 0;
   int changed = 0;
   for (TEventTab& e : song.SongEvents) {
@@ -503,6 +508,7 @@ char ToLower1250(char c) {
 }
 
 int RemoveDiacritics(TMidi& song) {
+  song.TouchAll();
   if (!song.IsValid) return 0;
   int replaced = 0;
   for (TEventTab& e : song.SongEvents) {
@@ -518,6 +524,7 @@ int RemoveDiacritics(TMidi& song) {
 }
 
 void FormatLyrics(TMidi& song, LyricCase mode) {
+  song.TouchAll();
   if (!song.IsValid) return;
   int prev = -1;
   for (int i = 0; i < song.LastIndex();) {

@@ -54,6 +54,7 @@ void TMidi::CountNotes(int section, int lowKey, int highKey) {
 }
 
 void TMidi::TrimOverlaps(int64_t fromTick, int64_t toTick, int channel, int lowKey, int highKey) {
+  TouchAll();
   if (!IsValid || channel < 0 || channel > 15) return;
   const int32_t st = 0x90 + channel;
   const int64_t sixteenth = Division / 4;

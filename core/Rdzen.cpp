@@ -46,6 +46,7 @@ TRdzen::TRdzen() : ProgramDir(DataDir()) {
 TRdzen::~TRdzen() = default;
 
 void TRdzen::Reset() {
+  TouchAll();
   FileName.clear();
   Report.clear();
   Report.emplace_back(38, '-');
@@ -89,6 +90,7 @@ void TRdzen::SaveUndo() {
 }
 
 void TRdzen::RestoreUndo() {
+  TouchAll();
   if (!Flash.Present) return;
   Division = Flash.UndoDivision;
   SongEvents = std::move(Flash.UndoEvents);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "EditSpan.h"
 #include "EventCells.h"
 #include "EventTab.h"
 #include "MessageSource.h"
@@ -80,6 +81,12 @@ class TRdzen {
   std::vector<std::string> Messages;  // slot i = message 100 + i
   std::string FileName;
   std::string ProgramDir;  // with trailing '/'
+  // What the running edit touches (EditSpan.h): every call that changes the
+  // list's length or writes events tells it first.
+  TEditSpan Span;
+  void TouchEvents(size_t first, size_t last, size_t count) { Span.Touch(SongEvents, first, last, count); }
+  void TouchFrom(size_t first) { Span.TouchFrom(SongEvents, first); }
+  void TouchAll() { Span.TouchFrom(SongEvents, 0); }
 
   // --- container -----------------------------------------------------------
   void Reset();

@@ -133,6 +133,7 @@ void TRdzen::LoadSmf(const uint8_t* data, size_t size, const std::string& name) 
 }
 
 void TRdzen::ParseSmf(TDaneMidi&& bytes) {
+  TouchAll();
   std::string outcome = Msg(msg::OpenError);
   bool trackSeen = false;
   // The bytes become Track.FileBytes and the kept bytes are moved down
@@ -376,6 +377,7 @@ bool CutByEndOfFile(const TDaneMidi& bytes, size_t begin) {
 }  // namespace
 
 void TRdzen::ParseTracks() {
+  TouchAll();
   int goodTracks = 0;
   std::string errors;
   const TDaneMidi& bytes = Track.FileBytes;
@@ -477,6 +479,7 @@ void TRdzen::ParseTracks() {
 }
 
 void TRdzen::MergeEvents(const TEventList& list, int64_t startTick) {
+  TouchAll();
   if (list.empty()) return;
   if (SongEvents.empty()) SongEvents.push_back({0, status::EndOfTrack, 0});
   TEventList copies = list;

@@ -19,6 +19,7 @@ bool IsSoftKaraoke(const TRdzen& song) {
 }
 
 void WordsToLyrics(TMidi& song) {
+  song.TouchAll();
   if (!song.IsValid) return;
   // Format 0 songs often carry chord names or comments as Text events beside
   // their lyrics; only a Soft Karaoke song without lyrics keeps its words there.

@@ -45,6 +45,7 @@ void TMidi::FixRolandChecksum(TEventTab& e) {
 }
 
 int TMidi::FixRolandChecksums() {
+  TouchAll();
   if (!IsValid) return 0;
   int changed = 0;
   for (TEventTab& e : SongEvents) {
@@ -86,6 +87,7 @@ int TMidi::FindGsRhythmPart(int channel) const {
 }
 
 int TMidi::SetGsRhythmPart(int channel, int mode, int insertAt) {
+  TouchAll();
   const std::vector<int32_t> data = GsRhythmPartData(channel, mode);
   if (!IsValid || data.empty()) return -1;
   const int found = FindGsRhythmPart(channel);

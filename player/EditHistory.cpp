@@ -17,12 +17,10 @@ bool CellInside(const TEventList& events, const TEditHistory::TCell& c) {
 }
 }  // namespace
 
-void TEditHistory::Reset(const TRdzen& song) {
+void TEditHistory::Reset(const TRdzen&) {
   undo_.clear();
   redo_.clear();
   bytes_ = 0;
-  copy_ = song.SongEvents;
-  division_ = song.Division;
   ready_ = true;
 }
 
@@ -34,34 +32,40 @@ size_t TEditHistory::BytesOf(const TStep& s) {
   return n;
 }
 
-bool TEditHistory::Record(const TRdzen& song, const std::string& name) {
+bool TEditHistory::RecordSplice(const TRdzen& song, size_t start, size_t count, TEventList before,
+                                uint16_t division, const std::string& name) {
   if (!ready_) {
     Reset(song);
     return false;
   }
   const TEventList& now = song.SongEvents;
-  const size_t n = copy_.size(), m = now.size();
+  if (start > now.size() || count > now.size() - start) {
+    // A range that is not in the song: nothing before it can be undone.
+    Reset(song);
+    return false;
+  }
+  const size_t n = before.size();
   size_t p = 0;
-  while (p < n && p < m && copy_[p] == now[p]) ++p;
+  while (p < n && p < count && before[p] == now[start + p]) ++p;
   size_t s = 0;
-  while (s < n - p && s < m - p && copy_[n - 1 - s] == now[m - 1 - s]) ++s;
-  if (p == n && p == m && division_ == song.Division) return false;
+  while (s < n - p && s < count - p && before[n - 1 - s] == now[start + count - 1 - s]) ++s;
+  if (p == n && p == count && division == song.Division) return false;
 
   TStep step;
   step.Name = name;
-  step.Start = p;
-  step.Count = m - p - s;
-  step.Events.assign(std::make_move_iterator(copy_.begin() + static_cast<std::ptrdiff_t>(p)),
-                     std::make_move_iterator(copy_.begin() + static_cast<std::ptrdiff_t>(n - s)));
-  step.Division = division_;
-  copy_.erase(copy_.begin() + static_cast<std::ptrdiff_t>(p), copy_.begin() + static_cast<std::ptrdiff_t>(n - s));
-  copy_.insert(copy_.begin() + static_cast<std::ptrdiff_t>(p), now.begin() + static_cast<std::ptrdiff_t>(p),
-               now.begin() + static_cast<std::ptrdiff_t>(m - s));
-  division_ = song.Division;
+  step.Start = start + p;
+  step.Count = count - p - s;
+  step.Events.assign(std::make_move_iterator(before.begin() + static_cast<std::ptrdiff_t>(p)),
+                     std::make_move_iterator(before.begin() + static_cast<std::ptrdiff_t>(n - s)));
+  step.Division = division;
   for (const TStep& r : redo_) bytes_ -= r.Bytes;
   redo_.clear();
   Push(std::move(step));
   return true;
+}
+
+bool TEditHistory::RecordWhole(const TRdzen& song, TEventList before, uint16_t division, const std::string& name) {
+  return RecordSplice(song, 0, song.SongEvents.size(), std::move(before), division, name);
 }
 
 void TEditHistory::RecordCells(const TRdzen& song, const std::vector<TCell>& old, const std::vector<TCell>& now,
@@ -70,8 +74,6 @@ void TEditHistory::RecordCells(const TRdzen& song, const std::vector<TCell>& old
     Reset(song);
     return;
   }
-  for (const TCell& c : now)
-    if (CellInside(copy_, c)) copy_[static_cast<size_t>(c.Index)][static_cast<size_t>(c.Cell)] = c.Value;
   for (const TStep& r : redo_) bytes_ -= r.Bytes;
   redo_.clear();
   // Further writes to the same cells under the same name join the last step:
@@ -127,9 +129,8 @@ void TEditHistory::Apply(TRdzen& song, TStep& step) {
   if (step.CellStep) {
     // Old values go back in reverse order, so a cell written twice ends at its first value.
     for (auto c = step.Cells.rbegin(); c != step.Cells.rend(); ++c) {
-      if (!CellInside(song.SongEvents, *c) || !CellInside(copy_, *c)) continue;
+      if (!CellInside(song.SongEvents, *c)) continue;
       song.SongEvents[static_cast<size_t>(c->Index)][static_cast<size_t>(c->Cell)] = c->Value;
-      copy_[static_cast<size_t>(c->Index)][static_cast<size_t>(c->Cell)] = c->Value;
     }
     std::swap(step.Cells, step.Other);
     return;
@@ -141,12 +142,9 @@ void TEditHistory::Apply(TRdzen& song, TStep& step) {
                      std::make_move_iterator(events.begin() + at + count));
   events.erase(events.begin() + at, events.begin() + at + count);
   events.insert(events.begin() + at, step.Events.begin(), step.Events.end());
-  copy_.erase(copy_.begin() + at, copy_.begin() + at + count);
-  copy_.insert(copy_.begin() + at, step.Events.begin(), step.Events.end());
   step.Count = step.Events.size();
   step.Events = std::move(removed);
   std::swap(step.Division, song.Division);
-  division_ = song.Division;
 }
 
 bool TEditHistory::Move(TRdzen& song, std::deque<TStep>& from, std::deque<TStep>& to) {
@@ -168,15 +166,16 @@ bool TEditHistory::Move(TRdzen& song, std::deque<TStep>& from, std::deque<TStep>
   return true;
 }
 
-size_t TEditHistory::StepsBackTo(const TEventList& events, uint16_t division, size_t limit) const {
+size_t TEditHistory::StepsBackTo(const TRdzen& song, const TEventList& events, uint16_t division,
+                                 size_t limit) const {
   if (!ready_) return 0;
   TEventList trial;
-  uint16_t trialDivision = division_;
+  uint16_t trialDivision = song.Division;
   bool copied = false;
   for (size_t k = 1; k <= limit && k <= undo_.size(); ++k) {
     const TStep& step = undo_[undo_.size() - k];
     if (!copied) {
-      trial = copy_;
+      trial = song.SongEvents;
       copied = true;
     }
     if (step.CellStep) {

@@ -1,12 +1,15 @@
 // Many-step undo and redo of the song's changes.
 //
-// The history keeps a copy of the song as it was after the last recorded
-// change.  After each change it compares the song with that copy: the events
-// between the first and the last difference (most edits touch a handful) are
-// what the step keeps, so a step costs what it changed, not the song's size.
-// Values written in place (a fader, a note's key) are kept as the cells they
-// changed, and a run of writes to the same cells under the same name is one
-// step, so a fader dragged through a hundred values is undone at once.
+// A step keeps what its change touched and nothing more: a splice (the events
+// that stood where the change put others, with where and how many), or the
+// cells written in place.  The history keeps no copy of the song: a
+// structural edit is told which events it touched by the engine calls that
+// made it (EditSpan.h); a command over the whole song compares the song with
+// the copy it took before it ran, and keeps the events between the first and
+// the last difference.  Values written in place (a fader, a note's key) are
+// kept as the cells they changed, and a run of writes to the same cells under
+// the same name is one step, so a fader dragged through a hundred values is
+// undone at once.
 //
 // The steps together stay within a memory budget; the oldest go first, and a
 // change bigger than the whole budget empties the history (it cannot be undone
@@ -29,9 +32,13 @@ class TEditHistory {
 
   // Forgets every step and takes the song as it is now as the starting point.
   void Reset(const TRdzen& song);
-  // Records whatever changed since the last record or reset as one step.
-  // Returns false when nothing changed.
-  bool Record(const TRdzen& song, const std::string& name);
+  // A change that replaced `before` (`count` events from `start` now) and the
+  // division `division`.  The events both ends share with the song are left
+  // out of the step.  Returns false when nothing changed.
+  bool RecordSplice(const TRdzen& song, size_t start, size_t count, TEventList before, uint16_t division,
+                    const std::string& name);
+  // A change over the whole song: `before` is the whole list as it was.
+  bool RecordWhole(const TRdzen& song, TEventList before, uint16_t division, const std::string& name);
   // Cell writes already made to the song: `old` holds each cell's earlier
   // value, in the order written.
   struct TCell {
@@ -47,7 +54,7 @@ class TEditHistory {
   // How many of the last steps, undone together, bring the song as recorded
   // back to `events` (at most `limit`); 0 when none do.  A window's own undo
   // takes its steps back this way instead of adding one that redoes them.
-  size_t StepsBackTo(const TEventList& events, uint16_t division, size_t limit) const;
+  size_t StepsBackTo(const TRdzen& song, const TEventList& events, uint16_t division, size_t limit) const;
 
   // What a step did, for a name when its change came without one.
   enum class Kind { None, Values, Insert, Delete, Change };
@@ -61,7 +68,7 @@ class TEditHistory {
   bool Undo(TRdzen& song);
   bool Redo(TRdzen& song);
 
-  // Bytes the steps hold (the copy of the song not counted).
+  // Bytes the steps hold: the whole of what the history keeps.
   size_t Bytes() const { return bytes_; }
   size_t Budget() const { return budget_; }
   size_t Steps() const { return undo_.size(); }
@@ -82,7 +89,7 @@ class TEditHistory {
   static size_t BytesOf(const TStep& s);
   // Kind of a step on the undo side (redo steps hold the inverse splice).
   static Kind KindOf(const TStep& s, bool undoSide);
-  // Applies a step to the song and the copy; the step becomes its inverse.
+  // Applies a step to the song; the step becomes its inverse.
   void Apply(TRdzen& song, TStep& step);
   // Takes the last step of `from`, applies it and keeps its inverse on `to`.
   bool Move(TRdzen& song, std::deque<TStep>& from, std::deque<TStep>& to);
@@ -92,7 +99,5 @@ class TEditHistory {
   size_t budget_;
   size_t bytes_ = 0;
   bool ready_ = false;
-  TEventList copy_;
-  uint16_t division_ = 0;
   std::deque<TStep> undo_, redo_;
 };

@@ -1,6 +1,8 @@
 #include "SongSession.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 // Whether a write may go in place: the event and cell exist, and a length
@@ -54,29 +56,74 @@ bool TSongSession::WriteValues(const std::vector<TCellWrite>& writes, EditUndo u
 
 bool TSongSession::ChangeStructure(const std::function<bool(TGSmid&)>& edit, EditUndo undo,
                                    WhilePlaying playing, const std::string& name) {
-  if (playing == WhilePlaying::Stop || !player_.IsPlaying()) return RunCommand(edit, undo, name);
   bool changed = false;
-  player_.Exclusive([&] {
-    const int64_t tick = player_.NextTickLocked();
-    if (undo == EditUndo::Snapshot) song_.SaveUndo();
-    changed = edit(song_);
-    if (changed) player_.ResyncLocked(tick);
-  });
-  if (changed) {
-    Record(name);
-    Changed();
+  if (playing == WhilePlaying::Stop || !player_.IsPlaying()) {
+    player_.StopAndWait();
+    changed = EditInSpan(edit, undo, name);
+  } else {
+    player_.Exclusive([&] {
+      const int64_t tick = player_.NextTickLocked();
+      changed = EditInSpan(edit, undo, name);
+      if (changed) player_.ResyncLocked(tick);
+    });
   }
+  if (changed) Changed();
   return changed;
+}
+
+bool TSongSession::EditInSpan(const std::function<bool(TGSmid&)>& edit, EditUndo undo, const std::string& name) {
+  if (undo == EditUndo::Snapshot) song_.SaveUndo();
+  if (!keepHistory_ && !checkSteps_) return edit(song_);
+  TEventList earlier;
+  if (checkSteps_) earlier = song_.SongEvents;
+  const uint16_t division = song_.Division;
+  song_.Span.Open();
+  const bool changed = edit(song_);
+  size_t start = 0, count = 0;
+  TEventList before;
+  const bool touched = song_.Span.Close(song_.SongEvents, start, count, before);
+  if (checkSteps_) CheckSpan(earlier, touched, start, count, before);
+  // What was touched is kept even when the edit says it changed nothing, so
+  // that the history never falls out of step with the song.
+  if (keepHistory_ && (touched || division != song_.Division))
+    history_.RecordSplice(song_, start, count, std::move(before), division, NameOf(name));
+  return changed;
+}
+
+void TSongSession::CheckSpan(const TEventList& earlier, bool touched, size_t start, size_t count,
+                             const TEventList& before) const {
+  bool right = true;
+  const TEventList& now = song_.SongEvents;
+  if (!touched) {
+    right = earlier == now;
+  } else if (start + before.size() > earlier.size() || start + count > now.size() ||
+             earlier.size() - before.size() != now.size() - count) {
+    right = false;
+  } else {
+    const auto at = static_cast<std::ptrdiff_t>(start);
+    right = std::equal(before.begin(), before.end(), earlier.begin() + at) &&
+            std::equal(earlier.begin(), earlier.begin() + at, now.begin()) &&
+            std::equal(earlier.begin() + at + static_cast<std::ptrdiff_t>(before.size()), earlier.end(),
+                       now.begin() + at + static_cast<std::ptrdiff_t>(count));
+  }
+  if (right) return;
+  std::fprintf(stderr,
+               "song session: an edit changed events outside the range its engine calls reported "
+               "(%zu events from %zu reported, %zu before and %zu after the edit)\n",
+               count, start, earlier.size(), now.size());
+  std::abort();
 }
 
 bool TSongSession::RunCommand(const std::function<bool(TGSmid&)>& edit, EditUndo undo, const std::string& name) {
   player_.StopAndWait();
   if (undo == EditUndo::Snapshot) song_.SaveUndo();
+  // The command's own copy, given up once its step is made.
+  TEventList before;
+  if (keepHistory_) before = song_.SongEvents;
+  const uint16_t division = song_.Division;
   const bool changed = edit(song_);
-  if (changed) {
-    Record(name);
-    Changed();
-  }
+  if (keepHistory_) history_.RecordWhole(song_, std::move(before), division, NameOf(name));
+  if (changed) Changed();
   return changed;
 }
 
@@ -86,8 +133,11 @@ bool TSongSession::Undo() {
   if (TakeBack(song_.Flash.UndoEvents, song_.Flash.UndoDivision)) {
     song_.ClearUndo();
   } else {
+    const uint16_t division = song_.Division;
+    TEventList before = std::move(song_.SongEvents);
+    song_.SongEvents = TEventList();
     song_.RestoreUndo();
-    Record({});
+    RecordWhole(std::move(before), division, {});
   }
   Changed();
   return true;
@@ -98,9 +148,11 @@ bool TSongSession::RestoreSnapshot(TSnapshot& snapshot, const std::string& name)
   snapshot.Present = false;
   player_.StopAndWait();
   if (!TakeBack(snapshot.Events, snapshot.Division)) {
+    const uint16_t division = song_.Division;
+    TEventList before = std::move(song_.SongEvents);
     song_.Division = snapshot.Division;
     song_.SongEvents = std::move(snapshot.Events);
-    Record(name);
+    RecordWhole(std::move(before), division, name);
   }
   snapshot.Events = {};
   Changed();
@@ -109,16 +161,14 @@ bool TSongSession::RestoreSnapshot(TSnapshot& snapshot, const std::string& name)
 
 bool TSongSession::TakeBack(const TEventList& events, uint16_t division) {
   if (!keepHistory_) return false;
-  // A change that reached the song without a record is a step of its own.
-  history_.Record(song_, {});
-  const size_t steps = history_.StepsBackTo(events, division, kTakeBackSteps);
+  const size_t steps = history_.StepsBackTo(song_, events, division, kTakeBackSteps);
   if (steps == 0) return false;
   for (size_t i = 0; i < steps; ++i) history_.Undo(song_);
   return true;
 }
 
-void TSongSession::Record(const std::string& name) {
-  if (keepHistory_) history_.Record(song_, NameOf(name));
+void TSongSession::RecordWhole(TEventList before, uint16_t division, const std::string& name) {
+  if (keepHistory_) history_.RecordWhole(song_, std::move(before), division, NameOf(name));
 }
 
 void TSongSession::KeepHistory(bool keep, size_t budgetBytes) {
@@ -144,15 +194,9 @@ bool TSongSession::RedoStep() { return HistoryStep(false); }
 
 bool TSongSession::HistoryStep(bool undo) {
   if (!keepHistory_) return false;
-  bool moved = false, changed = false;
+  bool moved = false;
   // The song plays on from the same song time over the changed list.
-  const auto step = [&] {
-    // A change that reached the song without a record (saving aligns a
-    // style's end) is a step of its own: undone first, and after an undo
-    // it takes the redo steps with it.
-    changed = history_.Record(song_, {});
-    if (undo || !changed) moved = undo ? history_.Undo(song_) : history_.Redo(song_);
-  };
+  const auto step = [&] { moved = undo ? history_.Undo(song_) : history_.Redo(song_); };
   if (player_.IsPlaying()) {
     player_.Exclusive([&] {
       const int64_t tick = player_.NextTickLocked();
@@ -162,7 +206,7 @@ bool TSongSession::HistoryStep(bool undo) {
   } else {
     step();
   }
-  if (!moved && !changed) return false;
+  if (!moved) return false;
   // A window's snapshot of the song as it is now has nothing left to undo.
   if (song_.CanUndo() && song_.Flash.UndoDivision == song_.Division && song_.Flash.UndoEvents == song_.SongEvents)
     song_.ClearUndo();
@@ -172,13 +216,23 @@ bool TSongSession::HistoryStep(bool undo) {
 
 bool TSongSession::Save(const std::string& path) {
   bool saved = false;
-  player_.Exclusive([&] { saved = song_.SaveSmf(path); });
+  player_.Exclusive([&] { AligningEnd([&] { saved = song_.SaveSmf(path); }); });
   return saved;
+}
+
+void TSongSession::AligningEnd(const std::function<void()>& run) {
+  const int last = song_.LastIndex();
+  const int32_t old = last >= 0 ? song_.SongEvents[static_cast<size_t>(last)][0] : 0;
+  run();
+  if (!keepHistory_ || last < 0 || last != song_.LastIndex()) return;
+  const int32_t now = song_.SongEvents[static_cast<size_t>(last)][0];
+  // Undone first; after an undo it takes the redo steps with it.
+  if (now != old) history_.RecordCells(song_, {{last, 0, old}}, {{last, 0, now}}, {}, false);
 }
 
 bool TSongSession::IsModified() {
   bool modified = false;
-  player_.Exclusive([&] { modified = song_.IsModified(); });
+  player_.Exclusive([&] { AligningEnd([&] { modified = song_.IsModified(); }); });
   return modified;
 }
 

@@ -10,6 +10,10 @@
 // Each change takes the one-level undo snapshot when asked and then tells
 // every listener once that the song changed; listeners re-read the song and
 // keep no event index across the notification.
+// A change of the list's length becomes a history step from the range its
+// engine calls report (EditSpan.h), so its cost follows the edit, not the
+// song; a command over the whole song compares the song with a copy taken
+// before it ran.
 #pragma once
 
 #include <cstdint>
@@ -49,7 +53,8 @@ class TSongSession {
   bool WriteValues(const std::vector<TCellWrite>& writes, EditUndo undo = EditUndo::None,
                    const std::string& name = {});
   // A change of the list's length or of events' sizes.  `edit` returns
-  // whether it changed the song; listeners hear of it only then.
+  // whether it changed the song; listeners hear of it only then.  What it
+  // touches must go through engine calls that report their range.
   bool ChangeStructure(const std::function<bool(TGSmid&)>& edit, EditUndo undo = EditUndo::None,
                        WhilePlaying playing = WhilePlaying::Stop, const std::string& name = {});
   // A command over the whole song (opening, validation, channel operations).
@@ -84,6 +89,10 @@ class TSongSession {
   bool Replace(const std::function<bool(TGSmid&)>& load);
   void NameChanges(const std::string& name) { pendingName_ = name; }
   const TEditHistory& History() const { return history_; }
+  // Compares the song after each structural edit with a copy from before it
+  // and the range the edit reported; an edit that changed events outside
+  // that range stops the program with a message.  On in debug builds.
+  void CheckSteps(bool check) { checkSteps_ = check; }
   // While the song plays, it plays on from the same song time.
   bool UndoStep();
   bool RedoStep();
@@ -103,8 +112,19 @@ class TSongSession {
   TPlayerHiden player_{song_};  // after the song: it stops before the song goes
   TEditHistory history_;
   bool keepHistory_ = false;
+#ifdef NDEBUG
+  bool checkSteps_ = false;
+#else
+  bool checkSteps_ = true;
+#endif
   std::string pendingName_;
-  void Record(const std::string& name);
+  // Runs a structural edit with its span recorded; the player is off the song.
+  bool EditInSpan(const std::function<bool(TGSmid&)>& edit, EditUndo undo, const std::string& name);
+  void CheckSpan(const TEventList& earlier, bool touched, size_t start, size_t count, const TEventList& before) const;
+  // A whole-song replacement of the list by `before`'s successor.
+  void RecordWhole(TEventList before, uint16_t division, const std::string& name);
+  // Saving aligns a style's end in place: that write is a step of its own.
+  void AligningEnd(const std::function<void()>& run);
   bool HistoryStep(bool undo);
   // Undoes the last history steps when together they lead back to `events`.
   bool TakeBack(const TEventList& events, uint16_t division);

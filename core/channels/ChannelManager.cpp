@@ -146,6 +146,7 @@ TTransposeBounds TranspositionBounds(const TChannelSummaries& summaries, const T
 }
 
 TTransposeResult TransposeChannels(TMidi& song, const TChannelSummaries& summaries, const TPendingShift& pending) {
+  song.TouchAll();
   TTransposeResult r;
   if (!song.IsValid) return r;
   const TTransposeBounds b = TranspositionBounds(summaries, pending);
@@ -179,6 +180,7 @@ int FirstSetupEvent(const TMidi& song, int channel) {
 }
 
 bool SplitToChannel(TMidi& song, int source, int sourceMode, const std::vector<int>& keys, int target) {
+  song.TouchAll();
   const size_t before = song.Report.size();
   song.SplitChannel(source, keys, target);
   if (song.Report.size() == before) return false;

@@ -88,6 +88,7 @@ void TMidi::SetPartSysExChannel(TEventTab& e, int kind, int channel) {
 // ---- copy, move, merge, exchange, delete -----------------------------------
 
 void TMidi::CopyChannel(int source, int target) {
+  TouchAll();
   if (!IsValid || !ChannelOk(source) || !ChannelOk(target) || source == target) return;
   TEventList copies;
   copies.reserve(1024);
@@ -139,6 +140,7 @@ void TMidi::CopyChannel(int source, int target) {
 }
 
 void TMidi::MoveChannel(int source, int target) {
+  TouchAll();
   if (!IsValid || !ChannelOk(source) || !ChannelOk(target) || source == target) return;
   const int last = LastIndex();
   NoteOffFinder offs(SongEvents);
@@ -163,6 +165,7 @@ void TMidi::MoveChannel(int source, int target) {
 }
 
 void TMidi::MergeChannels(int source, int target, const MergeOptions& options) {
+  TouchAll();
   if (!IsValid || !ChannelOk(source) || !ChannelOk(target) || source == target) return;
   const int last = LastIndex();
   NoteOffFinder offs(SongEvents);
@@ -219,6 +222,7 @@ void TMidi::MergeChannels(int source, int target, const MergeOptions& options) {
 }
 
 void TMidi::ExchangeChannels(int a, int b) {
+  TouchAll();
   if (!IsValid || !ChannelOk(a) || !ChannelOk(b) || a == b) return;
   const int last = LastIndex();
   // A note-off given the other channel is not taken again by a later note
@@ -252,6 +256,7 @@ void TMidi::ExchangeChannels(int a, int b) {
 }
 
 void TMidi::DeleteChannel(int channel) {
+  TouchAll();
   if (!IsValid || !ChannelOk(channel)) return;
   const int last = LastIndex();
   std::vector<uint8_t> gone(SongEvents.size(), 0);
@@ -283,6 +288,7 @@ void TMidi::DeleteChannel(int channel) {
 // ---- transpose -------------------------------------------------------------
 
 int32_t TMidi::TransposeChannel(int channel, int highKey, int lowKey, int8_t semitones) {
+  TouchAll();
   if (!IsValid) return 0;
   const int32_t st = cell::NoteStatus(channel);
   const int last = LastIndex();

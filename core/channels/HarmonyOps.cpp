@@ -71,6 +71,7 @@ bool HasChordNameLayout(const TEventTab& e, int b1, int b2, int b3) {
 int64_t TMidi::ChordNoteLength() const { return std::max<int64_t>(1, Division / 4); }
 
 int TMidi::GlueNotes(int channel) {
+  TouchAll();
   if (!IsValid || channel < 0 || channel > 15) return 0;
   const int last = LastIndex();
   std::vector<uint8_t> gone(SongEvents.size(), 0);
@@ -94,6 +95,7 @@ int TMidi::GlueNotes(int channel) {
 }
 
 int TMidi::RemoveModulators(int channel) {
+  TouchAll();
   if (!IsValid || channel < 0 || channel > 15) return 0;
   const int last = LastIndex();
   std::vector<uint8_t> gone(SongEvents.size(), 0);
@@ -159,6 +161,7 @@ int TMidi::CountChords(uint16_t& mask) const {
 }
 
 int TMidi::CompileChords(uint16_t mask, int target) {
+  TouchAll();
   if (!IsValid || target < 0 || target > 15) return 0;
   TAkorBaza beats;
   BeatChords(mask, beats);
@@ -178,6 +181,7 @@ int TMidi::CompileChords(uint16_t mask, int target) {
 }
 
 int TMidi::CompileChordNames(int target) {
+  TouchAll();
   if (!IsValid || target < 0 || target > 15) return 0;
   TEventList notes;
   int count = 0, lastMask = -1;

@@ -351,6 +351,7 @@ bool SetupNeedsInsert(const TRdzen& song, const TMixerSetup& setup) {
 }
 
 TSetupInsertResult InsertMissingSetup(TGSmid& song, TMixerSetup& setup) {
+  song.TouchAll();
   TSetupInsertResult result;
   if (!song.IsValid || song.SongEvents.empty()) return result;
   // Sort keys of one index: banks, then a channel's settings, then the drum
@@ -507,6 +508,7 @@ std::string SetupReport(const TGSmid& song, const TSetupInsertResult& result) {
 }
 
 void ApplySetup(TGSmid& song, TMixerSetup& setup) {
+  song.TouchAll();
   if (!song.IsValid) return;
   for (const TSetupCellWrite& w : SetupValueWrites(song, setup))
     song.SongEvents[static_cast<size_t>(w.Index)][static_cast<size_t>(w.Cell)] = w.Value;

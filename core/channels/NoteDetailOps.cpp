@@ -12,6 +12,7 @@ bool IsSoundingNoteOf(const TEventTab& e, int channel) { return cell::IsNoteOn(e
 }  // namespace
 
 void TMidi::ScaleVelocities(int channel, int highKey, int lowKey, int newHigh, int newLow) {
+  TouchAll();
   if (!IsValid || channel < 0 || channel > 15) return;
   CountNotes(-1, lowKey, highKey);
   const int low = ChannelStats[static_cast<size_t>(channel)].LowVelocity;
@@ -33,6 +34,7 @@ void TMidi::ScaleVelocities(int channel, int highKey, int lowKey, int newHigh, i
 }
 
 bool TMidi::TransposeKeys(int channel, const std::array<int8_t, 128>& shift) {
+  TouchAll();
   if (!IsValid || channel < 0 || channel > 15) return false;
   const int last = LastIndex();
   for (int i = 0; i < last; ++i) {
@@ -62,6 +64,7 @@ bool TMidi::TransposeKeys(int channel, const std::array<int8_t, 128>& shift) {
 }
 
 bool TMidi::ChangeOctave(int channel, int lowKey, int highKey, int octaves, bool rule) {
+  TouchAll();
   if (!IsValid || channel < 0 || channel > 15 || octaves == 0 || octaves < -2 || octaves > 2) return false;
   const auto s = static_cast<int8_t>(octaves * 12);
   if (rule) return TransposeChannel(channel, highKey, lowKey, s) == 0xEEEE;

@@ -489,6 +489,7 @@ TCheckReport CheckKaraoke(const TMidi& song, const TCheckOptions& opt) {
 }
 
 int ApplyFixes(TMidi& song, const std::vector<TFinding>& findings) {
+  song.TouchAll();
   if (!song.IsValid) return 0;
   TEventList& ev = song.SongEvents;
   const int n = static_cast<int>(ev.size());

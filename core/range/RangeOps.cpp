@@ -127,6 +127,7 @@ void TMidi::RangeChordName(int64_t from, int64_t to, int channel, std::string& n
 // ---- transposition ---------------------------------------------------------
 
 void TMidi::TransposeRange(int64_t from, int64_t to, int hi, int lo, int semitones, int channel) {
+  TouchAll();
   if (!IsValid || !ChannelOk(channel)) return;
   const int32_t st = cell::NoteStatus(channel);
   const int last = LastIndex();
@@ -204,6 +205,7 @@ int64_t NearestLengthGap(int64_t g, int64_t q) {
 
 void TMidi::SetGateTime(int64_t from, int64_t to, int64_t maxGate, int64_t minGate, int hi, int lo,
                         bool absolute, int64_t value, int channel) {
+  TouchAll();
   if (!IsValid || !ChannelOk(channel)) return;
   const int count = ForEachGatedNote(*this, from, to, maxGate, minGate, hi, lo, cell::NoteStatus(channel),
                                      [&](int on, int off, int64_t g) {
@@ -215,6 +217,7 @@ void TMidi::SetGateTime(int64_t from, int64_t to, int64_t maxGate, int64_t minGa
 
 void TMidi::MakeLegato(int64_t from, int64_t to, int64_t maxGate, int64_t minGate, int hi, int lo, bool extend,
                        int64_t maxPause, int channel) {
+  TouchAll();
   if (!IsValid || !ChannelOk(channel)) return;
   TrimOverlaps(from, to, channel, 0, 127);
   const int32_t st = cell::NoteStatus(channel);
@@ -244,6 +247,7 @@ void TMidi::MakeLegato(int64_t from, int64_t to, int64_t maxGate, int64_t minGat
 
 void TMidi::CopyEvents(int64_t from, int64_t to, int hi, int lo, const TControllerFilter& filter,
                        int targetChannel, int sourceChannel, int64_t targetTick) {
+  TouchAll();
   // A target before the start would give the copies negative deltas.
   if (!IsValid || !ChannelOk(targetChannel) || !ChannelOk(sourceChannel) || targetTick < 0) return;
   TEventList starts, ends;
@@ -285,6 +289,7 @@ void TMidi::CopyEvents(int64_t from, int64_t to, int hi, int lo, const TControll
 }
 
 void TMidi::DeleteEvents(int64_t from, int64_t to, int hi, int lo, const TControllerFilter& filter, int channel) {
+  TouchAll();
   if (!IsValid || !ChannelOk(channel)) return;
   const int last = LastIndex();
   std::vector<uint8_t> gone(SongEvents.size(), 0);
@@ -359,6 +364,7 @@ int64_t TMidi::MoveNoteOnAt(int index, int64_t t, int64_t ticks, int* movedTo) {
 
 void TMidi::QuantizeNotes(int64_t from, int64_t to, int hi, int lo, int tolerance, int selector, int64_t grid,
                           int channel) {
+  TouchAll();
   if (!IsValid || !ChannelOk(channel) || grid <= 0) return;
   const int32_t st = cell::NoteStatus(channel);
   const double threshold = static_cast<double>(grid) * selector / 10.0;

@@ -34,6 +34,8 @@ int TMidi::InsertEventAt(int64_t tick, bool behindOthers, int32_t statusCell, co
     t += SongEvents[index][0];
     if (behindOthers ? t > tick : t >= tick) break;
   }
+  // It goes in front of the event at `index`, whose delta shrinks by its own.
+  TouchEvents(index, index + 1, 2);
   splice::PlaceEvents(SongEvents, list);
   return index;
 }
@@ -51,6 +53,7 @@ int TMidi::InsertRollNote(int64_t mouseTick, int64_t grid, int key, int channel)
 }
 
 int TMidi::RescaleController(int channel, int controller, int newLow, int newHigh) {
+  TouchAll();
   if (!IsValid || channel < 0 || channel > 15 || controller < 0 || controller > 127) return 0;
   auto isLane = [&](const TEventTab& e) {
     return cell::Is(e, cell::Kind::Controller) && cell::Channel(e) == channel && cell::Key(e) == controller;
@@ -94,6 +97,7 @@ int TMidi::RhythmSwitchIndex(int channel) const {
 }
 
 bool TMidi::SetChannelRhythm(int channel, bool rhythm) {
+  TouchAll();
   if (!IsValid || channel < 0 || channel > 15) return false;
   if (rhythm) return SetGsRhythmPart(channel, channel == 9 ? 1 : 2, RhythmSwitchIndex(channel)) >= 0;
   // Channel 10 is a rhythm part by default: it needs the message saying otherwise.

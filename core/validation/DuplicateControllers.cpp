@@ -10,6 +10,7 @@
 using namespace gs;
 
 void TGSmid::RemoveDuplicateEvents() {
+  TouchAll();
   if (!IsValid) return;
   std::unique_ptr<PowerOnState> state;
   try {

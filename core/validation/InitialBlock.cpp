@@ -88,6 +88,7 @@ std::vector<int32_t> TextCells(const TEventTab& e) {
 }  // namespace
 
 void TGSmid::ArrangeInitialControllers() {
+  TouchAll();
   if (!IsValid || SongEvents.empty()) return;
   ChangeDivision(480);
   std::unique_ptr<PowerOnState> state;

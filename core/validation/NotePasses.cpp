@@ -52,6 +52,7 @@ class OffIndex {
 }  // namespace
 
 void TGSmid::RemoveDuplicateNotes() {
+  TouchAll();
   if (!IsValid) return;
   PassEdit edit(SongEvents);
   OffIndex offs(SongEvents);
@@ -106,6 +107,7 @@ void TGSmid::RemoveDuplicateNotes() {
 }
 
 void TGSmid::CorrectGateTime() {
+  TouchAll();
   if (!IsValid || SongEvents.empty()) return;
   int minCount = 0, maxCount = 0, redundant = 0;
 

@@ -56,6 +56,7 @@ int DataBytes(const TEventTab& e) { return static_cast<int>(e.size()) - 3; }
 }  // namespace
 
 void TGSmid::NrpnToControllers() {
+  TouchAll();
   if (!IsValid) return;
   PassEdit edit(SongEvents);
   ParamState ps;
@@ -116,6 +117,7 @@ void TGSmid::NrpnToControllers() {
 }
 
 void TGSmid::ParametersToExclusive() {
+  TouchAll();
   if (!IsValid) return;
   PassEdit edit(SongEvents);
   ParamState ps;
@@ -205,6 +207,7 @@ void TGSmid::ParametersToExclusive() {
 }
 
 void TGSmid::ExclusiveToControllers() {
+  TouchAll();
   if (!IsValid) return;
   int count = 0;
   std::array<int, 128> mapped;
@@ -239,6 +242,7 @@ void TGSmid::ExclusiveToControllers() {
 }
 
 void TGSmid::VolumeToExpression() {
+  TouchAll();
   if (!IsValid) return;
   for (size_t i = 0; i < SongEvents.size(); ++i)
     if (SongEvents[i][1] == status::Marker && SectionIndex(EventText(static_cast<int>(i))) != -1) return;
@@ -304,6 +308,7 @@ void TGSmid::VolumeToExpression() {
 }
 
 void TGSmid::BanksToGeneralMidi() {
+  TouchAll();
   if (!IsValid) return;
   int count = 0;
   for (TEventTab& e : SongEvents)

@@ -135,6 +135,7 @@ TRevoiceAnalysis TGSmid::AnalyseForRevoice() {
 }
 
 void TGSmid::SuperRevoice(const TIniFile& map) {
+  TouchAll();
   if (!IsValid) return;
   const TRevoiceAnalysis a = AnalyseForRevoice();
   const int last = LastIndex();

@@ -9,6 +9,7 @@
 using namespace gs;
 
 void TGSmid::RemoveUnneededNotes() {
+  TouchAll();
   if (!IsValid) return;
   CountNotes(-1, 0, 127);
   std::array<int, 16> threshold{}, bank{};
@@ -55,6 +56,7 @@ void TGSmid::RemoveUnneededNotes() {
 }
 
 void TGSmid::RemoveUnneededEvents() {
+  TouchAll();
   if (!IsValid) return;
   CountNotes(-1, 0, 127);
   std::array<int, 16> noteOns{};

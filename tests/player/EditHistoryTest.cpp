@@ -31,8 +31,15 @@ int FirstNoteOn(const TGSmid& song, int channel) {
   return -1;
 }
 
-TEST(EditHistory, TwentyEditsUndoneOneByOneGiveBackTheOpenedSong) {
+// Each edit runs as a structural edit (its step made from the range its engine
+// calls report, compared with the song by the session's check) and as a
+// command over the whole song (its step found by comparing).
+class TwentyEdits : public testing::TestWithParam<bool> {};
+
+TEST_P(TwentyEdits, UndoneOneByOneGiveBackTheOpenedSong) {
+  const bool structural = GetParam();
   TSongSession session;
+  session.CheckSteps(true);
   ASSERT_TRUE(OpenSongFile(session.Song(), SOLFEX_DEMO_SONG));
   session.KeepHistory(true);
   const std::string opened = SavedBytes(session, "history_opened.mid");
@@ -81,7 +88,10 @@ TEST(EditHistory, TwentyEditsUndoneOneByOneGiveBackTheOpenedSong) {
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
     const size_t before = session.History().Steps();
-    if (!session.RunCommand(step.edit, EditUndo::None, step.name)) continue;
+    const bool changed = structural
+                             ? session.ChangeStructure(step.edit, EditUndo::None, WhilePlaying::Stop, step.name)
+                             : session.RunCommand(step.edit, EditUndo::None, step.name);
+    if (!changed) continue;
     if (session.History().Steps() == before) continue;  // ran without changing anything
     ++recorded;
     EXPECT_EQ(session.History().UndoName(), step.name);
@@ -102,6 +112,26 @@ TEST(EditHistory, TwentyEditsUndoneOneByOneGiveBackTheOpenedSong) {
   while (session.RedoStep()) {
   }
   EXPECT_EQ(SavedBytes(session, "history_redo.mid"), states.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(EditHistory, TwentyEdits, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "Structural" : "WholeSong"; });
+
+// An edit that writes an event behind the back of the engine calls it made
+// leaves a step that would undo the wrong events: the check stops there.
+TEST(EditHistoryDeathTest, AnEditOutsideTheReportedRangeIsCaught) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto run = [] {
+    TSongSession session;
+    session.CheckSteps(true);
+    SongBuilder().cc(0, 7, 100).cc(0, 10, 64).note(0, 60, 90, 480).build(session.Song());
+    session.KeepHistory(true);
+    session.ChangeStructure([](TGSmid& s) {
+      s.SongEvents[0][3] = 50;  // not reported
+      return s.InsertEventBefore(2, 0xC0, {5});
+    });
+  };
+  EXPECT_DEATH(run(), "outside the range");
 }
 
 TEST(EditHistory, StepsJoinNameAndForget) {
