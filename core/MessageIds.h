@@ -204,4 +204,18 @@ constexpr int TemplatesGroup = 654;
 constexpr int FreeChannelsGroup = 655;
 constexpr int OccurrencesGroup = 656;
 constexpr int SplitDone = 160;
+
+// File > Export video.
+constexpr int ExportVideoCaption = 1300;
+constexpr int ExportVideoButton = 1301;
+constexpr int VideoSizeLabel = 1302;
+constexpr int VideoFpsLabel = 1303;
+constexpr int VideoColourLabel = 1304;
+constexpr int VideoPictureLabel = 1305;
+constexpr int VideoFileLabel = 1306;
+constexpr int VideoNoFile = 1307;
+constexpr int VideoTimeLeft = 1308;   // "%1": minutes:seconds
+constexpr int VideoDone = 1309;       // "%1" file, "%2" frames, "%3" seconds
+constexpr int VideoFailed = 1310;     // "%1": the reason
+constexpr int VideoNoLyrics = 1311;
 }  // namespace msg

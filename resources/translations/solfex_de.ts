@@ -288,7 +288,7 @@
         <translation>Hinweis</translation>
     </message>
     <message id="344">
-        <source>Syllable %d ticks off the melody&apos;s nearest note</source>
+        <source>Syllable %d ticks off the melody's nearest note</source>
         <translation>Silbe %d Ticks neben der nächsten Melodienote</translation>
     </message>
     <message id="345">
@@ -308,7 +308,7 @@
         <translation>Leere Silbe</translation>
     </message>
     <message id="349">
-        <source>A character the song&apos;s text cannot hold</source>
+        <source>A character the song's text cannot hold</source>
         <translation>Ein Zeichen, das der Liedtext nicht aufnehmen kann</translation>
     </message>
     <message id="350">
@@ -1568,6 +1568,54 @@
     <message id="995">
         <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
         <translation>Eine Silbe mit mehr als 255 Zeichen passt in kein Lyric-Ereignis. Es wurde nichts eingefügt.</translation>
+    </message>
+    <message id="1300">
+        <source>Export video</source>
+        <translation>Video exportieren</translation>
+    </message>
+    <message id="1301">
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message id="1302">
+        <source>Picture size</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message id="1303">
+        <source>Frames a second</source>
+        <translation>Bilder pro Sekunde</translation>
+    </message>
+    <message id="1304">
+        <source>Background colour</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message id="1305">
+        <source>Background picture</source>
+        <translation>Hintergrundbild</translation>
+    </message>
+    <message id="1306">
+        <source>Video file</source>
+        <translation>Videodatei</translation>
+    </message>
+    <message id="1307">
+        <source>Choose the video file first.</source>
+        <translation>Wählen Sie zuerst die Videodatei.</translation>
+    </message>
+    <message id="1308">
+        <source>Time left: %1</source>
+        <translation>Verbleibend: %1</translation>
+    </message>
+    <message id="1309">
+        <source>The video %1 was made: %2 frames, %3 s.</source>
+        <translation>Das Video %1 wurde erstellt: %2 Bilder, %3 s.</translation>
+    </message>
+    <message id="1310">
+        <source>The video was not made: %1</source>
+        <translation>Das Video wurde nicht erstellt: %1</translation>
+    </message>
+    <message id="1311">
+        <source>The song has no lyrics: the video shows its title card.</source>
+        <translation>Das Lied hat keinen Text: Das Video zeigt seine Titelkarte.</translation>
     </message>
 </context>
 </TS>

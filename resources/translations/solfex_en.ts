@@ -288,8 +288,8 @@
         <translation>note</translation>
     </message>
     <message id="344">
-        <source>Syllable %d ticks off the melody&apos;s nearest note</source>
-        <translation>Syllable %d ticks off the melody&apos;s nearest note</translation>
+        <source>Syllable %d ticks off the melody's nearest note</source>
+        <translation>Syllable %d ticks off the melody's nearest note</translation>
     </message>
     <message id="345">
         <source>Melody note without a syllable</source>
@@ -308,8 +308,8 @@
         <translation>Empty syllable</translation>
     </message>
     <message id="349">
-        <source>A character the song&apos;s text cannot hold</source>
-        <translation>A character the song&apos;s text cannot hold</translation>
+        <source>A character the song's text cannot hold</source>
+        <translation>A character the song's text cannot hold</translation>
     </message>
     <message id="350">
         <source>Line of %d characters: too long for the lyric view</source>
@@ -1568,6 +1568,54 @@
     <message id="995">
         <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
         <translation>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</translation>
+    </message>
+    <message id="1300">
+        <source>Export video</source>
+        <translation>Export video</translation>
+    </message>
+    <message id="1301">
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message id="1302">
+        <source>Picture size</source>
+        <translation>Picture size</translation>
+    </message>
+    <message id="1303">
+        <source>Frames a second</source>
+        <translation>Frames a second</translation>
+    </message>
+    <message id="1304">
+        <source>Background colour</source>
+        <translation>Background colour</translation>
+    </message>
+    <message id="1305">
+        <source>Background picture</source>
+        <translation>Background picture</translation>
+    </message>
+    <message id="1306">
+        <source>Video file</source>
+        <translation>Video file</translation>
+    </message>
+    <message id="1307">
+        <source>Choose the video file first.</source>
+        <translation>Choose the video file first.</translation>
+    </message>
+    <message id="1308">
+        <source>Time left: %1</source>
+        <translation>Time left: %1</translation>
+    </message>
+    <message id="1309">
+        <source>The video %1 was made: %2 frames, %3 s.</source>
+        <translation>The video %1 was made: %2 frames, %3 s.</translation>
+    </message>
+    <message id="1310">
+        <source>The video was not made: %1</source>
+        <translation>The video was not made: %1</translation>
+    </message>
+    <message id="1311">
+        <source>The song has no lyrics: the video shows its title card.</source>
+        <translation>The song has no lyrics: the video shows its title card.</translation>
     </message>
 </context>
 </TS>

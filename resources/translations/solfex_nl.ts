@@ -288,7 +288,7 @@
         <translation>opmerking</translation>
     </message>
     <message id="344">
-        <source>Syllable %d ticks off the melody&apos;s nearest note</source>
+        <source>Syllable %d ticks off the melody's nearest note</source>
         <translation>Lettergreep %d ticks naast de dichtstbijzijnde melodienoot</translation>
     </message>
     <message id="345">
@@ -308,7 +308,7 @@
         <translation>Lege lettergreep</translation>
     </message>
     <message id="349">
-        <source>A character the song&apos;s text cannot hold</source>
+        <source>A character the song's text cannot hold</source>
         <translation>Een teken dat de tekst van het lied niet kan bevatten</translation>
     </message>
     <message id="350">
@@ -1568,6 +1568,54 @@
     <message id="995">
         <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
         <translation>Een lettergreep van meer dan 255 tekens past niet in een lyric-gebeurtenis. Er is niets ingevoegd.</translation>
+    </message>
+    <message id="1300">
+        <source>Export video</source>
+        <translation>Video exporteren</translation>
+    </message>
+    <message id="1301">
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message id="1302">
+        <source>Picture size</source>
+        <translation>Beeldgrootte</translation>
+    </message>
+    <message id="1303">
+        <source>Frames a second</source>
+        <translation>Beelden per seconde</translation>
+    </message>
+    <message id="1304">
+        <source>Background colour</source>
+        <translation>Achtergrondkleur</translation>
+    </message>
+    <message id="1305">
+        <source>Background picture</source>
+        <translation>Achtergrondafbeelding</translation>
+    </message>
+    <message id="1306">
+        <source>Video file</source>
+        <translation>Videobestand</translation>
+    </message>
+    <message id="1307">
+        <source>Choose the video file first.</source>
+        <translation>Kies eerst het videobestand.</translation>
+    </message>
+    <message id="1308">
+        <source>Time left: %1</source>
+        <translation>Resterende tijd: %1</translation>
+    </message>
+    <message id="1309">
+        <source>The video %1 was made: %2 frames, %3 s.</source>
+        <translation>De video %1 is gemaakt: %2 beelden, %3 s.</translation>
+    </message>
+    <message id="1310">
+        <source>The video was not made: %1</source>
+        <translation>De video is niet gemaakt: %1</translation>
+    </message>
+    <message id="1311">
+        <source>The song has no lyrics: the video shows its title card.</source>
+        <translation>Het lied heeft geen tekst: de video toont de titelkaart.</translation>
     </message>
 </context>
 </TS>

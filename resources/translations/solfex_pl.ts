@@ -288,7 +288,7 @@
         <translation>uwaga</translation>
     </message>
     <message id="344">
-        <source>Syllable %d ticks off the melody&apos;s nearest note</source>
+        <source>Syllable %d ticks off the melody's nearest note</source>
         <translation>Sylaba o %d tików obok najbliższej nuty melodii</translation>
     </message>
     <message id="345">
@@ -308,7 +308,7 @@
         <translation>Pusta sylaba</translation>
     </message>
     <message id="349">
-        <source>A character the song&apos;s text cannot hold</source>
+        <source>A character the song's text cannot hold</source>
         <translation>Znak, którego tekst utworu nie może zapisać</translation>
     </message>
     <message id="350">
@@ -1568,6 +1568,54 @@
     <message id="995">
         <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
         <translation>Sylaba dłuższa niż 255 znaków nie mieści się w zdarzeniu tekstu. Nic nie wstawiono.</translation>
+    </message>
+    <message id="1300">
+        <source>Export video</source>
+        <translation>Eksport wideo</translation>
+    </message>
+    <message id="1301">
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message id="1302">
+        <source>Picture size</source>
+        <translation>Rozmiar obrazu</translation>
+    </message>
+    <message id="1303">
+        <source>Frames a second</source>
+        <translation>Klatek na sekundę</translation>
+    </message>
+    <message id="1304">
+        <source>Background colour</source>
+        <translation>Kolor tła</translation>
+    </message>
+    <message id="1305">
+        <source>Background picture</source>
+        <translation>Obraz tła</translation>
+    </message>
+    <message id="1306">
+        <source>Video file</source>
+        <translation>Plik wideo</translation>
+    </message>
+    <message id="1307">
+        <source>Choose the video file first.</source>
+        <translation>Najpierw wybierz plik wideo.</translation>
+    </message>
+    <message id="1308">
+        <source>Time left: %1</source>
+        <translation>Pozostało: %1</translation>
+    </message>
+    <message id="1309">
+        <source>The video %1 was made: %2 frames, %3 s.</source>
+        <translation>Utworzono wideo %1: %2 klatek, %3 s.</translation>
+    </message>
+    <message id="1310">
+        <source>The video was not made: %1</source>
+        <translation>Nie utworzono wideo: %1</translation>
+    </message>
+    <message id="1311">
+        <source>The song has no lyrics: the video shows its title card.</source>
+        <translation>Utwór nie ma tekstu: wideo pokazuje jego planszę tytułową.</translation>
     </message>
 </context>
 </TS>

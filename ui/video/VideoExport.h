@@ -50,3 +50,9 @@ class TVideoExport {
                   const FramePainter& paint, const std::string& outputPath, const Progress& progress,
                   const std::atomic<bool>* cancel, VideoExportResult& result, std::string& error);
 };
+
+// The singer's view background over an export's background: its colour, or
+// a veil that darkens its picture a little under the text.
+inline QColor VideoBackground(const VideoExportOptions& options) {
+  return options.backgroundImage.isEmpty() ? options.background : QColor(0, 0, 0, 96);
+}
