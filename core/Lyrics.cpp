@@ -17,6 +17,21 @@ constexpr char kCR = 13;
 
 bool IsLyric(const TEventTab& e) { return e.size() >= 3 && e[1] == status::Lyric; }
 
+// LF and CR LF end a line as CR does.
+std::string CrLineEnds(const std::string& text) {
+  if (text.find('\n') == std::string::npos) return text;
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      if (i == 0 || text[i - 1] != kCR) out += kCR;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 void SetEventChars(TEventTab& e, const std::string& s) {
   e.resize(3);
   e[2] = static_cast<int32_t>(s.size());
@@ -52,11 +67,12 @@ bool StorableSyllable(const std::string& s) { return !s.empty() && s.size() <= 2
 
 // ---- paged lines -------------------------------------------------------------------
 
-std::vector<TLyricLine> BuildLyricLines(const TRdzen& song) {
+std::vector<TLyricLine> BuildLyricLines(const TRdzen& song, int linesPerPage) {
   std::vector<TLyricLine> out;
+  linesPerPage = std::max(1, linesPerPage);
   int line = 0, page = 1;
   auto nextLine = [&] {
-    if (++line >= kLinesPerPage) {
+    if (++line >= linesPerPage) {
       line = 0;
       ++page;
     }
@@ -66,7 +82,7 @@ std::vector<TLyricLine> BuildLyricLines(const TRdzen& song) {
     const TEventTab& e = song.SongEvents[i];
     tick += e[0];
     if (!IsLyric(e)) continue;
-    const std::string text = cell::TextBytes(e);
+    const std::string text = CrLineEnds(cell::TextBytes(e));
     // Karaoke files mark a new line at the start of its first syllable: that
     // CR ends the line before, so the syllable opens the next one (the song's
     // first syllable has no line before it to end).
@@ -87,22 +103,25 @@ std::vector<TLyricLine> BuildLyricLines(const TRdzen& song) {
   return out;
 }
 
-std::vector<TViewItem> LyricViewItems(const std::vector<TLyricLine>& lines, int current) {
+int PreviewFromLine(int linesPerPage) { return std::max(1, linesPerPage - 2); }
+
+std::vector<TViewItem> LyricViewItems(const std::vector<TLyricLine>& lines, int current, int linesPerPage) {
   std::vector<TViewItem> out;
   const int n = static_cast<int>(lines.size());
   if (n == 0) return out;
+  const int from = PreviewFromLine(linesPerPage);
   const int c = std::min(current, n - 1);
   const int page = c >= 0 ? lines[c].Page : 1;
   const int line = c >= 0 ? lines[c].Line : 0;
   int start;
-  if (line < 3) {
+  if (line < from) {
     start = c >= 0 ? c : 0;
     while (start > 0 && lines[start - 1].Page == page) --start;
   } else {
-    // From the fourth line on the singer reads ahead: the next page's first
+    // Near the page's end the singer reads ahead: the next page's first
     // line takes the place of the lines already sung.
     start = c;
-    while (start > 0 && lines[start - 1].Page == page && lines[start - 1].Line > 2) --start;
+    while (start > 0 && lines[start - 1].Page == page && lines[start - 1].Line >= from) --start;
     for (int i = c + 1; i < n && lines[i].Page <= page + 1; ++i)
       if (lines[i].Page == page + 1 && lines[i].Line == 0) out.push_back({i, false, true});
   }
@@ -110,16 +129,16 @@ std::vector<TViewItem> LyricViewItems(const std::vector<TLyricLine>& lines, int 
   return out;
 }
 
-std::vector<TViewPiece> LyricViewPieces(const std::vector<TLyricLine>& lines, int current) {
+std::vector<TViewPiece> LyricViewPieces(const std::vector<TLyricLine>& lines, int current, int linesPerPage) {
   std::vector<TViewPiece> out;
-  for (const TViewItem& it : LyricViewItems(lines, current)) {
+  for (const TViewItem& it : LyricViewItems(lines, current, linesPerPage)) {
     const TLyricLine& rec = lines[static_cast<size_t>(it.Record)];
     int line = rec.Line;
     size_t from = 0;
     for (;;) {
       const size_t cr = rec.Text.find(kCR, from);
       const std::string piece = rec.Text.substr(from, cr == std::string::npos ? std::string::npos : cr - from);
-      if (!piece.empty() && line < kLinesPerPage) out.push_back({line, piece, it.Current});
+      if (!piece.empty() && line < linesPerPage) out.push_back({line, piece, it.Current});
       if (cr == std::string::npos) break;
       ++line;
       from = cr + 1;
@@ -128,24 +147,24 @@ std::vector<TViewPiece> LyricViewPieces(const std::vector<TLyricLine>& lines, in
   return out;
 }
 
-std::vector<std::string> PageLines(const std::vector<TLyricLine>& lines, int page) {
-  std::vector<std::string> out(kLinesPerPage);
+std::vector<std::string> PageLines(const std::vector<TLyricLine>& lines, int page, int linesPerPage) {
+  std::vector<std::string> out(static_cast<size_t>(std::max(1, linesPerPage)));
   for (const TLyricLine& rec : lines) {
     if (rec.Page != page) continue;
     int line = rec.Line;
     for (char c : rec.Text) {
       if (c == kCR) ++line;
-      else if (line < kLinesPerPage) out[static_cast<size_t>(line)] += c;
+      else if (line < linesPerPage) out[static_cast<size_t>(line)] += c;
     }
   }
   return out;
 }
 
 int CurrentLyricAt(const std::vector<TLyricLine>& lines, int64_t tick) {
-  int count = 0;
-  for (const TLyricLine& l : lines)
-    if (l.Tick <= tick + 100) ++count;
-  return count - 1;
+  // Records are in song order, so their ticks never fall.
+  const auto it = std::upper_bound(lines.begin(), lines.end(), tick + kCurrentLyricLead,
+                                   [](int64_t t, const TLyricLine& l) { return t < l.Tick; });
+  return static_cast<int>(it - lines.begin()) - 1;
 }
 
 // ---- memo text -----------------------------------------------------------------------

@@ -26,19 +26,26 @@ constexpr int kLinesPerPage = 5;
 constexpr size_t kMaxLineText = 50;
 
 // One record per lyric event in song order; every CR ends a line, five lines a
-// page.  CRs at the start of a syllable end the line before it: the record
-// opens the next line and its Text leaves them out.
-std::vector<TLyricLine> BuildLyricLines(const TRdzen& song);
+// page (the singer's view pages the same text with fewer lines a page).  A LF,
+// or a CR LF pair, ends a line as a CR does and is kept as one CR.  CRs at the
+// start of a syllable end the line before it: the record opens the next line
+// and its Text leaves them out.
+std::vector<TLyricLine> BuildLyricLines(const TRdzen& song, int linesPerPage = kLinesPerPage);
 
 // What the lyric view draws while `current` is sung: records in drawing
 // order.  Preview records (the next page's first line shown in place of the
-// current page's first lines) come first.
+// current page's first lines) come first.  With five lines a page the preview
+// starts at the fourth line; with fewer, at the last but one (the second of
+// two or three lines).
 struct TViewItem {
   int Record = 0;
   bool Current = false;
   bool Preview = false;
 };
-std::vector<TViewItem> LyricViewItems(const std::vector<TLyricLine>& lines, int current);
+std::vector<TViewItem> LyricViewItems(const std::vector<TLyricLine>& lines, int current,
+                                     int linesPerPage = kLinesPerPage);
+// The first line from which the next page is previewed.
+int PreviewFromLine(int linesPerPage);
 
 // The view's text as drawn: each record's text cut at its CRs into pieces,
 // each on its line (0-4), in drawing order.
@@ -47,11 +54,13 @@ struct TViewPiece {
   std::string Text;
   bool Current = false;
 };
-std::vector<TViewPiece> LyricViewPieces(const std::vector<TLyricLine>& lines, int current);
-// The five lines of a page as text, each record's text cut at its CRs.
-std::vector<std::string> PageLines(const std::vector<TLyricLine>& lines, int page);
+std::vector<TViewPiece> LyricViewPieces(const std::vector<TLyricLine>& lines, int current,
+                                        int linesPerPage = kLinesPerPage);
+// The lines of a page as text, each record's text cut at its CRs.
+std::vector<std::string> PageLines(const std::vector<TLyricLine>& lines, int page, int linesPerPage = kLinesPerPage);
 
 // Index of the syllable sung at `tick`: lyrics at or before tick + 100, minus 1.
+constexpr int64_t kCurrentLyricLead = 100;
 int CurrentLyricAt(const std::vector<TLyricLine>& lines, int64_t tick);
 
 // ---- the memo text ----------------------------------------------------------

@@ -205,6 +205,20 @@ constexpr int FreeChannelsGroup = 655;
 constexpr int OccurrencesGroup = 656;
 constexpr int SplitDone = 160;
 
+// The singer's view and "test from here" on the karaoke page.
+constexpr int SingerView = 1100;
+constexpr int NoLyrics = 1101;
+constexpr int TestFromHere = 1102;
+constexpr int TestFromHereHint = 1103;
+constexpr int SecondsBefore = 1104;
+constexpr int SingerLines = 1105;
+constexpr int SungColour = 1106;
+constexpr int ToSingColour = 1107;
+constexpr int SingerBackground = 1108;
+constexpr int SingerFont = 1109;
+constexpr int FullScreen = 1110;
+constexpr int CloseView = 1111;
+
 // File > Export video.
 constexpr int ExportVideoCaption = 1300;
 constexpr int ExportVideoButton = 1301;

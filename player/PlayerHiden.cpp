@@ -105,8 +105,9 @@ TSeekResult TPlayerHiden::Seek(const TRdzen& song, int bar) { return SeekTo(song
 
 TSeekResult TPlayerHiden::SeekTick(const TRdzen& song, int64_t tick) { return SeekTo(song, 1, std::max<int64_t>(0, tick)); }
 
-// From bar `bar`, or from `tick` when it is not negative.
-TSeekResult TPlayerHiden::SeekTo(const TRdzen& song, int bar, int64_t startTick) {
+// From bar `bar`, or from `tick` when it is not negative: from the beat of
+// the first event there, or with `exact` from that very tick.
+TSeekResult TPlayerHiden::SeekTo(const TRdzen& song, int bar, int64_t startTick, bool exact) {
   TSeekResult r;
   if (!SongPlayable(song)) return r;
   const TEventList& ev = song.SongEvents;
@@ -150,7 +151,10 @@ TSeekResult TPlayerHiden::SeekTo(const TRdzen& song, int bar, int64_t startTick)
       default: break;
     }
   }
-  const int64_t inMeter = tick - meterStart;
+  // No event lies between an exact start and the first event, so the meter
+  // and tempo found hold there too.
+  const int64_t at = exact && startTick >= meterStart && startTick < tick ? startTick : tick;
+  const int64_t inMeter = at - meterStart;
   const int64_t barLen = beatLen * beatsPerBar;
   const int64_t barNo = meterBar + inMeter / barLen;
   const int64_t beatNo = (inMeter % barLen) / beatLen;
@@ -160,7 +164,8 @@ TSeekResult TPlayerHiden::SeekTo(const TRdzen& song, int bar, int64_t startTick)
   r.StartDenominator = denominator;
   r.StartTempo = tempo;
   r.StartBarBeat = static_cast<int>(((barNo + 1) << 16) | (beatNo + 1));
-  r.StartOffset = static_cast<int>(inMeter % beatLen);
+  r.StartInBeat = at < tick ? static_cast<int>(inMeter % beatLen) : 0;
+  r.StartOffset = static_cast<int>(inMeter % beatLen + (tick - at));
   r.StartTick = tick;
   return r;
 }
@@ -171,29 +176,8 @@ void TPlayerHiden::Command(PlayerCmd code, int param) {
   std::unique_lock<std::mutex> lock(mutex_);
   switch (code) {
     case PlayerCmd::Start: {
-      if (playTimer_.load() != 0) {
-        // A second start while playing restarts: never two timers on one song.
-        lock.unlock();
-        StopAndWait();
-        lock.lock();
-      }
-      JoinFinishedThread();
-      const int selector = param & 0xFFFF;
       const int bar = (param >> 16) & 0xFFFF;
-      int mask = 0;
-      for (int ch = 0; ch < 16; ++ch) {
-        channelOn_[static_cast<size_t>(ch)] = selector >= 16 || selector == ch;
-        if (channelOn_[static_cast<size_t>(ch)]) mask |= 1 << ch;
-      }
-      if (!SongPlayable(song_)) return;
-      speedRequested_ = 1.0;
-      pending_ = Seek(song_, bar);
-      if (!StartTimerLocked()) {
-        pending_ = TSeekResult{};
-        return;
-      }
-      playTimer_ = 1;
-      Notify(PlayerNote::Started, mask);
+      StartLocked(lock, param & 0xFFFF, [&] { return Seek(song_, bar); });
       break;
     }
     case PlayerCmd::Mute: {
@@ -245,6 +229,41 @@ void TPlayerHiden::Command(PlayerCmd code, int param) {
       break;
     }
   }
+}
+
+void TPlayerHiden::StartLocked(std::unique_lock<std::mutex>& lock, int selector,
+                               const std::function<TSeekResult()>& seek) {
+  if (playTimer_.load() != 0) {
+    // A second start while playing restarts: never two timers on one song.
+    lock.unlock();
+    StopAndWait();
+    lock.lock();
+  }
+  JoinFinishedThread();
+  int mask = 0;
+  for (int ch = 0; ch < 16; ++ch) {
+    channelOn_[static_cast<size_t>(ch)] = selector >= 16 || selector == ch;
+    if (channelOn_[static_cast<size_t>(ch)]) mask |= 1 << ch;
+  }
+  if (!SongPlayable(song_)) return;
+  speedRequested_ = 1.0;
+  pending_ = seek();
+  if (!StartTimerLocked()) {
+    pending_ = TSeekResult{};
+    return;
+  }
+  playTimer_ = 1;
+  Notify(PlayerNote::Started, mask);
+}
+
+void TPlayerHiden::PlayFromTick(int64_t tick) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  StartLocked(lock, kAllChannels, [&] { return SeekTo(song_, 1, std::max<int64_t>(0, tick), true); });
+}
+
+double TPlayerHiden::Speed() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return speedActive_;
 }
 
 void TPlayerHiden::StopLocked(std::unique_lock<std::mutex>& lock) {
@@ -420,8 +439,12 @@ void TPlayerHiden::SetBeatLength(double songMs) {
 }
 
 void TPlayerHiden::TakeOverSeekLocked(double now) {
+  usPerTick_ = static_cast<double>(pending_.StartTempo) / song_.Division;
+  // The song clock counts from the start of the beat; a start inside a beat
+  // begins with the part of it already gone.
   anchorWallMs_ = now;
-  anchorSongMs_ = 0;
+  anchorSongMs_ = pending_.StartInBeat * usPerTick_ / 1000.0;
+  startedAt_ = pending_.StartTick - pending_.StartOffset + pending_.StartInBeat;
   SilenceAll();
   sounding_ = {};
   Notify(PlayerNote::StartBarBeat, pending_.StartBarBeat);

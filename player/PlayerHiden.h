@@ -61,6 +61,7 @@ struct TSeekResult {
   int StartTempo = 500000;
   int StartBarBeat = (1 << 16) | 1;
   int StartOffset = 0;  // ticks of the start event after the start of its beat
+  int StartInBeat = 0;  // a start at a tick: ticks of that tick after the start of its beat
   int64_t StartTick = 0;
 };
 
@@ -89,6 +90,15 @@ class TPlayerHiden {
   void Command(PlayerCmd code, int param = 0);
   // Start from a bar with all channels, as the play buttons do.
   void Play(int bar = 1) { Command(PlayerCmd::Start, (bar << 16) | kAllChannels); }
+  // Start (or restart) with all channels at exactly `tick`, which may fall
+  // inside a beat: the song clock starts there and the first event waits its
+  // time.  The beats are still reported where they fall.
+  void PlayFromTick(int64_t tick);
+  // Tick at which the song clock stood at the last start or jump (the start
+  // of its beat, or the tick of PlayFromTick); read it on StartBarBeat.
+  int64_t StartedAtTick() const { return startedAt_.load(); }
+  // The speed the song plays at now (1 normal, 2 fast, 0.5 slow).
+  double Speed() const;
   // Resumes if paused, stops, and returns once no event can be sent any more.
   void StopAndWait();
   // Playing or paused.
@@ -137,7 +147,8 @@ class TPlayerHiden {
   double Tick();
 
  private:
-  static TSeekResult SeekTo(const TRdzen& song, int bar, int64_t tick);
+  static TSeekResult SeekTo(const TRdzen& song, int bar, int64_t tick, bool exact = false);
+  void StartLocked(std::unique_lock<std::mutex>& lock, int selector, const std::function<TSeekResult()>& seek);
   void NoteSentLocked(const TEventTab& e);
   bool StartTimerLocked();
   void KillTimer(std::unique_lock<std::mutex>& lock);
@@ -166,6 +177,7 @@ class TPlayerHiden {
   std::thread thread_;
   bool quit_ = false;
   std::atomic<int> playTimer_{0};
+  std::atomic<int64_t> startedAt_{0};
 
   // Player state; guarded by mutex_.
   std::array<bool, 16> channelOn_{};

@@ -90,6 +90,38 @@ TEST(Player, StartAtBarThreeSkipsEarlierEventsAndReportsTheBarFirst) {
   EXPECT_EQ(p.position.Text(), "003-01");
 }
 
+// A start at a tick inside a beat: the first event waits only its own time,
+// the beats are still reported where they fall, and the start's tick is told.
+TEST(Player, PlayFromTickStartsThereExactly) {
+  struct Case {
+    int64_t from;
+    double firstNoteMs;  // after the start; 480 ticks a beat of 500 ms
+    double firstBeatMs;
+    int barBeat;
+    int64_t startedAt;
+  };
+  const Case cases[] = {
+      {3840, 0, 500, BarBeat(3, 1), 3840},         // on a beat
+      {3600, 250, 250, BarBeat(2, 4), 3600},       // half a beat before bar 3
+      {3000, 875, 375, BarBeat(2, 3), 3000},       // inside beat 3 of bar 2
+      {-50, 0, 500, BarBeat(1, 1), 0},             // clamped at the song's start
+  };
+  for (const Case& c : cases) {
+    ManualPlayer p(BarNotes(5));
+    const double t0 = p.now;
+    p.player.PlayFromTick(c.from);
+    p.RunTo(t0 + 1000);
+    const auto ons = p.NoteOns();
+    ASSERT_FALSE(ons.empty()) << c.from;
+    EXPECT_NEAR(ons[0].ms - t0, c.firstNoteMs, 1e-6) << c.from;
+    const auto beats = p.Notes(PlayerNote::BeatNumerator);
+    ASSERT_FALSE(beats.empty()) << c.from;
+    EXPECT_NEAR(beats[0].ms - t0, c.firstBeatMs, 1e-6) << c.from;
+    EXPECT_EQ(p.Notes(PlayerNote::StartBarBeat)[0].param, c.barBeat) << c.from;
+    EXPECT_EQ(p.player.StartedAtTick(), c.startedAt) << c.from;
+  }
+}
+
 TEST(Player, MutingChannelTenStopsItsNotesButNotItsControllers) {
   SongBuilder song;
   for (int i = 0; i < 16; ++i) song.note(i * 240, 36, 100, 60, 9);

@@ -1,0 +1,198 @@
+// The singer's view rendered offscreen at chosen song times: the pixels a
+// singer would see.
+#include <QImage>
+#include <QtTest>
+
+#include "Lyrics.h"
+#include "SingerPainter.h"
+#include "SongBuilder.h"
+#include "TestEngine.h"
+
+namespace {
+
+const QSize kSize(800, 400);
+
+// Pure colours, so that a pixel tells which text it belongs to.
+TSingerSettings Pure(int lines = 2) {
+  TSingerSettings s;
+  s.Lines = lines;
+  s.Background = Qt::black;
+  s.Sung = QColor(255, 0, 0);
+  s.ToSing = QColor(0, 0, 255);
+  return s;
+}
+
+bool IsSung(QRgb c) { return qRed(c) > 160 && qBlue(c) < 60; }
+bool IsToSing(QRgb c) { return qBlue(c) > 160 && qRed(c) < 60; }
+
+// Pixels of each kind in the columns from x0 to x1 (inclusive) of a box.
+struct Count {
+  int sung = 0, toSing = 0;
+};
+Count CountColumns(const QImage& img, const QRect& box, int x0, int x1) {
+  Count n;
+  for (int x = std::max(0, x0); x <= std::min(img.width() - 1, x1); ++x)
+    for (int y = std::max(0, box.top()); y <= std::min(img.height() - 1, box.bottom()); ++y) {
+      const QRgb c = img.pixel(x, y);
+      n.sung += IsSung(c);
+      n.toSing += IsToSing(c);
+    }
+  return n;
+}
+
+double TickMs(const singer::TSingerSong& v, int64_t tick) { return v.Tempo.TickToMs(tick); }
+
+QStringList Texts(const std::vector<TSingerPainter::TSyllableBox>& boxes, int line) {
+  QStringList out;
+  for (const auto& b : boxes)
+    if (b.Line == line) out << b.Text;
+  return out;
+}
+
+}  // namespace
+
+class SingerPainterTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void halfASyllableIsHalfSung_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("syllable");
+    QTest::newRow("first of two lines") << 2 << 0;
+    QTest::newRow("second syllable, three lines") << 3 << 1;
+    QTest::newRow("last of the line, four lines") << 4 << 2;
+  }
+  void halfASyllableIsHalfSung() {
+    QFETCH(int, lines);
+    QFETCH(int, syllable);
+    TestEngine song;
+    SongBuilder b;
+    const char* words[] = {"MMMM ", "WWWW ", "HHHH\r", "next\r"};
+    for (int i = 0; i < 4; ++i) b.lyric(1920 + i * 480, words[i]).note(1920 + i * 480, 60 + i, 100, 480);
+    b.build(song);
+    TSingerPainter painter(song, Pure(lines));
+    const int64_t start = 1920 + syllable * 480;
+    const double ms = (TickMs(painter.View(), start) + TickMs(painter.View(), start + 480)) / 2;
+    const QImage img = painter.RenderImage(kSize, ms);
+    const auto boxes = painter.SyllableBoxes(QRect(QPoint(0, 0), kSize), ms);
+    const auto& box = boxes[static_cast<size_t>(syllable)];
+    QCOMPARE(box.Text, QString::fromLatin1(words[syllable]).trimmed() + (syllable < 2 ? " " : ""));
+    QVERIFY2(box.Box.width() > 40, "the syllable is large enough to measure");
+    const int w = box.Box.width(), x = box.Box.left();
+    // The first half of the syllable in the sung colour only, the second
+    // half in the colour of text to come only.
+    const Count left = CountColumns(img, box.Box, x + w / 20, x + w / 2 - w / 20);
+    const Count right = CountColumns(img, box.Box, x + w / 2 + w / 20, x + w * 19 / 20);
+    QVERIFY(left.sung > 20);
+    QCOMPARE(left.toSing, 0);
+    QVERIFY(right.toSing > 20);
+    QCOMPARE(right.sung, 0);
+    // The syllables before are sung whole, those after not at all.
+    for (int i = 0; i < static_cast<int>(boxes.size()) && boxes[static_cast<size_t>(i)].Line == 0; ++i) {
+      if (i == syllable) continue;
+      const auto& other = boxes[static_cast<size_t>(i)].Box;
+      const Count c = CountColumns(img, other, other.left() + 2, other.right() - 2);
+      QCOMPARE(c.sung > 0, i < syllable);
+      QCOMPARE(c.toSing > 0, i > syllable);
+    }
+  }
+
+  void pageTurnsAtTheKaraokePagesTick() {
+    TestEngine song;
+    SongBuilder b;
+    const char* words[] = {"one\r", "two\r", "three\r", "four\r", "five\r"};
+    for (int i = 0; i < 5; ++i) b.lyric(1920 + i * 960, words[i]);
+    b.build(song);
+    for (int lines = singer::kMinLines; lines <= singer::kMaxLines; ++lines) {
+      TSingerPainter painter(song, Pure(lines));
+      const auto& records = painter.View().Records;
+      // The tick at which the karaoke page's current syllable becomes the
+      // first of page 2.
+      int first = 0;
+      while (records[static_cast<size_t>(first)].Page < 2) ++first;
+      int64_t turn = 0;
+      while (lyrics::CurrentLyricAt(records, turn) < first) ++turn;
+      const QRect area(QPoint(0, 0), kSize);
+      const auto before = painter.SyllableBoxes(area, TickMs(painter.View(), turn - 1));
+      const auto after = painter.SyllableBoxes(area, TickMs(painter.View(), turn));
+      // Before the turn the last line of page 1 is still shown; after it the
+      // second line of page 2 (or nothing, when page 2 has one line).
+      const QString lastOfPage1 = QString::fromLatin1(words[first - 1]).trimmed();
+      QVERIFY2(Texts(before, lines - 1).contains(lastOfPage1), qPrintable(QString::number(lines)));
+      QVERIFY2(!Texts(after, lines - 1).contains(lastOfPage1), qPrintable(QString::number(lines)));
+      QCOMPARE(Texts(after, 0), QStringList{QString::fromLatin1(words[first]).trimmed()});
+      QVERIFY(painter.RenderImage(kSize, TickMs(painter.View(), turn - 1)) !=
+              painter.RenderImage(kSize, TickMs(painter.View(), turn)));
+    }
+  }
+
+  void countInAfterALongPauseOnly_data() {
+    QTest::addColumn<int>("pauseBeats");
+    QTest::addColumn<bool>("dots");
+    QTest::newRow("pause of 3.5 s") << 7 << false;
+    QTest::newRow("pause of 6 s") << 12 << true;
+  }
+  void countInAfterALongPauseOnly() {
+    QFETCH(int, pauseBeats);
+    QFETCH(bool, dots);
+    TestEngine song;
+    const int64_t second = 480 + pauseBeats * 480;
+    SongBuilder().lyric(0, "first\r").note(0, 60, 100, 480).lyric(second, "second\r").note(second, 62, 100, 480).build(song);
+    TSingerPainter painter(song, Pure(2));
+    const double ms = TickMs(painter.View(), second) - 700;  // two beats to go
+    const QImage img = painter.RenderImage(kSize, ms);
+    // Nothing of the second line is sung yet: any pixel of the sung colour
+    // in its band is a dot.
+    const QRect band = painter.LineRect(QRect(QPoint(0, 0), kSize), 1);
+    const Count c = CountColumns(img, band, 0, kSize.width() - 1);
+    QCOMPARE(c.sung > 0, dots);
+    QVERIFY(c.toSing > 0);
+  }
+
+  void atTagsAreNeverDrawn() {
+    // The same song with and without "@" tags among its lyrics looks the same.
+    TestEngine tagged, plain;
+    SongBuilder()
+        .text(0, 1, "@TTitle")
+        .lyric(0, "@KMIDI KARAOKE FILE")
+        .lyric(960, "la ")
+        .lyric(1200, "@Linfo")
+        .lyric(1440, "lo\r")
+        .build(tagged);
+    SongBuilder().text(0, 3, "Title").lyric(960, "la ").lyric(1440, "lo\r").build(plain);
+    TSingerPainter a(tagged, Pure()), b(plain, Pure());
+    for (double ms : {0.0, 600.0, 1100.0, 1250.0, 1400.0, 1600.0}) {
+      QCOMPARE(a.View().TitleEndMs, b.View().TitleEndMs);
+      QVERIFY2(a.RenderImage(kSize, ms) == b.RenderImage(kSize, ms), qPrintable(QString::number(ms)));
+      for (const auto& box : a.SyllableBoxes(QRect(QPoint(0, 0), kSize), ms)) QVERIFY(!box.Text.contains('@'));
+    }
+  }
+
+  void utf8AndCodePage1250SongsAlike() {
+    // "żółw" stored in either encoding draws the same.
+    TestEngine utf8, cp;
+    SongBuilder().lyric(0, "\xC5\xBC\xC3\xB3\xC5\x82w\r").build(utf8);
+    utf8.TextEncoding = TTextEncoding::Utf8;
+    SongBuilder().lyric(0, "\xBF\xF3\xB3w\r").build(cp);
+    cp.TextEncoding = TTextEncoding::Cp1250;
+    TSingerPainter a(utf8, Pure()), b(cp, Pure());
+    QCOMPARE(a.SyllableBoxes(QRect(QPoint(0, 0), kSize), 0).front().Text, QString::fromUtf8("\xC5\xBC\xC3\xB3\xC5\x82w"));
+    QVERIFY(a.RenderImage(kSize, 0) == b.RenderImage(kSize, 0));
+  }
+
+  void noLyricsShowsTheTitleCardAndSaysSo() {
+    TestEngine song;
+    SongBuilder().text(0, 3, "Instrumental").note(0, 60, 100, 480).build(song);
+    TSingerSettings s = Pure();
+    TSingerPainter painter(song, s);
+    s.NoLyricsText.clear();
+    TSingerPainter silent(song, s);
+    const QImage img = painter.RenderImage(kSize, 100);
+    QVERIFY(img != silent.RenderImage(kSize, 100));  // the line saying so
+    const Count c = CountColumns(img, img.rect(), 0, kSize.width() - 1);
+    QVERIFY(c.sung > 0);    // the title
+    QVERIFY(c.toSing > 0);  // the line saying there are no lyrics
+  }
+};
+
+QTEST_MAIN(SingerPainterTest)
+#include "SingerPainterTest.moc"

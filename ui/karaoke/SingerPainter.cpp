@@ -1,0 +1,160 @@
+#include "SingerPainter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "Midi.h"
+
+TSingerPainter::TSingerPainter(const TMidi& song, TSingerSettings settings)
+    : settings_(std::move(settings)), view_(singer::BuildSingerSong(song, settings_.Lines)) {
+  settings_.Lines = view_.LinesPerPage;
+}
+
+QFont TSingerPainter::BaseFont(int pixelSize) const {
+  QFont f;
+  if (!settings_.FontFamily.isEmpty()) f.setFamily(settings_.FontFamily);
+  else f.setStyleHint(QFont::SansSerif);
+  f.setBold(settings_.Bold);
+  f.setPixelSize(std::max(4, pixelSize));
+  return f;
+}
+
+QRect TSingerPainter::LineRect(const QRect& area, int line) const {
+  // The lines share the height with half a line's margin above and below.
+  const int n = view_.LinesPerPage;
+  const double h = area.height() / (n + 1.0);
+  const int top = area.top() + static_cast<int>(std::lround(h / 2 + line * h));
+  return QRect(area.left(), top, area.width(), static_cast<int>(std::lround(h)));
+}
+
+const QFont& TSingerPainter::PageFont(const QRect& area, int page) {
+  if (page == fontPage_ && area.size() == fontSize_) return font_;
+  fontPage_ = page;
+  fontSize_ = area.size();
+  const int lineHeight = LineRect(area, 0).height();
+  QFont f = BaseFont(lineHeight * 62 / 100);
+  // The page's longest line (the next page's first one too, as it is
+  // previewed) fits the width, so the size holds while the page is sung.
+  const int room = std::max(1, area.width() * 92 / 100);
+  int widest = 0;
+  const QFontMetrics fm(f);
+  for (const std::string& l : singer::FitLines(view_, page))
+    widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(l)));
+  if (widest > room) f.setPixelSize(std::max(4, static_cast<int>(f.pixelSize() * static_cast<double>(room) / widest)));
+  font_ = f;
+  return font_;
+}
+
+void TSingerPainter::Layout(const QRect& area, const singer::TFrame& frame, std::vector<TSyllableBox>& boxes) {
+  const QFont& f = PageFont(area, frame.Page);
+  const QFontMetrics fm(f);
+  for (size_t line = 0; line < frame.Lines.size(); ++line) {
+    const singer::TFrameLine& l = frame.Lines[line];
+    if (l.Syllables.empty()) continue;
+    const QRect band = LineRect(area, static_cast<int>(line));
+    std::vector<QString> texts;
+    int width = 0;
+    for (const singer::TFrameSyllable& s : l.Syllables) {
+      texts.push_back(QString::fromStdString(s.Text));
+      width += fm.horizontalAdvance(texts.back());
+    }
+    int x = area.left() + (area.width() - width) / 2;
+    const int y = band.top() + (band.height() - fm.height()) / 2;
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const int w = fm.horizontalAdvance(texts[i]);
+      boxes.push_back({QRect(x, y, w, fm.height()), l.Syllables[i].Fill, texts[i], static_cast<int>(line), l.Preview});
+      x += w;
+    }
+  }
+}
+
+std::vector<TSingerPainter::TSyllableBox> TSingerPainter::SyllableBoxes(const QRect& area, double songMs) {
+  std::vector<TSyllableBox> boxes;
+  const singer::TFrame frame = singer::FrameAt(view_, songMs);
+  if (!frame.TitleCard) Layout(area, frame, boxes);
+  return boxes;
+}
+
+void TSingerPainter::PaintTitle(QPainter& p, const QRect& area, bool noLyrics) {
+  std::vector<std::pair<QString, double>> lines;  // text, share of the height
+  for (size_t i = 0; i < view_.Title.size(); ++i)
+    lines.push_back({QString::fromStdString(view_.Title[i]), i == 0 ? 0.12 : 0.06});
+  if (!view_.Language.empty()) lines.push_back({QString::fromStdString(view_.Language), 0.04});
+  if (noLyrics) lines.push_back({settings_.NoLyricsText, 0.05});
+  if (lines.empty()) return;
+  const int room = std::max(1, area.width() * 9 / 10);
+  std::vector<QFont> fonts;
+  int total = 0;
+  for (const auto& [text, share] : lines) {
+    QFont f = BaseFont(static_cast<int>(area.height() * share));
+    const int w = QFontMetrics(f).horizontalAdvance(text);
+    if (w > room) f.setPixelSize(std::max(4, static_cast<int>(f.pixelSize() * static_cast<double>(room) / w)));
+    fonts.push_back(f);
+    total += QFontMetrics(f).height() * 13 / 10;
+  }
+  int y = area.top() + (area.height() - total) / 2;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const QFontMetrics fm(fonts[i]);
+    p.setFont(fonts[i]);
+    // The title in the colour of sung text, the rest in that of text to come.
+    p.setPen(i == 0 ? settings_.Sung : settings_.ToSing);
+    p.drawText(QRect(area.left(), y, area.width(), fm.height()), Qt::AlignCenter | Qt::TextDontClip, lines[i].first);
+    y += fm.height() * 13 / 10;
+  }
+}
+
+void TSingerPainter::Paint(QPainter& p, const QRect& area, double songMs) {
+  p.save();
+  p.fillRect(area, settings_.Background);
+  p.setClipRect(area);
+  const singer::TFrame frame = singer::FrameAt(view_, songMs);
+  if (frame.TitleCard) {
+    PaintTitle(p, area, frame.NoLyrics);
+    p.restore();
+    return;
+  }
+  std::vector<TSyllableBox> boxes;
+  Layout(area, frame, boxes);
+  p.setFont(font_);
+  for (const TSyllableBox& b : boxes) {
+    // Text to come, then the sung part over it, cut at the fill.
+    p.setPen(settings_.ToSing);
+    p.drawText(b.Box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, b.Text);
+    if (b.Fill <= 0) continue;
+    const int sungWidth = static_cast<int>(std::lround(b.Box.width() * b.Fill));
+    p.save();
+    // Glyphs may reach a little past their advance: the sung part of a
+    // syllable owns its box from the top to the bottom of the area.
+    const int right = b.Fill >= 1 ? b.Box.right() + b.Box.height() / 4 : b.Box.left() + sungWidth - 1;
+    p.setClipRect(QRect(QPoint(b.Box.left() - (b.Fill >= 1 ? b.Box.height() / 4 : 0), area.top()),
+                        QPoint(right, area.bottom())),
+                  Qt::IntersectClip);
+    p.setPen(settings_.Sung);
+    p.drawText(b.Box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, b.Text);
+    p.restore();
+  }
+  // The count-in: dots running down over the line, one a beat.
+  for (size_t line = 0; line < frame.Lines.size(); ++line) {
+    const int dots = frame.Lines[line].CountIn;
+    if (dots <= 0) continue;
+    int left = area.right();
+    for (const TSyllableBox& b : boxes)
+      if (b.Line == static_cast<int>(line)) left = std::min(left, b.Box.left());
+    const QRect band = LineRect(area, static_cast<int>(line));
+    const int d = std::max(4, band.height() / 8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(settings_.Sung);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (int i = 0; i < dots; ++i) p.drawEllipse(QRect(left + i * d * 2, band.top(), d, d));
+  }
+  p.restore();
+}
+
+QImage TSingerPainter::RenderImage(const QSize& size, double songMs) {
+  QImage image(size, QImage::Format_RGB32);
+  QPainter p(&image);
+  Paint(p, image.rect(), songMs);
+  return image;
+}

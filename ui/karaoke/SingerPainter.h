@@ -1,0 +1,70 @@
+// The singer's view drawn with QPainter on any paint device: the window
+// paints it at the screen's refresh, the video export renders it frame by
+// frame into images.  Depends on QtGui only.
+//
+// One painter serves one song as it is and one set of settings; make a new
+// one after the song or the settings change.  Painting at a song time never
+// walks the song: the frame comes from the view's lines by halving, the
+// fonts are fitted once per page and size.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <vector>
+
+#include "karaoke/SingerPages.h"
+
+class QPainter;
+class TMidi;
+
+struct TSingerSettings {
+  int Lines = 2;  // lines a page, singer::kMinLines..kMaxLines
+  QColor Background{0x10, 0x14, 0x3C};
+  QColor Sung{0xFF, 0xC8, 0x20};    // text already sung
+  QColor ToSing{0xF4, 0xF4, 0xF4};  // text still to sing
+  QString FontFamily;               // empty: the system's sans serif
+  bool Bold = true;
+  // Shown under the title card of a song without lyrics.
+  QString NoLyricsText = QStringLiteral("This song has no lyrics.");
+};
+
+class TSingerPainter {
+ public:
+  TSingerPainter(const TMidi& song, TSingerSettings settings);
+
+  // The view at song time `songMs` (milliseconds at normal speed) in `area`.
+  void Paint(QPainter& painter, const QRect& area, double songMs);
+  // The same into a new image of `size`.
+  QImage RenderImage(const QSize& size, double songMs);
+
+  // Where Paint draws each syllable of the frame at songMs, with its fill.
+  struct TSyllableBox {
+    QRect Box;
+    double Fill = 0;
+    QString Text;
+    int Line = 0;
+    bool Preview = false;
+  };
+  std::vector<TSyllableBox> SyllableBoxes(const QRect& area, double songMs);
+  // The band of one line of the page (the count-in dots sit in its top).
+  QRect LineRect(const QRect& area, int line) const;
+
+  const singer::TSingerSong& View() const { return view_; }
+  const TSingerSettings& Settings() const { return settings_; }
+
+ private:
+  // The page's font fitted to the area, kept while the page and size hold.
+  const QFont& PageFont(const QRect& area, int page);
+  QFont BaseFont(int pixelSize) const;
+  void PaintTitle(QPainter& painter, const QRect& area, bool noLyrics);
+  void Layout(const QRect& area, const singer::TFrame& frame, std::vector<TSyllableBox>& boxes);
+
+  TSingerSettings settings_;
+  singer::TSingerSong view_;
+  QFont font_;
+  int fontPage_ = -1;
+  QSize fontSize_;
+};
