@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,23 +12,15 @@
 #include <unistd.h>
 
 #include "FfmpegEncoder.h"
+#include "Midi.h"
+#include "SingerPainter.h"
+#include "Shell.h"
 #include "SongBuilder.h"
 #include "TempDir.h"
 #include "VideoExport.h"
 
 namespace {
-std::string Shell(const std::string& command) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return out;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  pclose(p);
-  return out;
-}
-
-bool HaveFfmpeg() { return !FfmpegEncoder::FindFfmpeg().empty() && !Shell("command -v ffprobe").empty(); }
+bool HaveFfmpeg() { return !FfmpegEncoder::FindFfmpeg().empty() && Shell("command -v ffprobe").status == 0; }
 
 // Two seconds at 120 BPM: four quarter notes.
 TEventList TwoSecondSong() {
@@ -51,7 +42,7 @@ int BarWidthAt(const std::string& video, double seconds, int width) {
   std::snprintf(cmd, sizeof cmd,
                 "ffmpeg -v error -ss %.4f -i '%s' -frames:v 1 -f rawvideo -pix_fmt gray - 2>/dev/null", seconds,
                 video.c_str());
-  const std::string gray = Shell(cmd);
+  const std::string gray = Shell(cmd).output;
   if (gray.size() < static_cast<size_t>(width) * 8) return -1;
   const size_t row = static_cast<size_t>(width) * 4;  // a row away from the edge of the picture
   int n = 0;
@@ -88,11 +79,11 @@ TEST(VideoExport, StreamsLengthAndFrameTimes) {
   EXPECT_NEAR(result.songSeconds, 2.0, 1e-9);
 
   const std::string streams = Shell("ffprobe -v error -count_frames -show_entries stream=codec_type,nb_read_frames "
-                                  "-of csv=p=0 '" + out + "'");
+                                  "-of csv=p=0 '" + out + "'").output;
   EXPECT_NE(streams.find("video,30"), std::string::npos) << streams;
   EXPECT_NE(streams.find("audio"), std::string::npos) << streams;
   EXPECT_EQ(std::count(streams.begin(), streams.end(), '\n'), 2) << streams;
-  const double duration = std::atof(Shell("ffprobe -v error -show_entries format=duration -of csv=p=0 '" + out + "'").c_str());
+  const double duration = std::atof(Shell("ffprobe -v error -show_entries format=duration -of csv=p=0 '" + out + "'").output.c_str());
   EXPECT_NEAR(duration, 3.0, 0.1) << "one frame is 0.1 s";
 
   // Frame n shows song time n / fps: the bar's width at a few times.
@@ -163,6 +154,68 @@ TEST(VideoExport, FailuresLeaveNoFileAndKeepTheOldOne) {
       EXPECT_EQ(kept.str(), "old");
     }
   }
+}
+
+// A line of three syllables, one a second from 1 s, each over a note as long.
+SongBuilder SungLine() {
+  SongBuilder b;
+  b.tempo(0, 500000).text(0, 0x03, "Video test");
+  const char* syllables[] = {"Sing ", "a ", "song"};
+  for (int i = 0; i < 3; ++i) b.lyric(960 * (i + 1), syllables[i]).note(960 * (i + 1), 60 + i, 100, 960);
+  return b.end(3840);
+}
+
+// The frame decoded from the video at `seconds`, as RGB.
+QImage FrameAt(const std::string& video, double seconds, int width, int height) {
+  char cmd[512];
+  std::snprintf(cmd, sizeof cmd, "ffmpeg -v error -ss %.4f -i '%s' -frames:v 1 -f rawvideo -pix_fmt rgb24 - 2>/dev/null",
+                seconds, video.c_str());
+  const std::string rgb = Shell(cmd).output;
+  if (rgb.size() != static_cast<size_t>(width) * height * 3) return {};
+  return QImage(reinterpret_cast<const uchar*>(rgb.data()), width, height, width * 3, QImage::Format_RGB888).copy();
+}
+
+TEST(VideoExport, SyllableHalfSungAtHalfItsTime) {
+  if (!HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+  TMidi song;
+  SungLine().build(song);
+  TSingerSettings settings;
+  auto painter = std::make_shared<TSingerPainter>(song, settings);
+  VideoExportOptions options;
+  options.width = 640;
+  options.height = 360;
+  options.fps = 10;
+  options.background = settings.Background;
+  TempDir dir;
+  const std::string out = dir.path("line.mp4");
+  VideoExportResult result;
+  std::string error;
+  ASSERT_TRUE(TVideoExport::Run(
+      song.SongEvents, song.Division, options,
+      [painter](QPainter& p, const QRect& area, double ms) { painter->Paint(p, area, ms); }, out, nullptr, nullptr,
+      result, error))
+      << error;
+
+  // "a " is sung from 2 s to 3 s: at 2.5 s (frame 25) its left half is in the sung colour.
+  const QRect area(0, 0, 640, 360);
+  const auto boxes = painter->SyllableBoxes(area, 2500);
+  const auto a = std::find_if(boxes.begin(), boxes.end(), [](const auto& b) { return b.Text == "a "; });
+  ASSERT_NE(a, boxes.end());
+  EXPECT_NEAR(a->Fill, 0.5, 0.01);
+  const QImage frame = FrameAt(out, 2.5, 640, 360);
+  ASSERT_FALSE(frame.isNull());
+  // Columns of the syllable's glyph pixels: yellow-ish (sung) or white-ish (to sing), by the blue channel.
+  int lastSung = -1, firstToSing = 10000;
+  for (int x = a->Box.left(); x <= a->Box.right(); ++x)
+    for (int y = a->Box.top(); y <= a->Box.bottom(); ++y) {
+      const QColor c = frame.pixelColor(x, y);
+      if (c.red() > 170 && c.green() > 140 && c.blue() < 110) lastSung = std::max(lastSung, x);
+      if (c.red() > 190 && c.green() > 190 && c.blue() > 190) firstToSing = std::min(firstToSing, x);
+    }
+  const int half = a->Box.left() + a->Box.width() / 2;
+  EXPECT_GE(lastSung, a->Box.left()) << "no sung pixels";
+  EXPECT_NEAR(lastSung, half, 4);
+  EXPECT_NEAR(firstToSing, half, 4);
 }
 
 int main(int argc, char** argv) {
