@@ -1569,6 +1569,54 @@
         <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
         <translation>Eine Silbe mit mehr als 255 Zeichen passt in kein Lyric-Ereignis. Es wurde nichts eingefügt.</translation>
     </message>
+    <message id="1100">
+        <source>Singer's view</source>
+        <translation>Sängeransicht</translation>
+    </message>
+    <message id="1101">
+        <source>This song has no lyrics.</source>
+        <translation>Dieses Lied hat keinen Text.</translation>
+    </message>
+    <message id="1102">
+        <source>Test from here</source>
+        <translation>Ab hier testen</translation>
+    </message>
+    <message id="1103">
+        <source>Plays from a few seconds before the selected syllable with the singer's view shown (Ctrl+T)</source>
+        <translation>Spielt ab einigen Sekunden vor der gewählten Silbe und zeigt die Sängeransicht (Strg+T)</translation>
+    </message>
+    <message id="1104">
+        <source>s before</source>
+        <translation>s vorher</translation>
+    </message>
+    <message id="1105">
+        <source>Lines on the screen</source>
+        <translation>Zeilen auf dem Bildschirm</translation>
+    </message>
+    <message id="1106">
+        <source>Colour of sung text...</source>
+        <translation>Farbe des gesungenen Textes...</translation>
+    </message>
+    <message id="1107">
+        <source>Colour of text to come...</source>
+        <translation>Farbe des kommenden Textes...</translation>
+    </message>
+    <message id="1108">
+        <source>Background colour...</source>
+        <translation>Hintergrundfarbe...</translation>
+    </message>
+    <message id="1109">
+        <source>Font...</source>
+        <translation>Schriftart...</translation>
+    </message>
+    <message id="1110">
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message id="1111">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
     <message id="1300">
         <source>Export video</source>
         <translation>Video exportieren</translation>

@@ -1569,6 +1569,54 @@
         <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
         <translation>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</translation>
     </message>
+    <message id="1100">
+        <source>Singer's view</source>
+        <translation>Singer's view</translation>
+    </message>
+    <message id="1101">
+        <source>This song has no lyrics.</source>
+        <translation>This song has no lyrics.</translation>
+    </message>
+    <message id="1102">
+        <source>Test from here</source>
+        <translation>Test from here</translation>
+    </message>
+    <message id="1103">
+        <source>Plays from a few seconds before the selected syllable with the singer's view shown (Ctrl+T)</source>
+        <translation>Plays from a few seconds before the selected syllable with the singer's view shown (Ctrl+T)</translation>
+    </message>
+    <message id="1104">
+        <source>s before</source>
+        <translation>s before</translation>
+    </message>
+    <message id="1105">
+        <source>Lines on the screen</source>
+        <translation>Lines on the screen</translation>
+    </message>
+    <message id="1106">
+        <source>Colour of sung text...</source>
+        <translation>Colour of sung text...</translation>
+    </message>
+    <message id="1107">
+        <source>Colour of text to come...</source>
+        <translation>Colour of text to come...</translation>
+    </message>
+    <message id="1108">
+        <source>Background colour...</source>
+        <translation>Background colour...</translation>
+    </message>
+    <message id="1109">
+        <source>Font...</source>
+        <translation>Font...</translation>
+    </message>
+    <message id="1110">
+        <source>Full screen</source>
+        <translation>Full screen</translation>
+    </message>
+    <message id="1111">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
     <message id="1300">
         <source>Export video</source>
         <translation>Export video</translation>

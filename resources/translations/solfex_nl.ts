@@ -1569,6 +1569,54 @@
         <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
         <translation>Een lettergreep van meer dan 255 tekens past niet in een lyric-gebeurtenis. Er is niets ingevoegd.</translation>
     </message>
+    <message id="1100">
+        <source>Singer's view</source>
+        <translation>Zangersweergave</translation>
+    </message>
+    <message id="1101">
+        <source>This song has no lyrics.</source>
+        <translation>Dit lied heeft geen tekst.</translation>
+    </message>
+    <message id="1102">
+        <source>Test from here</source>
+        <translation>Vanaf hier testen</translation>
+    </message>
+    <message id="1103">
+        <source>Plays from a few seconds before the selected syllable with the singer's view shown (Ctrl+T)</source>
+        <translation>Speelt vanaf enkele seconden voor de gekozen lettergreep en toont de zangersweergave (Ctrl+T)</translation>
+    </message>
+    <message id="1104">
+        <source>s before</source>
+        <translation>s ervoor</translation>
+    </message>
+    <message id="1105">
+        <source>Lines on the screen</source>
+        <translation>Regels op het scherm</translation>
+    </message>
+    <message id="1106">
+        <source>Colour of sung text...</source>
+        <translation>Kleur van gezongen tekst...</translation>
+    </message>
+    <message id="1107">
+        <source>Colour of text to come...</source>
+        <translation>Kleur van komende tekst...</translation>
+    </message>
+    <message id="1108">
+        <source>Background colour...</source>
+        <translation>Achtergrondkleur...</translation>
+    </message>
+    <message id="1109">
+        <source>Font...</source>
+        <translation>Lettertype...</translation>
+    </message>
+    <message id="1110">
+        <source>Full screen</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message id="1111">
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
     <message id="1300">
         <source>Export video</source>
         <translation>Video exporteren</translation>

@@ -1569,6 +1569,54 @@
         <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
         <translation>Sylaba dłuższa niż 255 znaków nie mieści się w zdarzeniu tekstu. Nic nie wstawiono.</translation>
     </message>
+    <message id="1100">
+        <source>Singer's view</source>
+        <translation>Widok śpiewaka</translation>
+    </message>
+    <message id="1101">
+        <source>This song has no lyrics.</source>
+        <translation>Ta piosenka nie ma tekstu.</translation>
+    </message>
+    <message id="1102">
+        <source>Test from here</source>
+        <translation>Test od tego miejsca</translation>
+    </message>
+    <message id="1103">
+        <source>Plays from a few seconds before the selected syllable with the singer's view shown (Ctrl+T)</source>
+        <translation>Odtwarza od kilku sekund przed wybraną sylabą i pokazuje widok śpiewaka (Ctrl+T)</translation>
+    </message>
+    <message id="1104">
+        <source>s before</source>
+        <translation>s przed</translation>
+    </message>
+    <message id="1105">
+        <source>Lines on the screen</source>
+        <translation>Linie na ekranie</translation>
+    </message>
+    <message id="1106">
+        <source>Colour of sung text...</source>
+        <translation>Kolor tekstu zaśpiewanego...</translation>
+    </message>
+    <message id="1107">
+        <source>Colour of text to come...</source>
+        <translation>Kolor tekstu do zaśpiewania...</translation>
+    </message>
+    <message id="1108">
+        <source>Background colour...</source>
+        <translation>Kolor tła...</translation>
+    </message>
+    <message id="1109">
+        <source>Font...</source>
+        <translation>Czcionka...</translation>
+    </message>
+    <message id="1110">
+        <source>Full screen</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message id="1111">
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
     <message id="1300">
         <source>Export video</source>
         <translation>Eksport wideo</translation>

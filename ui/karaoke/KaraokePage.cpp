@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -35,6 +36,7 @@
 #include "MiniDaneDlg.h"
 #include "PlayerStrip.h"
 #include "RecordingPanel.h"
+#include "SingerView.h"
 #include "sylabix.h"
 
 namespace {
@@ -153,6 +155,19 @@ void TKaraokePage::BuildControls() {
   viewRow->addWidget(LupaDnBtn);
   CheckKaraokeBtn = tool(this, "CheckKaraokeBtn", QStyle::SP_DialogApplyButton);
   viewRow->addWidget(CheckKaraokeBtn);
+  TestFromBtn = tool(this, "TestFromBtn", QStyle::SP_MediaPlay);
+  TestFromBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  TestLeadEdit = new QDoubleSpinBox(this);
+  TestLeadEdit->setObjectName("TestLeadEdit");
+  TestLeadEdit->setRange(0, 60);
+  TestLeadEdit->setSingleStep(0.5);
+  TestLeadEdit->setDecimals(2);
+  TestLeadEdit->setValue(TSingerView::LoadTestLead());
+  connect(TestLeadEdit, &QDoubleSpinBox::valueChanged, this, [](double v) { TSingerView::SaveTestLead(v); });
+  TestFromKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+  TestFromKey->setContext(Qt::WidgetWithChildrenShortcut);
+  viewRow->addWidget(TestFromBtn);
+  viewRow->addWidget(TestLeadEdit);
   viewRow->addStretch();
   left->addStretch();
 
@@ -218,6 +233,10 @@ void TKaraokePage::SetCaptions() {
   OpenBtn->setToolTip(w.Msg(623));
   WstawTxtBtn->setToolTip(w.Msg(741));
   NaNutyBtn->setToolTip(w.Msg(msg::OnNotes) + ": " + w.Msg(msg::OnNotesHint));
+  TestFromBtn->setText(w.Msg(msg::TestFromHere));
+  TestFromBtn->setToolTip(w.Msg(msg::TestFromHereHint));
+  TestLeadEdit->setSuffix(QStringLiteral(" ") + w.Msg(msg::SecondsBefore));
+  TestLeadEdit->setToolTip(w.Msg(msg::TestFromHereHint));
 }
 
 int64_t TKaraokePage::FromTick() const {
@@ -227,6 +246,15 @@ int64_t TKaraokePage::ToTick() const {
   return lyrics::RangeTextToTick(window_.SongEngine, DoTaktMsk->text().toStdString());
 }
 int TKaraokePage::FirstVisibleTick() const { return SongPos->value(); }
+
+int64_t TKaraokePage::TestFromTick() const {
+  const TGSmid& song = window_.SongEngine;
+  if (!song.IsValid || LyricLines.empty()) return 0;
+  const int selected = std::clamp(CurrentLyric, 0, static_cast<int>(LyricLines.size()) - 1);
+  const singer::TTempoMap tempo(song);
+  const double ms = tempo.TickToMs(LyricLines[static_cast<size_t>(selected)].Tick) - TestLeadEdit->value() * 1000.0;
+  return tempo.MsToTick(std::max(0.0, ms));
+}
 int TKaraokePage::ShownChannel() const { return std::max(0, ChanelCmb->currentIndex()); }
 
 void TKaraokePage::Refresh() {

@@ -46,6 +46,11 @@ class TKaraokePage : public QWidget {
   QToolButton *CopyBtn = nullptr, *ShiftBtn = nullptr, *UsunBtn = nullptr, *CofnijBtn = nullptr;
   QToolButton *LupaUpBtn = nullptr, *LupaDnBtn = nullptr;
   QToolButton* CheckKaraokeBtn = nullptr;  // opens the karaoke checker (the main window connects it)
+  // "Test from here" (Ctrl+T) and its lead time in seconds; the main window
+  // connects the button and the key.
+  QToolButton* TestFromBtn = nullptr;
+  class QDoubleSpinBox* TestLeadEdit = nullptr;
+  class QShortcut* TestFromKey = nullptr;
   class TRecordingPanel* Recording = nullptr;  // RecTabGrp and QuiTabGrp with their tabs
   QGroupBox *InsertGrp = nullptr, *SylabyGrp = nullptr;
   QPlainTextEdit* InsertMemo = nullptr;
@@ -91,6 +96,10 @@ class TKaraokePage : public QWidget {
   // The player's notifications that the page follows (the recording
   // panel's among them).
   void OnPlayerNote(int code, int param);
+
+  // Where "test from here" starts playing: the lead time before the selected
+  // syllable (the first one when none is), never before the song's start.
+  int64_t TestFromTick() const;
 
   // Working range in ticks.
   int64_t FromTick() const;

@@ -117,23 +117,32 @@ void TSingerPainter::Paint(QPainter& p, const QRect& area, double songMs) {
   }
   std::vector<TSyllableBox> boxes;
   Layout(area, frame, boxes);
-  p.setFont(font_);
-  for (const TSyllableBox& b : boxes) {
-    // Text to come, then the sung part over it, cut at the fill.
-    p.setPen(settings_.ToSing);
-    p.drawText(b.Box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, b.Text);
-    if (b.Fill <= 0) continue;
-    const int sungWidth = static_cast<int>(std::lround(b.Box.width() * b.Fill));
-    p.save();
-    // Glyphs may reach a little past their advance: the sung part of a
-    // syllable owns its box from the top to the bottom of the area.
-    const int right = b.Fill >= 1 ? b.Box.right() + b.Box.height() / 4 : b.Box.left() + sungWidth - 1;
-    p.setClipRect(QRect(QPoint(b.Box.left() - (b.Fill >= 1 ? b.Box.height() / 4 : 0), area.top()),
-                        QPoint(right, area.bottom())),
-                  Qt::IntersectClip);
-    p.setPen(settings_.Sung);
-    p.drawText(b.Box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, b.Text);
-    p.restore();
+  // Large glyphs are drawn as paths, too slow for every frame: each line is
+  // drawn once into an image in either colour, and a frame shows the sung
+  // image up to the fill over the other.
+  for (size_t from = 0; from < boxes.size();) {
+    size_t to = from;
+    while (to < boxes.size() && boxes[to].Line == boxes[from].Line) ++to;
+    const TLineImages& im = LineImages(boxes, from, to);
+    const int left = boxes[from].Box.left() - im.Pad;
+    p.drawImage(QPoint(left, boxes[from].Box.top()), im.ToSing);
+    int sungRight = left - 1;
+    for (size_t i = from; i < to; ++i) {
+      const TSyllableBox& b = boxes[i];
+      if (b.Fill <= 0) continue;
+      // Glyphs may reach a little past their advance: a syllable sung whole
+      // owns its overhang too.
+      const int right = b.Fill >= 1 ? b.Box.right() + (i + 1 == to ? im.Pad : 0)
+                                    : b.Box.left() + static_cast<int>(std::lround(b.Box.width() * b.Fill)) - 1;
+      sungRight = std::max(sungRight, right);
+    }
+    if (sungRight >= left) {
+      p.save();
+      p.setClipRect(QRect(QPoint(left, area.top()), QPoint(sungRight, area.bottom())), Qt::IntersectClip);
+      p.drawImage(QPoint(left, boxes[from].Box.top()), im.Sung);
+      p.restore();
+    }
+    from = to;
   }
   // The count-in: dots running down over the line, one a beat.
   for (size_t line = 0; line < frame.Lines.size(); ++line) {
@@ -150,6 +159,30 @@ void TSingerPainter::Paint(QPainter& p, const QRect& area, double songMs) {
     for (int i = 0; i < dots; ++i) p.drawEllipse(QRect(left + i * d * 2, band.top(), d, d));
   }
   p.restore();
+}
+
+const TSingerPainter::TLineImages& TSingerPainter::LineImages(const std::vector<TSyllableBox>& boxes, size_t from,
+                                                             size_t to) {
+  QString key = QString::number(font_.pixelSize()) + QLatin1Char('|');
+  for (size_t i = from; i < to; ++i) key += boxes[i].Text + QLatin1Char('|');
+  if (const auto it = lines_.find(key); it != lines_.end()) return it->second;
+  if (lines_.size() > 32) lines_.clear();
+  TLineImages im;
+  const int h = boxes[from].Box.height();
+  im.Pad = std::max(2, h / 4);
+  const int width = boxes[to - 1].Box.right() - boxes[from].Box.left() + 1 + 2 * im.Pad;
+  for (QImage* image : {&im.Sung, &im.ToSing}) {
+    *image = QImage(std::max(1, width), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
+    image->fill(Qt::transparent);
+    QPainter p(image);
+    p.setFont(font_);
+    p.setPen(image == &im.Sung ? settings_.Sung : settings_.ToSing);
+    for (size_t i = from; i < to; ++i) {
+      const QRect r = boxes[i].Box.translated(im.Pad - boxes[from].Box.left(), -boxes[from].Box.top());
+      p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, boxes[i].Text);
+    }
+  }
+  return lines_.emplace(key, std::move(im)).first->second;
 }
 
 QImage TSingerPainter::RenderImage(const QSize& size, double songMs) {

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <map>
 #include <vector>
 
 #include "karaoke/SingerPages.h"
@@ -64,6 +65,13 @@ class TSingerPainter {
 
   TSingerSettings settings_;
   singer::TSingerSong view_;
+  // Each line of text drawn once in either colour.
+  struct TLineImages {
+    QImage Sung, ToSing;
+    int Pad = 0;  // room left of the first glyph for its overhang
+  };
+  const TLineImages& LineImages(const std::vector<TSyllableBox>& boxes, size_t from, size_t to);
+  std::map<QString, TLineImages> lines_;
   QFont font_;
   int fontPage_ = -1;
   QSize fontSize_;

@@ -93,6 +93,7 @@ T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QM
   ConnectChannelWindows();
   ConnectRevoiceSetup();
   ConnectKaraokeCheck();
+  ConnectSingerView();
   // Every change of the song, from any window, redraws the title, the status
   // bar and the page shown.
   NameMenuChanges();

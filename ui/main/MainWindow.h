@@ -90,6 +90,12 @@ class T_MainWindow : public QMainWindow, public TMainWindowLink {
   class TKaraokeCheckDlg* KaraokeCheckDlg = nullptr;
   QAction* CheckKaraokeMnu = nullptr;
   void OpenKaraokeCheck();
+  // The singer's view, Tools > Singer's view (F11), and "test from here" of
+  // the karaoke page (SingerViewCommands.cpp).
+  class TSingerView* SingerView = nullptr;
+  QAction* SingerViewMnu = nullptr;
+  void OpenSingerView();
+  void TestFromHere();
   // Runs the console (7) or the channels manager (5), then whichever of the
   // two the closing window asked for, until neither is.
   void OpenChannelWindows(int key);
@@ -201,6 +207,7 @@ class T_MainWindow : public QMainWindow, public TMainWindowLink {
   void ConnectNoteDetails();   // NoteDetailWindows.cpp
   void ConnectChannelWindows();  // ChannelWindowCommands.cpp
   void ConnectRevoiceSetup();
+  void ConnectSingerView();    // SingerViewCommands.cpp
   void ConnectKaraokeCheck();  // ui/karaoke/KaraokeCheckCommands.cpp  // ValidationCommands.cpp, after the voice selection exists
   void OpenFromMenu();
   void ChooseColour(bool background);

@@ -1,0 +1,284 @@
+// The singer's view window and "test from here" on the karaoke page, with
+// the player on a manual timer and a clock the test moves.
+#include <QAction>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "KaraokePage.h"
+#include "MainWindow.h"
+#include "PlayerStrip.h"
+#include "RecordingMidiOut.h"
+#include "SingerView.h"
+#include "SongBuilder.h"
+#include "UiTestSettings.h"
+
+namespace {
+// A note on every beat (key 40 + beat), 120 BPM: beat n starts at n x 500 ms.
+SongBuilder Song() {
+  SongBuilder b;
+  for (int i = 0; i < 24; ++i) b.note(i * 480, 40 + i, 100, 240);
+  b.lyric(960, "la ").lyric(7200, "li ").lyric(8160, "lo\r");
+  return b;
+}
+}  // namespace
+
+class SingerViewTest : public QObject {
+  Q_OBJECT
+ private:
+  QTemporaryDir dir_;
+
+  // The main window with the song open on the karaoke page, its player on
+  // the test's clock and a recording output.
+  struct Shell {
+    double now = 1000;
+    RecordingMidiOut out{[this] { return now; }};  // outlives the window's player
+    T_MainWindow w;
+    std::unique_ptr<TPlayerStrip> strip;
+    explicit Shell(const QString& path) {
+      w.MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; };
+      strip = std::make_unique<TPlayerStrip>(w);
+      strip->UseOutput(&out);
+      Player().SetManualTimer(true);
+      Player().SetClock([this] { return now; });
+      w.SingerView->Clock = [this] { return now; };
+      w.resize(1100, 760);
+      w.Pages->setCurrentWidget(w.KarTab);
+      w.show();
+      w.OpenFile(path);
+    }
+    ~Shell() {
+      w.StopAndWait();
+      QCoreApplication::processEvents();
+      strip.reset();
+    }
+    TPlayerHiden& Player() { return w.Session.Player(); }
+    // Moves the clock to ms, the player sending everything on its time and
+    // the window taking each notification as it comes.
+    void RunTo(double ms) {
+      for (;;) {
+        const double due = Player().Tick();
+        QCoreApplication::processEvents();
+        if (!(due <= ms)) break;
+        now = std::max(now, due);
+      }
+      now = ms;
+      Player().Tick();
+      QCoreApplication::processEvents();
+    }
+    // Sounding notes: (key, ms after `from`).
+    QList<QPair<int, double>> NotesSince(double from) const {
+      QList<QPair<int, double>> r;
+      for (const RecordedMessage& m : out.Messages())
+        if (m.bytes.size() == 3 && (m.bytes[0] & 0xF0) == 0x90 && m.bytes[2] > 0) r << qMakePair(int(m.bytes[1]), m.ms - from);
+      return r;
+    }
+  };
+
+  QString SongFile() {
+    const QString path = dir_.filePath("song.mid");
+    QFile f(path);
+    if (!f.exists()) {
+      f.open(QIODevice::WriteOnly);
+      const std::vector<uint8_t> bytes = Song().smf0();
+      f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    }
+    return path;
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir_.isValid());
+    UseTemporarySettings(dir_);
+    QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
+    s.clear();
+    s.setValue("JezykID", 2000);
+  }
+
+  void testFromHereStartsBeforeTheSyllable_data() {
+    QTest::addColumn<int>("syllableTick");
+    QTest::addColumn<double>("lead");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<int>("firstKey");       // the first note heard
+    QTest::addColumn<double>("syllableMs");  // when the syllable's note sounds
+    QTest::newRow("3 s before li (7.5 s)") << 7200 << 3.0 << false << 40 + 9 << 3000.0;
+    QTest::newRow("1.5 s, by Ctrl+T") << 7200 << 1.5 << true << 40 + 12 << 1500.0;
+    QTest::newRow("la at 1 s: from the song's start") << 960 << 3.0 << false << 40 << 1000.0;
+    QTest::newRow("a lead between two beats") << 7200 << 2.75 << false << 40 + 10 << 2750.0;
+  }
+  void testFromHereStartsBeforeTheSyllable() {
+    QFETCH(int, syllableTick);
+    QFETCH(double, lead);
+    QFETCH(bool, byKey);
+    QFETCH(int, firstKey);
+    QFETCH(double, syllableMs);
+    Shell s(SongFile());
+    TKaraokePage& k = *s.w.KaraokePage;
+    // The syllable is selected by scrolling the timeline to it.
+    k.SongPos->setValue(syllableTick);
+    QCOMPARE(k.LyricLines[static_cast<size_t>(k.CurrentLyric)].Tick, syllableTick);
+    QCOMPARE(k.TestLeadEdit->value(), 3.0);  // the default
+    k.TestLeadEdit->setValue(lead);
+    const double start = s.now;
+    if (byKey) {
+      s.w.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&s.w));
+      k.InsertMemo->setFocus();
+      QTest::keyClick(k.InsertMemo, Qt::Key_T, Qt::ControlModifier);
+    } else {
+      k.TestFromBtn->click();
+    }
+    QVERIFY(s.w.IsPlaying());
+    QVERIFY(s.w.SingerView->isVisible());
+    s.RunTo(start);
+    // The view jumped to where the player starts.
+    const double startMs = std::max(0.0, syllableTick * 500.0 / 480 - lead * 1000);
+    QVERIFY2(std::abs(s.w.SingerView->SongMs() - startMs) < 1.1, qPrintable(QString::number(s.w.SingerView->SongMs())));
+    s.RunTo(start + syllableMs + 1);
+    const auto notes = s.NotesSince(start);
+    QVERIFY(!notes.isEmpty());
+    QCOMPARE(notes.front().first, firstKey);
+    const int syllableKey = 40 + syllableTick / 480;
+    bool heard = false;
+    for (const auto& n : notes)
+      if (n.first == syllableKey) {
+        QVERIFY2(std::abs(n.second - syllableMs) < 1.1, qPrintable(QString::number(n.second)));
+        heard = true;
+      }
+    QVERIFY(heard);
+    // The lead time is kept for the next start.
+    k.TestLeadEdit->setValue(3.0);
+  }
+
+  void viewFollowsThePlayerBetweenItsNotifications() {
+    Shell s(SongFile());
+    TSingerView& v = *s.w.SingerView;
+    v.Open();
+    s.Player().PlayFromTick(1920);  // 2 s
+    s.RunTo(s.now);
+    QCOMPARE(v.SongMs(), 2000.0);
+    struct Step {
+      const char* what;
+      std::function<void()> act;
+      double advance;  // ms of the clock
+      double songMs;
+    };
+    const Step steps[] = {
+        {"moves on between two beats", [] {}, 200, 2200},
+        {"a beat comes: on time", [] {}, 300, 2500},
+        {"a jump: at once", [&] { s.Player().Command(PlayerCmd::Jump, 1); }, 0, 0},
+        {"plays on", [] {}, 120, 120},
+        {"paused: holds still", [&] { s.Player().Command(PlayerCmd::Pause); }, 400, 120},
+        {"resumed", [&] { s.Player().Command(PlayerCmd::Resume); }, 100, 220},
+        // Fast takes effect at the next beat (at 500 ms): then twice the time.
+        {"fast, before the beat", [&] { s.Player().Command(PlayerCmd::Fast); }, 280, 500},
+        {"fast", [] {}, 100, 700},
+    };
+    for (const Step& st : steps) {
+      st.act();
+      s.RunTo(s.now);
+      s.RunTo(s.now + st.advance);
+      QVERIFY2(std::abs(v.SongMs() - st.songMs) < 1.1, qPrintable(QString("%1: %2").arg(st.what).arg(v.SongMs())));
+    }
+  }
+
+  void keysAndFullScreen() {
+    Shell s(SongFile());
+    TSingerView& v = *s.w.SingerView;
+    QCOMPARE(s.w.SingerViewMnu->shortcut(), QKeySequence(Qt::Key_F11));
+    s.w.SingerViewMnu->trigger();
+    QVERIFY(v.isVisible());
+    QTest::keyClick(&v, Qt::Key_F11);
+    QVERIFY(v.windowState() & Qt::WindowFullScreen);
+    QTest::keyClick(&v, Qt::Key_F11);
+    QVERIFY(!(v.windowState() & Qt::WindowFullScreen));
+    QTest::mouseDClick(&v, Qt::LeftButton);
+    QVERIFY(v.windowState() & Qt::WindowFullScreen);
+    QTest::keyClick(&v, Qt::Key_Escape);
+    QVERIFY(!v.isVisible());
+  }
+
+  void settingsAreKept() {
+    {
+      Shell s(SongFile());
+      TSingerView& v = *s.w.SingerView;
+      QCOMPARE(v.Settings().Lines, 2);
+      v.LinesMnu[1]->trigger();
+      QCOMPARE(v.Painter().View().LinesPerPage, 3);
+      TSingerSettings c = v.Settings();
+      c.Sung = QColor(1, 2, 3);
+      v.SetSettings(c);
+    }
+    Shell s(SongFile());
+    QCOMPARE(s.w.SingerView->Settings().Lines, 3);
+    QCOMPARE(s.w.SingerView->Settings().Sung, QColor(1, 2, 3));
+    QVERIFY(s.w.SingerView->LinesMnu[1]->isChecked());
+  }
+
+  // Pictures of the view over real songs for a person to look at:
+  // SOLFEX_SHOTS=folder (the songs from SOLFEX_CORPUS and the demo song):
+  // the title card, the middle of a line, the next page previewed and a
+  // count-in, in full screen and in a small window.
+  void screenshots() {
+    const QString shots = qEnvironmentVariable("SOLFEX_SHOTS");
+    if (shots.isEmpty()) QSKIP("set SOLFEX_SHOTS to a folder to save pictures of the view");
+    QDir().mkpath(shots);
+    const QString corpus = qEnvironmentVariable("SOLFEX_CORPUS");
+    const QStringList songs = {corpus + "/dmidiplayer-examples/examples/twinkle.kar",
+                               corpus + "/dmidiplayer-examples/examples/Negra_Sombra.kar",
+                               QCoreApplication::applicationDirPath() + "/demo.mid"};
+    for (const QString& path : songs) {
+      if (!QFile::exists(path)) continue;
+      Shell s(path);
+      TSingerView& v = *s.w.SingerView;
+      const singer::TSingerSong& view = v.Painter().View();
+      // The moments: (name, song ms).
+      QList<QPair<QString, double>> moments;
+      moments << qMakePair(QStringLiteral("title"), view.TitleEndMs / 2);
+      const int preview = lyrics::PreviewFromLine(view.LinesPerPage);
+      bool midLine = false, previewed = false, counted = false;
+      for (size_t r = 0; r < view.Records.size(); ++r) {
+        if (view.Pieces[r].empty()) continue;
+        const double mid = (view.StartMs[r] + view.EndMs[r]) / 2;
+        if (!midLine && view.Records[r].Page == 2 && view.Records[r].Line == 0 && r + 2 < view.Records.size() &&
+            view.Records[r + 2].Line == 0) {
+          moments << qMakePair(QStringLiteral("midline"), (view.StartMs[r + 1] + view.EndMs[r + 1]) / 2);
+          midLine = true;
+        }
+        if (!previewed && view.Records[r].Page == 2 && view.Records[r].Line >= preview) {
+          moments << qMakePair(QStringLiteral("preview"), mid);
+          previewed = true;
+        }
+        if (!counted && view.CountInBeatMs[r] > 0 && view.StartMs[r] > view.TitleEndMs + 2 * view.CountInBeatMs[r]) {
+          moments << qMakePair(QStringLiteral("countin"), view.StartMs[r] - 1.5 * view.CountInBeatMs[r]);
+          counted = true;
+        }
+      }
+      const QString name = QFileInfo(path).completeBaseName();
+      v.Open();
+      for (const auto& [moment, ms] : moments) {
+        v.ShowAt(ms);
+        v.showFullScreen();
+        QTest::qWait(150);
+        QVERIFY(v.grab().save(QStringLiteral("%1/%2_%3_full.png").arg(shots, name, moment)));
+        v.showNormal();
+        v.resize(480, 270);
+        QTest::qWait(150);
+        QVERIFY(v.grab().save(QStringLiteral("%1/%2_%3_small.png").arg(shots, name, moment)));
+      }
+    }
+  }
+};
+
+QTEST_MAIN(SingerViewTest)
+#include "SingerViewTest.moc"

@@ -1,0 +1,274 @@
+#include "SingerView.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QColorDialog>
+#include <QContextMenuEvent>
+#include <QFontDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QSettings>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+
+#include "KaraokePage.h"
+#include "MainWindowLink.h"
+#include "MessageIds.h"
+#include "PlayerStrip.h"
+
+namespace {
+constexpr int kFrameMs = 16;  // about the screen's refresh
+constexpr double kDefaultTestLead = 3.0;
+
+QSettings Store() { return QSettings(QStringLiteral("Brannik"), QStringLiteral("Solfex GS")); }
+}  // namespace
+
+TSingerView::TSingerView(TMainWindowLink& window, QWidget* parent)
+    : QWidget(parent, Qt::Window), window_(window), settings_(LoadSettings()) {
+  setObjectName("SingerView");
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMinimumSize(200, 100);
+  resize(960, 540);
+  Clock = [] {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+  };
+  settings_.NoLyricsText = window_.Msg(msg::NoLyrics);
+  setWindowTitle(window_.Msg(msg::SingerView));
+  frame_ = new QTimer(this);
+  frame_->setInterval(kFrameMs);
+  frame_->setTimerType(Qt::PreciseTimer);
+  connect(frame_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+  window_.OnSongChanged(this, [this] { SongChanged(); });
+  BuildMenu();
+}
+
+TSingerView::~TSingerView() = default;
+
+// ---- settings ----------------------------------------------------------------------
+
+TSingerSettings TSingerView::LoadSettings() {
+  TSingerSettings s;
+  QSettings store = Store();
+  store.beginGroup(QStringLiteral("SingerView"));
+  s.Lines = std::clamp(store.value(QStringLiteral("Lines"), s.Lines).toInt(), singer::kMinLines, singer::kMaxLines);
+  auto colour = [&store](const char* key, QColor& c) {
+    const QColor v(store.value(QLatin1String(key), c.name()).toString());
+    if (v.isValid()) c = v;
+  };
+  colour("Background", s.Background);
+  colour("Sung", s.Sung);
+  colour("ToSing", s.ToSing);
+  s.FontFamily = store.value(QStringLiteral("Font"), s.FontFamily).toString();
+  s.Bold = store.value(QStringLiteral("Bold"), s.Bold).toBool();
+  return s;
+}
+
+void TSingerView::SaveSettings(const TSingerSettings& s) {
+  QSettings store = Store();
+  store.beginGroup(QStringLiteral("SingerView"));
+  store.setValue(QStringLiteral("Lines"), s.Lines);
+  store.setValue(QStringLiteral("Background"), s.Background.name());
+  store.setValue(QStringLiteral("Sung"), s.Sung.name());
+  store.setValue(QStringLiteral("ToSing"), s.ToSing.name());
+  store.setValue(QStringLiteral("Font"), s.FontFamily);
+  store.setValue(QStringLiteral("Bold"), s.Bold);
+}
+
+double TSingerView::LoadTestLead() {
+  const double v = Store().value(QStringLiteral("SingerView/TestLead"), kDefaultTestLead).toDouble();
+  return std::clamp(v, 0.0, 60.0);
+}
+
+void TSingerView::SaveTestLead(double seconds) { Store().setValue(QStringLiteral("SingerView/TestLead"), seconds); }
+
+void TSingerView::SetSettings(const TSingerSettings& settings) {
+  settings_ = settings;
+  settings_.Lines = std::clamp(settings_.Lines, singer::kMinLines, singer::kMaxLines);
+  settings_.NoLyricsText = window_.Msg(msg::NoLyrics);
+  SaveSettings(settings_);
+  for (int i = 0; i <= singer::kMaxLines - singer::kMinLines; ++i)
+    LinesMnu[i]->setChecked(singer::kMinLines + i == settings_.Lines);
+  SongChanged();
+}
+
+void TSingerView::BuildMenu() {
+  auto* lines = new QActionGroup(this);
+  for (int n = singer::kMinLines; n <= singer::kMaxLines; ++n) {
+    QAction* a = new QAction(QStringLiteral("%1: %2").arg(window_.Msg(msg::SingerLines)).arg(n), this);
+    a->setObjectName(QStringLiteral("Lines%1Mnu").arg(n));
+    a->setCheckable(true);
+    a->setChecked(n == settings_.Lines);
+    lines->addAction(a);
+    connect(a, &QAction::triggered, this, [this, n] {
+      TSingerSettings s = settings_;
+      s.Lines = n;
+      SetSettings(s);
+    });
+    LinesMnu[n - singer::kMinLines] = a;
+  }
+  auto colourItem = [this](const char* name, int text, QColor TSingerSettings::*field) {
+    QAction* a = new QAction(window_.Msg(text), this);
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, [this, field] {
+      const QColor c = QColorDialog::getColor(settings_.*field, this);
+      if (!c.isValid()) return;
+      TSingerSettings s = settings_;
+      s.*field = c;
+      SetSettings(s);
+    });
+    return a;
+  };
+  SungColourMnu = colourItem("SungColourMnu", msg::SungColour, &TSingerSettings::Sung);
+  ToSingColourMnu = colourItem("ToSingColourMnu", msg::ToSingColour, &TSingerSettings::ToSing);
+  BackgroundMnu = colourItem("BackgroundMnu", msg::SingerBackground, &TSingerSettings::Background);
+  FontMnu = new QAction(window_.Msg(msg::SingerFont), this);
+  FontMnu->setObjectName("FontMnu");
+  connect(FontMnu, &QAction::triggered, this, [this] {
+    QFont f;
+    if (!settings_.FontFamily.isEmpty()) f.setFamily(settings_.FontFamily);
+    f.setBold(settings_.Bold);
+    bool ok = false;
+    f = QFontDialog::getFont(&ok, f, this);
+    if (!ok) return;
+    TSingerSettings s = settings_;
+    s.FontFamily = f.family();
+    s.Bold = f.bold();
+    SetSettings(s);
+  });
+  FullScreenMnu = new QAction(window_.Msg(msg::FullScreen), this);
+  FullScreenMnu->setObjectName("FullScreenMnu");
+  FullScreenMnu->setShortcut(QKeySequence(Qt::Key_F11));
+  connect(FullScreenMnu, &QAction::triggered, this, &TSingerView::ToggleFullScreen);
+  CloseMnu = new QAction(window_.Msg(msg::CloseView), this);
+  CloseMnu->setObjectName("CloseMnu");
+  CloseMnu->setShortcut(QKeySequence(Qt::Key_Escape));
+  connect(CloseMnu, &QAction::triggered, this, &QWidget::close);
+}
+
+void TSingerView::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  for (QAction* a : LinesMnu) menu.addAction(a);
+  menu.addSeparator();
+  menu.addActions({SungColourMnu, ToSingColourMnu, BackgroundMnu, FontMnu});
+  menu.addSeparator();
+  menu.addActions({FullScreenMnu, CloseMnu});
+  menu.exec(event->globalPos());
+}
+
+// ---- the song and the player ------------------------------------------------------
+
+void TSingerView::SongChanged() {
+  // A hidden view reads the song when it shows again.
+  stale_ = true;
+  if (isVisible()) Painter();
+  update();
+}
+
+TSingerPainter& TSingerView::Painter() {
+  if (stale_ || !painter_) painter_ = std::make_unique<TSingerPainter>(window_.SongEngine, settings_);
+  stale_ = false;
+  return *painter_;
+}
+
+double TSingerView::TickMs(int64_t tick) { return Painter().View().Tempo.TickToMs(tick); }
+
+void TSingerView::Anchor(double songMs, bool running) {
+  anchorMs_ = std::max(0.0, songMs);
+  anchorClock_ = Clock();
+  running_ = running;
+  shownMs_ = anchorMs_;
+  UpdateTimer();
+  update();
+}
+
+double TSingerView::SongMs() const {
+  if (!running_) return anchorMs_;
+  const double ms = anchorMs_ + (Clock() - anchorClock_) * window_.Session.Player().Speed();
+  // A beat told a little late must not pull the text back.
+  shownMs_ = std::max(shownMs_, ms);
+  return shownMs_;
+}
+
+void TSingerView::ShowAt(double songMs) { Anchor(songMs, false); }
+
+void TSingerView::OnPlayerNote(int code, int param) {
+  const auto note = static_cast<PlayerNote>(code);
+  position_.Apply(note, param);
+  TGSmid& song = window_.SongEngine;
+  switch (note) {
+    case PlayerNote::StartBarBeat:
+      // Started or moved: jump there at once.
+      Anchor(TickMs(window_.Session.Player().StartedAtTick()), true);
+      break;
+    case PlayerNote::BeatNumerator: {
+      // A beat began: the song clock is at its tick now.
+      anchorMs_ = TickMs(song.BarBeatToTick(position_.Bar, position_.Beat));
+      anchorClock_ = Clock();
+      running_ = true;
+      UpdateTimer();
+      break;
+    }
+    case PlayerNote::State:
+      if (param == playstate::Resumed) {
+        Anchor(anchorMs_, true);
+      } else {
+        Anchor(SongMs(), false);  // paused or stopped: the text holds still
+      }
+      break;
+    default: break;
+  }
+}
+
+void TSingerView::FollowPlayer() {
+  if (TPlayerStrip* strip = window_.PlayerStrip)
+    connect(strip, &TPlayerStrip::Noted, this, &TSingerView::OnPlayerNote, Qt::UniqueConnection);
+}
+
+void TSingerView::Open() {
+  FollowPlayer();
+  TPlayerHiden& player = window_.Session.Player();
+  if (player.IsPlaying()) {
+    if (window_.PlayerStrip) position_ = window_.PlayerStrip->Position();
+    Anchor(TickMs(window_.SongEngine.BarBeatToTick(position_.Bar, position_.Beat)), !player.IsPaused());
+  } else if (window_.KaraokePage) {
+    ShowAt(TickMs(window_.KaraokePage->FirstVisibleTick()));
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void TSingerView::UpdateTimer() {
+  if (running_ && isVisible()) frame_->start();
+  else frame_->stop();
+}
+
+void TSingerView::ToggleFullScreen() {
+  if (isFullScreen()) showNormal();
+  else showFullScreen();
+}
+
+// ---- drawing and keys ----------------------------------------------------------------
+
+void TSingerView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  Painter().Paint(p, rect(), SongMs());
+}
+
+void TSingerView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F11) {
+    ToggleFullScreen();
+  } else if (event->key() == Qt::Key_Escape) {
+    close();
+  } else {
+    QWidget::keyPressEvent(event);
+  }
+}
+
+void TSingerView::mouseDoubleClickEvent(QMouseEvent*) { ToggleFullScreen(); }
+
+void TSingerView::showEvent(QShowEvent*) { UpdateTimer(); }
+void TSingerView::hideEvent(QHideEvent*) { frame_->stop(); }
