@@ -94,6 +94,7 @@ T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QM
   ConnectRevoiceSetup();
   ConnectKaraokeCheck();
   ConnectSingerView();
+  ConnectVideoExport();
   // Every change of the song, from any window, redraws the title, the status
   // bar and the page shown.
   NameMenuChanges();

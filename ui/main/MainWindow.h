@@ -171,6 +171,10 @@ class T_MainWindow : public QMainWindow, public TMainWindowLink {
   QAction* EksportLrcMnu = nullptr;
   std::function<QString()> AskLrcTarget;
   bool ExportLyricsLrc();
+  // File > Export video: its window, made when first asked for (VideoCommands.cpp).
+  QAction* EksportVideoMnu = nullptr;
+  class TVideoExportDlg* VideoExportWnd = nullptr;
+  void ExportVideo();
   // A menu caption as the name of the change it makes.
   static QString ChangeName(const QString& caption);
 
@@ -204,6 +208,7 @@ class T_MainWindow : public QMainWindow, public TMainWindowLink {
   void ConnectEventEditing();  // EventListEditing.cpp
   void ConnectHarmony();       // HarmonyCommands.cpp
   void ConnectMultiEdit();     // MultiEditCommands.cpp
+  void ConnectVideoExport();   // VideoCommands.cpp
   void ConnectNoteDetails();   // NoteDetailWindows.cpp
   void ConnectChannelWindows();  // ChannelWindowCommands.cpp
   void ConnectRevoiceSetup();
