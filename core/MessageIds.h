@@ -239,4 +239,18 @@ constexpr int SingerBackground = 1108;
 constexpr int SingerFont = 1109;
 constexpr int FullScreen = 1110;
 constexpr int CloseView = 1111;
+
+// File > Export video.
+constexpr int ExportVideoCaption = 1300;
+constexpr int ExportVideoButton = 1301;
+constexpr int VideoSizeLabel = 1302;
+constexpr int VideoFpsLabel = 1303;
+constexpr int VideoColourLabel = 1304;
+constexpr int VideoPictureLabel = 1305;
+constexpr int VideoFileLabel = 1306;
+constexpr int VideoNoFile = 1307;
+constexpr int VideoTimeLeft = 1308;   // "%1": minutes:seconds
+constexpr int VideoDone = 1309;       // "%1" file, "%2" frames, "%3" seconds
+constexpr int VideoFailed = 1310;     // "%1": the reason
+constexpr int VideoNoLyrics = 1311;
 }  // namespace msg

@@ -145,18 +145,30 @@ void FluidSynthOut::Render(int frames, std::vector<int16_t>& out) {
 
 int64_t FluidSynthOut::RenderEvents(const TEventList& events, const std::vector<double>& timesMs,
                                     std::vector<int16_t>& out) {
-  int64_t frames = 0;
   const size_t count = std::min(events.size(), timesMs.size());
-  for (size_t i = 0; i < count; ++i) {
-    const int64_t at = std::llround(timesMs[i] * sampleRate_ / 1000.0);
-    while (frames < at) {
-      const int n = static_cast<int>(std::min<int64_t>(at - frames, 4096));
-      Render(n, out);
-      frames += n;
+  RenderCursor cursor;
+  if (count > 0) RenderEventsUntil(events, timesMs, cursor, std::llround(timesMs[count - 1] * sampleRate_ / 1000.0), out);
+  for (; cursor.nextEvent < count; ++cursor.nextEvent) SendEvent(events[cursor.nextEvent]);
+  return cursor.frames;
+}
+
+void FluidSynthOut::RenderEventsUntil(const TEventList& events, const std::vector<double>& timesMs,
+                                      RenderCursor& cursor, int64_t until, std::vector<int16_t>& out) {
+  const size_t count = std::min(events.size(), timesMs.size());
+  while (cursor.frames < until) {
+    int64_t target = until;
+    if (cursor.nextEvent < count) {
+      const int64_t at = std::llround(timesMs[cursor.nextEvent] * sampleRate_ / 1000.0);
+      if (at <= cursor.frames) {
+        SendEvent(events[cursor.nextEvent++]);
+        continue;
+      }
+      target = std::min(target, at);
     }
-    SendEvent(events[i]);
+    const int n = static_cast<int>(std::min<int64_t>(target - cursor.frames, 4096));
+    Render(n, out);
+    cursor.frames += n;
   }
-  return frames;
 }
 
 void FluidSynthOut::DoShort(const uint8_t* b, size_t count) {

@@ -30,6 +30,16 @@ class FluidSynthOut : public MidiOut {
   // rendered between events to the exact sample; returns the frames rendered.
   int64_t RenderEvents(const TEventList& events, const std::vector<double>& timesMs,
                        std::vector<int16_t>& out);
+  // The same in steps, for a render streamed piece by piece: renders up to
+  // frame `until`, sending the events due before it; the cursor keeps where
+  // it stopped. Past the last event the synth goes on sounding (release tails).
+  struct RenderCursor {
+    size_t nextEvent = 0;
+    int64_t frames = 0;
+  };
+  void RenderEventsUntil(const TEventList& events, const std::vector<double>& timesMs, RenderCursor& cursor,
+                         int64_t until, std::vector<int16_t>& out);
+  double SampleRate() const { return sampleRate_; }
 
   // The soundfont to use: the given one (empty when it does not exist), or
   // without one the first of the usual Debian places (GS sets before GM ones).

@@ -1741,5 +1741,53 @@
         <source>Import timed lyrics</source>
         <translation>Liedtext mit Zeiten importieren</translation>
     </message>
+    <message id="1300">
+        <source>Export video</source>
+        <translation>Video exportieren</translation>
+    </message>
+    <message id="1301">
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message id="1302">
+        <source>Picture size</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message id="1303">
+        <source>Frames a second</source>
+        <translation>Bilder pro Sekunde</translation>
+    </message>
+    <message id="1304">
+        <source>Background colour</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message id="1305">
+        <source>Background picture</source>
+        <translation>Hintergrundbild</translation>
+    </message>
+    <message id="1306">
+        <source>Video file</source>
+        <translation>Videodatei</translation>
+    </message>
+    <message id="1307">
+        <source>Choose the video file first.</source>
+        <translation>Wählen Sie zuerst die Videodatei.</translation>
+    </message>
+    <message id="1308">
+        <source>Time left: %1</source>
+        <translation>Verbleibend: %1</translation>
+    </message>
+    <message id="1309">
+        <source>The video %1 was made: %2 frames, %3 s.</source>
+        <translation>Das Video %1 wurde erstellt: %2 Bilder, %3 s.</translation>
+    </message>
+    <message id="1310">
+        <source>The video was not made: %1</source>
+        <translation>Das Video wurde nicht erstellt: %1</translation>
+    </message>
+    <message id="1311">
+        <source>The song has no lyrics: the video shows its title card.</source>
+        <translation>Das Lied hat keinen Text: Das Video zeigt seine Titelkarte.</translation>
+    </message>
 </context>
 </TS>

@@ -1741,5 +1741,53 @@
         <source>Import timed lyrics</source>
         <translation>Import timed lyrics</translation>
     </message>
+    <message id="1300">
+        <source>Export video</source>
+        <translation>Export video</translation>
+    </message>
+    <message id="1301">
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message id="1302">
+        <source>Picture size</source>
+        <translation>Picture size</translation>
+    </message>
+    <message id="1303">
+        <source>Frames a second</source>
+        <translation>Frames a second</translation>
+    </message>
+    <message id="1304">
+        <source>Background colour</source>
+        <translation>Background colour</translation>
+    </message>
+    <message id="1305">
+        <source>Background picture</source>
+        <translation>Background picture</translation>
+    </message>
+    <message id="1306">
+        <source>Video file</source>
+        <translation>Video file</translation>
+    </message>
+    <message id="1307">
+        <source>Choose the video file first.</source>
+        <translation>Choose the video file first.</translation>
+    </message>
+    <message id="1308">
+        <source>Time left: %1</source>
+        <translation>Time left: %1</translation>
+    </message>
+    <message id="1309">
+        <source>The video %1 was made: %2 frames, %3 s.</source>
+        <translation>The video %1 was made: %2 frames, %3 s.</translation>
+    </message>
+    <message id="1310">
+        <source>The video was not made: %1</source>
+        <translation>The video was not made: %1</translation>
+    </message>
+    <message id="1311">
+        <source>The song has no lyrics: the video shows its title card.</source>
+        <translation>The song has no lyrics: the video shows its title card.</translation>
+    </message>
 </context>
 </TS>

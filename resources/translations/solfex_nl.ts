@@ -1741,5 +1741,53 @@
         <source>Import timed lyrics</source>
         <translation>Liedtekst met tijden importeren</translation>
     </message>
+    <message id="1300">
+        <source>Export video</source>
+        <translation>Video exporteren</translation>
+    </message>
+    <message id="1301">
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message id="1302">
+        <source>Picture size</source>
+        <translation>Beeldgrootte</translation>
+    </message>
+    <message id="1303">
+        <source>Frames a second</source>
+        <translation>Beelden per seconde</translation>
+    </message>
+    <message id="1304">
+        <source>Background colour</source>
+        <translation>Achtergrondkleur</translation>
+    </message>
+    <message id="1305">
+        <source>Background picture</source>
+        <translation>Achtergrondafbeelding</translation>
+    </message>
+    <message id="1306">
+        <source>Video file</source>
+        <translation>Videobestand</translation>
+    </message>
+    <message id="1307">
+        <source>Choose the video file first.</source>
+        <translation>Kies eerst het videobestand.</translation>
+    </message>
+    <message id="1308">
+        <source>Time left: %1</source>
+        <translation>Resterende tijd: %1</translation>
+    </message>
+    <message id="1309">
+        <source>The video %1 was made: %2 frames, %3 s.</source>
+        <translation>De video %1 is gemaakt: %2 beelden, %3 s.</translation>
+    </message>
+    <message id="1310">
+        <source>The video was not made: %1</source>
+        <translation>De video is niet gemaakt: %1</translation>
+    </message>
+    <message id="1311">
+        <source>The song has no lyrics: the video shows its title card.</source>
+        <translation>Het lied heeft geen tekst: de video toont de titelkaart.</translation>
+    </message>
 </context>
 </TS>

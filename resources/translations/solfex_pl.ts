@@ -1741,5 +1741,53 @@
         <source>Import timed lyrics</source>
         <translation>Importuj tekst z czasami</translation>
     </message>
+    <message id="1300">
+        <source>Export video</source>
+        <translation>Eksport wideo</translation>
+    </message>
+    <message id="1301">
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message id="1302">
+        <source>Picture size</source>
+        <translation>Rozmiar obrazu</translation>
+    </message>
+    <message id="1303">
+        <source>Frames a second</source>
+        <translation>Klatek na sekundę</translation>
+    </message>
+    <message id="1304">
+        <source>Background colour</source>
+        <translation>Kolor tła</translation>
+    </message>
+    <message id="1305">
+        <source>Background picture</source>
+        <translation>Obraz tła</translation>
+    </message>
+    <message id="1306">
+        <source>Video file</source>
+        <translation>Plik wideo</translation>
+    </message>
+    <message id="1307">
+        <source>Choose the video file first.</source>
+        <translation>Najpierw wybierz plik wideo.</translation>
+    </message>
+    <message id="1308">
+        <source>Time left: %1</source>
+        <translation>Pozostało: %1</translation>
+    </message>
+    <message id="1309">
+        <source>The video %1 was made: %2 frames, %3 s.</source>
+        <translation>Utworzono wideo %1: %2 klatek, %3 s.</translation>
+    </message>
+    <message id="1310">
+        <source>The video was not made: %1</source>
+        <translation>Nie utworzono wideo: %1</translation>
+    </message>
+    <message id="1311">
+        <source>The song has no lyrics: the video shows its title card.</source>
+        <translation>Utwór nie ma tekstu: wideo pokazuje jego planszę tytułową.</translation>
+    </message>
 </context>
 </TS>

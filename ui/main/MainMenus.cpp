@@ -39,6 +39,7 @@ void T_MainWindow::BuildMenus() {
   ZapiszMnu = add(plik, "ZapiszMnu", QKeySequence(Qt::CTRL | Qt::Key_S));
   SaveTxtMnu = add(plik, "SaveTxtMnu");
   EksportLrcMnu = add(plik, "EksportLrcMnu");
+  EksportVideoMnu = add(plik, "EksportVideoMnu");
   plik->addSeparator();
   ZamknijMnu = add(plik, "ZamknijMnu");
 
@@ -183,6 +184,7 @@ void T_MainWindow::SetCaptions() {
   ZapiszMnu->setText(Msg(902));
   SaveTxtMnu->setText(Msg(624));
   EksportLrcMnu->setText(Msg(msg::ExportLyricsLrc));
+  EksportVideoMnu->setText(Msg(msg::ExportVideoCaption) + QStringLiteral("..."));
   ZamknijMnu->setText(Msg(903));
   EdycjaMnu->setText(Msg(904));
   MgrSciezekMnu->setText(Msg(640));

@@ -96,6 +96,7 @@ T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QM
   ConnectKaraokeCheck();
   ConnectTimedLyrics();
   ConnectSingerView();
+  ConnectVideoExport();
   // Every change of the song, from any window, redraws the title, the status
   // bar and the page shown.
   NameMenuChanges();

@@ -187,6 +187,10 @@ class T_MainWindow : public QMainWindow, public TMainWindowLink {
   bool ExportLyrics();
   bool SetKaraokeConvention(bool soft);
   bool ShiftTiming();
+  // File > Export video: its window, made when first asked for (VideoCommands.cpp).
+  QAction* EksportVideoMnu = nullptr;
+  class TVideoExportDlg* VideoExportWnd = nullptr;
+  void ExportVideo();
   // A menu caption as the name of the change it makes.
   static QString ChangeName(const QString& caption);
 
@@ -220,6 +224,7 @@ class T_MainWindow : public QMainWindow, public TMainWindowLink {
   void ConnectEventEditing();  // EventListEditing.cpp
   void ConnectHarmony();       // HarmonyCommands.cpp
   void ConnectMultiEdit();     // MultiEditCommands.cpp
+  void ConnectVideoExport();   // VideoCommands.cpp
   void ConnectNoteDetails();   // NoteDetailWindows.cpp
   void ConnectChannelWindows();  // ChannelWindowCommands.cpp
   void ConnectRevoiceSetup();

@@ -1,0 +1,38 @@
+// File > Export video: the window's export of the song as a karaoke video,
+// drawn by the singer's view with its own settings.
+#include <QFileInfo>
+#include <QLineEdit>
+#include <memory>
+
+#include "MainWindow.h"
+#include "SingerPainter.h"
+#include "SingerView.h"
+#include "VideoExportDlg.h"
+
+void T_MainWindow::ConnectVideoExport() {
+  connect(EksportVideoMnu, &QAction::triggered, this, &T_MainWindow::ExportVideo);
+}
+
+void T_MainWindow::ExportVideo() {
+  if (!SongEngine.IsValid) return;
+  if (!VideoExportWnd) {
+    VideoExportWnd = new TVideoExportDlg(
+        *this,
+        [this](const VideoExportOptions& options) {
+          // The painter holds the song's view as it is now; the export draws it on its own thread.
+          TSingerSettings settings = TSingerView::LoadSettings();
+          settings.Background = VideoBackground(options);
+          auto painter = std::make_shared<TSingerPainter>(SongEngine, settings);
+          return TVideoExport::FramePainter(
+              [painter](QPainter& p, const QRect& area, double ms) { painter->Paint(p, area, ms); });
+        },
+        this);
+  }
+  if (VideoExportWnd->TargetEdt->text().isEmpty() && !lastSavePath_.isEmpty()) {
+    const QFileInfo song(lastSavePath_);
+    VideoExportWnd->TargetEdt->setText(song.path() + '/' + song.completeBaseName() + QStringLiteral(".mp4"));
+  }
+  VideoExportWnd->show();
+  VideoExportWnd->raise();
+  VideoExportWnd->activateWindow();
+}
