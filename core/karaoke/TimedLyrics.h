@@ -150,21 +150,12 @@ std::string LyricsToUltraStar(const TRdzen& song);
 struct TSingerLook {
   std::string Font = "Arial";
   int FontSize = 48;
-  uint32_t SungRgb = 0x2060FF;    // a syllable once sung
-  uint32_t UnsungRgb = 0xFFFFFF;  // before it is sung
+  // The singer's view's own colours unless its settings say otherwise.
+  uint32_t SungRgb = 0xFFC820;    // a syllable once sung
+  uint32_t UnsungRgb = 0xF4F4F4;  // before it is sung
   uint32_t OutlineRgb = 0x000000;
-  uint32_t BackgroundRgb = 0x000000;
+  uint32_t BackgroundRgb = 0x10143C;
 };
-// The settings keys of the singer's view that TSingerLook reads, in one
-// place: a value missing from the settings keeps the default above.
-namespace singerkeys {
-constexpr const char* Font = "karaoke/singer/font";
-constexpr const char* FontSize = "karaoke/singer/fontSize";
-constexpr const char* SungColour = "karaoke/singer/sungColour";
-constexpr const char* UnsungColour = "karaoke/singer/unsungColour";
-constexpr const char* OutlineColour = "karaoke/singer/outlineColour";
-constexpr const char* BackgroundColour = "karaoke/singer/backgroundColour";
-}  // namespace singerkeys
 // ASS subtitles: one Dialogue event per line, a "\k" (hundredths) per
 // syllable.  Empty without syllables.
 std::string LyricsToAss(const TRdzen& song, const TSingerLook& look = {});

@@ -255,6 +255,7 @@ TEST(TimedLyricsExport, AssLinesCarryEachSyllablesDurationAndTheSingersLook) {
   timedlyrics::TSingerLook look;
   look.Font = "DejaVu Sans";
   look.SungRgb = 0x112233;
+  look.UnsungRgb = 0xFFFFFF;
   const std::string ass = timedlyrics::LyricsToAss(song, look);
   EXPECT_NE(ass.find("Title: Star\n"), std::string::npos);
   EXPECT_NE(ass.find("Style: Default,DejaVu Sans,48,&H00332211,&H00FFFFFF,"), std::string::npos);

@@ -59,6 +59,7 @@
 #include "ChannelManager.h"
 #include "EventListEditing.h"
 #include "MainWindow.h"
+#include "VideoExportDlg.h"
 #include "MgrSciezekDlg.h"
 #include "NoteDetailWindows.h"
 #include "RecordingMidiOut.h"
@@ -250,6 +251,15 @@ const std::vector<WindowCase>& Windows() {
       {"playback setup", [](T_MainWindow& w) { w.SetPlayInsMnu->trigger(); }},
       {"Super Revoice setup", [](T_MainWindow& w) { w.SetSuperRevMnu->trigger(); }},
       {"lyric format", [](T_MainWindow& w) { w.FormatLyricMnu->trigger(); }},
+      {"singer's view", [](T_MainWindow& w) { w.SingerViewMnu->trigger(); }},
+      {"import lyrics", [](T_MainWindow& w) { w.ImportLyricsMnu->trigger(); }},
+      {"shift timing", [](T_MainWindow& w) { w.ShiftTiming(); }},
+      {"export video",
+       [](T_MainWindow& w) {
+         w.EksportVideoMnu->trigger();
+         // Into the test's working folder, never beside the song.
+         w.VideoExportWnd->TargetEdt->setText(QStringLiteral("random.mp4"));
+       }},
   };
   return windows;
 }

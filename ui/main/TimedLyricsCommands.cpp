@@ -18,6 +18,7 @@
 #include "AtomicFile.h"
 #include "KaraokePage.h"
 #include "MainWindow.h"
+#include "SingerView.h"
 #include "MessageIds.h"
 #include "SongText.h"
 #include "TimedLyricsDlg.h"
@@ -40,20 +41,15 @@ QString Filled(QString text, std::initializer_list<long long> numbers) {
   return text;
 }
 
-// The singer's view settings where they exist; the defaults elsewhere.
+// The ASS subtitles look as the singer's view does: its font and colours.
 timedlyrics::TSingerLook SingerLookFromSettings() {
-  namespace keys = timedlyrics::singerkeys;
+  const TSingerSettings view = TSingerView::LoadSettings();
   timedlyrics::TSingerLook look;
-  const QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
-  if (s.contains(keys::Font)) look.Font = s.value(keys::Font).toString().toStdString();
-  if (s.contains(keys::FontSize)) look.FontSize = s.value(keys::FontSize).toInt();
-  auto colour = [&](const char* key, uint32_t& target) {
-    if (s.contains(key)) target = s.value(key).toUInt() & 0xFFFFFF;
-  };
-  colour(keys::SungColour, look.SungRgb);
-  colour(keys::UnsungColour, look.UnsungRgb);
-  colour(keys::OutlineColour, look.OutlineRgb);
-  colour(keys::BackgroundColour, look.BackgroundRgb);
+  if (!view.FontFamily.isEmpty()) look.Font = view.FontFamily.toStdString();
+  auto rgb = [](const QColor& c) { return static_cast<uint32_t>(c.rgb()) & 0xFFFFFF; };
+  look.SungRgb = rgb(view.Sung);
+  look.UnsungRgb = rgb(view.ToSing);
+  look.BackgroundRgb = rgb(view.Background);
   return look;
 }
 
