@@ -1,5 +1,6 @@
 #include "PlayerHiden.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -318,6 +319,22 @@ void TPlayerHiden::ResyncLocked(int64_t tick) {
   wake_.notify_all();
 }
 
+TSongTime TPlayerHiden::SongTimeAt(double clockMs) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (playTimer_.load() == 0) return {};
+  // Started or jumped, not yet taken over by the playing thread: the song
+  // starts at its next turn, which is now.
+  if (pending_.PendingStart >= 0) return {pending_.StartTick - pending_.StartOffset, 0};
+  if (playTimer_.load() == -1) clockMs = std::min(clockMs, pauseMs_);
+  // The playing thread moves the anchor at each beat; a beat it has not
+  // reached yet starts a requested speed all the same.
+  const double nextBeat = beatBaseMs_ + beatLengthMs_;
+  const double beatWall = anchorWallMs_ + (nextBeat - anchorSongMs_) / speedActive_;
+  const double songMs = clockMs <= beatWall ? anchorSongMs_ + (clockMs - anchorWallMs_) * speedActive_
+                                            : nextBeat + (clockMs - beatWall) * speedRequested_;
+  return {startBeatTick_, std::max(0.0, songMs)};
+}
+
 // --- timer -----------------------------------------------------------------------
 
 void TPlayerHiden::SetClock(std::function<double()> clock) {
@@ -422,6 +439,7 @@ void TPlayerHiden::SetBeatLength(double songMs) {
 void TPlayerHiden::TakeOverSeekLocked(double now) {
   anchorWallMs_ = now;
   anchorSongMs_ = 0;
+  startBeatTick_ = pending_.StartTick - pending_.StartOffset;
   SilenceAll();
   sounding_ = {};
   Notify(PlayerNote::StartBarBeat, pending_.StartBarBeat);
