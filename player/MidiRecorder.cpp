@@ -75,6 +75,7 @@ bool TMidiRecorder::Stop(const std::string& name, double stopClockMs) {
     options = options_;
   }
   stop = session_.Player().SongTimeAt(stopClockMs);
+  if (stop.BeatTick < 0) stop = session_.Player().LastStop();  // stopped before us: held notes end there
   if (arrivals.empty() && start.BeatTick < 0) return false;
 
   const TTempoMap tempo(session_.Song());

@@ -29,8 +29,8 @@ class TMidiRecorder {
   // Messages taken so far.
   size_t Received() const;
   // Ends the take: the input is let go, notes still held are closed where
-  // the song is at `stopClockMs` (at the last message when the player has
-  // stopped by itself), and the take goes into the song as one undoable
+  // the song is at `stopClockMs` (where the player stopped when it has
+  // stopped already), and the take goes into the song as one undoable
   // change named `name`.  Call it before stopping the player.  Returns
   // whether the song changed.
   bool Stop(const std::string& name, double stopClockMs);

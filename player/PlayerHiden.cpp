@@ -251,8 +251,11 @@ void TPlayerHiden::Command(PlayerCmd code, int param) {
 void TPlayerHiden::StopLocked(std::unique_lock<std::mutex>& lock) {
   // A stop while paused is ignored: StopAndWait resumes first.
   if (playTimer_.load() != 1) return;
+  const double now = clock_();
   KillTimer(lock);
   if (playTimer_.load() != 1) return;  // ended by itself meanwhile, already reported
+  lastStop_ = pending_.PendingStart >= 0 ? TSongTime{pending_.StartTick - pending_.StartOffset, 0}
+                                         : TSongTime{startBeatTick_, SongMsLocked(now)};
   playTimer_ = 0;
   pending_ = TSeekResult{};
   Notify(PlayerNote::State, playstate::Stopped);
@@ -326,13 +329,22 @@ TSongTime TPlayerHiden::SongTimeAt(double clockMs) const {
   // starts at its next turn, which is now.
   if (pending_.PendingStart >= 0) return {pending_.StartTick - pending_.StartOffset, 0};
   if (playTimer_.load() == -1) clockMs = std::min(clockMs, pauseMs_);
+  return {startBeatTick_, SongMsLocked(clockMs)};
+}
+
+double TPlayerHiden::SongMsLocked(double clockMs) const {
   // The playing thread moves the anchor at each beat; a beat it has not
   // reached yet starts a requested speed all the same.
   const double nextBeat = beatBaseMs_ + beatLengthMs_;
   const double beatWall = anchorWallMs_ + (nextBeat - anchorSongMs_) / speedActive_;
   const double songMs = clockMs <= beatWall ? anchorSongMs_ + (clockMs - anchorWallMs_) * speedActive_
                                             : nextBeat + (clockMs - beatWall) * speedRequested_;
-  return {startBeatTick_, std::max(0.0, songMs)};
+  return std::max(0.0, songMs);
+}
+
+TSongTime TPlayerHiden::LastStop() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return lastStop_;
 }
 
 // --- timer -----------------------------------------------------------------------
@@ -536,6 +548,7 @@ bool TPlayerHiden::HandleEventLocked(const TEventTab& e, double songMs, int& act
 }
 
 void TPlayerHiden::EndOfSongLocked() {
+  lastStop_ = {startBeatTick_, nextEventMs_};
   playTimer_ = 0;
   quit_ = true;
   Notify(PlayerNote::State, playstate::Stopped);

@@ -140,6 +140,9 @@ class TPlayerHiden {
   // has already passed is counted at the new speed.  BeatTick -1 when
   // stopped.  May be called from any thread.
   TSongTime SongTimeAt(double clockMs) const;
+  // Where the song was when the player last stopped (by a command or at the
+  // end of the song); BeatTick -1 before the first stop.
+  TSongTime LastStop() const;
 
   // --- timer control (tests) -----------------------------------------------------
   // Milliseconds; steady_clock by default.  Set before playing.
@@ -193,6 +196,8 @@ class TPlayerHiden {
   double anchorWallMs_ = 0;  // clock time at which the song clock read anchorSongMs_
   double anchorSongMs_ = 0;  // song clock: ms at normal speed since the start beat
   int64_t startBeatTick_ = 0;  // tick of the beat where the song clock is 0
+  TSongTime lastStop_;
+  double SongMsLocked(double clockMs) const;
   double pauseMs_ = 0;
   int currentEvent_ = 0;
   double nextEventMs_ = 0;   // song clock of currentEvent_

@@ -288,7 +288,7 @@
         <translation>Hinweis</translation>
     </message>
     <message id="344">
-        <source>Syllable %d ticks off the melody&apos;s nearest note</source>
+        <source>Syllable %d ticks off the melody's nearest note</source>
         <translation>Silbe %d Ticks neben der nächsten Melodienote</translation>
     </message>
     <message id="345">
@@ -308,7 +308,7 @@
         <translation>Leere Silbe</translation>
     </message>
     <message id="349">
-        <source>A character the song&apos;s text cannot hold</source>
+        <source>A character the song's text cannot hold</source>
         <translation>Ein Zeichen, das der Liedtext nicht aufnehmen kann</translation>
     </message>
     <message id="350">
@@ -1568,6 +1568,58 @@
     <message id="995">
         <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
         <translation>Eine Silbe mit mehr als 255 Zeichen passt in kein Lyric-Ereignis. Es wurde nichts eingefügt.</translation>
+    </message>
+    <message id="1400">
+        <source>Input port:</source>
+        <translation>Eingabeport:</translation>
+    </message>
+    <message id="1401">
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message id="1402">
+        <source>Record</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message id="1403">
+        <source>Count-in</source>
+        <translation>Einzähler</translation>
+    </message>
+    <message id="1404">
+        <source>Metronome</source>
+        <translation>Metronom</translation>
+    </message>
+    <message id="1405">
+        <source>Merge</source>
+        <translation>Mischen</translation>
+    </message>
+    <message id="1406">
+        <source>Quantize</source>
+        <translation>Quantisieren</translation>
+    </message>
+    <message id="1407">
+        <source>Thru</source>
+        <translation>Durchleiten</translation>
+    </message>
+    <message id="1408">
+        <source>Step input</source>
+        <translation>Schritteingabe</translation>
+    </message>
+    <message id="1409">
+        <source>Recording from the keyboard</source>
+        <translation>Aufnahme vom Keyboard</translation>
+    </message>
+    <message id="1410">
+        <source>No MIDI input chosen (Instrument - setup).</source>
+        <translation>Kein MIDI-Eingang gewählt (Instrument - Einstellungen).</translation>
+    </message>
+    <message id="1411">
+        <source>MIDI key:</source>
+        <translation>MIDI-Taste:</translation>
+    </message>
+    <message id="1412">
+        <source>any key</source>
+        <translation>beliebige Taste</translation>
     </message>
 </context>
 </TS>

@@ -288,8 +288,8 @@
         <translation>note</translation>
     </message>
     <message id="344">
-        <source>Syllable %d ticks off the melody&apos;s nearest note</source>
-        <translation>Syllable %d ticks off the melody&apos;s nearest note</translation>
+        <source>Syllable %d ticks off the melody's nearest note</source>
+        <translation>Syllable %d ticks off the melody's nearest note</translation>
     </message>
     <message id="345">
         <source>Melody note without a syllable</source>
@@ -308,8 +308,8 @@
         <translation>Empty syllable</translation>
     </message>
     <message id="349">
-        <source>A character the song&apos;s text cannot hold</source>
-        <translation>A character the song&apos;s text cannot hold</translation>
+        <source>A character the song's text cannot hold</source>
+        <translation>A character the song's text cannot hold</translation>
     </message>
     <message id="350">
         <source>Line of %d characters: too long for the lyric view</source>
@@ -1568,6 +1568,58 @@
     <message id="995">
         <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
         <translation>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</translation>
+    </message>
+    <message id="1400">
+        <source>Input port:</source>
+        <translation>Input port:</translation>
+    </message>
+    <message id="1401">
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message id="1402">
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message id="1403">
+        <source>Count-in</source>
+        <translation>Count-in</translation>
+    </message>
+    <message id="1404">
+        <source>Metronome</source>
+        <translation>Metronome</translation>
+    </message>
+    <message id="1405">
+        <source>Merge</source>
+        <translation>Merge</translation>
+    </message>
+    <message id="1406">
+        <source>Quantize</source>
+        <translation>Quantize</translation>
+    </message>
+    <message id="1407">
+        <source>Thru</source>
+        <translation>Thru</translation>
+    </message>
+    <message id="1408">
+        <source>Step input</source>
+        <translation>Step input</translation>
+    </message>
+    <message id="1409">
+        <source>Recording from the keyboard</source>
+        <translation>Recording from the keyboard</translation>
+    </message>
+    <message id="1410">
+        <source>No MIDI input chosen (Instrument - setup).</source>
+        <translation>No MIDI input chosen (Instrument - setup).</translation>
+    </message>
+    <message id="1411">
+        <source>MIDI key:</source>
+        <translation>MIDI key:</translation>
+    </message>
+    <message id="1412">
+        <source>any key</source>
+        <translation>any key</translation>
     </message>
 </context>
 </TS>

@@ -288,7 +288,7 @@
         <translation>opmerking</translation>
     </message>
     <message id="344">
-        <source>Syllable %d ticks off the melody&apos;s nearest note</source>
+        <source>Syllable %d ticks off the melody's nearest note</source>
         <translation>Lettergreep %d ticks naast de dichtstbijzijnde melodienoot</translation>
     </message>
     <message id="345">
@@ -308,7 +308,7 @@
         <translation>Lege lettergreep</translation>
     </message>
     <message id="349">
-        <source>A character the song&apos;s text cannot hold</source>
+        <source>A character the song's text cannot hold</source>
         <translation>Een teken dat de tekst van het lied niet kan bevatten</translation>
     </message>
     <message id="350">
@@ -1568,6 +1568,58 @@
     <message id="995">
         <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
         <translation>Een lettergreep van meer dan 255 tekens past niet in een lyric-gebeurtenis. Er is niets ingevoegd.</translation>
+    </message>
+    <message id="1400">
+        <source>Input port:</source>
+        <translation>Invoerpoort:</translation>
+    </message>
+    <message id="1401">
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message id="1402">
+        <source>Record</source>
+        <translation>Opnemen</translation>
+    </message>
+    <message id="1403">
+        <source>Count-in</source>
+        <translation>Voortellen</translation>
+    </message>
+    <message id="1404">
+        <source>Metronome</source>
+        <translation>Metronoom</translation>
+    </message>
+    <message id="1405">
+        <source>Merge</source>
+        <translation>Samenvoegen</translation>
+    </message>
+    <message id="1406">
+        <source>Quantize</source>
+        <translation>Kwantiseren</translation>
+    </message>
+    <message id="1407">
+        <source>Thru</source>
+        <translation>Doorsturen</translation>
+    </message>
+    <message id="1408">
+        <source>Step input</source>
+        <translation>Stapinvoer</translation>
+    </message>
+    <message id="1409">
+        <source>Recording from the keyboard</source>
+        <translation>Opname van het keyboard</translation>
+    </message>
+    <message id="1410">
+        <source>No MIDI input chosen (Instrument - setup).</source>
+        <translation>Geen MIDI-invoer gekozen (Instrument - instellingen).</translation>
+    </message>
+    <message id="1411">
+        <source>MIDI key:</source>
+        <translation>MIDI-toets:</translation>
+    </message>
+    <message id="1412">
+        <source>any key</source>
+        <translation>elke toets</translation>
     </message>
 </context>
 </TS>

@@ -288,7 +288,7 @@
         <translation>uwaga</translation>
     </message>
     <message id="344">
-        <source>Syllable %d ticks off the melody&apos;s nearest note</source>
+        <source>Syllable %d ticks off the melody's nearest note</source>
         <translation>Sylaba o %d tików obok najbliższej nuty melodii</translation>
     </message>
     <message id="345">
@@ -308,7 +308,7 @@
         <translation>Pusta sylaba</translation>
     </message>
     <message id="349">
-        <source>A character the song&apos;s text cannot hold</source>
+        <source>A character the song's text cannot hold</source>
         <translation>Znak, którego tekst utworu nie może zapisać</translation>
     </message>
     <message id="350">
@@ -1568,6 +1568,58 @@
     <message id="995">
         <source>A syllable longer than 255 characters does not fit a lyric event. Nothing was inserted.</source>
         <translation>Sylaba dłuższa niż 255 znaków nie mieści się w zdarzeniu tekstu. Nic nie wstawiono.</translation>
+    </message>
+    <message id="1400">
+        <source>Input port:</source>
+        <translation>Port wejściowy:</translation>
+    </message>
+    <message id="1401">
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message id="1402">
+        <source>Record</source>
+        <translation>Nagrywaj</translation>
+    </message>
+    <message id="1403">
+        <source>Count-in</source>
+        <translation>Odliczanie</translation>
+    </message>
+    <message id="1404">
+        <source>Metronome</source>
+        <translation>Metronom</translation>
+    </message>
+    <message id="1405">
+        <source>Merge</source>
+        <translation>Dołącz</translation>
+    </message>
+    <message id="1406">
+        <source>Quantize</source>
+        <translation>Kwantyzuj</translation>
+    </message>
+    <message id="1407">
+        <source>Thru</source>
+        <translation>Odsłuch</translation>
+    </message>
+    <message id="1408">
+        <source>Step input</source>
+        <translation>Krok po kroku</translation>
+    </message>
+    <message id="1409">
+        <source>Recording from the keyboard</source>
+        <translation>Nagranie z klawiatury</translation>
+    </message>
+    <message id="1410">
+        <source>No MIDI input chosen (Instrument - setup).</source>
+        <translation>Nie wybrano wejścia MIDI (Instrument - ustawienia).</translation>
+    </message>
+    <message id="1411">
+        <source>MIDI key:</source>
+        <translation>Klawisz MIDI:</translation>
+    </message>
+    <message id="1412">
+        <source>any key</source>
+        <translation>dowolny</translation>
     </message>
 </context>
 </TS>

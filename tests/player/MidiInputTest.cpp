@@ -248,3 +248,25 @@ TEST(MidiInputRecording, NothingPlayedWhileStoppedIsWritten) {
   EXPECT_FALSE(recorder.Stop("Recording"));
   EXPECT_EQ(session.Song().SongEvents, original);
 }
+
+// The song ends under a held key: the note closes where the song stopped.
+TEST(MidiInputRecording, HeldNoteClosesWhereTheSongEnded) {
+  TSongSession session;
+  // Half a second: one bar at 480 BPM.
+  SongBuilder().tempo(0, 125000).note(0, 36, 100, 240, 0).end(1920).build(session.Song());
+  RecordingMidiOut out;
+  session.Player().SetOutput(&out);
+  ScriptedMidiIn keyboard;
+  TMidiRecorder recorder(session);
+  session.Player().Play(1);
+  recorder.Start(keyboard, {1, false, 0}, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return session.Player().SongTimeAt(SteadyMs()).SongMs > 0; }, 5s));
+  keyboard.Feed(On(60, 100), SteadyMs());
+  ASSERT_TRUE(WaitFor([&] { return !session.Player().IsPlaying(); }, 5s));
+  ASSERT_TRUE(recorder.Stop("Recording"));
+  const std::vector<TTakeEvent> got = ChannelEvents(session.Song(), 1);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].Data, (std::vector<int32_t>{60, 100}));
+  EXPECT_EQ(got[1], (TTakeEvent{1920, 0x91, {60, 0}}));
+  EXPECT_EQ(EndTick(session.Song()), 1920);
+}
