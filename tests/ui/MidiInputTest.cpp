@@ -2,7 +2,9 @@
 // a take recorded in the multi-editor while the song plays, step input, with
 // a scripted keyboard instead of a device and a recording output.
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -148,11 +150,26 @@ class MidiInputTest : public QObject {
     QVERIFY(dlg.MidiInCmb->count() >= 1);
     QCOMPARE(dlg.MidiInCmb->currentIndex(), 0);
     if (!qEnvironmentVariableIsEmpty("SOLFEX_SHOTS")) {
-      dlg.show();
+      // With the program's texts: this machine's list, then one with two keyboards open.
+      const QString shots = qEnvironmentVariable("SOLFEX_SHOTS");
+      T_MainWindow w;
+      TSetPlayDlg shown(settings, dir_.filePath("prog/").toStdString(), [&w](int n) { return w.Msg(n); });
+      shown.ListDevices = [] { return std::vector<std::string>{"Built-in synth (FluidSynth)"}; };
+      shown.Load();
+      shown.show();
       QTest::qWait(50);
-      dlg.MidiInCmb->showPopup();
+      shown.grab().save(shots + "/setup-input-list-none.png");
+      shown.ListInputs = [] { return std::vector<std::string>{"USB MIDI Keyboard MIDI 1", "Digital Piano"}; };
+      shown.Load();
+      shown.MidiInCmb->showPopup();
       QTest::qWait(50);
-      dlg.grab().save(qEnvironmentVariable("SOLFEX_SHOTS") + "/setup-input-list.png");
+      QPixmap whole = shown.grab();
+      QPainter p(&whole);
+      QWidget* popup = shown.MidiInCmb->view()->window();
+      p.drawPixmap(shown.mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
+      p.end();
+      whole.save(shots + "/setup-input-list.png");
+      shown.MidiInCmb->hidePopup();
     }
   }
 

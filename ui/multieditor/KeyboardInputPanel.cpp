@@ -42,6 +42,8 @@ TKeyboardInputPanel::TKeyboardInputPanel(TSongSession& session, std::function<QS
     p.drawEllipse(1, 1, 10, 10);
   }
   RecordBtn->setIcon(QIcon(dot));
+  // While a take runs the button says so plainly.
+  RecordBtn->setStyleSheet(QStringLiteral("QToolButton:checked { background: #f2b8b8; border: 1px solid #c03030; }"));
   row->addWidget(RecordBtn);
   auto check = [this, row](const char* name) {
     auto* c = new QCheckBox(this);
