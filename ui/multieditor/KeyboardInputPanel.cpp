@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -25,9 +26,13 @@ constexpr uint8_t kDrumNote = 0x99, kDownbeatKey = 76, kBeatKey = 77;
 
 TKeyboardInputPanel::TKeyboardInputPanel(TSongSession& session, std::function<QString(int)> msg, QWidget* parent)
     : QWidget(parent), session_(session), msg_(std::move(msg)), recorder_(session) {
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 0, 0);
+  // Two short rows keep the window within its minimum width.
+  auto* rows = new QVBoxLayout(this);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(2);
+  auto* row = new QHBoxLayout;
   row->setSpacing(4);
+  rows->addLayout(row);
   RecordBtn = new QToolButton(this);
   RecordBtn->setObjectName("RecordBtn");
   RecordBtn->setCheckable(true);
@@ -45,7 +50,7 @@ TKeyboardInputPanel::TKeyboardInputPanel(TSongSession& session, std::function<QS
   // While a take runs the button says so plainly.
   RecordBtn->setStyleSheet(QStringLiteral("QToolButton:checked { background: #f2b8b8; border: 1px solid #c03030; }"));
   row->addWidget(RecordBtn);
-  auto check = [this, row](const char* name) {
+  auto check = [this, &row](const char* name) {
     auto* c = new QCheckBox(this);
     c->setObjectName(name);
     row->addWidget(c);
@@ -54,6 +59,10 @@ TKeyboardInputPanel::TKeyboardInputPanel(TSongSession& session, std::function<QS
   CountInChck = check("CountInChck");
   MetronomeChck = check("MetronomeChck");
   MergeChck = check("MergeChck");
+  row->addStretch();
+  row = new QHBoxLayout;
+  row->setSpacing(4);
+  rows->addLayout(row);
   QuantizeChck = check("QuantizeChck");
   ThruChck = check("ThruChck");
   ThruChck->setChecked(true);
