@@ -1,4 +1,5 @@
-// solfex ports: the MIDI output devices the player can use.
+// solfex ports: the MIDI output devices the player can use and the input ports
+// a keyboard can be recorded from.
 #include <iostream>
 
 #include "Command.h"
@@ -11,18 +12,23 @@ int Ports(const std::vector<std::string>& args, CliContext&) {
   const MidiDeviceList list = ListMidiOutputs();
   if (!list.portError.empty()) std::cerr << "solfex ports: " << list.portError << '\n';
   for (const std::string& name : list.names) std::cout << name << '\n';
+  const MidiDeviceList inputs = ListMidiInputs();
+  if (!inputs.names.empty()) std::cout << "\ninputs:\n";
+  for (const std::string& name : inputs.names) std::cout << name << '\n';
   const std::string font = FluidSynthOut::FindSoundFont("");
   std::cerr << "built-in synth soundfont: " << (font.empty() ? "none found" : font) << '\n';
   return 0;
 }
 
-CommandRegistration reg{"ports", "list the MIDI output devices",
+CommandRegistration reg{"ports", "list the MIDI output devices and input ports",
                         "Usage: solfex ports\n\n"
                         "Prints the name of every MIDI output device, one a line, as the setting\n"
                         "\"midiNameOut\" and `solfex play --port` take it: the system's MIDI ports\n"
                         "(ALSA sequencer names without their client:port numbers, which change\n"
                         "between boots), then the built-in synth.  When no device has the name\n"
                         "asked for (the default \"GS\"), the built-in synth plays.  The soundfont\n"
-                        "the built-in synth would use is printed on stderr.\n",
+                        "the built-in synth would use is printed on stderr.  The MIDI input ports\n"
+                        "(keyboards to record from, as the setting \"midiNameIn\" takes them)\n"
+                        "follow after a line \"inputs:\", when there are any.\n",
                         Ports};
 }  // namespace

@@ -47,6 +47,7 @@ void TSettings::Load(QSettings& s) {
   }
   ReadInt(s, "SkokWstecz", SkokWstecz);
   ReadString(s, "midiNameOut", midiNameOut);
+  ReadString(s, "midiNameIn", midiNameIn);
   ReadString(s, "SoundFont", SoundFont);
   ReadBool(s, "bCichaPauza", bCichaPauza);
   ReadInt(s, "JezykID", JezykID);
@@ -71,6 +72,7 @@ void TSettings::Save(QSettings& s) const {
   s.setValue("bCC", cc);
   s.setValue("SkokWstecz", SkokWstecz);
   s.setValue("midiNameOut", midiNameOut);
+  s.setValue("midiNameIn", midiNameIn);
   s.setValue("SoundFont", SoundFont);
   s.setValue("bCichaPauza", bCichaPauza);
   s.setValue("JezykID", JezykID);

@@ -29,6 +29,7 @@ struct TSettings {
 
   int SkokWstecz = 8;
   QString midiNameOut = QStringLiteral("GS");
+  QString midiNameIn;  // the MIDI input port recorded from; empty: none
   QString SoundFont;  // of the built-in synth; empty: the first GS or GM soundfont installed
   bool bCichaPauza = false;
   int JezykID = 0;    // LanguageBase; 0 = not chosen yet (take the system language)

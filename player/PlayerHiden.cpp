@@ -1,5 +1,6 @@
 #include "PlayerHiden.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -270,8 +271,11 @@ double TPlayerHiden::Speed() const {
 void TPlayerHiden::StopLocked(std::unique_lock<std::mutex>& lock) {
   // A stop while paused is ignored: StopAndWait resumes first.
   if (playTimer_.load() != 1) return;
+  const double now = clock_();
   KillTimer(lock);
   if (playTimer_.load() != 1) return;  // ended by itself meanwhile, already reported
+  lastStop_ = pending_.PendingStart >= 0 ? PendingSongTimeLocked()
+                                         : TSongTime{startBeatTick_, SongMsLocked(now)};
   playTimer_ = 0;
   pending_ = TSeekResult{};
   Notify(PlayerNote::State, playstate::Stopped);
@@ -336,6 +340,36 @@ void TPlayerHiden::ResyncLocked(int64_t tick) {
   pending_ = SeekTick(song_, tick);
   if (pending_.PendingStart < 0) pending_.PendingStart = static_cast<int>(song_.SongEvents.size()) - 1;
   wake_.notify_all();
+}
+
+TSongTime TPlayerHiden::SongTimeAt(double clockMs) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (playTimer_.load() == 0) return {};
+  // Started or jumped, not yet taken over by the playing thread: the song
+  // starts at its next turn, which is now.
+  if (pending_.PendingStart >= 0) return PendingSongTimeLocked();
+  if (playTimer_.load() == -1) clockMs = std::min(clockMs, pauseMs_);
+  return {startBeatTick_, SongMsLocked(clockMs)};
+}
+
+double TPlayerHiden::SongMsLocked(double clockMs) const {
+  // The playing thread moves the anchor at each beat; a beat it has not
+  // reached yet starts a requested speed all the same.
+  const double nextBeat = beatBaseMs_ + beatLengthMs_;
+  const double beatWall = anchorWallMs_ + (nextBeat - anchorSongMs_) / speedActive_;
+  const double songMs = clockMs <= beatWall ? anchorSongMs_ + (clockMs - anchorWallMs_) * speedActive_
+                                            : nextBeat + (clockMs - beatWall) * speedRequested_;
+  return std::max(0.0, songMs);
+}
+
+TSongTime TPlayerHiden::PendingSongTimeLocked() const {
+  // A start inside a beat begins that far into the beat.
+  return {pending_.StartTick - pending_.StartOffset, pending_.StartInBeat * usPerTick_ / 1000.0};
+}
+
+TSongTime TPlayerHiden::LastStop() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return lastStop_;
 }
 
 // --- timer -----------------------------------------------------------------------
@@ -446,6 +480,7 @@ void TPlayerHiden::TakeOverSeekLocked(double now) {
   anchorWallMs_ = now;
   anchorSongMs_ = pending_.StartInBeat * usPerTick_ / 1000.0;
   startedAt_ = pending_.StartTick - pending_.StartOffset + pending_.StartInBeat;
+  startBeatTick_ = pending_.StartTick - pending_.StartOffset;
   SilenceAll();
   sounding_ = {};
   Notify(PlayerNote::StartBarBeat, pending_.StartBarBeat);
@@ -542,6 +577,7 @@ bool TPlayerHiden::HandleEventLocked(const TEventTab& e, double songMs, int& act
 }
 
 void TPlayerHiden::EndOfSongLocked() {
+  lastStop_ = {startBeatTick_, nextEventMs_};
   playTimer_ = 0;
   quit_ = true;
   Notify(PlayerNote::State, playstate::Stopped);

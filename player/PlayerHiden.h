@@ -65,6 +65,14 @@ struct TSeekResult {
   int64_t StartTick = 0;
 };
 
+// Where the song was at a moment of the steady clock: the tick of the beat
+// the play started from, and the song time since that beat in milliseconds
+// at normal speed (a slower or faster play counted as it was heard).
+struct TSongTime {
+  int64_t BeatTick = -1;  // -1: the player was not playing
+  double SongMs = 0;
+};
+
 class TPlayerHiden {
  public:
   static constexpr int kAllChannels = 16;
@@ -135,6 +143,17 @@ class TPlayerHiden {
   // After the list changed its length: play on from the first event at `tick`.
   void ResyncLocked(int64_t tick);
 
+  // Where the song is at clock time `clockMs` (milliseconds of the player's
+  // clock, steady_clock by default): a message played on a keyboard at that
+  // moment belongs there.  Counted from the player's last start or jump at
+  // the speeds it played; a moment before a change of speed that the player
+  // has already passed is counted at the new speed.  BeatTick -1 when
+  // stopped.  May be called from any thread.
+  TSongTime SongTimeAt(double clockMs) const;
+  // Where the song was when the player last stopped (by a command or at the
+  // end of the song); BeatTick -1 before the first stop.
+  TSongTime LastStop() const;
+
   // --- timer control (tests) -----------------------------------------------------
   // Milliseconds; steady_clock by default.  Set before playing.
   void SetClock(std::function<double()> clock);
@@ -188,6 +207,10 @@ class TPlayerHiden {
   TSeekResult pending_;
   double anchorWallMs_ = 0;  // clock time at which the song clock read anchorSongMs_
   double anchorSongMs_ = 0;  // song clock: ms at normal speed since the start beat
+  int64_t startBeatTick_ = 0;  // tick of the beat where the song clock is 0
+  TSongTime lastStop_;
+  double SongMsLocked(double clockMs) const;
+  TSongTime PendingSongTimeLocked() const;
   double pauseMs_ = 0;
   int currentEvent_ = 0;
   double nextEventMs_ = 0;   // song clock of currentEvent_

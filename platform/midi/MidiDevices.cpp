@@ -1,5 +1,6 @@
 #include "MidiDevices.h"
 
+#include "RtMidiIn.h"
 #include "RtMidiOut.h"
 
 MidiDeviceList ListMidiOutputs() {
@@ -25,4 +26,14 @@ std::unique_ptr<MidiOut> OpenMidiOutput(const std::string& name, const OpenMidiO
   auto synth = FluidSynthOut::Create(options.synth, error);
   if (!synth) error = "No MIDI instrument: " + error;
   return synth;
+}
+
+MidiDeviceList ListMidiInputs() {
+  MidiDeviceList list;
+  RtMidiInPort::PortNames(list.names, list.portError);
+  return list;
+}
+
+std::unique_ptr<MidiIn> OpenMidiInput(const std::string& name, std::string& error) {
+  return RtMidiInPort::Open(name, error);
 }

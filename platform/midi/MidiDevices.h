@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FluidSynthOut.h"
+#include "MidiIn.h"
 #include "MidiOut.h"
 
 struct MidiDeviceList {
@@ -25,3 +26,9 @@ struct OpenMidiOptions {
 // a reason in error when nothing could be opened.
 std::unique_ptr<MidiOut> OpenMidiOutput(const std::string& name, const OpenMidiOptions& options,
                                         std::string& error);
+
+// The system's MIDI input ports, in port order (none on a machine without a
+// MIDI system: then portError says why).
+MidiDeviceList ListMidiInputs();
+// Opens the input port named exactly so; null with a reason when there is none.
+std::unique_ptr<MidiIn> OpenMidiInput(const std::string& name, std::string& error);

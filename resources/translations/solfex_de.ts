@@ -1789,5 +1789,57 @@
         <source>The song has no lyrics: the video shows its title card.</source>
         <translation>Das Lied hat keinen Text: Das Video zeigt seine Titelkarte.</translation>
     </message>
+    <message id="1400">
+        <source>Input port:</source>
+        <translation>Eingabeport:</translation>
+    </message>
+    <message id="1401">
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message id="1402">
+        <source>Record</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message id="1403">
+        <source>Count-in</source>
+        <translation>Einzähler</translation>
+    </message>
+    <message id="1404">
+        <source>Metronome</source>
+        <translation>Metronom</translation>
+    </message>
+    <message id="1405">
+        <source>Merge</source>
+        <translation>Mischen</translation>
+    </message>
+    <message id="1406">
+        <source>Quantize</source>
+        <translation>Quantisieren</translation>
+    </message>
+    <message id="1407">
+        <source>Thru</source>
+        <translation>Durchleiten</translation>
+    </message>
+    <message id="1408">
+        <source>Step input</source>
+        <translation>Schritteingabe</translation>
+    </message>
+    <message id="1409">
+        <source>Recording from the keyboard</source>
+        <translation>Aufnahme vom Keyboard</translation>
+    </message>
+    <message id="1410">
+        <source>No MIDI input chosen (Instrument - setup).</source>
+        <translation>Kein MIDI-Eingang gewählt (Instrument - Einstellungen).</translation>
+    </message>
+    <message id="1411">
+        <source>MIDI key:</source>
+        <translation>MIDI-Taste:</translation>
+    </message>
+    <message id="1412">
+        <source>any key</source>
+        <translation>beliebige Taste</translation>
+    </message>
 </context>
 </TS>

@@ -1789,5 +1789,57 @@
         <source>The song has no lyrics: the video shows its title card.</source>
         <translation>The song has no lyrics: the video shows its title card.</translation>
     </message>
+    <message id="1400">
+        <source>Input port:</source>
+        <translation>Input port:</translation>
+    </message>
+    <message id="1401">
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message id="1402">
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message id="1403">
+        <source>Count-in</source>
+        <translation>Count-in</translation>
+    </message>
+    <message id="1404">
+        <source>Metronome</source>
+        <translation>Metronome</translation>
+    </message>
+    <message id="1405">
+        <source>Merge</source>
+        <translation>Merge</translation>
+    </message>
+    <message id="1406">
+        <source>Quantize</source>
+        <translation>Quantize</translation>
+    </message>
+    <message id="1407">
+        <source>Thru</source>
+        <translation>Thru</translation>
+    </message>
+    <message id="1408">
+        <source>Step input</source>
+        <translation>Step input</translation>
+    </message>
+    <message id="1409">
+        <source>Recording from the keyboard</source>
+        <translation>Recording from the keyboard</translation>
+    </message>
+    <message id="1410">
+        <source>No MIDI input chosen (Instrument - setup).</source>
+        <translation>No MIDI input chosen (Instrument - setup).</translation>
+    </message>
+    <message id="1411">
+        <source>MIDI key:</source>
+        <translation>MIDI key:</translation>
+    </message>
+    <message id="1412">
+        <source>any key</source>
+        <translation>any key</translation>
+    </message>
 </context>
 </TS>

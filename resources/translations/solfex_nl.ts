@@ -1789,5 +1789,57 @@
         <source>The song has no lyrics: the video shows its title card.</source>
         <translation>Het lied heeft geen tekst: de video toont de titelkaart.</translation>
     </message>
+    <message id="1400">
+        <source>Input port:</source>
+        <translation>Invoerpoort:</translation>
+    </message>
+    <message id="1401">
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message id="1402">
+        <source>Record</source>
+        <translation>Opnemen</translation>
+    </message>
+    <message id="1403">
+        <source>Count-in</source>
+        <translation>Voortellen</translation>
+    </message>
+    <message id="1404">
+        <source>Metronome</source>
+        <translation>Metronoom</translation>
+    </message>
+    <message id="1405">
+        <source>Merge</source>
+        <translation>Samenvoegen</translation>
+    </message>
+    <message id="1406">
+        <source>Quantize</source>
+        <translation>Kwantiseren</translation>
+    </message>
+    <message id="1407">
+        <source>Thru</source>
+        <translation>Doorsturen</translation>
+    </message>
+    <message id="1408">
+        <source>Step input</source>
+        <translation>Stapinvoer</translation>
+    </message>
+    <message id="1409">
+        <source>Recording from the keyboard</source>
+        <translation>Opname van het keyboard</translation>
+    </message>
+    <message id="1410">
+        <source>No MIDI input chosen (Instrument - setup).</source>
+        <translation>Geen MIDI-invoer gekozen (Instrument - instellingen).</translation>
+    </message>
+    <message id="1411">
+        <source>MIDI key:</source>
+        <translation>MIDI-toets:</translation>
+    </message>
+    <message id="1412">
+        <source>any key</source>
+        <translation>elke toets</translation>
+    </message>
 </context>
 </TS>

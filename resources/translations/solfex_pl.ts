@@ -1789,5 +1789,57 @@
         <source>The song has no lyrics: the video shows its title card.</source>
         <translation>Utwór nie ma tekstu: wideo pokazuje jego planszę tytułową.</translation>
     </message>
+    <message id="1400">
+        <source>Input port:</source>
+        <translation>Port wejściowy:</translation>
+    </message>
+    <message id="1401">
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message id="1402">
+        <source>Record</source>
+        <translation>Nagrywaj</translation>
+    </message>
+    <message id="1403">
+        <source>Count-in</source>
+        <translation>Odliczanie</translation>
+    </message>
+    <message id="1404">
+        <source>Metronome</source>
+        <translation>Metronom</translation>
+    </message>
+    <message id="1405">
+        <source>Merge</source>
+        <translation>Dołącz</translation>
+    </message>
+    <message id="1406">
+        <source>Quantize</source>
+        <translation>Kwantyzuj</translation>
+    </message>
+    <message id="1407">
+        <source>Thru</source>
+        <translation>Odsłuch</translation>
+    </message>
+    <message id="1408">
+        <source>Step input</source>
+        <translation>Krok po kroku</translation>
+    </message>
+    <message id="1409">
+        <source>Recording from the keyboard</source>
+        <translation>Nagranie z klawiatury</translation>
+    </message>
+    <message id="1410">
+        <source>No MIDI input chosen (Instrument - setup).</source>
+        <translation>Nie wybrano wejścia MIDI (Instrument - ustawienia).</translation>
+    </message>
+    <message id="1411">
+        <source>MIDI key:</source>
+        <translation>Klawisz MIDI:</translation>
+    </message>
+    <message id="1412">
+        <source>any key</source>
+        <translation>dowolny</translation>
+    </message>
 </context>
 </TS>

@@ -41,6 +41,12 @@ TSetPlayDlg::TSetPlayDlg(TSettings& settings, std::string programDir, std::funct
   MidiDevCmb->setMinimumWidth(220);
   g2->addWidget(PortLbl, 0, 0);
   g2->addWidget(MidiDevCmb, 0, 1);
+  PortInLbl = new QLabel(Text(1400), DeviceGrp);
+  MidiInCmb = new QComboBox(DeviceGrp);
+  MidiInCmb->setObjectName("MidiInCmb");
+  MidiInCmb->setMinimumWidth(220);
+  g2->addWidget(PortInLbl, 1, 0);
+  g2->addWidget(MidiInCmb, 1, 1);
   root->addWidget(DeviceGrp);
 
   ControlGrp = new QGroupBox(Text(665), this);
@@ -70,6 +76,7 @@ TSetPlayDlg::TSetPlayDlg(TSettings& settings, std::string programDir, std::funct
   });
 
   ListDevices = [] { return ListMidiOutputs().names; };
+  ListInputs = [] { return ListMidiInputs().names; };
   ShowMessage = [this](int n) { QMessageBox::information(this, Text(957), Text(n)); };
 }
 
@@ -93,6 +100,16 @@ void TSetPlayDlg::Load() {
   if (shown < 0 && DeviceInUse)
     shown = MidiDevCmb->findText(DeviceInUse(), Qt::MatchExactly | Qt::MatchCaseSensitive);
   MidiDevCmb->setCurrentIndex(shown);
+
+  MidiInCmb->clear();
+  MidiInCmb->addItem(Text(1401));
+  const std::vector<std::string> inputs = ListInputs ? ListInputs() : std::vector<std::string>{};
+  for (const std::string& d : inputs) MidiInCmb->addItem(QString::fromStdString(d));
+  // A keyboard switched off shows "none" but stays chosen until another is.
+  loadedInput_ = settings_.midiNameIn.isEmpty()
+                     ? 0
+                     : std::max(0, MidiInCmb->findText(settings_.midiNameIn, Qt::MatchExactly | Qt::MatchCaseSensitive));
+  MidiInCmb->setCurrentIndex(loadedInput_);
 
   skok_->SetValue(settings_.SkokWstecz);
   MutePauseChck->setChecked(settings_.bCichaPauza);
@@ -121,6 +138,9 @@ bool TSetPlayDlg::Apply() {
     settings_.midiNameOut = MidiDevCmb->currentText();
     changed = true;
   }
+  // The input is opened when recording starts: no restart needed.
+  if (MidiInCmb->currentIndex() != loadedInput_)
+    settings_.midiNameIn = MidiInCmb->currentIndex() <= 0 ? QString() : MidiInCmb->currentText();
   if (changed && ShowMessage) ShowMessage(668);
   return changed;
 }

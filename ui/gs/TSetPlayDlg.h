@@ -1,5 +1,6 @@
-// Instrument and playback setup: voice map, MIDI output device, jump-back
-// distance and whether a pause silences the instrument.
+// Instrument and playback setup: voice map, MIDI output device, the MIDI
+// input recorded from, jump-back distance and whether a pause silences the
+// instrument.
 #pragma once
 
 #include <QDialog>
@@ -27,8 +28,10 @@ class TSetPlayDlg : public QDialog {
               QWidget* parent = nullptr);
 
   QGroupBox *InstrumentGrp = nullptr, *DeviceGrp = nullptr, *ControlGrp = nullptr;
-  QLabel *MapaLbl = nullptr, *PortLbl = nullptr, *PetlaLbl = nullptr;
+  QLabel *MapaLbl = nullptr, *PortLbl = nullptr, *PortInLbl = nullptr, *PetlaLbl = nullptr;
   QComboBox *MapaCmb = nullptr, *MidiDevCmb = nullptr;
+  // The MIDI input: "none" first, then the system's input ports.
+  QComboBox* MidiInCmb = nullptr;
   QLineEdit* SkokEdit = nullptr;
   QSpinBox* UpDn = nullptr;
   QCheckBox* MutePauseChck = nullptr;
@@ -36,6 +39,8 @@ class TSetPlayDlg : public QDialog {
 
   // The output devices in device order (default: the system's ports and the built-in synth).
   std::function<std::vector<std::string>()> ListDevices;
+  // The MIDI input ports (default: the system's; none on a machine without any).
+  std::function<std::vector<std::string>()> ListInputs;
   // Name of the output the player has open now; empty when none.
   std::function<QString()> DeviceInUse;
   // Shows message n in an information box (tests replace it).
@@ -58,4 +63,5 @@ class TSetPlayDlg : public QDialog {
   std::string programDir_;
   std::function<QString(int)> msg_;
   TValueMirror* skok_ = nullptr;
+  int loadedInput_ = 0;  // the input shown by Load: kept unless another is chosen
 };

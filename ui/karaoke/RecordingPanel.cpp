@@ -1,6 +1,8 @@
 #include "RecordingPanel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -55,6 +57,18 @@ TRecordingPanel::TRecordingPanel(TKaraokePage& page, QWidget* parent) : QWidget(
   RealTimeRecBtn->setMinimumWidth(110);
   RealTimeRecBtn->setEnabled(false);
   recLayout->addWidget(RealTimeRecBtn);
+  auto* tapRow = new QHBoxLayout;
+  TapKeyLbl = new QLabel(RecTabGrp);
+  TapKeyLbl->setObjectName("TapKeyLbl");
+  TapKeyCmb = new QComboBox(RecTabGrp);
+  TapKeyCmb->setObjectName("TapKeyCmb");
+  static const char* const kNames[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+  TapKeyCmb->addItem(QString());
+  for (int key = 0; key < 128; ++key)
+    TapKeyCmb->addItem(QStringLiteral("%1%2 [%3]").arg(QLatin1String(kNames[key % 12])).arg(key / 12 - 1).arg(key));
+  tapRow->addWidget(TapKeyLbl);
+  tapRow->addWidget(TapKeyCmb, 1);
+  recLayout->addLayout(tapRow);
   // One take per press: the time of pressing is what counts.
   connect(RealTimeRecBtn, &QToolButton::pressed, this, [this] { Take(); });
   auto* quiLayout = new QVBoxLayout(QuiTabGrp);
@@ -83,6 +97,26 @@ void TRecordingPanel::SetCaptions() {
   DoBtn->setText(w.Msg(633));
   UsunChck->setText(w.Msg(637));
   SylabyChck->setText(w.Msg(638));
+  TapKeyLbl->setText(w.Msg(1411));
+  TapKeyCmb->setItemText(0, w.Msg(1412));
+}
+
+TRecordingPanel::~TRecordingPanel() { ListenForTaps(false); }
+
+void TRecordingPanel::ListenForTaps(bool on) {
+  if (tapInput_) tapInput_->SetReceiver({});
+  tapInput_ = nullptr;
+  MidiIn* in = on && Input ? Input() : nullptr;
+  if (!in) return;
+  tapInput_ = in;
+  const int wanted = TapKeyCmb->currentIndex() - 1;  // -1: any key
+  // Arrives on the input's thread; the take is written on the page's, at the
+  // time the key arrived.
+  in->SetReceiver([this, wanted](const std::vector<uint8_t>& bytes, double ms) {
+    if (bytes.size() < 3 || (bytes[0] & 0xF0) != 0x90 || bytes[2] == 0) return;
+    if (wanted >= 0 && bytes[1] != wanted) return;
+    QMetaObject::invokeMethod(this, [this, ms] { TakeAt(ms); }, Qt::QueuedConnection);
+  });
 }
 
 void TRecordingPanel::SongOpened() {
@@ -128,9 +162,11 @@ void TRecordingPanel::SpeedRequested(double speed) {
 
 bool TRecordingPanel::SpaceTakes() const { return RealTimeRecBtn->isEnabled() && RecTabGrp->isVisible(); }
 
-void TRecordingPanel::Take() {
+void TRecordingPanel::Take() { TakeAt(page_.Clock()); }
+
+void TRecordingPanel::TakeAt(double clockMs) {
   if (!RealTimeRecBtn->isEnabled()) return;
-  takes_.push_back(page_.Clock());
+  takes_.push_back(clockMs);
   const QString text = page_.InsertMemo->toPlainText();
   int pos = cursor_;
   while (pos < text.size() && text[pos] != '\n' && text[pos] != ' ' && text[pos] != '-') ++pos;
@@ -178,6 +214,7 @@ void TRecordingPanel::OnPlayerNote(int code, int param) {
       cursor_ = 0;
       recording_ = true;
       RealTimeRecBtn->setEnabled(requestedSpeed_ == 1);
+      ListenForTaps(true);
       OdBtn->setEnabled(true);
       DoBtn->setEnabled(true);
       page_.WstawTxtBtn->setEnabled(false);
@@ -190,6 +227,7 @@ void TRecordingPanel::OnPlayerNote(int code, int param) {
       }
       // Paused or stopped: the quick insert starts over from "From bar".
       recording_ = false;
+      ListenForTaps(false);
       RealTimeRecBtn->setEnabled(false);
       OdBtn->setEnabled(false);
       DoBtn->setEnabled(false);

@@ -6,6 +6,7 @@
 
 #include "KaraokePage.h"
 #include "MainWindow.h"
+#include "RecordingPanel.h"
 
 void T_MainWindow::ConnectKaraoke() {
   auto* layout = new QVBoxLayout(KarTab);
@@ -13,6 +14,7 @@ void T_MainWindow::ConnectKaraoke() {
   KaraokePage = new TKaraokePage(*this, KarTab);
   layout->addWidget(KaraokePage);
   TKaraokePage* page = KaraokePage;
+  page->Recording->Input = [this] { return KeyboardInput(); };
 
   for (QAction* a : {SaveTxtMnu, TextToLyricMnu, UsunZnakiMnu, FormatLyricMnu}) a->setEnabled(true);
   connect(SaveTxtMnu, &QAction::triggered, page, [page] { page->SaveTextClick(); });

@@ -25,6 +25,7 @@ class QProgressBar;
 
 #include "GS.h"
 #include "MainWindowLink.h"
+#include "MidiIn.h"
 
 class QAction;
 class QCheckBox;
@@ -225,6 +226,9 @@ class T_MainWindow : public QMainWindow, public TMainWindowLink {
   void ConnectHarmony();       // HarmonyCommands.cpp
   void ConnectMultiEdit();     // MultiEditCommands.cpp
   void ConnectVideoExport();   // VideoCommands.cpp
+  // The MIDI input chosen in the playback setup, opened at its first use
+  // (null: none chosen, or it cannot be opened).  MultiEditCommands.cpp.
+  MidiIn* KeyboardInput();
   void ConnectNoteDetails();   // NoteDetailWindows.cpp
   void ConnectChannelWindows();  // ChannelWindowCommands.cpp
   void ConnectRevoiceSetup();
@@ -237,6 +241,7 @@ class T_MainWindow : public QMainWindow, public TMainWindowLink {
   void ShowAbout();
 
   std::unique_ptr<QtMessageSource> messages_;
+  std::unique_ptr<MidiIn> keyboardIn_;
   QString saveDir_;
   QString lastSavePath_;
   // The opened file when some of its tracks could not be read whole: saving

@@ -11,13 +11,29 @@
 #include "EventListPage.h"
 #include "KaraokePage.h"
 #include "MainWindow.h"
+#include "KeyboardInputPanel.h"
+#include "MidiDevices.h"
 #include "MultiEditDlg.h"
 #include "NoteDetailWindows.h"
 #include "PlayerStrip.h"
 #include "VocoderDlg.h"
 
+MidiIn* T_MainWindow::KeyboardInput() {
+  const std::string name = Settings.midiNameIn.toStdString();
+  if (name.empty()) {
+    keyboardIn_.reset();
+    return nullptr;
+  }
+  if (!keyboardIn_ || keyboardIn_->Name() != name) {
+    std::string error;
+    keyboardIn_ = OpenMidiInput(name, error);
+  }
+  return keyboardIn_.get();
+}
+
 void T_MainWindow::ConnectMultiEdit() {
   MultiEditDlg = new TMultiEditDlg(DialogEnv(), WindowPlayerEnv(), this);
+  MultiEditDlg->KeyInput->Input = [this] { return KeyboardInput(); };
   MultiEditDlg->MessageBox = [this](const QString& text, const QString& caption, QMessageBox::StandardButtons b) {
     return Box(text, caption, b);
   };

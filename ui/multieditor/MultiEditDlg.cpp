@@ -28,6 +28,7 @@
 
 #include "BarBeatText.h"
 #include "KeyStats.h"
+#include "KeyboardInputPanel.h"
 #include "MessageIds.h"
 #include "Names.h"
 #include "NotePictures.h"
@@ -455,6 +456,20 @@ void TMultiEditDlg::BuildControls() {
   checks->addWidget(AutoKeybChck);
   checks->addStretch();
   playCol->addLayout(checks);
+  KeyInput = new TKeyboardInputPanel(*env_.Session, env_.Msg, this);
+  KeyInput->Channel = [this] { return state_.Channel; };
+  KeyInput->GridStep = [this] { return static_cast<int64_t>(state_.GridStep); };
+  KeyInput->StartBar = [this] { return Player->Bar(); };
+  KeyInput->StepStart = [this] { return FromTick(); };
+  KeyInput->Change = [this](const std::function<bool(TGSmid&)>& edit, int name) { return Change(edit, name); };
+  KeyInput->Warn = [this](int n) {
+    if (MessageBox) MessageBox(env_.Text(n), env_.Text(kCaption), QMessageBox::Ok);
+  };
+  KeyInput->Repaint = [this] {
+    CofnijBtn->setEnabled(env_.Session->Song().CanUndo());
+    Ekran->update();
+  };
+  playCol->addWidget(KeyInput);
   row4->addLayout(playCol);
   connect(NoteOffChck, &QCheckBox::toggled, this, [this](bool on) {
     state_.NoteOffs = on;
@@ -833,6 +848,7 @@ void TMultiEditDlg::UpdateRangeChord() {
 
 void TMultiEditDlg::OnPlayerNote(int code, int param) {
   Player->OnNote(code, param);
+  KeyInput->OnPlayerNote(code, param);
   const TGSmid& song = env_.Session->Song();
   if (code == static_cast<int>(PlayerNote::BeatDenominator)) {
     const int e = param;
@@ -852,6 +868,10 @@ void TMultiEditDlg::keyPressEvent(QKeyEvent* e) {
   // Enter in a field closes nothing: only Esc and the Close button do.
   if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() != ZamknijBtn) return;
   if (WindowKey(e)) return;
+  if (e->key() == Qt::Key_Backspace && KeyInput->StepMode()) {
+    KeyInput->StepBack();
+    return;
+  }
   QDialog::keyPressEvent(e);
 }
 
@@ -859,6 +879,10 @@ bool TMultiEditDlg::WindowKey(QKeyEvent* e) {
   const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
   if (mods == Qt::AltModifier && e->key() == Qt::Key_S) {
     Player->ToggleSolo();
+    return true;
+  }
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && e->key() == Qt::Key_R) {
+    KeyInput->ToggleRecording();
     return true;
   }
   if (!(mods & Qt::ControlModifier)) return false;

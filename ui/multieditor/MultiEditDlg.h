@@ -32,6 +32,7 @@ class TPlayerStrip;
 class TChoseVoiceDlg;
 class TDetaleCCDlg;
 class TGetDaneDlg;
+class TKeyboardInputPanel;
 class TMiniDaneDlg;
 
 class TMultiEditDlg : public QDialog {
@@ -91,6 +92,9 @@ class TMultiEditDlg : public QDialog {
   QPushButton *VelBtn = nullptr, *VoiceBtn = nullptr, *DrumBtn = nullptr;
   QLabel *Label10 = nullptr, *NutyLbl = nullptr;
   TPlayerButtons* Player = nullptr;  // PlayMainBtn, PlayFromBtn, TaktEdit, ...
+  // Recording and step input from a MIDI keyboard (RecordBtn, StepBtn, ...);
+  // its Input is given by the main window.
+  TKeyboardInputPanel* KeyInput = nullptr;
   QPushButton* ZamknijBtn = nullptr;
 
   // --- navigation ---------------------------------------------------------------------

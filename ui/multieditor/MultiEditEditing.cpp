@@ -25,6 +25,7 @@
 #include "MessageIds.h"
 #include "MiniDaneDlg.h"
 #include "MultiEditDlg.h"
+#include "KeyboardInputPanel.h"
 #include "Names.h"
 #include "NotePictures.h"
 #include "range/NoteOffFinder.h"
@@ -640,6 +641,12 @@ void TMultiEditDlg::DrawDrag(QPainter& p) const {
       p.setBrush(Qt::NoBrush);
       p.drawRect(x - 2, y - 2, 14, 14);
     }
+  }
+  // Step input: where the next step goes.
+  if (KeyInput && KeyInput->StepMode()) {
+    const int x = state_.X(KeyInput->StepCursor());
+    p.setPen(QPen(QColor(0, 150, 60), 2));
+    p.drawLine(x, 0, x, kNoteAreaBottom);
   }
   if (dragAt_.x() < 0) return;
   if (dragController_ >= 0) {
