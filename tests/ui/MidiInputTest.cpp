@@ -23,7 +23,7 @@
 #include "RecordingMidiOut.h"
 #include "SongBuilder.h"
 #include "TSetPlayDlg.h"
-#include "UiTestSettings.h"
+#include "WindowHarness.h"
 
 namespace {
 std::vector<uint8_t> On(int key, int velocity) { return {0x90, static_cast<uint8_t>(key), static_cast<uint8_t>(velocity)}; }
@@ -107,10 +107,7 @@ class MidiInputTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
-  }
+  void initTestCase() { QVERIFY(StartWindowTests(dir_)); }
 
   void setupListsInputsAfterNoneAndKeepsTheChoice() {
     struct Case {
@@ -286,7 +283,7 @@ class MidiInputTest : public QObject {
     QStringList spaceLyrics;
     for (const Case& c : cases) {
       T_MainWindow w;
-      w.MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; };
+      AnswerBoxes(w, QMessageBox::Ok);
       SongBuilder song;
       song.tempo(0, 480000);
       for (int bar = 0; bar < 6; ++bar) song.note(bar * 1920, 60, 100, 240);

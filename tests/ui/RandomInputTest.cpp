@@ -59,6 +59,7 @@
 #include "ChannelManager.h"
 #include "EventListEditing.h"
 #include "MainWindow.h"
+#include "WindowHarness.h"
 #include "VideoExportDlg.h"
 #include "MgrSciezekDlg.h"
 #include "NoteDetailWindows.h"
@@ -651,7 +652,7 @@ int main(int argc, char** argv) {
     }
     w.StopAndWait();
     w.Session.Player().SetOutput(static_cast<MidiOut*>(nullptr));
-    w.MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::No; };
+    AnswerBoxes(w, QMessageBox::No);
     w.close();
   }
   std::printf("RandomInput: %s\n", ok ? "every window survived" : "FAILED");

@@ -22,7 +22,7 @@
 #include "RecordingMidiOut.h"
 #include "SingerView.h"
 #include "SongBuilder.h"
-#include "UiTestSettings.h"
+#include "WindowHarness.h"
 
 namespace {
 // A note on every beat (key 40 + beat), 120 BPM: beat n starts at n x 500 ms.
@@ -47,7 +47,7 @@ class SingerViewTest : public QObject {
     T_MainWindow w;
     std::unique_ptr<TPlayerStrip> strip;
     explicit Shell(const QString& path) {
-      w.MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; };
+      AnswerBoxes(w, QMessageBox::Ok);
       strip = std::make_unique<TPlayerStrip>(w);
       strip->UseOutput(&out);
       Player().SetManualTimer(true);
@@ -87,23 +87,13 @@ class SingerViewTest : public QObject {
   };
 
   QString SongFile() {
-    const QString path = dir_.filePath("song.mid");
-    QFile f(path);
-    if (!f.exists()) {
-      f.open(QIODevice::WriteOnly);
-      const std::vector<uint8_t> bytes = Song().smf0();
-      f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-    }
-    return path;
+    return WriteFile(dir_, QStringLiteral("song.mid"), Song().smf0());
   }
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
-    QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
-    s.clear();
-    s.setValue("JezykID", 2000);
+    QVERIFY(StartWindowTests(dir_));
+    ResetSettings();
   }
 
   void testFromHereStartsBeforeTheSyllable_data() {

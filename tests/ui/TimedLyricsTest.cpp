@@ -20,7 +20,7 @@
 #include "MainWindow.h"
 #include "SongBuilder.h"
 #include "TimedLyricsDlg.h"
-#include "UiTestSettings.h"
+#include "WindowHarness.h"
 #include "karaoke/TimedLyrics.h"
 
 namespace {
@@ -41,13 +41,7 @@ class TimedLyricsTest : public QObject {
   QTemporaryDir dir_;
   QStringList boxes_;
 
-  QString WriteFile(const QString& name, const QByteArray& bytes) {
-    const QString path = dir_.filePath(name);
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-    return path;
-  }
+  QString WriteFile(const QString& name, const QByteArray& bytes) { return ::WriteFile(dir_, name, bytes); }
 
   // 120 bpm; four quarter notes on channel 1 from 1 s on; lyrics when asked.
   std::unique_ptr<T_MainWindow> Open(bool withLyrics) {
@@ -56,14 +50,12 @@ class TimedLyricsTest : public QObject {
     for (int n = 0; n < 4; ++n) b.note(960 + n * 480, 60 + n, 100, 400);
     if (withLyrics) b.lyric(960, "do ").lyric(1440, "re\r").lyric(1920, "mi ").lyric(2400, "fa\r");
     b.end(9600);
-    const std::vector<uint8_t> bytes = b.smf0();
-    const QString path = WriteFile(QStringLiteral("song.mid"), QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                                                         static_cast<qsizetype>(bytes.size())));
+    const QString path = ::WriteFile(dir_, QStringLiteral("song.mid"), b.smf0());
     auto w = std::make_unique<T_MainWindow>();
-    w->MessageBoxHook = [this](const QString& text, const QString&, QMessageBox::StandardButtons) {
+    AnswerBoxes(*w, [this](const QString& text) {
       boxes_ << text;
       return QMessageBox::Yes;
-    };
+    });
     w->SendMidi = [](const std::vector<uint8_t>&) {};
     w->resize(1100, 760);
     w->show();
@@ -81,11 +73,8 @@ class TimedLyricsTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
-    QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
-    s.clear();
-    s.setValue("JezykID", 2000);
+    QVERIFY(StartWindowTests(dir_));
+    ResetSettings();
   }
   void init() { boxes_.clear(); }
 
@@ -176,7 +165,7 @@ class TimedLyricsTest : public QObject {
     if (shots.isEmpty()) QSKIP("set SOLFEX_SHOTS to a folder to save pictures of the menus and dialogs");
     const QString song = qEnvironmentVariable("SOLFEX_CORPUS") + "/dmidiplayer-examples/examples/twinkle.kar";
     auto w = std::make_unique<T_MainWindow>();
-    w->MessageBoxHook = [](const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Yes; };
+    AnswerBoxes(*w, QMessageBox::Yes);
     w->SendMidi = [](const std::vector<uint8_t>&) {};
     w->resize(1100, 760);
     w->show();

@@ -14,7 +14,7 @@
 #include "FfmpegEncoder.h"
 #include "MainWindow.h"
 #include "SongBuilder.h"
-#include "UiTestSettings.h"
+#include "WindowHarness.h"
 #include "VideoExportDlg.h"
 
 class VideoExportDlgTest : public QObject {
@@ -23,23 +23,18 @@ class VideoExportDlgTest : public QObject {
   QStringList boxes_;
 
   QString SongFile() {
-    const QString path = dir_.filePath("song.mid");
     SongBuilder b;
     for (int i = 0; i < 8; ++i) b.note(i * 480, 60 + i, 100, 400);
     b.lyric(0, "Ex").lyric(480, "port ").lyric(960, "me\r");
-    const std::vector<uint8_t> bytes = b.end(3840).smf0();
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-    return path;
+    return WriteFile(dir_, QStringLiteral("song.mid"), b.end(3840).smf0());
   }
 
   // The main window with the song and File > Export video's window open.
   TVideoExportDlg* Open(T_MainWindow& w) {
-    w.MessageBoxHook = [this](const QString& text, const QString&, QMessageBox::StandardButtons) {
+    AnswerBoxes(w, [this](const QString& text) {
       boxes_ << text;
       return QMessageBox::Ok;
-    };
+    });
     w.show();
     w.OpenFile(SongFile());
     w.EksportVideoMnu->trigger();
@@ -52,11 +47,8 @@ class VideoExportDlgTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(dir_.isValid());
-    UseTemporarySettings(dir_);
-    QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
-    s.clear();
-    s.setValue("JezykID", 2000);
+    QVERIFY(StartWindowTests(dir_));
+    ResetSettings();
     if (FfmpegEncoder::FindFfmpeg().empty()) QSKIP("ffmpeg is not installed");
   }
 
