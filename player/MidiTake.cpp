@@ -145,6 +145,7 @@ bool WriteTake(TRdzen& song, const std::vector<TTakeEvent>& take, const TTakeOpt
   }
   for (; j < take.size(); ++j) putTake(take[j]);
   if (endIndex >= 0) put(ticks[static_cast<size_t>(endIndex)], events[static_cast<size_t>(endIndex)]);
+  song.TouchAll();  // the take and what it replaces spread over the song
   song.SongEvents = std::move(out);
   return true;
 }

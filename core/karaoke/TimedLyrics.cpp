@@ -710,6 +710,7 @@ TImportResult ImportTimedLyrics(TMidi& song, const TTimedLyrics& lyrics, const T
   }
   const std::vector<int> old = SyllableEvents(song);
   r.Replaced = static_cast<int>(old.size());
+  song.TouchAll();  // the old syllables go and the new ones come anywhere in the song
   RemoveEvents(song, old);
   PlaceTexts(song, soft ? status::Text : status::Lyric, ticks, bytes);
   r.Placed = static_cast<int>(bytes.size());
@@ -869,6 +870,7 @@ std::string LyricsToAss(const TRdzen& song, const TSingerLook& look) {
 
 int ConvertConvention(TMidi& song, TConvention to) {
   if (!song.IsValid || SongConvention(song) == to) return 0;
+  song.TouchAll();  // rewrites syllables anywhere in the song
   int done = 0;
   if (to == TConvention::Rp017) {
     const std::vector<TSongSyllable> syl = CollectSyllables(song, status::Text);
@@ -933,6 +935,7 @@ namespace {
 
 int ShiftSyllables(TMidi& song, int64_t fromTick, const std::function<int64_t(int64_t)>& newTick) {
   if (!song.IsValid) return 0;
+  song.TouchAll();  // syllables move anywhere after fromTick
   const bool soft = SongConvention(song) == TConvention::Soft;
   const std::vector<TSongSyllable> syl = CollectSyllables(song, soft ? status::Text : status::Lyric);
   int64_t floor = 0;
