@@ -939,6 +939,8 @@ int ShiftSyllables(TMidi& song, int64_t fromTick, const std::function<int64_t(in
   const bool soft = SongConvention(song) == TConvention::Soft;
   const std::vector<TSongSyllable> syl = CollectSyllables(song, soft ? status::Text : status::Lyric);
   int64_t floor = 0;
+  // The song's length is a walk of the whole list: once, not once a syllable.
+  const int64_t length = song.SongLength();
   std::vector<TSongSyllable> moving;
   std::vector<int64_t> ticks;
   for (const TSongSyllable& s : syl) {
@@ -946,7 +948,7 @@ int ShiftSyllables(TMidi& song, int64_t fromTick, const std::function<int64_t(in
       floor = s.Tick;
       continue;
     }
-    const int64_t t = std::clamp(newTick(s.Tick), floor, song.SongLength());
+    const int64_t t = std::clamp(newTick(s.Tick), floor, length);
     moving.push_back(s);
     ticks.push_back(t);
   }
