@@ -4,10 +4,10 @@
 
 #include <random>
 
-#include "EventListText.h"
-#include "IniFile.h"
-#include "InstrumentDef.h"
-#include "Midi.h"
+#include "text/EventListText.h"
+#include "files/IniFile.h"
+#include "gs/InstrumentDef.h"
+#include "MidiSong.h"
 #include "SongBuilder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "Midi.h"
+#include "MidiSong.h"
 #include "PianoRollView.h"
 #include "SongBuilder.h"
 

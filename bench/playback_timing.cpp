@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "PlayerHiden.h"
+#include "Player.h"
 #include "RecordingMidiOut.h"
 #include "SongBuilder.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <random>
 
-#include "GS.h"
+#include "SongEngine.h"
 #include "SongBuilder.h"
 
 namespace {

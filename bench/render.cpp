@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "FluidSynthOut.h"
-#include "GS.h"
-#include "PlayerHiden.h"
-#include "SongOpen.h"
+#include "SongEngine.h"
+#include "Player.h"
+#include "smf/SongOpen.h"
 
 namespace {
 constexpr int kRate = 44100;

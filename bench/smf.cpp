@@ -22,7 +22,7 @@
 #include <random>
 #include <string>
 
-#include "Rdzen.h"
+#include "SongContainer.h"
 #include "SongBuilder.h"
 
 extern char** environ;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Cp1250.h"
+#include "text/Cp1250.h"
 #include "sylabix.h"
 
 namespace {

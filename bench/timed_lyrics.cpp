@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "Lyrics.h"
+#include "text/Lyrics.h"
 #include "SongBuilder.h"
 #include "karaoke/TimedLyrics.h"
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "Midi.h"
+#include "MidiSong.h"
 #include "SongBuilder.h"
 
 namespace {

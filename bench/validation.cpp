@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "GS.h"
+#include "SongEngine.h"
 #include "SongBuilder.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <unistd.h>
 
 #include "FfmpegEncoder.h"
-#include "GS.h"
+#include "SongEngine.h"
 #include "SingerPainter.h"
-#include "SongOpen.h"
+#include "smf/SongOpen.h"
 #include "VideoExport.h"
 
 namespace {

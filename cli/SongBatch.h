@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "GS.h"
-#include "SongOpen.h"
+#include "SongEngine.h"
+#include "smf/SongOpen.h"
 #include "SongSession.h"
 
 namespace songbatch {

@@ -10,9 +10,9 @@
 #include <iostream>
 #include <string>
 
-#include "BarBeatText.h"
+#include "timing/BarBeatText.h"
 #include "Command.h"
-#include "GS.h"
+#include "SongEngine.h"
 #include "SongSession.h"
 
 namespace songedit {

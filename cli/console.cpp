@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "channels/MixerSetup.h"
-#include "Names.h"
+#include "gs/Names.h"
 #include "SongEdit.h"
 #include "SongSession.h"
 

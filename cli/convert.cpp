@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "Command.h"
-#include "GS.h"
+#include "SongEngine.h"
 
 namespace {
 int Convert(const std::vector<std::string>& args, CliContext& ctx) {

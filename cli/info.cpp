@@ -4,8 +4,8 @@
 #include <map>
 
 #include "Command.h"
-#include "GS.h"
-#include "SongOpen.h"
+#include "SongEngine.h"
+#include "smf/SongOpen.h"
 #include "MessageSource.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "Command.h"
-#include "Cp1250.h"
-#include "EventListText.h"
-#include "GS.h"
-#include "IniFile.h"
-#include "InstrumentDef.h"
-#include "MeterWalk.h"
+#include "text/Cp1250.h"
+#include "text/EventListText.h"
+#include "SongEngine.h"
+#include "files/IniFile.h"
+#include "gs/InstrumentDef.h"
+#include "timing/MeterWalk.h"
 
 namespace {
 

@@ -6,16 +6,16 @@
 #include <iterator>
 #include <limits>
 
-#include "AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "Command.h"
-#include "Cp1250.h"
-#include "GS.h"
-#include "Lyrics.h"
+#include "text/Cp1250.h"
+#include "SongEngine.h"
+#include "text/Lyrics.h"
 #include "LyricsCheck.h"
 #include "MessageSource.h"
 #include "SongEdit.h"
 #include "SongSession.h"
-#include "SongText.h"
+#include "text/SongText.h"
 #include "karaoke/TimedLyrics.h"
 #include "sylabix.h"
 

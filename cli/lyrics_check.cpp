@@ -8,14 +8,14 @@
 #include <iostream>
 
 #include "Command.h"
-#include "GS.h"
+#include "SongEngine.h"
 #include "KaraokeCheckSettings.h"
 #include "karaoke/KaraokeCheckMessages.h"
 #include "LyricsCheck.h"
 #include "SongBatch.h"
 #include "SongEdit.h"
 #include "SongSession.h"
-#include "SongText.h"
+#include "text/SongText.h"
 
 namespace {
 

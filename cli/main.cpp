@@ -4,10 +4,10 @@
 #include <iostream>
 
 #include "Command.h"
-#include "GS.h"
+#include "SongEngine.h"
 #include "QtMessageSource.h"
-#include "Rdzen.h"
-#include "SongOpen.h"
+#include "SongContainer.h"
+#include "smf/SongOpen.h"
 
 namespace {
 std::vector<CommandInfo>& Registry() {

@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "Command.h"
-#include "GS.h"
+#include "SongEngine.h"
 #include "MidiDevices.h"
-#include "PlayerHiden.h"
+#include "Player.h"
 #include "Settings.h"
 
 namespace {

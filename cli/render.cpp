@@ -7,8 +7,8 @@
 
 #include "Command.h"
 #include "FluidSynthOut.h"
-#include "GS.h"
-#include "PlayerHiden.h"
+#include "SongEngine.h"
+#include "Player.h"
 
 namespace {
 constexpr int kRate = 44100;

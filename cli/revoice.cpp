@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "Command.h"
-#include "IniFile.h"
+#include "files/IniFile.h"
 #include "Settings.h"
 #include "SongBatch.h"
 #include "ValidationSettings.h"

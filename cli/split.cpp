@@ -3,7 +3,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "ChannelManager.h"
+#include "channels/ChannelManager.h"
 #include "SongEdit.h"
 #include "SongSession.h"
 

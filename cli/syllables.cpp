@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Command.h"
-#include "Cp1250.h"
+#include "text/Cp1250.h"
 #include "MessageSource.h"
 #include "sylabix.h"
 

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <iostream>
 
-#include "IniFile.h"
-#include "InstrumentDef.h"
-#include "MeterWalk.h"
+#include "files/IniFile.h"
+#include "gs/InstrumentDef.h"
+#include "timing/MeterWalk.h"
 #include "SongEdit.h"
 #include "SongSession.h"
-#include "SysExDef.h"
-#include "SysExPages.h"
+#include "gs/SysExDef.h"
+#include "gs/SysExPages.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "Command.h"
-#include "GS.h"
+#include "SongEngine.h"
 #include "SongEdit.h"
 
 namespace {

@@ -8,10 +8,10 @@
 
 #include "SongSession.h"
 #include "Command.h"
-#include "Cp1250.h"
-#include "GS.h"
+#include "text/Cp1250.h"
+#include "SongEngine.h"
 #include "SongBatch.h"
-#include "SongOpen.h"
+#include "smf/SongOpen.h"
 #include "MessageSource.h"
 #include "Settings.h"
 #include "ValidationSettings.h"

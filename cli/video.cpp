@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "Command.h"
-#include "GS.h"
-#include "Lyrics.h"
+#include "SongEngine.h"
+#include "text/Lyrics.h"
 #include "SingerPainter.h"
 #include "VideoExport.h"
 

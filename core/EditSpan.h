@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "EventTab.h"
-#include "SongAllocator.h"
+#include "smf/SongAllocator.h"
 
 class TEditSpan {
  public:

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "IniFile.h"
-#include "InstrumentDef.h"
-#include "Midi.h"
-#include "SysExDef.h"
-#include "SysExPages.h"
+#include "files/IniFile.h"
+#include "gs/InstrumentDef.h"
+#include "MidiSong.h"
+#include "gs/SysExDef.h"
+#include "gs/SysExPages.h"
 
 namespace {
 TEventTab Msg(std::vector<int32_t> bytes) {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "Midi.h"
+#include "MidiSong.h"
 #include "karaoke/TimedLyrics.h"
 
 namespace {

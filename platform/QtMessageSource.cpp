@@ -5,7 +5,7 @@
 #include <QString>
 #include <QTranslator>
 
-#include "Rdzen.h"
+#include "SongContainer.h"
 
 QtMessageSource::QtMessageSource(std::string dir) : dir_(std::move(dir)) {}
 QtMessageSource::~QtMessageSource() = default;

@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "ValidationOptions.h"
+#include "validation/ValidationOptions.h"
 
 class QSettings;
 

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include "Cp1250.h"
+#include "text/Cp1250.h"
 
 std::string StoredDefaultCopyright() {
   QSettings settings(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));

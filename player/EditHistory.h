@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "Rdzen.h"
+#include "SongContainer.h"
 
 class TEditHistory {
  public:

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "PlayerHiden.h"
-#include "Rdzen.h"
+#include "Player.h"
+#include "SongContainer.h"
 
 // Song time (milliseconds at normal speed from tick 0) and ticks, both ways,
 // over the song's tempo changes.  Built once per take: each look-up halves

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "EditHistory.h"
-#include "GS.h"
-#include "PlayerHiden.h"
+#include "SongEngine.h"
+#include "Player.h"
 
 // One cell of one event, written in place.
 struct TCellWrite {

@@ -1,5 +1,5 @@
 // The channels manager's reading of the song and its transposition command.
-#include "ChannelManager.h"
+#include "channels/ChannelManager.h"
 
 #include <algorithm>
 #include <bit>

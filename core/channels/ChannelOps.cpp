@@ -4,8 +4,8 @@
 #include "../range/EventSplice.h"
 #include "../range/NoteOffFinder.h"
 #include "Format.h"
-#include "GS.h"
-#include "Midi.h"
+#include "SongEngine.h"
+#include "MidiSong.h"
 
 using cell::IsNoteOn;
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "Format.h"
-#include "Midi.h"
+#include "MidiSong.h"
 #include "range/EventSplice.h"
 
 namespace {

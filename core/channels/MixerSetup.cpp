@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Format.h"
-#include "GS.h"
+#include "SongEngine.h"
 #include "range/EventSplice.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "KeyStats.h"
+#include "channels/KeyStats.h"
 
 class TGSmid;
 class TRdzen;

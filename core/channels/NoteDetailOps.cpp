@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Format.h"
-#include "Midi.h"
+#include "MidiSong.h"
 #include "range/NoteOffFinder.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "../range/EventSplice.h"
 #include "../range/NoteOffFinder.h"
 #include "Format.h"
-#include "Midi.h"
+#include "MidiSong.h"
 
 void TMidi::SplitChannel(int source, const std::vector<int>& keys, int target) {
   TouchAll();

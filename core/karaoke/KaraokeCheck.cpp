@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Cp1250.h"
+#include "text/Cp1250.h"
 #include "EventCells.h"
-#include "Names.h"
+#include "gs/Names.h"
 #include "range/EventSplice.h"
 
 namespace karaoke {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "Midi.h"
+#include "MidiSong.h"
 
 namespace karaoke {
 

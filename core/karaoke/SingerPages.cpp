@@ -5,8 +5,8 @@
 
 #include "EventCells.h"
 #include "KaraokeCheck.h"
-#include "Midi.h"
-#include "SongText.h"
+#include "MidiSong.h"
+#include "text/SongText.h"
 
 namespace singer {
 

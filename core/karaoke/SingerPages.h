@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "Lyrics.h"
+#include "text/Lyrics.h"
 
 class TMidi;
 

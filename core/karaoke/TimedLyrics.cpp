@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <limits>
 
-#include "Cp1250.h"
-#include "Lyrics.h"
-#include "SongText.h"
+#include "text/Cp1250.h"
+#include "text/Lyrics.h"
+#include "text/SongText.h"
 #include "karaoke/KaraokeCheck.h"
 #include "range/EventSplice.h"
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Midi.h"
+#include "MidiSong.h"
 
 namespace timedlyrics {
 

@@ -4,7 +4,7 @@
 
 #include "EventSplice.h"
 #include "Format.h"
-#include "Midi.h"
+#include "MidiSong.h"
 
 namespace {
 // Note balance of one channel and key: note-ons minus note-offs, and the

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "EventCells.h"
-#include "Rdzen.h"
+#include "SongContainer.h"
 
 namespace splice {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "EventCells.h"
-#include "Rdzen.h"
+#include "SongContainer.h"
 
 // The note a note-off ends: the nearest earlier Note On of the same status and
 // key with a velocity; -1 when there is none.

@@ -7,7 +7,7 @@
 #include "EventSplice.h"
 #include "NoteOffFinder.h"
 #include "Format.h"
-#include "Midi.h"
+#include "MidiSong.h"
 
 using cell::IsNote;
 using cell::IsNoteOff;

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "EventSplice.h"
-#include "Midi.h"
+#include "MidiSong.h"
 
 int64_t TMidi::RollNoteStart(int64_t mouseTick, int64_t grid) {
   if (mouseTick < 0) mouseTick = 0;

@@ -2,8 +2,8 @@
 // power-on state and drop the events that set a value already in force.
 #include <memory>
 
-#include "GS.h"
-#include "MeterWalk.h"
+#include "SongEngine.h"
+#include "timing/MeterWalk.h"
 #include "validation/PassEdit.h"
 #include "validation/PowerOnState.h"
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "Cp1250.h"
-#include "GS.h"
-#include "SongText.h"
+#include "text/Cp1250.h"
+#include "SongEngine.h"
+#include "text/SongText.h"
 #include "validation/PassEdit.h"
 #include "validation/PowerOnState.h"
 

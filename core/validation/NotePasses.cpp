@@ -5,7 +5,7 @@
 #include <numeric>
 #include <vector>
 
-#include "GS.h"
+#include "SongEngine.h"
 #include "validation/PassEdit.h"
 
 using namespace gs;

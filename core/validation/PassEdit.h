@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "EventCells.h"
-#include "Midi.h"
+#include "MidiSong.h"
 
 namespace gs {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "GS.h"
+#include "SongEngine.h"
 
 namespace gs {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "Format.h"
-#include "GS.h"
-#include "IniFile.h"
-#include "RevoiceMap.h"
+#include "SongEngine.h"
+#include "files/IniFile.h"
+#include "gs/RevoiceMap.h"
 
 #ifndef SOLFEX_PUBLISHER_ADDRESS
 #define SOLFEX_PUBLISHER_ADDRESS ""

@@ -2,8 +2,8 @@
 // their channel, and events that cannot sound or are not wanted.
 #include <array>
 
-#include "GS.h"
-#include "MeterWalk.h"
+#include "SongEngine.h"
+#include "timing/MeterWalk.h"
 #include "validation/PassEdit.h"
 
 using namespace gs;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "MidiOut.h"
-#include "Rdzen.h"
+#include "SongContainer.h"
 
 struct FluidSynthOptions {
   std::string soundFont;    // empty: look in the usual places

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "Rdzen.h"
+#include "SongContainer.h"
 #include "Shell.h"
 #include "SongBuilder.h"
 #include "TempDir.h"

@@ -2,7 +2,7 @@
 // new range in a song file.
 #include <gtest/gtest.h>
 
-#include "GS.h"
+#include "SongEngine.h"
 #include "Shell.h"
 #include "SongBuilder.h"
 #include "TempDir.h"

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "GS.h"
+#include "SongEngine.h"
 #include "Shell.h"
 #include "SongBuilder.h"
 #include "TempDir.h"

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <sstream>
 
-#include "GS.h"
-#include "IniFile.h"
+#include "SongEngine.h"
+#include "files/IniFile.h"
 #include "Shell.h"
 #include "SongBuilder.h"
-#include "SysExDef.h"
+#include "gs/SysExDef.h"
 #include "TempDir.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <map>
 #include <tuple>
 
-#include "GS.h"
+#include "SongEngine.h"
 #include "Shell.h"
 #include "SongBuilder.h"
 #include "TempDir.h"

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "Lyrics.h"
+#include "text/Lyrics.h"
 #include "SongBuilder.h"
-#include "SongOpen.h"
+#include "smf/SongOpen.h"
 #include "SongSession.h"
 
 namespace {

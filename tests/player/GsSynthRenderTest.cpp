@@ -9,7 +9,7 @@
 #include <map>
 
 #include "FluidSynthOut.h"
-#include "PlayerHiden.h"
+#include "Player.h"
 #include "SongBuilder.h"
 
 #if defined(__SANITIZE_THREAD__)

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "PlayerHiden.h"
+#include "Player.h"
 #include "RecordingMidiOut.h"
 #include "SongBuilder.h"
 

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "PlayerHiden.h"
+#include "Player.h"
 #include "RecordingMidiOut.h"
 #include "SongBuilder.h"
 

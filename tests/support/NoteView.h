@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Rdzen.h"
+#include "SongContainer.h"
 
 struct NoteSpan {
   int Channel = 0;

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "Rdzen.h"
+#include "SongContainer.h"
 
 class SongBuilder {
  public:

@@ -1,7 +1,7 @@
 // Engines with the real message texts of the translation files.
 #pragma once
 
-#include "GS.h"
+#include "SongEngine.h"
 #include "QtMessageSource.h"
 
 inline const QtMessageSource& TestMessages() {

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "Cp1250.h"
+#include "text/Cp1250.h"
 #include "sylabix.h"
 
 namespace {

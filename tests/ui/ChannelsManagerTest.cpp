@@ -18,12 +18,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "IniFile.h"
-#include "KeyStats.h"
+#include "files/IniFile.h"
+#include "channels/KeyStats.h"
 #include "MainWindow.h"
-#include "MgrSciezekDlg.h"
+#include "ChannelsManagerDlg.h"
 #include "NoteView.h"
-#include "SeparatorDlg.h"
+#include "NoteSplitterDlg.h"
 #include "SongBuilder.h"
 #include "WindowHarness.h"
 

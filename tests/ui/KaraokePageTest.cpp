@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "WindowHarness.h"
-#include "Cp1250.h"
+#include "text/Cp1250.h"
 #include "KaraokePage.h"
 #include "RecordingPanel.h"
 #include "MainWindow.h"
@@ -26,7 +26,7 @@
 #include "PlayerStrip.h"
 #include "RecordingMidiOut.h"
 #include "SongBuilder.h"
-#include "SongText.h"
+#include "text/SongText.h"
 
 namespace {
 // (text, tick) of every lyric, the text as UTF-8 with CR shown as "|".

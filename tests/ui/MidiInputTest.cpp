@@ -22,7 +22,7 @@
 #include "RecordingPanel.h"
 #include "RecordingMidiOut.h"
 #include "SongBuilder.h"
-#include "TSetPlayDlg.h"
+#include "PlaybackSetupDlg.h"
 #include "WindowHarness.h"
 
 namespace {

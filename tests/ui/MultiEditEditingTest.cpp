@@ -19,15 +19,15 @@
 #include <functional>
 #include <memory>
 
-#include "DetaleCCDlg.h"
-#include "GetDaneDlg.h"
+#include "ControllerDetailsDlg.h"
+#include "RangeDataDlg.h"
 #include "MainWindow.h"
 #include "MultiEditDlg.h"
 #include "NoteView.h"
 #include "EventListPage.h"
 #include "KaraokePage.h"
-#include "MiniDaneDlg.h"
-#include "VocoderDlg.h"
+#include "ValuePromptDlg.h"
+#include "VocalHarmonyDlg.h"
 #include "range/NoteOffFinder.h"
 #include "SongBuilder.h"
 #include "WindowHarness.h"

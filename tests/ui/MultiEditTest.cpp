@@ -11,7 +11,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "EditVelocDlg.h"
+#include "VelocityEditDlg.h"
 #include "MainWindow.h"
 #include "MultiEditDlg.h"
 #include "PlayerButtons.h"

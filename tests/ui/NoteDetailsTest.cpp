@@ -16,16 +16,16 @@
 #include <functional>
 #include <memory>
 
-#include "ChoseVoiceDlg.h"
-#include "DetaleCCDlg.h"
-#include "EditVelocDlg.h"
-#include "InstrumentDef.h"
+#include "VoiceSelectDlg.h"
+#include "ControllerDetailsDlg.h"
+#include "VelocityEditDlg.h"
+#include "gs/InstrumentDef.h"
 #include "EventListPage.h"
 #include "MainWindow.h"
 #include "NoteDetailWindows.h"
-#include "Names.h"
+#include "gs/Names.h"
 #include "NoteView.h"
-#include "OctavaDlg.h"
+#include "OctaveChangeDlg.h"
 #include "PlayerButtons.h"
 #include "SelectionSlider.h"
 #include "SongBuilder.h"

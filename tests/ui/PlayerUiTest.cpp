@@ -19,7 +19,7 @@
 #include "PlayerStrip.h"
 #include "RecordingMidiOut.h"
 #include "SongBuilder.h"
-#include "TSetPlayDlg.h"
+#include "PlaybackSetupDlg.h"
 
 class PlayerUiTest : public QObject {
   Q_OBJECT

@@ -56,15 +56,15 @@
 #endif
 #endif
 
-#include "ChannelManager.h"
+#include "channels/ChannelManager.h"
 #include "EventListEditing.h"
 #include "MainWindow.h"
 #include "WindowHarness.h"
 #include "VideoExportDlg.h"
-#include "MgrSciezekDlg.h"
+#include "ChannelsManagerDlg.h"
 #include "NoteDetailWindows.h"
 #include "RecordingMidiOut.h"
-#include "SongOpen.h"
+#include "smf/SongOpen.h"
 #include "UiTestSettings.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QtTest>
 
-#include "Lyrics.h"
+#include "text/Lyrics.h"
 #include "SingerPainter.h"
 #include "SongBuilder.h"
 #include "TestEngine.h"

@@ -13,7 +13,7 @@
 
 #include "WindowHarness.h"
 #include "MainWindow.h"
-#include "SetWsffDlg.h"
+#include "ValidationSettingsDlg.h"
 #include "SongBuilder.h"
 
 class ValidationCommandsTest : public QObject {

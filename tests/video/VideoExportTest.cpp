@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "FfmpegEncoder.h"
-#include "Midi.h"
+#include "MidiSong.h"
 #include "SingerPainter.h"
 #include "Shell.h"
 #include "SongBuilder.h"

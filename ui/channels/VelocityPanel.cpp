@@ -14,11 +14,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Cp1250.h"
-#include "InstrumentDef.h"
-#include "KeyStats.h"
+#include "text/Cp1250.h"
+#include "gs/InstrumentDef.h"
+#include "channels/KeyStats.h"
 #include "MessageIds.h"
-#include "Names.h"
+#include "gs/Names.h"
 #include "PlayerButtons.h"
 #include "SelectionSlider.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "CodePageText.h"
-#include "InstrumentDef.h"
+#include "gs/InstrumentDef.h"
 #include "MessageIds.h"
 
 namespace {

@@ -5,6 +5,6 @@
 #include <QString>
 #include <string>
 
-#include "Cp1250.h"
+#include "text/Cp1250.h"
 
 inline QString FromCodePage(const std::string& cp1250) { return QString::fromStdString(Cp1250ToUtf8(cp1250)); }

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "PlayerHiden.h"
+#include "Player.h"
 
 class QLineEdit;
 class QToolButton;

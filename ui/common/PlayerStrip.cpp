@@ -15,7 +15,7 @@
 #include "MidiDevices.h"
 #include "MainWindowLink.h"
 #include "MessageIds.h"
-#include "TSetPlayDlg.h"
+#include "PlaybackSetupDlg.h"
 
 TPlayerStrip::TPlayerStrip(TMainWindowLink& window)
     : QObject(&window.Window()), window_(window), player_(&window.Session.Player()) {

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <memory>
 
-#include "PlayerHiden.h"
+#include "Player.h"
 #include "PlayerButtons.h"
 
 class QAction;

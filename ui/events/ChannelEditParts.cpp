@@ -7,7 +7,7 @@
 #include <QSlider>
 
 #include "DialogConventions.h"
-#include "EditNoteDlg.h"
+#include "NoteEditDlg.h"
 
 QComboBox* AddChannelGroup(QWidget* dlg, QBoxLayout* into, const QString& caption, const char* comboName) {
   auto* grp = new QGroupBox(caption, dlg);

@@ -7,7 +7,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "Midi.h"
+#include "MidiSong.h"
 
 TSongTempoDlg::TSongTempoDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, parent) {
   setObjectName("TSongTempoDlg");

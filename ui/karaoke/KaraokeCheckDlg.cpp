@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 
 #include "KaraokeCheckSettings.h"
-#include "Names.h"
+#include "gs/Names.h"
 #include "SongSession.h"
-#include "SongText.h"
+#include "text/SongText.h"
 #include "karaoke/KaraokeCheckMessages.h"
 
 namespace {

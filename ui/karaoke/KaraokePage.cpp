@@ -28,12 +28,12 @@
 #include <QVBoxLayout>
 #include <chrono>
 
-#include "BarBeatText.h"
-#include "Cp1250.h"
-#include "SongText.h"
+#include "timing/BarBeatText.h"
+#include "text/Cp1250.h"
+#include "text/SongText.h"
 #include "MainWindowLink.h"
 #include "MessageIds.h"
-#include "MiniDaneDlg.h"
+#include "ValuePromptDlg.h"
 #include "PlayerStrip.h"
 #include "RecordingPanel.h"
 #include "SingerView.h"

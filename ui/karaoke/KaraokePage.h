@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "KaraokeViews.h"
-#include "Lyrics.h"
+#include "text/Lyrics.h"
 
 class TGSmid;
 class QCheckBox;

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "BarBeatText.h"
+#include "timing/BarBeatText.h"
 #include "EventCells.h"
 #include "KaraokePage.h"
 #include "MainWindowLink.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "SongPositionIndex.h"
+#include "timing/SongPositionIndex.h"
 
 class TKaraokePage;
 

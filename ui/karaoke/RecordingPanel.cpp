@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "BarBeatText.h"
+#include "timing/BarBeatText.h"
 #include "KaraokePage.h"
 #include "MainWindowLink.h"
 #include "MessageIds.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "Lyrics.h"
+#include "text/Lyrics.h"
 #include "MidiIn.h"
 
 class QCheckBox;

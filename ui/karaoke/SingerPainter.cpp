@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Midi.h"
+#include "MidiSong.h"
 
 TSingerPainter::TSingerPainter(const TMidi& song, TSingerSettings settings)
     : settings_(std::move(settings)), view_(singer::BuildSingerSong(song, settings_.Lines)) {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "PlayerHiden.h"
+#include "Player.h"
 #include "SingerPainter.h"
 
 class QAction;

@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 #include "MainWindowLink.h"
-#include "Lyrics.h"
+#include "text/Lyrics.h"
 #include "MessageIds.h"
 
 namespace {

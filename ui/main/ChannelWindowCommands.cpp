@@ -5,16 +5,16 @@
 #include <QAction>
 #include <QComboBox>
 
-#include "EditVoiceDlg.h"
-#include "KonsolaDlg.h"
+#include "VoiceEditDlg.h"
+#include "MixingConsoleDlg.h"
 #include "MainWindow.h"
-#include "MgrSciezekDlg.h"
+#include "ChannelsManagerDlg.h"
 #include "MultiEditDlg.h"
 #include "NoteDetailWindows.h"
-#include "OctavaDlg.h"
+#include "OctaveChangeDlg.h"
 #include "PlayerStrip.h"
-#include "SeparatorDlg.h"
-#include "VocoderDlg.h"
+#include "NoteSplitterDlg.h"
+#include "VocalHarmonyDlg.h"
 
 namespace {
 // The player strip exists only once the window is built: the manager

@@ -1,7 +1,7 @@
 #include "EventListModel.h"
 
-#include "Cp1250.h"
-#include "Rdzen.h"
+#include "text/Cp1250.h"
+#include "SongContainer.h"
 
 TEventListModel::TEventListModel(TRdzen& song, QObject* parent)
     : QAbstractTableModel(parent), song_(song), texts_(song) {

@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "EventListText.h"
+#include "text/EventListText.h"
 
 class TRdzen;
 

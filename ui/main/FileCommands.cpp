@@ -13,12 +13,12 @@
 #include <QTextStream>
 #include <QUrl>
 
-#include "AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "KaraokePage.h"
-#include "Lyrics.h"
+#include "text/Lyrics.h"
 #include "MainWindow.h"
 #include "MessageIds.h"
-#include "SongOpen.h"
+#include "smf/SongOpen.h"
 
 namespace {
 std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }

@@ -5,7 +5,7 @@
 #include "KaraokePage.h"
 #include "MainWindow.h"
 #include "PlayerStrip.h"
-#include "VocoderDlg.h"
+#include "VocalHarmonyDlg.h"
 
 void T_MainWindow::ConnectHarmony() {
   VocoderDlg = new TVocoderDlg(DialogEnv(), this);

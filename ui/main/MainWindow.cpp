@@ -40,10 +40,10 @@
 #include "KaraokePage.h"
 #include "MessageIds.h"
 #include "PlayerStrip.h"
-#include "IniFile.h"
-#include "InstrumentDef.h"
+#include "files/IniFile.h"
+#include "gs/InstrumentDef.h"
 #include "QtMessageSource.h"
-#include "SongOpen.h"
+#include "smf/SongOpen.h"
 #include "ValidationSettings.h"
 
 namespace {

@@ -23,7 +23,7 @@
 
 class QProgressBar;
 
-#include "GS.h"
+#include "SongEngine.h"
 #include "MainWindowLink.h"
 #include "MidiIn.h"
 

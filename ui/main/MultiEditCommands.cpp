@@ -3,10 +3,10 @@
 #include <QAction>
 #include <QComboBox>
 
-#include "EditNoteDlg.h"
-#include "EditPBDlg.h"
-#include "EditTekstDlg.h"
-#include "EditVelocDlg.h"
+#include "NoteEditDlg.h"
+#include "PitchBendEditDlg.h"
+#include "TextEditDlg.h"
+#include "VelocityEditDlg.h"
 #include "EventListEditing.h"
 #include "EventListPage.h"
 #include "KaraokePage.h"
@@ -16,7 +16,7 @@
 #include "MultiEditDlg.h"
 #include "NoteDetailWindows.h"
 #include "PlayerStrip.h"
-#include "VocoderDlg.h"
+#include "VocalHarmonyDlg.h"
 
 MidiIn* T_MainWindow::KeyboardInput() {
   const std::string name = Settings.midiNameIn.toStdString();

@@ -4,14 +4,14 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "ChoseVoiceDlg.h"
-#include "DetaleCCDlg.h"
-#include "EditVelocDlg.h"
+#include "VoiceSelectDlg.h"
+#include "ControllerDetailsDlg.h"
+#include "VelocityEditDlg.h"
 #include "EventListPage.h"
-#include "EventListText.h"
+#include "text/EventListText.h"
 #include "MainWindow.h"
 #include "MessageIds.h"
-#include "OctavaDlg.h"
+#include "OctaveChangeDlg.h"
 #include "PlayerButtons.h"
 #include "PlayerStrip.h"
 

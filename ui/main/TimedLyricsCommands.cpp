@@ -15,12 +15,12 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "KaraokePage.h"
 #include "MainWindow.h"
 #include "SingerView.h"
 #include "MessageIds.h"
-#include "SongText.h"
+#include "text/SongText.h"
 #include "TimedLyricsDlg.h"
 #include "karaoke/TimedLyrics.h"
 

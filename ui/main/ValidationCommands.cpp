@@ -4,11 +4,11 @@
 #include <QProgressBar>
 #include <QToolButton>
 
-#include "IniFile.h"
+#include "files/IniFile.h"
 #include "MainWindow.h"
 #include "NoteDetailWindows.h"
-#include "SetRevoiceDlg.h"
-#include "SetWsffDlg.h"
+#include "RevoiceSetupDlg.h"
+#include "ValidationSettingsDlg.h"
 #include "MessageIds.h"
 #include "ValidationSettings.h"
 

@@ -26,14 +26,14 @@
 #include <algorithm>
 #include <climits>
 
-#include "BarBeatText.h"
-#include "KeyStats.h"
+#include "timing/BarBeatText.h"
+#include "channels/KeyStats.h"
 #include "KeyboardInputPanel.h"
 #include "MessageIds.h"
-#include "Names.h"
+#include "gs/Names.h"
 #include "NotePictures.h"
 #include "PlayerStrip.h"
-#include "SongText.h"
+#include "text/SongText.h"
 #include "range/NoteOffFinder.h"
 
 using namespace pianoroll;

@@ -15,7 +15,7 @@
 
 #include "DialogConventions.h"
 #include "PianoRollView.h"
-#include "SongPositionIndex.h"
+#include "timing/SongPositionIndex.h"
 #include "PlayerButtons.h"
 
 class QButtonGroup;

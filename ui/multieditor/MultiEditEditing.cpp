@@ -19,14 +19,14 @@
 #include <algorithm>
 #include <climits>
 
-#include "BarBeatText.h"
-#include "ChoseVoiceDlg.h"
-#include "GetDaneDlg.h"
+#include "timing/BarBeatText.h"
+#include "VoiceSelectDlg.h"
+#include "RangeDataDlg.h"
 #include "MessageIds.h"
-#include "MiniDaneDlg.h"
+#include "ValuePromptDlg.h"
 #include "MultiEditDlg.h"
 #include "KeyboardInputPanel.h"
-#include "Names.h"
+#include "gs/Names.h"
 #include "NotePictures.h"
 #include "range/NoteOffFinder.h"
 

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "SongText.h"
+#include "text/SongText.h"
 
 using namespace pianoroll;
 

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "GS.h"
-#include "PianoRoll.h"
-#include "SongPositionIndex.h"
+#include "SongEngine.h"
+#include "range/PianoRoll.h"
+#include "timing/SongPositionIndex.h"
 
 class QPainter;
 

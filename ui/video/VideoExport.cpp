@@ -8,7 +8,7 @@
 
 #include "FfmpegEncoder.h"
 #include "FluidSynthOut.h"
-#include "PlayerHiden.h"
+#include "Player.h"
 
 int64_t TVideoExport::FrameCount(double songMs, int fps, double tailSeconds) {
   const double seconds = std::max(0.0, songMs) / 1000.0 + std::max(0.0, tailSeconds);

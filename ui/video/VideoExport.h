@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "Rdzen.h"
+#include "SongContainer.h"
 
 struct VideoExportOptions {
   int width = 1280;

@@ -1,0 +1,31 @@
+// Editor of a text meta event (0x01-0x07): its characters and its type.
+#pragma once
+
+#include <string>
+
+#include "DialogConventions.h"
+#include "SongContainer.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QLineEdit;
+
+class TEditTekstDlg : public TEditDlgBase {
+  Q_OBJECT
+ public:
+  explicit TEditTekstDlg(const TDlgEnv& env, QWidget* parent = nullptr);
+  static bool Edits(int32_t status) { return status >= 0xFF01 && status <= 0xFF07; }
+
+  QLineEdit* Edit = nullptr;
+  QGroupBox* EventyGrp = nullptr;
+  QButtonGroup* EventyItems = nullptr;  // ids 0-6: Text .. Cue Point
+  QPushButton* NextBtn = nullptr;
+  void Load() override;
+
+  // Song bytes to the line shown (CR as a bullet) and back.
+  static QString ShownText(const TEventTab& e, TTextEncoding encoding);
+  static std::string SongBytes(const QString& shown, TTextEncoding encoding);
+
+ protected:
+  void Apply() override;
+};
