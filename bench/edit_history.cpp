@@ -9,7 +9,7 @@
 namespace {
 
 void MillionEvents(TSongSession& session) {
-  TGSmid& song = session.Song();
+  TSongEngine& song = session.Song();
   SongBuilder().note(0, 60, 90, 10).build(song);
   const TEventTab on = song.SongEvents[0], off = song.SongEvents[1], end = song.SongEvents.back();
   song.SongEvents.clear();
@@ -27,7 +27,7 @@ void BM_InsertAndUndoInAMillionEvents(benchmark::State& state) {
   MillionEvents(session);
   session.KeepHistory(true);
   for (auto _ : state) {
-    session.ChangeStructure([](TGSmid& s) { return s.InsertEventBefore(500000, 0xB0, {7, 90}); });
+    session.ChangeStructure([](TSongEngine& s) { return s.InsertEventBefore(500000, 0xB0, {7, 90}); });
     session.UndoStep();
   }
   state.counters["history_bytes"] = static_cast<double>(session.History().Bytes());
@@ -41,8 +41,8 @@ void BM_InsertAndDeleteWithoutHistory(benchmark::State& state) {
   TSongSession session;
   MillionEvents(session);
   for (auto _ : state) {
-    session.ChangeStructure([](TGSmid& s) { return s.InsertEventBefore(500000, 0xB0, {7, 90}); });
-    session.ChangeStructure([](TGSmid& s) { return s.DeleteEvent(500000); });
+    session.ChangeStructure([](TSongEngine& s) { return s.InsertEventBefore(500000, 0xB0, {7, 90}); });
+    session.ChangeStructure([](TSongEngine& s) { return s.DeleteEvent(500000); });
   }
 }
 BENCHMARK(BM_InsertAndDeleteWithoutHistory)->Unit(benchmark::kMillisecond);
@@ -53,7 +53,7 @@ void BM_TenSpreadInsertsAndUndoInAMillionEvents(benchmark::State& state) {
   MillionEvents(session);
   session.KeepHistory(true);
   for (auto _ : state) {
-    session.ChangeStructure([](TGSmid& s) {
+    session.ChangeStructure([](TSongEngine& s) {
       for (int k = 0; k < 10; ++k) s.InsertEventBefore(450000 + k * 10000, 0xB0, {7, 90});
       return true;
     });

@@ -14,8 +14,8 @@ namespace {
 constexpr int kEvents = 1000000;
 constexpr int kRows = 40;
 
-TMidi& BigSong() {
-  static TMidi song;
+TMidiSong& BigSong() {
+  static TMidiSong song;
   static bool built = false;
   if (!built) {
     SongBuilder b;
@@ -56,7 +56,7 @@ void PaintScreen(TEventListText& text, int first, benchmark::State& state) {
 
 // Screens at random places after the checkpoints exist (the usual painting).
 void BM_ScreenAnywhere(benchmark::State& state) {
-  TMidi& song = BigSong();
+  TMidiSong& song = BigSong();
   InstrumentDefFile def;
   def.Open(ExecutableDir() + "instrdef/SC-88pro.def");
   TEventListText text(song);
@@ -71,7 +71,7 @@ BENCHMARK(BM_ScreenAnywhere)->Unit(benchmark::kMicrosecond);
 // The first screen at the end of the song right after an edit: the checkpoints
 // are rebuilt by one walk over the whole song.
 void BM_FirstScreenAtEndAfterEdit(benchmark::State& state) {
-  TMidi& song = BigSong();
+  TMidiSong& song = BigSong();
   TEventListText text(song);
   const int last = song.LastIndex() - kRows;
   for (auto _ : state) {

@@ -13,11 +13,11 @@
 
 namespace {
 
-const TMidi& Song(int64_t events) {
-  static std::map<int64_t, TMidi*> songs;
-  TMidi*& song = songs[events];
+const TMidiSong& Song(int64_t events) {
+  static std::map<int64_t, TMidiSong*> songs;
+  TMidiSong*& song = songs[events];
   if (song) return *song;
-  song = new TMidi;
+  song = new TMidiSong;
   SongBuilder b(480);
   b.text(0, 0x01, "@TBenchmark song");
   int64_t made = 1;
@@ -37,7 +37,7 @@ const TMidi& Song(int64_t events) {
 }
 
 void BM_CheckKaraoke(benchmark::State& state) {
-  const TMidi& song = Song(state.range(0));
+  const TMidiSong& song = Song(state.range(0));
   size_t findings = 0;
   for (auto _ : state) {
     const karaoke::TCheckReport r = karaoke::CheckKaraoke(song);
@@ -51,11 +51,11 @@ BENCHMARK(BM_CheckKaraoke)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmar
 
 // Fix all: every late syllable moved onto its note in one splice.
 void BM_FixAll(benchmark::State& state) {
-  const TMidi& song = Song(state.range(0));
+  const TMidiSong& song = Song(state.range(0));
   const karaoke::TCheckReport r = karaoke::CheckKaraoke(song);
   for (auto _ : state) {
     state.PauseTiming();
-    TMidi copy;
+    TMidiSong copy;
     copy.SongEvents = song.SongEvents;
     copy.Division = song.Division;
     copy.IsValid = true;

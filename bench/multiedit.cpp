@@ -19,8 +19,8 @@ constexpr int kBarTicks = 1920;
 constexpr int kTicksPerPixel = 24;
 constexpr int kWidth = 16 * kBarTicks / kTicksPerPixel;  // 16 bars: 1280 pixels
 
-TGSmid& BigSong() {
-  static TGSmid song;
+TSongEngine& BigSong() {
+  static TSongEngine song;
   static bool built = false;
   if (!built) {
     SongBuilder b;
@@ -45,7 +45,7 @@ TGSmid& BigSong() {
 }
 
 struct Screen {
-  TGSmid& song = BigSong();
+  TSongEngine& song = BigSong();
   TSongPositionIndex index;
   TPianoRollState state;
   QImage image{kWidth, pianoroll::kHeight, QImage::Format_ARGB32_Premultiplied};
@@ -87,7 +87,7 @@ BENCHMARK(BM_ScrollToSongEnd)->Unit(benchmark::kMillisecond);
 
 // After every change of the song the index is built again, in one pass.
 void BM_IndexRebuild(benchmark::State& st) {
-  TGSmid& song = BigSong();
+  TSongEngine& song = BigSong();
   TSongPositionIndex index;
   for (auto _ : st) index.Build(song.SongEvents, song.Division);
 }

@@ -43,7 +43,7 @@ SongBuilder FiveMinuteSong(int compression) {
 void BM_PlaybackLateness(benchmark::State& state) {
   const double speed = static_cast<double>(state.range(0)) / 100.0;
   const int compression = Compression();
-  TRdzen engine;
+  TSongContainer engine;
   FiveMinuteSong(compression).build(engine);
   const std::vector<double> songMs = SongEventTimesMs(engine.SongEvents, engine.Division);
   // Beat length (song ms) of the first beat: the requested speed starts after it.
@@ -52,7 +52,7 @@ void BM_PlaybackLateness(benchmark::State& state) {
   std::vector<double> lateness;
   for (auto _ : state) {
     RecordingMidiOut out;
-    TPlayerHiden player(engine);
+    TPlayer player(engine);
     player.SetOutput(&out);
     player.Play(1);
     if (speed > 1) player.Command(PlayerCmd::Fast);

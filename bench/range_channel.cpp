@@ -37,7 +37,7 @@ const TEventList& Song() {
   return song;
 }
 
-void Load(TGSmid& e) {
+void Load(TSongEngine& e) {
   e.Reset();
   e.SongEvents = Song();
   e.Division = 480;
@@ -47,8 +47,8 @@ void Load(TGSmid& e) {
   e.IsValid = true;
 }
 
-void Run(benchmark::State& state, const std::function<void(TGSmid&)>& op) {
-  TGSmid e;
+void Run(benchmark::State& state, const std::function<void(TSongEngine&)>& op) {
+  TSongEngine e;
   for (auto _ : state) {
     state.PauseTiming();
     Load(e);
@@ -61,41 +61,41 @@ void Run(benchmark::State& state, const std::function<void(TGSmid&)>& op) {
 
 constexpr int64_t kAll = int64_t{1} << 40;
 
-void BM_CopyChannel(benchmark::State& s) { Run(s, [](TGSmid& e) { e.CopyChannel(9, 10); }); }
-void BM_MoveChannel(benchmark::State& s) { Run(s, [](TGSmid& e) { e.MoveChannel(9, 10); }); }
-void BM_MergeChannels(benchmark::State& s) { Run(s, [](TGSmid& e) { e.MergeChannels(9, 0, MergeOptions{}); }); }
-void BM_ExchangeChannels(benchmark::State& s) { Run(s, [](TGSmid& e) { e.ExchangeChannels(0, 9); }); }
-void BM_DeleteChannel(benchmark::State& s) { Run(s, [](TGSmid& e) { e.DeleteChannel(9); }); }
-void BM_TransposeChannel(benchmark::State& s) { Run(s, [](TGSmid& e) { e.TransposeChannel(9, 127, 0, 2); }); }
-void BM_TransposeRange(benchmark::State& s) { Run(s, [](TGSmid& e) { e.TransposeRange(0, kAll, 127, 0, 2, 9); }); }
+void BM_CopyChannel(benchmark::State& s) { Run(s, [](TSongEngine& e) { e.CopyChannel(9, 10); }); }
+void BM_MoveChannel(benchmark::State& s) { Run(s, [](TSongEngine& e) { e.MoveChannel(9, 10); }); }
+void BM_MergeChannels(benchmark::State& s) { Run(s, [](TSongEngine& e) { e.MergeChannels(9, 0, MergeOptions{}); }); }
+void BM_ExchangeChannels(benchmark::State& s) { Run(s, [](TSongEngine& e) { e.ExchangeChannels(0, 9); }); }
+void BM_DeleteChannel(benchmark::State& s) { Run(s, [](TSongEngine& e) { e.DeleteChannel(9); }); }
+void BM_TransposeChannel(benchmark::State& s) { Run(s, [](TSongEngine& e) { e.TransposeChannel(9, 127, 0, 2); }); }
+void BM_TransposeRange(benchmark::State& s) { Run(s, [](TSongEngine& e) { e.TransposeRange(0, kAll, 127, 0, 2, 9); }); }
 void BM_DeleteEvents(benchmark::State& s) {
   TControllerFilter f;
   f.SetController(7, true);
-  Run(s, [f](TGSmid& e) { e.DeleteEvents(0, kAll, 127, 0, f, 9); });
+  Run(s, [f](TSongEngine& e) { e.DeleteEvents(0, kAll, 127, 0, f, 9); });
 }
-void BM_CopyEvents(benchmark::State& s) { Run(s, [](TGSmid& e) { e.CopyEvents(0, kAll, 127, 0, {}, 11, 9, 0); }); }
+void BM_CopyEvents(benchmark::State& s) { Run(s, [](TSongEngine& e) { e.CopyEvents(0, kAll, 127, 0, {}, 11, 9, 0); }); }
 void BM_RangeChordName(benchmark::State& s) {
-  Run(s, [](TGSmid& e) {
+  Run(s, [](TSongEngine& e) {
     std::string name;
     e.RangeChordName(0, kAll, 9, name);
   });
 }
-void BM_PasteBars(benchmark::State& s) { Run(s, [](TGSmid& e) { e.PasteBars(19200, 38400, 96000); }); }
-void BM_CutBars(benchmark::State& s) { Run(s, [](TGSmid& e) { e.CutBars(19200, 38400 * 20); }); }
+void BM_PasteBars(benchmark::State& s) { Run(s, [](TSongEngine& e) { e.PasteBars(19200, 38400, 96000); }); }
+void BM_CutBars(benchmark::State& s) { Run(s, [](TSongEngine& e) { e.CutBars(19200, 38400 * 20); }); }
 void BM_SetGateTime(benchmark::State& s) {
-  Run(s, [](TGSmid& e) { e.SetGateTime(0, kAll, 100000, 0, 127, 0, true, 200, 0); });
+  Run(s, [](TSongEngine& e) { e.SetGateTime(0, kAll, 100000, 0, 127, 0, true, 200, 0); });
 }
-void BM_QuantizeNotes(benchmark::State& s) { Run(s, [](TGSmid& e) { e.QuantizeNotes(0, kAll, 127, 0, 0, 5, 120, 0); }); }
+void BM_QuantizeNotes(benchmark::State& s) { Run(s, [](TSongEngine& e) { e.QuantizeNotes(0, kAll, 127, 0, 0, 5, 120, 0); }); }
 // The same on the drum part, whose notes have no note-offs.
 void BM_SetGateTimeDrums(benchmark::State& s) {
-  Run(s, [](TGSmid& e) { e.SetGateTime(0, kAll, 100000, 0, 127, 0, true, 200, 9); });
+  Run(s, [](TSongEngine& e) { e.SetGateTime(0, kAll, 100000, 0, 127, 0, true, 200, 9); });
 }
 // Legato of the melody channel; on the drum part the overlap trimming that
 // legato runs first still searches every note-off to the end of the song.
 void BM_MakeLegato(benchmark::State& s) {
-  Run(s, [](TGSmid& e) { e.MakeLegato(0, kAll, 100000, 0, 127, 0, false, 2147483647, 0); });
+  Run(s, [](TSongEngine& e) { e.MakeLegato(0, kAll, 100000, 0, 127, 0, false, 2147483647, 0); });
 }
-void BM_QuantizeDrums(benchmark::State& s) { Run(s, [](TGSmid& e) { e.QuantizeNotes(0, kAll, 127, 0, 0, 5, 120, 9); }); }
+void BM_QuantizeDrums(benchmark::State& s) { Run(s, [](TSongEngine& e) { e.QuantizeNotes(0, kAll, 127, 0, 0, 5, 120, 9); }); }
 
 BENCHMARK(BM_CopyChannel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveChannel)->Unit(benchmark::kMillisecond);

@@ -18,7 +18,7 @@ namespace {
 constexpr int kRate = 44100;
 
 void BM_RenderDemoSong(benchmark::State& state) {
-  TGSmid engine;
+  TSongEngine engine;
   if (!OpenSongFile(engine, SOLFEX_DEMO_SONG)) {
     state.SkipWithError("the demo song does not open");
     return;

@@ -18,11 +18,11 @@ namespace {
 
 // Lines of eight syllables a beat apart, a note under each, a rest of a bar
 // after every line; a tempo change every 64 lines.
-const TMidi& Song(int64_t lines) {
-  static std::map<int64_t, std::unique_ptr<TMidi>> songs;
+const TMidiSong& Song(int64_t lines) {
+  static std::map<int64_t, std::unique_ptr<TMidiSong>> songs;
   auto& song = songs[lines];
   if (song) return *song;
-  song = std::make_unique<TMidi>();
+  song = std::make_unique<TMidiSong>();
   SongBuilder b(480);
   b.text(0, 0x01, "@TBenchmark song").text(0, 0x01, "@TThe band");
   const char* syllables[] = {"Twin", "kle, ", "twin", "kle, ", "lit", "tle ", "star, ", "how\r"};
@@ -40,7 +40,7 @@ const TMidi& Song(int64_t lines) {
 }
 
 void BM_PaintFullLine1080p(benchmark::State& state) {
-  const TMidi& song = Song(state.range(0));
+  const TMidiSong& song = Song(state.range(0));
   TSingerPainter painter(song, TSingerSettings{});
   QImage image(1920, 1080, QImage::Format_RGB32);
   const int64_t line = state.range(0) / 2;
@@ -56,7 +56,7 @@ void BM_PaintFullLine1080p(benchmark::State& state) {
 BENCHMARK(BM_PaintFullLine1080p)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildView(benchmark::State& state) {
-  const TMidi& song = Song(state.range(0));
+  const TMidiSong& song = Song(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(singer::BuildSingerSong(song, 2));
 }
 BENCHMARK(BM_BuildView)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);

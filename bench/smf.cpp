@@ -75,7 +75,7 @@ size_t Resident() {
 void BM_LoadSmf(benchmark::State& state) {
   const std::string path = WriteTemp(MakeFormat1(static_cast<size_t>(state.range(0))), "load.mid");
   size_t events = 0;
-  TRdzen engine;
+  TSongContainer engine;
   for (auto _ : state) {
     state.PauseTiming();
     engine.Reset();  // freeing the previous song is not part of opening
@@ -116,7 +116,7 @@ BENCHMARK(BM_LoadSmfWarmHeap)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 void BM_SaveSmf(benchmark::State& state) {
   const std::string path = WriteTemp(MakeFormat1(static_cast<size_t>(state.range(0))), "save.mid");
-  TRdzen engine;
+  TSongContainer engine;
   engine.LoadSmf(path);
   const std::string out = "/tmp/solfex-bench-out.mid";
   for (auto _ : state) {
@@ -133,7 +133,7 @@ BENCHMARK(BM_SaveSmf)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark
 // not part of it), taken into memory the process has not used yet.
 void BM_SaveUndo(benchmark::State& state) {
   const std::string path = WriteTemp(MakeFormat1(static_cast<size_t>(state.range(0))), "undo.mid");
-  TRdzen engine;
+  TSongContainer engine;
   engine.LoadSmf(path);
   std::remove(path.c_str());
   for (auto _ : state) {
@@ -206,7 +206,7 @@ BENCHMARK(BM_ConvertProcess)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::k
 
 void BM_MergeEvents(benchmark::State& state) {
   // Pasting a block of 1,000 events into songs of growing size.
-  TRdzen engine;
+  TSongContainer engine;
   SongBuilder b;
   for (int64_t i = 0; i < state.range(0); ++i) b.cc(i * 10, 7, 100);
   b.build(engine);

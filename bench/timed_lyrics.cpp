@@ -14,11 +14,11 @@
 
 namespace {
 
-const TMidi& Song(int64_t events) {
-  static std::map<int64_t, TMidi*> songs;
-  TMidi*& song = songs[events];
+const TMidiSong& Song(int64_t events) {
+  static std::map<int64_t, TMidiSong*> songs;
+  TMidiSong*& song = songs[events];
   if (song) return *song;
-  song = new TMidi;
+  song = new TMidiSong;
   SongBuilder b(480);
   b.text(0, 0x01, "@TBenchmark song");
   int64_t made = 1;
@@ -34,18 +34,18 @@ const TMidi& Song(int64_t events) {
   return *song;
 }
 
-void Copy(const TMidi& from, TMidi& to) {
+void Copy(const TMidiSong& from, TMidiSong& to) {
   to.SongEvents = from.SongEvents;
   to.Division = from.Division;
   to.IsValid = true;
 }
 
 void BM_ImportEnhancedLrc(benchmark::State& state) {
-  const TMidi& song = Song(state.range(0));
+  const TMidiSong& song = Song(state.range(0));
   const std::string lrc = lyrics::LyricsToLrc(song);
   for (auto _ : state) {
     state.PauseTiming();
-    TMidi copy;
+    TMidiSong copy;
     Copy(song, copy);
     state.ResumeTiming();
     const timedlyrics::TReadResult r = timedlyrics::ReadTimedLyricsFile(lrc);
@@ -57,16 +57,16 @@ void BM_ImportEnhancedLrc(benchmark::State& state) {
 BENCHMARK(BM_ImportEnhancedLrc)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_ExportUltraStar(benchmark::State& state) {
-  const TMidi& song = Song(state.range(0));
+  const TMidiSong& song = Song(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(timedlyrics::LyricsToUltraStar(song).size());
 }
 BENCHMARK(BM_ExportUltraStar)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_ShiftEverySyllable(benchmark::State& state) {
-  const TMidi& song = Song(state.range(0));
+  const TMidiSong& song = Song(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
-    TMidi copy;
+    TMidiSong copy;
     Copy(song, copy);
     state.ResumeTiming();
     benchmark::DoNotOptimize(timedlyrics::ShiftSyllablesMs(copy, 0, 250));

@@ -29,9 +29,9 @@ namespace {
 
 // 100,000 events: notes every eighth, a meter change on a bar line every 16
 // bars (4/4, 3/4, 6/8, 7/8 in turn) and a controller now and then.
-const TMidi& Song() {
-  static TMidi* song = [] {
-    auto* m = new TMidi;
+const TMidiSong& Song() {
+  static TMidiSong* song = [] {
+    auto* m = new TMidiSong;
     SongBuilder b(480);
     struct Meter { int num, den, bar; };
     const Meter meters[] = {{4, 2, 1920}, {3, 2, 1440}, {6, 3, 1440}, {7, 3, 1680}};
@@ -60,7 +60,7 @@ const TMidi& Song() {
 }
 
 void BM_EventPositionText_LastEvent(benchmark::State& state) {
-  const TMidi& m = Song();
+  const TMidiSong& m = Song();
   const int last = m.LastIndex();
   const long before = gAllocations.load();
   for (auto _ : state) benchmark::DoNotOptimize(m.EventPosition(last));
@@ -70,7 +70,7 @@ void BM_EventPositionText_LastEvent(benchmark::State& state) {
 BENCHMARK(BM_EventPositionText_LastEvent)->Unit(benchmark::kMicrosecond);
 
 void BM_EventPositionText_LastEvent_String(benchmark::State& state) {
-  const TMidi& m = Song();
+  const TMidiSong& m = Song();
   const int last = m.LastIndex();
   const long before = gAllocations.load();
   for (auto _ : state) benchmark::DoNotOptimize(m.EventPositionText(last));
@@ -79,7 +79,7 @@ void BM_EventPositionText_LastEvent_String(benchmark::State& state) {
 BENCHMARK(BM_EventPositionText_LastEvent_String)->Unit(benchmark::kMicrosecond);
 
 void BM_TickToBarBeatText_LastTick(benchmark::State& state) {
-  const TMidi& m = Song();
+  const TMidiSong& m = Song();
   const int64_t end = m.SongLength();
   const long before = gAllocations.load();
   for (auto _ : state) benchmark::DoNotOptimize(m.TickToBarBeat(end));
@@ -88,7 +88,7 @@ void BM_TickToBarBeatText_LastTick(benchmark::State& state) {
 BENCHMARK(BM_TickToBarBeatText_LastTick)->Unit(benchmark::kMicrosecond);
 
 void BM_TickToBarBeatText_LastTick_String(benchmark::State& state) {
-  const TMidi& m = Song();
+  const TMidiSong& m = Song();
   const int64_t end = m.SongLength();
   const long before = gAllocations.load();
   for (auto _ : state) benchmark::DoNotOptimize(m.TickToBarBeatText(end));
@@ -97,7 +97,7 @@ void BM_TickToBarBeatText_LastTick_String(benchmark::State& state) {
 BENCHMARK(BM_TickToBarBeatText_LastTick_String)->Unit(benchmark::kMicrosecond);
 
 void BM_BarBeatToTick_LastBar(benchmark::State& state) {
-  const TMidi& m = Song();
+  const TMidiSong& m = Song();
   const int64_t lastBar = std::atoll(m.TickToBarBeat(m.SongLength()).c_str());
   for (auto _ : state) benchmark::DoNotOptimize(m.BarBeatToTick(lastBar, 2));
 }
@@ -105,7 +105,7 @@ BENCHMARK(BM_BarBeatToTick_LastBar)->Unit(benchmark::kMicrosecond);
 
 // One bar later and back again, from the middle of the song.
 void BM_MoveEvent_OneBarInTheMiddle(benchmark::State& state) {
-  static TMidi m;
+  static TMidiSong m;
   SongBuilder(480).build(m);
   m.SongEvents = Song().SongEvents;
   const int middle = m.LastIndex() / 2;
@@ -121,7 +121,7 @@ BENCHMARK(BM_MoveEvent_OneBarInTheMiddle)->Unit(benchmark::kMicrosecond);
 
 // The list command's walk: every event's position in one pass.
 void BM_WalkWholeSong(benchmark::State& state) {
-  const TMidi& m = Song();
+  const TMidiSong& m = Song();
   for (auto _ : state) {
     TMeterWalk w(m.Division);
     for (const TEventTab& e : m.SongEvents) {

@@ -49,7 +49,7 @@ const TEventList& Song() {
   return song;
 }
 
-void Load(TGSmid& e) {
+void Load(TSongEngine& e) {
   e.Reset();
   e.SongEvents = Song();
   e.Division = 480;
@@ -60,7 +60,7 @@ void Load(TGSmid& e) {
 }
 
 void BM_WholeValidation(benchmark::State& state) {
-  TGSmid engine;
+  TSongEngine engine;
   if (!engine.DictionaryPresent) state.SkipWithError("slownik.ini not beside the benchmark");
   engine.Options.bBankToGS = true;
   engine.Options.bRPNtoEx = engine.Options.bNRPNtoEx = true;
@@ -76,14 +76,14 @@ void BM_WholeValidation(benchmark::State& state) {
 BENCHMARK(BM_WholeValidation)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Pass(benchmark::State& state) {
-  using Pass = void (TGSmid::*)();
-  static const Pass passes[] = {&TGSmid::RemoveUnneededNotes,   &TGSmid::RemoveUnneededEvents,
-                                &TGSmid::NrpnToControllers,     &TGSmid::ParametersToExclusive,
-                                &TGSmid::ExclusiveToControllers, &TGSmid::VolumeToExpression,
-                                &TGSmid::RemoveDuplicateEvents, &TGSmid::ArrangeInitialControllers,
-                                &TGSmid::BanksToGeneralMidi,    &TGSmid::RemoveDuplicateNotes,
-                                &TGSmid::CorrectGateTime};
-  TGSmid engine;
+  using Pass = void (TSongEngine::*)();
+  static const Pass passes[] = {&TSongEngine::RemoveUnneededNotes,   &TSongEngine::RemoveUnneededEvents,
+                                &TSongEngine::NrpnToControllers,     &TSongEngine::ParametersToExclusive,
+                                &TSongEngine::ExclusiveToControllers, &TSongEngine::VolumeToExpression,
+                                &TSongEngine::RemoveDuplicateEvents, &TSongEngine::ArrangeInitialControllers,
+                                &TSongEngine::BanksToGeneralMidi,    &TSongEngine::RemoveDuplicateNotes,
+                                &TSongEngine::CorrectGateTime};
+  TSongEngine engine;
   engine.Options.bRPNtoEx = engine.Options.bNRPNtoEx = true;
   const Pass pass = passes[state.range(0) - 1];
   for (auto _ : state) {

@@ -23,7 +23,7 @@ void BM_ExportKaraokeVideo(benchmark::State& state) {
     state.SkipWithError("ffmpeg is not installed");
     return;
   }
-  TGSmid engine;
+  TSongEngine engine;
   if (!OpenSongFile(engine, SOLFEX_BENCH_SONG)) {
     state.SkipWithError("the song does not open");
     return;

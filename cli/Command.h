@@ -8,7 +8,7 @@
 #include <vector>
 
 class MessageSource;
-class TGSmid;
+class TSongEngine;
 
 struct CliContext {
   int languageBase = 2000;           // --lang, English by default
@@ -44,7 +44,7 @@ int UsageError(const std::string& command, const std::string& message);
 // Opens a song as the program does (Text to Lyric for format 1), with the
 // report in the chosen language; prints the report lines to stderr when it is
 // not a song.
-bool OpenSong(TGSmid& engine, const CliContext& ctx, const std::string& path);
+bool OpenSong(TSongEngine& engine, const CliContext& ctx, const std::string& path);
 // Message `id` of the interface in the chosen language, `english` without one.
 std::string UiText(const CliContext& ctx, int id, const char* english);
 }  // namespace cli

@@ -86,8 +86,8 @@ inline std::vector<fs::path> SongInputs(const std::vector<std::string>& args, bo
 // Runs `work` on every song; `prepare` readies the engine before the song is
 // opened.  Either returns false for a song that failed (its lines printed).
 // The exit status: 0 every song done, 1 some failed.
-inline int Run(const Batch& b, const std::vector<std::string>& args, const std::function<bool(TGSmid&)>& prepare,
-               const std::function<bool(TSongSession&, TGSmid&)>& work) {
+inline int Run(const Batch& b, const std::vector<std::string>& args, const std::function<bool(TSongEngine&)>& prepare,
+               const std::function<bool(TSongSession&, TSongEngine&)>& work) {
   const std::vector<fs::path> inputs = SongInputs(args, b.Recursive);
   // One input may go to an output file; several go into an output folder.
   bool outIsDir = false;
@@ -105,7 +105,7 @@ inline int Run(const Batch& b, const std::vector<std::string>& args, const std::
   int failed = 0;
   for (const fs::path& input : inputs) {
     TSongSession session;
-    TGSmid& engine = session.Song();
+    TSongEngine& engine = session.Song();
     std::cout << input.string() << ":\n";
     if (!prepare(engine)) {
       ++failed;

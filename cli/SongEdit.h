@@ -53,7 +53,7 @@ inline bool ParseChannel(const std::string& text, int& channel) {
 }
 
 // Prints the report lines from `first` on.
-inline void PrintReport(const TGSmid& engine, size_t first) {
+inline void PrintReport(const TSongEngine& engine, size_t first) {
   for (size_t i = first; i < engine.Report.size(); ++i) std::cout << engine.Report[i] << '\n';
 }
 
@@ -71,11 +71,11 @@ class TEdit {
  public:
   explicit TEdit(TSongSession& session) : Session(session), Song(session.Song()) {}
   TSongSession& Session;
-  TGSmid& Song;
+  TSongEngine& Song;
 
   // Runs the change through the song session, then prints the report lines
   // it added; what `change` returns.
-  bool Change(const std::function<bool(TGSmid&)>& change) {
+  bool Change(const std::function<bool(TSongEngine&)>& change) {
     first_ = Song.Report.size();
     const bool changed = Session.RunCommand(change);
     PrintReport(Song, first_);
@@ -94,7 +94,7 @@ class TEdit {
 inline int Edit(const CliContext& ctx, const std::string& path, const std::string& out,
                 const std::function<TOutcome(TEdit&)>& fn) {
   TSongSession session;
-  TGSmid& engine = session.Song();
+  TSongEngine& engine = session.Song();
   if (!cli::OpenSong(engine, ctx, path)) return 1;
   TEdit edit(session);
   const TOutcome outcome = fn(edit);

@@ -71,7 +71,7 @@ int Channel(const std::vector<std::string>& argsIn, CliContext& ctx) {
 
   return songedit::Edit(ctx, song, out, [&](songedit::TEdit& edit) {
     int32_t result = 0xEEEE;
-    edit.Change([&](TGSmid& s) {
+    edit.Change([&](TSongEngine& s) {
       if (op == "copy") s.CopyChannel(a, b);
       else if (op == "move") s.MoveChannel(a, b);
       else if (op == "merge") s.MergeChannels(a, b, options);

@@ -185,7 +185,7 @@ int Console(const std::vector<std::string>& argsIn, CliContext& ctx) {
       if (const std::string error = TakeSet(s, setup); !error.empty()) return songedit::Stop(cli::UsageError(kName, error));
     for (const std::string& d : drums)
       if (const std::string error = TakeDrum(d, setup); !error.empty()) return songedit::Stop(cli::UsageError(kName, error));
-    edit.Change([&](TGSmid& s) {
+    edit.Change([&](TSongEngine& s) {
       ApplySetup(s, setup);
       return true;
     });

@@ -7,7 +7,7 @@
 namespace {
 int Convert(const std::vector<std::string>& args, CliContext& ctx) {
   if (args.size() != 2) return cli::UsageError("convert", "expected IN and OUT");
-  TGSmid engine;
+  TSongEngine engine;
   if (!cli::OpenSong(engine, ctx, args[0])) return 1;
   for (const std::string& line : engine.Report) std::cout << line << '\n';
   const bool saved = engine.SaveSmf(args[1]);

@@ -55,7 +55,7 @@ int Harmony(const std::vector<std::string>& argsIn, CliContext& ctx) {
       }
     }
     int chords = 0;
-    edit.Change([&](TGSmid& s) {
+    edit.Change([&](TSongEngine& s) {
       if (legato) {
         // The window's default threshold: a quarter note times two.
         const int64_t maxPause = pause > 0 ? pause : int64_t{s.Division} * 2;

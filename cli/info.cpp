@@ -59,7 +59,7 @@ int Info(const std::vector<std::string>& args, CliContext& ctx) {
   if (args.empty()) return cli::UsageError("info", "no song file given");
   int failures = 0;
   for (const std::string& path : args) {
-    TGSmid engine;
+    TSongEngine engine;
     engine.SetMessageSource(ctx.messages);
     engine.LoadMessages(ctx.languageBase);
     OpenSongFile(engine, path);

@@ -37,7 +37,7 @@ int List(std::vector<std::string> args, CliContext& ctx) {
   std::string defPath = ctx.programDir + "instrdef/SC-88pro.def";
   cli::TakeOption(args, "--def", defPath);
   if (args.size() != 1) return cli::UsageError("list", "expected one song file");
-  TGSmid engine;
+  TSongEngine engine;
   if (!cli::OpenSong(engine, ctx, args[0])) return 1;
   InstrumentDefFile instruments;
   TIniFile sysexDef;

@@ -21,7 +21,7 @@
 
 namespace {
 
-int WriteLrc(const TGSmid& engine, bool toFile, const std::string& out) {
+int WriteLrc(const TSongEngine& engine, bool toFile, const std::string& out) {
   const std::string lrc = lyrics::LyricsToLrc(engine);
   if (lrc.empty()) {
     std::cerr << "solfex lyrics: the song has no lyrics\n";
@@ -84,7 +84,7 @@ int ImportFile(TSongSession& session, const CliContext& ctx, const std::string& 
   }
   timedlyrics::TImportResult r;
   session.ChangeStructure(
-      [&](TGSmid& s) {
+      [&](TSongEngine& s) {
         r = timedlyrics::ImportTimedLyrics(s, read.Lyrics, options);
         return r.Check.Ok();
       },
@@ -101,7 +101,7 @@ int ImportFile(TSongSession& session, const CliContext& ctx, const std::string& 
 // syllable per note onset of the channel from `fromText` on.
 int PlaceText(TSongSession& session, const std::string& textPath, int channel, const std::string& fromText,
               int languageBase, const std::string& out) {
-  TGSmid& engine = session.Song();
+  TSongEngine& engine = session.Song();
   std::ifstream in(textPath, std::ios::binary);
   if (!in) {
     std::cerr << "solfex lyrics: cannot read " << textPath << '\n';
@@ -134,7 +134,7 @@ int PlaceText(TSongSession& session, const std::string& textPath, int channel, c
   const int64_t from = engine.BarBeatToTick(fromBar, fromBeat);
   lyrics::TNotePlacement r;
   session.ChangeStructure(
-      [&](TGSmid& s) {
+      [&](TSongEngine& s) {
         r = lyrics::PlaceSyllablesOnNotes(s, syllables, channel, from, std::numeric_limits<int64_t>::max());
         return r.Result == lyrics::InsertResult::Done;
       });
@@ -223,7 +223,7 @@ int Lyrics(const std::vector<std::string>& argsIn, CliContext& ctx) {
   }
 
   TSongSession session;
-  TGSmid& engine = session.Song();
+  TSongEngine& engine = session.Song();
   if (!cli::OpenSong(engine, ctx, args[0])) return 1;
 
   if (lrc) return WriteLrc(engine, hasOut, out);
@@ -233,7 +233,7 @@ int Lyrics(const std::vector<std::string>& argsIn, CliContext& ctx) {
   if (import) return ImportFile(session, ctx, importFile, replace, importOptions, out);
   if (hasConvention) {
     int rewritten = 0;
-    session.ChangeStructure([&](TGSmid& s) { return (rewritten = timedlyrics::ConvertConvention(s, target)) > 0; },
+    session.ChangeStructure([&](TSongEngine& s) { return (rewritten = timedlyrics::ConvertConvention(s, target)) > 0; },
                             EditUndo::Snapshot);
     std::cout << rewritten << " syllables rewritten as " << (target == timedlyrics::TConvention::Soft ? "Soft Karaoke Text events" : "RP-017 Lyric events") << '\n';
     return engine.SaveSmf(out) ? 0 : 1;
@@ -244,7 +244,7 @@ int Lyrics(const std::vector<std::string>& argsIn, CliContext& ctx) {
     const int64_t from = hasFrom ? engine.BarBeatToTick(bar, beat) : 0;
     int moved = 0;
     session.ChangeStructure(
-        [&](TGSmid& s) { return (moved = timedlyrics::ShiftSyllablesMs(s, from, static_cast<double>(shiftMs))) > 0; },
+        [&](TSongEngine& s) { return (moved = timedlyrics::ShiftSyllablesMs(s, from, static_cast<double>(shiftMs))) > 0; },
         EditUndo::Snapshot);
     std::cout << moved << " syllables shifted by " << shiftMs << " ms from " << engine.TickToBarBeatText(from) << '\n';
     return engine.SaveSmf(out) ? 0 : 1;
@@ -254,7 +254,7 @@ int Lyrics(const std::vector<std::string>& argsIn, CliContext& ctx) {
       std::cout << SongTextToUtf8(engine, line) << '\n';
     return 0;
   }
-  session.RunCommand([&](TGSmid& s) {
+  session.RunCommand([&](TSongEngine& s) {
     if (toLyric) lyrics::TextToLyric(s);
     if (plain) lyrics::RemoveDiacritics(s);
     if (hasFormat) lyrics::FormatLyrics(s, mode);

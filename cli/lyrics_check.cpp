@@ -66,7 +66,7 @@ int RunLyricsCheck(const std::vector<std::string>& argsIn, CliContext& ctx) {
   bool above = false;
   for (const fs::path& input : inputs) {
     TSongSession session;
-    TGSmid& engine = session.Song();
+    TSongEngine& engine = session.Song();
     const std::string name = input.string();
     if (!cli::OpenSong(engine, ctx, name)) {
       ++failed;
@@ -92,7 +92,7 @@ int RunLyricsCheck(const std::vector<std::string>& argsIn, CliContext& ctx) {
     }
     if (fix) {
       int made = 0;
-      session.ChangeStructure([&](TGSmid& s) { return (made = karaoke::ApplyFixes(s, report.Findings)) > 0; });
+      session.ChangeStructure([&](TSongEngine& s) { return (made = karaoke::ApplyFixes(s, report.Findings)) > 0; });
       const std::string target = outIsDir ? songbatch::OutputPath(fs::path(out), input, args) : out;
       std::cout << name << ": " << made << " fixed\n";
       if (!engine.SaveSmf(target)) {

@@ -75,7 +75,7 @@ bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
   return false;
 }
 
-bool OpenSong(TGSmid& engine, const CliContext& ctx, const std::string& path) {
+bool OpenSong(TSongEngine& engine, const CliContext& ctx, const std::string& path) {
   engine.SetMessageSource(ctx.messages);
   engine.LoadMessages(ctx.languageBase);
   if (OpenSongFile(engine, path)) return true;

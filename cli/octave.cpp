@@ -30,7 +30,7 @@ int Octave(const std::vector<std::string>& argsIn, CliContext& ctx) {
 
   return songedit::Edit(ctx, args[0], out, [&](songedit::TEdit& edit) {
     bool done = false;
-    edit.Change([&](TGSmid& s) {
+    edit.Change([&](TSongEngine& s) {
       done = s.ChangeOctave(channel, static_cast<int>(lo), static_cast<int>(hi), static_cast<int>(octaves), !except);
       return done;
     });

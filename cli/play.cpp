@@ -40,13 +40,13 @@ int Play(const std::vector<std::string>& argsIn, CliContext& ctx) {
     if (soundFont.empty()) soundFont = settings.SoundFont.toStdString();
   }
 
-  TGSmid engine;
+  TSongEngine engine;
   if (!cli::OpenSong(engine, ctx, args[0])) {
     std::cerr << "solfex play: " << args[0] << " could not be opened as a song\n";
     return 1;
   }
 
-  TPlayerHiden player(engine);
+  TPlayer player(engine);
   OpenMidiOptions options;
   options.synth.soundFont = soundFont;
   options.synth.audioDriver = driver;

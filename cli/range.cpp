@@ -132,11 +132,11 @@ int Range(const std::vector<std::string>& argsIn, CliContext& ctx) {
     return cli::UsageError(kName, "rescale takes the new range LO-HI, values 0-127");
 
   return songedit::Edit(ctx, song, out, [&](songedit::TEdit& edit) {
-    TGSmid& engine = edit.Song;
+    TSongEngine& engine = edit.Song;
     if (op == "rescale") {
       // The whole song's values of one controller: the range options do not apply.
       int changed = 0;
-      edit.Change([&](TGSmid& s) {
+      edit.Change([&](TSongEngine& s) {
         changed = s.RescaleController(channel, static_cast<int>(controller), static_cast<int>(newLow),
                                       static_cast<int>(newHigh));
         return changed > 0;
@@ -176,7 +176,7 @@ int Range(const std::vector<std::string>& argsIn, CliContext& ctx) {
       std::cout << name << '\n';
       return songedit::Stop(0);
     }
-    edit.Change([&](TGSmid& s) {
+    edit.Change([&](TSongEngine& s) {
       if (op == "transpose") s.TransposeRange(from, to, h, l, static_cast<int>(value), c);
       else if (op == "gate") s.SetGateTime(from, to, maxGate, minGate, h, l, !o.relative, value, c);
       else if (op == "legato") s.MakeLegato(from, to, maxGate, minGate, h, l, o.extend, maxPause, c);

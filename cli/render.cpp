@@ -50,7 +50,7 @@ int Render(const std::vector<std::string>& argsIn, CliContext& ctx) {
   cli::TakeOption(args, "--soundfont", soundFont);
   if (args.size() != 2) return cli::UsageError("render", "a song file and an output WAV file expected");
 
-  TGSmid engine;
+  TSongEngine engine;
   if (!cli::OpenSong(engine, ctx, args[0])) {
     std::cerr << "solfex render: " << args[0] << " could not be opened as a song\n";
     return 1;

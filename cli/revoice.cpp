@@ -45,7 +45,7 @@ int Revoice(const std::vector<std::string>& argsIn, CliContext& ctx) {
   songbatch::Batch batch{kName, out, haveOut, inPlace, force, recursive};
   return songbatch::Run(
       batch, args,
-      [&](TGSmid& engine) {
+      [&](TSongEngine& engine) {
         engine.SetMessageSource(ctx.messages);
         engine.LoadMessages(ctx.languageBase);
         if (!changedFormat.empty()) engine.RevoiceChangedFormat = changedFormat;
@@ -54,10 +54,10 @@ int Revoice(const std::vector<std::string>& argsIn, CliContext& ctx) {
         std::cout << "  " << engine.Msg(172) << "\n";
         return false;
       },
-      [&](TSongSession& session, TGSmid& engine) {
+      [&](TSongSession& session, TSongEngine& engine) {
         bool ok = true;
         if (validate) engine.Report.push_back(cli::UiText(ctx, 972, "-----begin-----validation"));
-        session.RunCommand([&](TGSmid& s) {
+        session.RunCommand([&](TSongEngine& s) {
           if (validate) ok = s.RunValidation();
           if (validate && ok) s.Report.push_back(cli::UiText(ctx, 959, "validation SMF was done"));
           if (ok) s.SuperRevoice(map);

@@ -41,7 +41,7 @@ int Split(const std::vector<std::string>& argsIn, CliContext& ctx) {
   if (!haveKeys || !ParseKeys(keysText, keys)) return cli::UsageError(kName, "--keys takes keys 0-127 as K,K,...");
 
   return songedit::Edit(ctx, args[0], out, [&](songedit::TEdit& edit) {
-    edit.Change([&](TGSmid& s) { return SplitToChannel(s, source, SongRhythmMode(s, source), keys, target); });
+    edit.Change([&](TSongEngine& s) { return SplitToChannel(s, source, SongRhythmMode(s, source), keys, target); });
     return songedit::SaveSong();
   });
 }

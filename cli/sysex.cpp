@@ -72,7 +72,7 @@ int Describe(std::vector<std::string> args, const CliContext& ctx, const TIniFil
   }
   int status = 0;
   for (const std::string& path : args) {
-    TGSmid engine;
+    TSongEngine engine;
     if (!cli::OpenSong(engine, ctx, path)) {
       status = 1;
       continue;
@@ -96,7 +96,7 @@ int Fix(std::vector<std::string> args, const CliContext& ctx) {
   if (out.empty()) return cli::UsageError(kName, "-o OUT is required");
   return songedit::Edit(ctx, args[0], out, [](songedit::TEdit& edit) {
     int fixed = 0;
-    edit.Change([&](TGSmid& s) {
+    edit.Change([&](TSongEngine& s) {
       fixed = s.FixRolandChecksums();
       return fixed > 0;
     });

@@ -27,11 +27,11 @@ int Tempo(const std::vector<std::string>& argsIn, CliContext& ctx) {
     return cli::UsageError("tempo", "--change takes a whole number of BPM from -32768 to 32767");
 
   return songedit::Edit(ctx, args[0], out, [change](songedit::TEdit& edit) {
-    const TGSmid& engine = edit.Song;
+    const TSongEngine& engine = edit.Song;
     std::vector<int> before;
     for (const TEventTab& e : engine.SongEvents)
       if (IsTempo(e)) before.push_back(TempoOf(e));
-    edit.Change([change](TGSmid& s) {
+    edit.Change([change](TSongEngine& s) {
       s.GlobalTempo(static_cast<int>(change));
       return true;
     });

@@ -19,7 +19,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-const char* const kPassNames[TGSmid::kValidationSteps] = {
+const char* const kPassNames[TSongEngine::kValidationSteps] = {
     "RemoveUnneededNotes",   "RemoveUnneededEvents",  "NrpnToControllers",     "ParametersToExclusive",
     "ExclusiveToControllers", "VolumeToExpression",   "RemoveDuplicateEvents", "ArrangeInitialControllers",
     "BanksToGeneralMidi",    "RemoveDuplicateNotes",  "CorrectGateTime"};
@@ -28,9 +28,9 @@ const char* const kPassNames[TGSmid::kValidationSteps] = {
 int StepOf(const std::string& word) {
   if (!word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
     const int n = std::stoi(word);
-    return n >= 1 && n <= TGSmid::kValidationSteps ? n : 0;
+    return n >= 1 && n <= TSongEngine::kValidationSteps ? n : 0;
   }
-  for (int i = 0; i < TGSmid::kValidationSteps; ++i)
+  for (int i = 0; i < TSongEngine::kValidationSteps; ++i)
     if (songbatch::Lower(word) == songbatch::Lower(kPassNames[i])) return i + 1;
   return 0;
 }
@@ -70,7 +70,7 @@ int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
     }
   }
   // Step 4 has two switches (NRPN and RPN); skipping it turns off both.
-  bool* flags[TGSmid::kValidationSteps] = {&steps.bUsZbeNut, &steps.bUsZbeCtrl, &steps.bNRPNtoCC, &steps.bNRPNtoEx,
+  bool* flags[TSongEngine::kValidationSteps] = {&steps.bUsZbeNut, &steps.bUsZbeCtrl, &steps.bNRPNtoCC, &steps.bNRPNtoEx,
                                            &steps.bExToCtrl,  &steps.bVolToExp,  &steps.bUsZduCtrl,
                                            &steps.bUklMelWst, &steps.bBankToGS,  &steps.bUsunDuble,
                                            &steps.bKorektaGT};
@@ -86,7 +86,7 @@ int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
   songbatch::Batch batch{"validate", out, haveOut, inPlace, force, recursive};
   return songbatch::Run(
       batch, args,
-      [&](TGSmid& engine) {
+      [&](TSongEngine& engine) {
         engine.SetMessageSource(ctx.messages);
         if (haveDictionary) engine.OpenDictionary(dictionary);
         engine.LoadMessages(ctx.languageBase);
@@ -100,10 +100,10 @@ int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
         std::cout << "  " << engine.Msg(172) << "\n";
         return false;
       },
-      [&](TSongSession& session, TGSmid& engine) {
+      [&](TSongSession& session, TSongEngine& engine) {
         bool ok = true;
         engine.Report.push_back(cli::UiText(ctx, 972, "-----begin-----validation"));
-        session.RunCommand([&](TGSmid& s) {
+        session.RunCommand([&](TSongEngine& s) {
           ok = s.RunValidation();
           return true;
         });

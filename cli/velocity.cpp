@@ -54,7 +54,7 @@ int Velocity(const std::vector<std::string>& argsIn, CliContext& ctx) {
       newLo = stats.LowVelocity + shift;
       newHi = stats.HighVelocity + shift;
     }
-    edit.Change([&](TGSmid& s) {
+    edit.Change([&](TSongEngine& s) {
       s.ScaleVelocities(channel, static_cast<int>(hi), static_cast<int>(lo), static_cast<int>(newHi),
                         static_cast<int>(newLo));
       return true;

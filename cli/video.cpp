@@ -44,7 +44,7 @@ int Video(const std::vector<std::string>& argsIn, CliContext& ctx) {
     options.fps = static_cast<int>(n);
   }
 
-  TGSmid engine;
+  TSongEngine engine;
   if (!cli::OpenSong(engine, ctx, args[0])) {
     std::cerr << "solfex video: " << args[0] << " could not be opened as a song\n";
     return 1;

@@ -22,11 +22,11 @@ struct TChannelStats {
 
 // One beat of the chord analysis: its start tick and the pitch classes
 // (bit k = key mod 12) of the notes starting in it.
-struct TAkorBeat {
+struct TChordBeat {
   int64_t Tick = 0;
   uint16_t Mask = 0;
 };
-using TAkorBaza = std::vector<TAkorBeat>;
+using TAkorBaza = std::vector<TChordBeat>;
 
 // What the vocal harmony creator shows of its melody channel: notes, the
 // voice before the first note, rhythm mode, bend range, aftertouch maxima
@@ -66,12 +66,12 @@ struct MergeOptions {
 };
 // ---- end of range and channel operation types -----------------------------
 
-class TMidi : public TRdzen {
+class TMidiSong : public TSongContainer {
  public:
   static constexpr int kChordKinds = 22;
 
-  TMidi();
-  ~TMidi() override = default;
+  TMidiSong();
+  ~TMidiSong() override = default;
 
   void LoadMessages(int languageBase) override;
 
@@ -94,7 +94,7 @@ class TMidi : public TRdzen {
   std::string EventPositionText(int index) const { return EventPosition(index).Str(); }
   // Start of the beat holding `tick`; -1 without a valid song.
   int64_t BeatFloor(int64_t tick) const;
-  // Snaps a value to the grid (see Timing.cpp for the rounding); 0 without a valid song.
+  // Snaps a value to the grid (see timing/Timing.cpp for the rounding); 0 without a valid song.
   int64_t Quantize(int64_t value, int64_t grid) const;
   // Last key signature at or before `tick` within `distance` ticks; the
   // distance becomes the actual one.  -1 when none.
@@ -128,7 +128,7 @@ class TMidi : public TRdzen {
 
   // --- song-wide edits ---------------------------------------------------------
   // False (nothing changed) when the new division cannot be reached exactly
-  // enough (see EventEdit.cpp) or a delta would leave the file's range.
+  // enough (see edit/EventEdit.cpp) or a delta would leave the file's range.
   bool ChangeDivision(int newDivision);
   // Adds `change` BPM to every tempo event (integer BPM, at least 10).
   void GlobalTempo(int change);

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 namespace {
-constexpr std::array<const char*, TRdzen::kSectionCount> kSectionNames = {
+constexpr std::array<const char*, TSongContainer::kSectionCount> kSectionNames = {
     "Main A",     "Main B",     "Main C",     "Main D",     "Fill In AA", "Fill In BB", "Fill In CC",
     "Fill In DD", "Intro A",    "Intro B",    "Intro C",    "Ending A",   "Ending B",   "Ending C",
     "Fill In BA", "Fill In AB", "Break AA",   "Break BB",   "END_SEC"};
@@ -37,15 +37,15 @@ std::string DataDir() {
   return exe;
 }
 
-TRdzen::TRdzen() : ProgramDir(DataDir()) {
+TSongContainer::TSongContainer() : ProgramDir(DataDir()) {
   Messages.resize(kMessageSlots);
   for (int i = 0; i < kMessageSlots; ++i) Messages[i] = Placeholder(i);
   Reset();
 }
 
-TRdzen::~TRdzen() = default;
+TSongContainer::~TSongContainer() = default;
 
-void TRdzen::Reset() {
+void TSongContainer::Reset() {
   TouchAll();
   FileName.clear();
   Report.clear();
@@ -62,9 +62,9 @@ void TRdzen::Reset() {
   ClearUndo();
 }
 
-void TRdzen::LoadMessages(int languageBase) { LoadMessageRange(languageBase, 100, 130); }
+void TSongContainer::LoadMessages(int languageBase) { LoadMessageRange(languageBase, 100, 130); }
 
-void TRdzen::LoadMessageRange(int languageBase, int first, int last) {
+void TSongContainer::LoadMessageRange(int languageBase, int first, int last) {
   if (!messageSource_) return;
   for (int m = first; m <= last; ++m) {
     std::string text;
@@ -74,14 +74,14 @@ void TRdzen::LoadMessageRange(int languageBase, int first, int last) {
   }
 }
 
-const std::string& TRdzen::Msg(int m) const {
+const std::string& TSongContainer::Msg(int m) const {
   static const std::string kNone;
   const int slot = m - kFirstMessage;
   if (slot < 0 || slot >= static_cast<int>(Messages.size())) return kNone;
   return Messages[slot];
 }
 
-void TRdzen::SaveUndo() {
+void TSongContainer::SaveUndo() {
   ClearUndo();
   if (!IsValid) return;
   Flash.UndoDivision = Division;
@@ -89,7 +89,7 @@ void TRdzen::SaveUndo() {
   Flash.Present = true;
 }
 
-void TRdzen::RestoreUndo() {
+void TSongContainer::RestoreUndo() {
   TouchAll();
   if (!Flash.Present) return;
   Division = Flash.UndoDivision;
@@ -97,45 +97,45 @@ void TRdzen::RestoreUndo() {
   ClearUndo();
 }
 
-void TRdzen::ClearUndo() {
+void TSongContainer::ClearUndo() {
   Flash.UndoEvents.clear();
   Flash.UndoEvents.shrink_to_fit();
   Flash.UndoDivision = 0;
   Flash.Present = false;
 }
 
-std::string TRdzen::EventText(int index) const {
+std::string TSongContainer::EventText(int index) const {
   if (!ValidIndex(index)) return {};
   return cell::TextBytes(SongEvents[index]);
 }
 
-const std::array<const char*, TRdzen::kSectionCount>& TRdzen::SectionNames() { return kSectionNames; }
+const std::array<const char*, TSongContainer::kSectionCount>& TSongContainer::SectionNames() { return kSectionNames; }
 
-std::string TRdzen::SectionName(int index) const {
+std::string TSongContainer::SectionName(int index) const {
   if (index >= 0 && index < kSectionCount) return kSectionNames[index];
   return Msg(129);
 }
 
-int TRdzen::SectionIndex(const std::string& text) const {
+int TSongContainer::SectionIndex(const std::string& text) const {
   for (int i = 0; i < kSectionCount; ++i)
     if (text == kSectionNames[i]) return i;
   return -1;
 }
 
-int64_t TRdzen::TickOf(int index) const {
+int64_t TSongContainer::TickOf(int index) const {
   if (!ValidIndex(index)) return -1;
   int64_t t = 0;
   for (int i = 0; i <= index; ++i) t += SongEvents[i][0];
   return t;
 }
 
-int64_t TRdzen::SongLength() const {
+int64_t TSongContainer::SongLength() const {
   int64_t t = 0;
   for (const TEventTab& e : SongEvents) t += e[0];
   return t;
 }
 
-bool TRdzen::TimeSignatureMeter(const TEventTab& e, int division, int32_t& beatLength, int32_t& beatsPerBar) {
+bool TSongContainer::TimeSignatureMeter(const TEventTab& e, int division, int32_t& beatLength, int32_t& beatsPerBar) {
   if (e.size() < 5 || e[1] != status::TimeSignature || e[2] < 2) return false;
   const int32_t num = e[3] & 0xFF;
   const int32_t den = e[4] & 0xFF;

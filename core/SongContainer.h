@@ -15,9 +15,9 @@
 
 // One event: cell 0 delta, cell 1 status (0x90-0xEF channel, 240 SysEx,
 // 0xFF00 + type meta), cells 2.. data bytes.  The song is one flat array of
-// them (see EventTab.h and SongAllocator.h).
+// them (see EventTab.h and smf/SongAllocator.h).
 using TEventList = std::vector<TEventTab, SongAllocator<TEventTab>>;
-using TDaneMidi = std::vector<uint8_t>;
+using TMidiBytes = std::vector<uint8_t>;
 
 namespace status {
 constexpr int32_t NoteOn = 0x90;
@@ -34,15 +34,15 @@ constexpr int32_t TimeSignature = 0xFF58;
 constexpr int32_t KeySignature = 0xFF59;
 }  // namespace status
 
-// How the bytes of the song's text events are to be read (SongText.h).
+// How the bytes of the song's text events are to be read (text/SongText.h).
 enum class TTextEncoding { Cp1250, Utf8 };
 
 struct TTrack {
-  TDaneMidi FileBytes;
-  TDaneMidi CasmChunk;
-  TDaneMidi OtscChunk;
-  TDaneMidi FnrcChunk;
-  TDaneMidi WorkBuffer;
+  TMidiBytes FileBytes;
+  TMidiBytes CasmChunk;
+  TMidiBytes OtscChunk;
+  TMidiBytes FnrcChunk;
+  TMidiBytes WorkBuffer;
 };
 
 struct TFlash {
@@ -51,17 +51,17 @@ struct TFlash {
   bool Present = false;
 };
 
-class TRdzen {
+class TSongContainer {
  public:
   static constexpr int kFirstMessage = 100;
   static constexpr int kMessageSlots = 90;
   static constexpr int kSectionCount = 19;
   static constexpr int32_t kMaxVarLen = 0x0FFFFFFF;
 
-  TRdzen();
-  virtual ~TRdzen();
-  TRdzen(const TRdzen&) = delete;
-  TRdzen& operator=(const TRdzen&) = delete;
+  TSongContainer();
+  virtual ~TSongContainer();
+  TSongContainer(const TSongContainer&) = delete;
+  TSongContainer& operator=(const TSongContainer&) = delete;
 
   // --- song data -----------------------------------------------------------
   TEventList SongEvents;
@@ -140,7 +140,7 @@ class TRdzen {
   int64_t AlignSongEnd(bool force);
   // The bytes SaveSmf writes (the song end aligned first for a style);
   // false when the events cannot be written.
-  bool EncodeSmfFile(TDaneMidi& file);
+  bool EncodeSmfFile(TMidiBytes& file);
   bool SaveSmf(const std::string& path);
 
  protected:
@@ -155,7 +155,7 @@ class TRdzen {
 
  private:
   // Reads a whole song file already in memory (after Reset and FileName).
-  void ParseSmf(TDaneMidi&& bytes);
+  void ParseSmf(TMidiBytes&& bytes);
 
   const MessageSource* messageSource_ = nullptr;
 };

@@ -34,17 +34,17 @@ std::string Hex(int value, int digits) {
 }
 }  // namespace
 
-TGSmid::TGSmid() : Dictionary(std::make_unique<TIniFile>()) { OpenDictionary(); }
+TSongEngine::TSongEngine() : Dictionary(std::make_unique<TIniFile>()) { OpenDictionary(); }
 
-TGSmid::~TGSmid() = default;
+TSongEngine::~TSongEngine() = default;
 
-void TGSmid::OpenDictionary(const std::string& path) {
+void TSongEngine::OpenDictionary(const std::string& path) {
   Dictionary = std::make_unique<TIniFile>(path);
   DictionaryPresent = Dictionary->ReadBool("MAIN", "TEST", false);
 }
 
-void TGSmid::LoadMessages(int languageBase) {
-  TMidi::LoadMessages(languageBase);
+void TSongEngine::LoadMessages(int languageBase) {
+  TMidiSong::LoadMessages(languageBase);
   LoadMessageRange(languageBase, 170, 187);
   LoadMessageInto(languageBase, 789, RevoiceChangedFormat);
   LoadMessageInto(languageBase, msg::MixerApplied, MixerAppliedText);
@@ -52,36 +52,36 @@ void TGSmid::LoadMessages(int languageBase) {
   if (!DictionaryPresent) AddReport(Msg(172));
 }
 
-void TGSmid::ReportMsg(int m, std::initializer_list<long long> args) {
+void TSongEngine::ReportMsg(int m, std::initializer_list<long long> args) {
   std::vector<long long> a(args);
   a.resize(3, 0);
   AddReport(Format(Msg(m), a[0], a[1], a[2]));
 }
 
-void TGSmid::ReportDictionaryError(const std::string& section, const std::string& key, const std::string& value) {
+void TSongEngine::ReportDictionaryError(const std::string& section, const std::string& key, const std::string& value) {
   DictionaryError = true;
   AddReport(Format(DictionaryErrorFormat, section, key, value));
 }
 
-std::string TGSmid::DictString(const std::string& section, const std::string& key, const std::string& def) const {
+std::string TSongEngine::DictString(const std::string& section, const std::string& key, const std::string& def) const {
   if (!Dictionary) return def;
   return Dictionary->ReadString(section, key, def);
 }
 
-int TGSmid::DictHex(const std::string& section, const std::string& key, const std::string& def, int digits,
+int TSongEngine::DictHex(const std::string& section, const std::string& key, const std::string& def, int digits,
                     int fallback) const {
   int v = 0;
   return HexValue(DictString(section, key, def), digits, v) ? v : fallback;
 }
 
-int TGSmid::DictHexStrict(const std::string& section, const std::string& key, const std::string& def) const {
+int TSongEngine::DictHexStrict(const std::string& section, const std::string& key, const std::string& def) const {
   const std::string text = DictString(section, key, def);
   int v = 0;
   if (!HexValue(text, 2, v)) throw gs::DictionaryValueError(section, key, text);
   return v;
 }
 
-std::array<int, 16> TGSmid::PartDefaults(int block, int address) const {
+std::array<int, 16> TSongEngine::PartDefaults(int block, int address) const {
   std::array<int, 16> out;
   out.fill(0x82);
   const std::string text = DictString("Part" + std::to_string(block) + "x", Hex(address, 2), "");
@@ -93,19 +93,19 @@ std::array<int, 16> TGSmid::PartDefaults(int block, int address) const {
   return out;
 }
 
-int TGSmid::ParameterOrder(int block, int address) const {
+int TSongEngine::ParameterOrder(int block, int address) const {
   const std::string key = Hex(block & 0x0F, 1) + "N" + Hex(address, 2);
   const int v = DictHex("KolejnoscRP", key, "", 2, 127);
   return v > 127 ? 127 : v;
 }
 
-int TGSmid::ControllerSize() const {
+int TSongEngine::ControllerSize() const {
   if (!Dictionary) return 131;
   const int v = Dictionary->ReadInteger("ControlChange", "SIZE", 131);
   return v < 0 ? 131 : v;
 }
 
-int TGSmid::TimeSignatureOnBarLine(int index) const {
+int TSongEngine::TimeSignatureOnBarLine(int index) const {
   if (!IsValid || !ValidIndex(index) || SongEvents[index][1] != status::TimeSignature) return -1;
   TMeterWalk walk(Division);
   for (int i = 0; i < index; ++i) walk.Step(SongEvents[i]);
@@ -115,7 +115,7 @@ int TGSmid::TimeSignatureOnBarLine(int index) const {
   return e[3] * 256 + e[4];
 }
 
-bool TGSmid::RunValidation(const std::function<void(int)>& progress) {
+bool TSongEngine::RunValidation(const std::function<void(int)>& progress) {
   TouchAll();
   const TValidationOptions& steps = Options;
   if (!IsValid) return false;
@@ -127,20 +127,20 @@ bool TGSmid::RunValidation(const std::function<void(int)>& progress) {
   struct Step {
     bool on;
     bool skipForStyle;
-    void (TGSmid::*pass)();
+    void (TSongEngine::*pass)();
   };
   const Step table[kValidationSteps] = {
-      {steps.bUsZbeNut, false, &TGSmid::RemoveUnneededNotes},
-      {steps.bUsZbeCtrl, true, &TGSmid::RemoveUnneededEvents},
-      {steps.bNRPNtoCC, false, &TGSmid::NrpnToControllers},
-      {steps.bRPNtoEx || steps.bNRPNtoEx, true, &TGSmid::ParametersToExclusive},
-      {steps.bExToCtrl, true, &TGSmid::ExclusiveToControllers},
-      {steps.bVolToExp, false, &TGSmid::VolumeToExpression},
-      {steps.bUsZduCtrl, true, &TGSmid::RemoveDuplicateEvents},
-      {steps.bUklMelWst, true, &TGSmid::ArrangeInitialControllers},
-      {steps.bBankToGS, false, &TGSmid::BanksToGeneralMidi},
-      {steps.bUsunDuble, false, &TGSmid::RemoveDuplicateNotes},
-      {steps.bKorektaGT, false, &TGSmid::CorrectGateTime},
+      {steps.bUsZbeNut, false, &TSongEngine::RemoveUnneededNotes},
+      {steps.bUsZbeCtrl, true, &TSongEngine::RemoveUnneededEvents},
+      {steps.bNRPNtoCC, false, &TSongEngine::NrpnToControllers},
+      {steps.bRPNtoEx || steps.bNRPNtoEx, true, &TSongEngine::ParametersToExclusive},
+      {steps.bExToCtrl, true, &TSongEngine::ExclusiveToControllers},
+      {steps.bVolToExp, false, &TSongEngine::VolumeToExpression},
+      {steps.bUsZduCtrl, true, &TSongEngine::RemoveDuplicateEvents},
+      {steps.bUklMelWst, true, &TSongEngine::ArrangeInitialControllers},
+      {steps.bBankToGS, false, &TSongEngine::BanksToGeneralMidi},
+      {steps.bUsunDuble, false, &TSongEngine::RemoveDuplicateNotes},
+      {steps.bKorektaGT, false, &TSongEngine::CorrectGateTime},
   };
   for (int n = 0; n < kValidationSteps; ++n) {
     const Step& s = table[n];

@@ -27,12 +27,12 @@ struct TRevoiceAnalysis {
   std::pair<int, int> Reverb{127, 0}, Chorus{127, 0};  // lowest, highest on normal channels
 };
 
-class TGSmid : public TMidi {
+class TSongEngine : public TMidiSong {
  public:
   static constexpr int kValidationSteps = 11;
 
-  TGSmid();
-  ~TGSmid() override;
+  TSongEngine();
+  ~TSongEngine() override;
 
   void LoadMessages(int languageBase) override;
 

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const sysex::TReadyMessage& m : sysex::ReadyMessages(&ini)) {
     TEventTab e{0, status::SysEx, 0};
     sysex::SetHex(e, m.Hex);
-    TMidi::FixRolandChecksum(e);
+    TMidiSong::FixRolandChecksum(e);
     Check(e, ini);
   }
   const std::vector<int32_t> kinds[] = {

@@ -7,15 +7,15 @@
 #include "SongContainer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  TRdzen first;
+  TSongContainer first;
   first.LoadSmf(data, size, "in.mid");
   if (!first.IsValid) return 0;
   const bool modified = first.IsModified();
   (void)modified;
   if (!first.IsValid) return 0;  // events the writer cannot hold
-  TDaneMidi saved;
+  TMidiBytes saved;
   if (!first.EncodeSmfFile(saved)) return 0;
-  TRdzen second;
+  TSongContainer second;
   second.LoadSmf(saved.data(), saved.size(), "out.mid");
   if (!second.IsValid || second.SongEvents.size() != first.SongEvents.size()) std::abort();
   // The End of Track's delta is not read back (a style's padding): compare the rest.

@@ -10,7 +10,7 @@
 #include "karaoke/TimedLyrics.h"
 
 namespace {
-void BuildSong(TMidi& song) {
+void BuildSong(TMidiSong& song) {
   song.Reset();
   song.Division = 480;
   song.SmfFormat = 0;
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!read.Ok() && (read.Line < 0 || static_cast<size_t>(read.Line) > lines)) std::abort();
   if (!read.Ok()) return 0;
 
-  TMidi song;
+  TMidiSong song;
   BuildSong(song);
   const TEventList before = song.SongEvents;
   timedlyrics::TImportOptions options;

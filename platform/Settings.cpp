@@ -32,11 +32,11 @@ void TSettings::Load(QSettings& s) {
   BoundsStored = s.contains("Width");
   ReadInt(s, "Width", Width);
   ReadInt(s, "Height", Height);
-  int state = static_cast<int>(Stan);
+  int state = static_cast<int>(StartState);
   ReadInt(s, "Stan", state);
-  Stan = (state == 1 || state == 2) ? static_cast<WindowState>(state) : WindowState::Normal;
-  ReadColour(s, "KolorTla", KolorTla);
-  ReadColour(s, "KolorCzcionki", KolorCzcionki);
+  StartState = (state == 1 || state == 2) ? static_cast<WindowState>(state) : WindowState::Normal;
+  ReadColour(s, "KolorTla", BackgroundColour);
+  ReadColour(s, "KolorCzcionki", FontColour);
   ReadString(s, "InstrumentDef", InstrumentDef);
   for (const auto& sw : TValidationOptions::kSwitches) ReadBool(s, sw.name, Validation.*sw.field);
   const QVariant cc = s.value(QStringLiteral("bCC"));
@@ -45,37 +45,37 @@ void TSettings::Load(QSettings& s) {
     const QByteArray bytes = cc.toByteArray();
     for (size_t k = 0; k < Validation.bCC.size(); ++k) Validation.bCC[k] = bytes[static_cast<int>(k)] != 0;
   }
-  ReadInt(s, "SkokWstecz", SkokWstecz);
+  ReadInt(s, "SkokWstecz", JumpBackBars);
   ReadString(s, "midiNameOut", midiNameOut);
   ReadString(s, "midiNameIn", midiNameIn);
   ReadString(s, "SoundFont", SoundFont);
-  ReadBool(s, "bCichaPauza", bCichaPauza);
-  ReadInt(s, "JezykID", JezykID);
+  ReadBool(s, "bCichaPauza", MutePause);
+  ReadInt(s, "JezykID", LanguageId);
   ReadInt(s, "EventList", EventList);
   ReadInt(s, "oSRV", oSRV);
 }
 
 void TSettings::Save(QSettings& s) const {
-  if (Stan != WindowState::Maximized) {
+  if (StartState != WindowState::Maximized) {
     s.setValue("Top", Top);
     s.setValue("Left", Left);
     s.setValue("Width", Width);
     s.setValue("Height", Height);
   }
-  s.setValue("Stan", static_cast<int>(Stan));
-  s.setValue("KolorTla", static_cast<int>(KolorTla));
-  s.setValue("KolorCzcionki", static_cast<int>(KolorCzcionki));
+  s.setValue("Stan", static_cast<int>(StartState));
+  s.setValue("KolorTla", static_cast<int>(BackgroundColour));
+  s.setValue("KolorCzcionki", static_cast<int>(FontColour));
   s.setValue("InstrumentDef", InstrumentDef);
   for (const auto& sw : TValidationOptions::kSwitches) s.setValue(sw.name, Validation.*sw.field);
   QByteArray cc(static_cast<int>(Validation.bCC.size()), 0);
   for (size_t k = 0; k < Validation.bCC.size(); ++k) cc[static_cast<int>(k)] = Validation.bCC[k] ? 1 : 0;
   s.setValue("bCC", cc);
-  s.setValue("SkokWstecz", SkokWstecz);
+  s.setValue("SkokWstecz", JumpBackBars);
   s.setValue("midiNameOut", midiNameOut);
   s.setValue("midiNameIn", midiNameIn);
   s.setValue("SoundFont", SoundFont);
-  s.setValue("bCichaPauza", bCichaPauza);
-  s.setValue("JezykID", JezykID);
+  s.setValue("bCichaPauza", MutePause);
+  s.setValue("JezykID", LanguageId);
   s.setValue("EventList", EventList);
   s.setValue("oSRV", oSRV);
   s.sync();

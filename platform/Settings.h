@@ -19,20 +19,20 @@ struct TSettings {
   int Width = 832;
   int Height = 594;
   bool BoundsStored = false;  // the window's bounds came from an earlier run
-  WindowState Stan = WindowState::Normal;
-  uint32_t KolorTla = 0x000000;       // event list background, 0xRRGGBB
-  uint32_t KolorCzcionki = 0xC0C0C0;  // event list font (silver)
+  WindowState StartState = WindowState::Normal;
+  uint32_t BackgroundColour = 0x000000;       // event list background, 0xRRGGBB
+  uint32_t FontColour = 0xC0C0C0;  // event list font (silver)
   QString InstrumentDef;              // empty: ProgramDir + "instrdef/SC-88pro.def"
 
   // Every switch of "Validation SMF"; the engine takes a copy before each run.
   TValidationOptions Validation;
 
-  int SkokWstecz = 8;
+  int JumpBackBars = 8;
   QString midiNameOut = QStringLiteral("GS");
   QString midiNameIn;  // the MIDI input port recorded from; empty: none
   QString SoundFont;  // of the built-in synth; empty: the first GS or GM soundfont installed
-  bool bCichaPauza = false;
-  int JezykID = 0;    // LanguageBase; 0 = not chosen yet (take the system language)
+  bool MutePause = false;
+  int LanguageId = 0;    // LanguageBase; 0 = not chosen yet (take the system language)
   int EventList = 0;  // page shown at start
   int oSRV = 0;
 

@@ -17,7 +17,7 @@ bool CellInside(const TEventList& events, const TEditHistory::TCell& c) {
 }
 }  // namespace
 
-void TEditHistory::Reset(const TRdzen&) {
+void TEditHistory::Reset(const TSongContainer&) {
   undo_.clear();
   redo_.clear();
   bytes_ = 0;
@@ -32,7 +32,7 @@ size_t TEditHistory::BytesOf(const TStep& s) {
   return n;
 }
 
-bool TEditHistory::RecordSplice(const TRdzen& song, size_t start, size_t count, TEventList before,
+bool TEditHistory::RecordSplice(const TSongContainer& song, size_t start, size_t count, TEventList before,
                                 uint16_t division, const std::string& name) {
   if (!ready_) {
     Reset(song);
@@ -64,11 +64,11 @@ bool TEditHistory::RecordSplice(const TRdzen& song, size_t start, size_t count, 
   return true;
 }
 
-bool TEditHistory::RecordWhole(const TRdzen& song, TEventList before, uint16_t division, const std::string& name) {
+bool TEditHistory::RecordWhole(const TSongContainer& song, TEventList before, uint16_t division, const std::string& name) {
   return RecordSplice(song, 0, song.SongEvents.size(), std::move(before), division, name);
 }
 
-void TEditHistory::RecordCells(const TRdzen& song, const std::vector<TCell>& old, const std::vector<TCell>& now,
+void TEditHistory::RecordCells(const TSongContainer& song, const std::vector<TCell>& old, const std::vector<TCell>& now,
                                const std::string& name, bool join) {
   if (!ready_) {
     Reset(song);
@@ -125,7 +125,7 @@ TEditHistory::Kind TEditHistory::RedoKind() const { return redo_.empty() ? Kind:
 const std::string& TEditHistory::UndoName() const { return undo_.empty() ? kNoName : undo_.back().Name; }
 const std::string& TEditHistory::RedoName() const { return redo_.empty() ? kNoName : redo_.back().Name; }
 
-void TEditHistory::Apply(TRdzen& song, TStep& step) {
+void TEditHistory::Apply(TSongContainer& song, TStep& step) {
   if (step.CellStep) {
     // Old values go back in reverse order, so a cell written twice ends at its first value.
     for (auto c = step.Cells.rbegin(); c != step.Cells.rend(); ++c) {
@@ -147,7 +147,7 @@ void TEditHistory::Apply(TRdzen& song, TStep& step) {
   std::swap(step.Division, song.Division);
 }
 
-bool TEditHistory::Move(TRdzen& song, std::deque<TStep>& from, std::deque<TStep>& to) {
+bool TEditHistory::Move(TSongContainer& song, std::deque<TStep>& from, std::deque<TStep>& to) {
   if (from.empty()) return false;
   TStep step = std::move(from.back());
   from.pop_back();
@@ -166,7 +166,7 @@ bool TEditHistory::Move(TRdzen& song, std::deque<TStep>& from, std::deque<TStep>
   return true;
 }
 
-size_t TEditHistory::StepsBackTo(const TRdzen& song, const TEventList& events, uint16_t division,
+size_t TEditHistory::StepsBackTo(const TSongContainer& song, const TEventList& events, uint16_t division,
                                  size_t limit) const {
   if (!ready_) return 0;
   TEventList trial;
@@ -193,5 +193,5 @@ size_t TEditHistory::StepsBackTo(const TRdzen& song, const TEventList& events, u
   return 0;
 }
 
-bool TEditHistory::Undo(TRdzen& song) { return Move(song, undo_, redo_); }
-bool TEditHistory::Redo(TRdzen& song) { return Move(song, redo_, undo_); }
+bool TEditHistory::Undo(TSongContainer& song) { return Move(song, undo_, redo_); }
+bool TEditHistory::Redo(TSongContainer& song) { return Move(song, redo_, undo_); }

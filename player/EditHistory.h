@@ -31,14 +31,14 @@ class TEditHistory {
   explicit TEditHistory(size_t budgetBytes = kDefaultBudget) : budget_(budgetBytes) {}
 
   // Forgets every step and takes the song as it is now as the starting point.
-  void Reset(const TRdzen& song);
+  void Reset(const TSongContainer& song);
   // A change that replaced `before` (`count` events from `start` now) and the
   // division `division`.  The events both ends share with the song are left
   // out of the step.  Returns false when nothing changed.
-  bool RecordSplice(const TRdzen& song, size_t start, size_t count, TEventList before, uint16_t division,
+  bool RecordSplice(const TSongContainer& song, size_t start, size_t count, TEventList before, uint16_t division,
                     const std::string& name);
   // A change over the whole song: `before` is the whole list as it was.
-  bool RecordWhole(const TRdzen& song, TEventList before, uint16_t division, const std::string& name);
+  bool RecordWhole(const TSongContainer& song, TEventList before, uint16_t division, const std::string& name);
   // Cell writes already made to the song: `old` holds each cell's earlier
   // value, in the order written.
   struct TCell {
@@ -49,12 +49,12 @@ class TEditHistory {
   // `join`: a further write to the same cells under the same name joins the
   // last step (a fader dragged); a write that starts a window's undo step
   // does not.
-  void RecordCells(const TRdzen& song, const std::vector<TCell>& old, const std::vector<TCell>& now,
+  void RecordCells(const TSongContainer& song, const std::vector<TCell>& old, const std::vector<TCell>& now,
                    const std::string& name, bool join = true);
   // How many of the last steps, undone together, bring the song as recorded
   // back to `events` (at most `limit`); 0 when none do.  A window's own undo
   // takes its steps back this way instead of adding one that redoes them.
-  size_t StepsBackTo(const TRdzen& song, const TEventList& events, uint16_t division, size_t limit) const;
+  size_t StepsBackTo(const TSongContainer& song, const TEventList& events, uint16_t division, size_t limit) const;
 
   // What a step did, for a name when its change came without one.
   enum class Kind { None, Values, Insert, Delete, Change };
@@ -65,8 +65,8 @@ class TEditHistory {
   bool CanRedo() const { return !redo_.empty(); }
   const std::string& UndoName() const;
   const std::string& RedoName() const;
-  bool Undo(TRdzen& song);
-  bool Redo(TRdzen& song);
+  bool Undo(TSongContainer& song);
+  bool Redo(TSongContainer& song);
 
   // Bytes the steps hold: the whole of what the history keeps.
   size_t Bytes() const { return bytes_; }
@@ -90,9 +90,9 @@ class TEditHistory {
   // Kind of a step on the undo side (redo steps hold the inverse splice).
   static Kind KindOf(const TStep& s, bool undoSide);
   // Applies a step to the song; the step becomes its inverse.
-  void Apply(TRdzen& song, TStep& step);
+  void Apply(TSongContainer& song, TStep& step);
   // Takes the last step of `from`, applies it and keeps its inverse on `to`.
-  bool Move(TRdzen& song, std::deque<TStep>& from, std::deque<TStep>& to);
+  bool Move(TSongContainer& song, std::deque<TStep>& from, std::deque<TStep>& to);
   void Push(TStep step);
   void Trim();
 

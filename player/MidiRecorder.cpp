@@ -90,6 +90,6 @@ bool TMidiRecorder::Stop(const std::string& name, double stopClockMs) {
   const int64_t to = stop.BeatTick >= 0 ? std::max(tempo.TickOf(stop), lastTick) : lastTick + 1;
   const std::vector<TTakeEvent> take = BuildTake(played, options, to);
   return session_.ChangeStructure(
-      [&](TGSmid& song) { return WriteTake(song, take, options, std::min(from, to), to); }, EditUndo::Snapshot,
+      [&](TSongEngine& song) { return WriteTake(song, take, options, std::min(from, to), to); }, EditUndo::Snapshot,
       WhilePlaying::Stop, name);
 }

@@ -6,7 +6,7 @@
 
 #include "EventCells.h"
 
-TTempoMap::TTempoMap(const TRdzen& song) {
+TTempoMap::TTempoMap(const TSongContainer& song) {
   const double division = song.Division > 0 && song.Division != 0xFFFF ? song.Division : 480.0;
   auto msPerTick = [division](int32_t tempo) { return tempo / division / 1000.0; };
   segments_.push_back({0, 0.0, msPerTick(500000)});
@@ -87,7 +87,7 @@ std::vector<TTakeEvent> BuildTake(const std::vector<TPlayedMessage>& played, con
   return out;
 }
 
-bool WriteTake(TRdzen& song, const std::vector<TTakeEvent>& take, const TTakeOptions& options, int64_t from,
+bool WriteTake(TSongContainer& song, const std::vector<TTakeEvent>& take, const TTakeOptions& options, int64_t from,
                int64_t to) {
   if (!song.IsValid) return false;
   const int channel = std::clamp(options.Channel, 0, 15);

@@ -15,7 +15,7 @@
 // the list of tempo changes instead of walking the song.
 class TTempoMap {
  public:
-  explicit TTempoMap(const TRdzen& song);
+  explicit TTempoMap(const TSongContainer& song);
   double MsAt(int64_t tick) const;
   // The nearest tick to a song time (never below 0).
   int64_t TickAt(double ms) const;
@@ -67,5 +67,5 @@ std::vector<TTakeEvent> BuildTake(const std::vector<TPlayedMessage>& played, con
 // note-offs go in front of the events already at their tick, everything
 // else behind them; the End of Track moves behind the last event.  Returns
 // whether the song changed.
-bool WriteTake(TRdzen& song, const std::vector<TTakeEvent>& take, const TTakeOptions& options, int64_t from,
+bool WriteTake(TSongContainer& song, const std::vector<TTakeEvent>& take, const TTakeOptions& options, int64_t from,
                int64_t to);

@@ -36,48 +36,48 @@ int BeatTicks(int division, int denominatorPower) {
   return division;
 }
 
-bool SongPlayable(const TRdzen& song) {
+bool SongPlayable(const TSongContainer& song) {
   return song.IsValid && !song.SongEvents.empty() && song.Division > 0 && song.Division != 0xFFFF;
 }
 }  // namespace
 
-TPlayerHiden::TPlayerHiden(const TRdzen& song) : song_(song), clock_(SteadyMs) { channelOn_.fill(true); }
+TPlayer::TPlayer(const TSongContainer& song) : song_(song), clock_(SteadyMs) { channelOn_.fill(true); }
 
-TPlayerHiden::~TPlayerHiden() {
+TPlayer::~TPlayer() {
   StopAndWait();
   JoinFinishedThread();
   ForgetMutex(&mutex_);
 }
 
-void TPlayerHiden::SetNotify(PlayerNotify notify) {
+void TPlayer::SetNotify(PlayerNotify notify) {
   std::lock_guard<std::mutex> lock(mutex_);
   notify_ = std::move(notify);
 }
 
-void TPlayerHiden::Notify(PlayerNote code, int param) {
+void TPlayer::Notify(PlayerNote code, int param) {
   if (notify_) notify_(code, param);
 }
 
-bool TPlayerHiden::ChannelOn(int channel) const {
+bool TPlayer::ChannelOn(int channel) const {
   std::lock_guard<std::mutex> lock(mutex_);
   return channel >= 0 && channel < 16 && channelOn_[static_cast<size_t>(channel)];
 }
 
 // --- output ---------------------------------------------------------------------
 
-void TPlayerHiden::SetOutput(std::unique_ptr<MidiOut> out) {
+void TPlayer::SetOutput(std::unique_ptr<MidiOut> out) {
   StopAndWait();
   ownedOut_ = std::move(out);
   out_ = ownedOut_.get();
 }
 
-void TPlayerHiden::SetOutput(MidiOut* out) {
+void TPlayer::SetOutput(MidiOut* out) {
   StopAndWait();
   ownedOut_.reset();
   out_ = out;
 }
 
-void TPlayerHiden::CloseOutput() {
+void TPlayer::CloseOutput() {
   StopAndWait();
   if (out_) {
     SilenceAll();
@@ -87,28 +87,28 @@ void TPlayerHiden::CloseOutput() {
   out_ = nullptr;
 }
 
-void TPlayerHiden::SilenceAll() {
+void TPlayer::SilenceAll() {
   if (!out_) return;
   out_->ControllerAll(64, 0);
   out_->ControllerAll(66, 0);
   out_->ControllerAll(123, 0);
 }
 
-void TPlayerHiden::SoundOffAll() {
+void TPlayer::SoundOffAll() {
   if (out_) out_->ControllerAll(120, 0);
 }
 
-bool TPlayerHiden::SendEvent(const TEventTab& event) { return out_ && out_->SendEvent(event); }
+bool TPlayer::SendEvent(const TEventTab& event) { return out_ && out_->SendEvent(event); }
 
 // --- seek ------------------------------------------------------------------------
 
-TSeekResult TPlayerHiden::Seek(const TRdzen& song, int bar) { return SeekTo(song, bar < 1 ? 1 : bar, -1); }
+TSeekResult TPlayer::Seek(const TSongContainer& song, int bar) { return SeekTo(song, bar < 1 ? 1 : bar, -1); }
 
-TSeekResult TPlayerHiden::SeekTick(const TRdzen& song, int64_t tick) { return SeekTo(song, 1, std::max<int64_t>(0, tick)); }
+TSeekResult TPlayer::SeekTick(const TSongContainer& song, int64_t tick) { return SeekTo(song, 1, std::max<int64_t>(0, tick)); }
 
 // From bar `bar`, or from `tick` when it is not negative: from the beat of
 // the first event there, or with `exact` from that very tick.
-TSeekResult TPlayerHiden::SeekTo(const TRdzen& song, int bar, int64_t startTick, bool exact) {
+TSeekResult TPlayer::SeekTo(const TSongContainer& song, int bar, int64_t startTick, bool exact) {
   TSeekResult r;
   if (!SongPlayable(song)) return r;
   const TEventList& ev = song.SongEvents;
@@ -174,7 +174,7 @@ TSeekResult TPlayerHiden::SeekTo(const TRdzen& song, int bar, int64_t startTick,
 
 // --- commands --------------------------------------------------------------------
 
-void TPlayerHiden::Command(PlayerCmd code, int param) {
+void TPlayer::Command(PlayerCmd code, int param) {
   std::unique_lock<std::mutex> lock(mutex_);
   switch (code) {
     case PlayerCmd::Start: {
@@ -233,7 +233,7 @@ void TPlayerHiden::Command(PlayerCmd code, int param) {
   }
 }
 
-void TPlayerHiden::StartLocked(std::unique_lock<std::mutex>& lock, int selector,
+void TPlayer::StartLocked(std::unique_lock<std::mutex>& lock, int selector,
                                const std::function<TSeekResult()>& seek) {
   if (playTimer_.load() != 0) {
     // A second start while playing restarts: never two timers on one song.
@@ -258,17 +258,17 @@ void TPlayerHiden::StartLocked(std::unique_lock<std::mutex>& lock, int selector,
   Notify(PlayerNote::Started, mask);
 }
 
-void TPlayerHiden::PlayFromTick(int64_t tick) {
+void TPlayer::PlayFromTick(int64_t tick) {
   std::unique_lock<std::mutex> lock(mutex_);
   StartLocked(lock, kAllChannels, [&] { return SeekTo(song_, 1, std::max<int64_t>(0, tick), true); });
 }
 
-double TPlayerHiden::Speed() const {
+double TPlayer::Speed() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return speedActive_;
 }
 
-void TPlayerHiden::StopLocked(std::unique_lock<std::mutex>& lock) {
+void TPlayer::StopLocked(std::unique_lock<std::mutex>& lock) {
   // A stop while paused is ignored: StopAndWait resumes first.
   if (playTimer_.load() != 1) return;
   const double now = clock_();
@@ -283,7 +283,7 @@ void TPlayerHiden::StopLocked(std::unique_lock<std::mutex>& lock) {
   sounding_ = {};
 }
 
-void TPlayerHiden::StopAndWait() {
+void TPlayer::StopAndWait() {
   if (playTimer_.load() == -1) Command(PlayerCmd::Resume);
   if (playTimer_.load() == -1) {
     // The timer cannot be created again: end the paused play without it.
@@ -303,12 +303,12 @@ void TPlayerHiden::StopAndWait() {
 
 // --- edits beside the playing thread ---------------------------------------------
 
-void TPlayerHiden::Exclusive(const std::function<void()>& edit) {
+void TPlayer::Exclusive(const std::function<void()>& edit) {
   std::lock_guard<std::mutex> lock(mutex_);
   edit();
 }
 
-void TPlayerHiden::NoteSentLocked(const TEventTab& e) {
+void TPlayer::NoteSentLocked(const TEventTab& e) {
   if (!cell::IsNote(e)) return;
   uint8_t& n = sounding_[static_cast<size_t>(cell::Channel(e))][static_cast<size_t>(cell::Key(e) & 0x7F)];
   if (cell::IsNoteOn(e)) {
@@ -318,14 +318,14 @@ void TPlayerHiden::NoteSentLocked(const TEventTab& e) {
   }
 }
 
-void TPlayerHiden::EndNoteLocked(int channel, int key) {
+void TPlayer::EndNoteLocked(int channel, int key) {
   if (channel < 0 || channel > 15 || key < 0 || key > 127) return;
   uint8_t& n = sounding_[static_cast<size_t>(channel)][static_cast<size_t>(key)];
   for (; n > 0; --n)
     if (out_) out_->Short(static_cast<uint8_t>(cell::NoteStatus(channel)), static_cast<uint8_t>(key), 0);
 }
 
-int64_t TPlayerHiden::NextTickLocked() const {
+int64_t TPlayer::NextTickLocked() const {
   if (playTimer_.load() == 0) return -1;
   if (pending_.PendingStart >= 0) return pending_.StartTick;
   int64_t tick = 0;
@@ -335,14 +335,14 @@ int64_t TPlayerHiden::NextTickLocked() const {
   return tick;
 }
 
-void TPlayerHiden::ResyncLocked(int64_t tick) {
+void TPlayer::ResyncLocked(int64_t tick) {
   if (playTimer_.load() == 0) return;
   pending_ = SeekTick(song_, tick);
   if (pending_.PendingStart < 0) pending_.PendingStart = static_cast<int>(song_.SongEvents.size()) - 1;
   wake_.notify_all();
 }
 
-TSongTime TPlayerHiden::SongTimeAt(double clockMs) const {
+TSongTime TPlayer::SongTimeAt(double clockMs) const {
   std::lock_guard<std::mutex> lock(mutex_);
   if (playTimer_.load() == 0) return {};
   // Started or jumped, not yet taken over by the playing thread: the song
@@ -352,7 +352,7 @@ TSongTime TPlayerHiden::SongTimeAt(double clockMs) const {
   return {startBeatTick_, SongMsLocked(clockMs)};
 }
 
-double TPlayerHiden::SongMsLocked(double clockMs) const {
+double TPlayer::SongMsLocked(double clockMs) const {
   // The playing thread moves the anchor at each beat; a beat it has not
   // reached yet starts a requested speed all the same.
   const double nextBeat = beatBaseMs_ + beatLengthMs_;
@@ -362,46 +362,46 @@ double TPlayerHiden::SongMsLocked(double clockMs) const {
   return std::max(0.0, songMs);
 }
 
-TSongTime TPlayerHiden::PendingSongTimeLocked() const {
+TSongTime TPlayer::PendingSongTimeLocked() const {
   // A start inside a beat begins that far into the beat.
   return {pending_.StartTick - pending_.StartOffset, pending_.StartInBeat * usPerTick_ / 1000.0};
 }
 
-TSongTime TPlayerHiden::LastStop() const {
+TSongTime TPlayer::LastStop() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return lastStop_;
 }
 
 // --- timer -----------------------------------------------------------------------
 
-void TPlayerHiden::SetClock(std::function<double()> clock) {
+void TPlayer::SetClock(std::function<double()> clock) {
   std::lock_guard<std::mutex> lock(mutex_);
   clock_ = clock ? std::move(clock) : SteadyMs;
 }
 
-void TPlayerHiden::SetManualTimer(bool manual) {
+void TPlayer::SetManualTimer(bool manual) {
   std::lock_guard<std::mutex> lock(mutex_);
   manual_ = manual;
 }
 
-void TPlayerHiden::SetTimerFailure(bool fail) {
+void TPlayer::SetTimerFailure(bool fail) {
   std::lock_guard<std::mutex> lock(mutex_);
   timerFails_ = fail;
 }
 
-bool TPlayerHiden::StartTimerLocked() {
+bool TPlayer::StartTimerLocked() {
   if (timerFails_) return false;
   if (manual_) return true;
   quit_ = false;
   try {
-    thread_ = std::thread(&TPlayerHiden::ThreadMain, this);
+    thread_ = std::thread(&TPlayer::ThreadMain, this);
   } catch (const std::system_error&) {
     return false;
   }
   return true;
 }
 
-void TPlayerHiden::KillTimer(std::unique_lock<std::mutex>& lock) {
+void TPlayer::KillTimer(std::unique_lock<std::mutex>& lock) {
   if (manual_ || !thread_.joinable()) return;
   if (thread_.get_id() == std::this_thread::get_id()) return;
   quit_ = true;
@@ -412,7 +412,7 @@ void TPlayerHiden::KillTimer(std::unique_lock<std::mutex>& lock) {
   lock.lock();
 }
 
-void TPlayerHiden::JoinFinishedThread() {
+void TPlayer::JoinFinishedThread() {
   // Only a thread that has left its loop (song ended) is still joinable here.
   if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) {
     quit_ = true;
@@ -435,7 +435,7 @@ void RaiseThreadPriority() {
 }
 }  // namespace
 
-void TPlayerHiden::ThreadMain() {
+void TPlayer::ThreadMain() {
   RaiseThreadPriority();
   std::unique_lock<std::mutex> lock(mutex_);
   while (!quit_ && playTimer_.load() != 0) {
@@ -454,17 +454,17 @@ void TPlayerHiden::ThreadMain() {
   }
 }
 
-double TPlayerHiden::Tick() {
+double TPlayer::Tick() {
   std::lock_guard<std::mutex> lock(mutex_);
   if (playTimer_.load() != 1) return kNever;
   return RunLocked(clock_());
 }
 
-double TPlayerHiden::BeatLengthMs() const { return BeatUs(tempo_, denominator_) / 1000.0; }
+double TPlayer::BeatLengthMs() const { return BeatUs(tempo_, denominator_) / 1000.0; }
 
 // New beat length from now on; the part of the beat already played keeps its
 // share, so a tempo or meter change inside a beat does not shift the beats.
-void TPlayerHiden::SetBeatLength(double songMs) {
+void TPlayer::SetBeatLength(double songMs) {
   const double next = BeatLengthMs();
   if (beatLengthMs_ > 0) {
     const double accum = songMs - beatBaseMs_;
@@ -473,7 +473,7 @@ void TPlayerHiden::SetBeatLength(double songMs) {
   beatLengthMs_ = next;
 }
 
-void TPlayerHiden::TakeOverSeekLocked(double now) {
+void TPlayer::TakeOverSeekLocked(double now) {
   usPerTick_ = static_cast<double>(pending_.StartTempo) / song_.Division;
   // The song clock counts from the start of the beat; a start inside a beat
   // begins with the part of it already gone.
@@ -497,7 +497,7 @@ void TPlayerHiden::TakeOverSeekLocked(double now) {
   pending_.PendingStart = -1;
 }
 
-double TPlayerHiden::RunLocked(double now) {
+double TPlayer::RunLocked(double now) {
   if (pending_.PendingStart >= 0) TakeOverSeekLocked(now);
   const TEventList& ev = song_.SongEvents;
   const int count = static_cast<int>(ev.size());
@@ -539,7 +539,7 @@ double TPlayerHiden::RunLocked(double now) {
 }
 
 // False at the End of Track.
-bool TPlayerHiden::HandleEventLocked(const TEventTab& e, double songMs, int& activity) {
+bool TPlayer::HandleEventLocked(const TEventTab& e, double songMs, int& activity) {
   if (e.size() < 2) return true;
   const int32_t st = e[1];
   if (st == status::EndOfTrack) return false;
@@ -576,7 +576,7 @@ bool TPlayerHiden::HandleEventLocked(const TEventTab& e, double songMs, int& act
   return true;
 }
 
-void TPlayerHiden::EndOfSongLocked() {
+void TPlayer::EndOfSongLocked() {
   lastStop_ = {startBeatTick_, nextEventMs_};
   playTimer_ = 0;
   quit_ = true;

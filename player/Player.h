@@ -73,14 +73,14 @@ struct TSongTime {
   double SongMs = 0;
 };
 
-class TPlayerHiden {
+class TPlayer {
  public:
   static constexpr int kAllChannels = 16;
 
-  explicit TPlayerHiden(const TRdzen& song);
-  ~TPlayerHiden();
-  TPlayerHiden(const TPlayerHiden&) = delete;
-  TPlayerHiden& operator=(const TPlayerHiden&) = delete;
+  explicit TPlayer(const TSongContainer& song);
+  ~TPlayer();
+  TPlayer(const TPlayer&) = delete;
+  TPlayer& operator=(const TPlayer&) = delete;
 
   void SetNotify(PlayerNotify notify);
 
@@ -127,9 +127,9 @@ class TPlayerHiden {
 
   // Where a play from bar `bar` (from 1) starts; PendingStart -1 when the song
   // is not valid or empty.
-  static TSeekResult Seek(const TRdzen& song, int bar);
+  static TSeekResult Seek(const TSongContainer& song, int bar);
   // Where a play from the first event at `tick` or later starts.
-  static TSeekResult SeekTick(const TRdzen& song, int64_t tick);
+  static TSeekResult SeekTick(const TSongContainer& song, int64_t tick);
 
   // --- edits beside the playing thread --------------------------------------------
   // Runs `edit` while the playing thread is held off the song: values written
@@ -166,7 +166,7 @@ class TPlayerHiden {
   double Tick();
 
  private:
-  static TSeekResult SeekTo(const TRdzen& song, int bar, int64_t tick, bool exact = false);
+  static TSeekResult SeekTo(const TSongContainer& song, int bar, int64_t tick, bool exact = false);
   void StartLocked(std::unique_lock<std::mutex>& lock, int selector, const std::function<TSeekResult()>& seek);
   void NoteSentLocked(const TEventTab& e);
   bool StartTimerLocked();
@@ -182,7 +182,7 @@ class TPlayerHiden {
   void SetBeatLength(double songMs);
   void JoinFinishedThread();
 
-  const TRdzen& song_;
+  const TSongContainer& song_;
   PlayerNotify notify_;
   std::unique_ptr<MidiOut> ownedOut_;
   MidiOut* out_ = nullptr;

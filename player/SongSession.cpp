@@ -7,7 +7,7 @@
 namespace {
 // Whether a write may go in place: the event and cell exist, and a length
 // cell of a text, meta or SysEx record is never one of them.
-bool WritableInPlace(const TGSmid& song, const TCellWrite& w) {
+bool WritableInPlace(const TSongEngine& song, const TCellWrite& w) {
   if (!song.ValidIndex(w.Index)) return false;
   const TEventTab& e = song.SongEvents[static_cast<size_t>(w.Index)];
   if (w.Cell < 0 || w.Cell >= static_cast<int>(e.size())) return false;
@@ -54,7 +54,7 @@ bool TSongSession::WriteValues(const std::vector<TCellWrite>& writes, EditUndo u
   return true;
 }
 
-bool TSongSession::ChangeStructure(const std::function<bool(TGSmid&)>& edit, EditUndo undo,
+bool TSongSession::ChangeStructure(const std::function<bool(TSongEngine&)>& edit, EditUndo undo,
                                    WhilePlaying playing, const std::string& name) {
   bool changed = false;
   if (playing == WhilePlaying::Stop || !player_.IsPlaying()) {
@@ -71,7 +71,7 @@ bool TSongSession::ChangeStructure(const std::function<bool(TGSmid&)>& edit, Edi
   return changed;
 }
 
-bool TSongSession::EditInSpan(const std::function<bool(TGSmid&)>& edit, EditUndo undo, const std::string& name) {
+bool TSongSession::EditInSpan(const std::function<bool(TSongEngine&)>& edit, EditUndo undo, const std::string& name) {
   if (undo == EditUndo::Snapshot) song_.SaveUndo();
   if (!keepHistory_ && !checkSteps_) return edit(song_);
   TEventList earlier;
@@ -114,7 +114,7 @@ void TSongSession::CheckSpan(const TEventList& earlier, bool touched, size_t sta
   std::abort();
 }
 
-bool TSongSession::RunCommand(const std::function<bool(TGSmid&)>& edit, EditUndo undo, const std::string& name) {
+bool TSongSession::RunCommand(const std::function<bool(TSongEngine&)>& edit, EditUndo undo, const std::string& name) {
   player_.StopAndWait();
   if (undo == EditUndo::Snapshot) song_.SaveUndo();
   // The command's own copy, given up once its step is made.
@@ -177,7 +177,7 @@ void TSongSession::KeepHistory(bool keep, size_t budgetBytes) {
   if (keep) history_.Reset(song_);
 }
 
-bool TSongSession::Replace(const std::function<bool(TGSmid&)>& load) {
+bool TSongSession::Replace(const std::function<bool(TSongEngine&)>& load) {
   player_.StopAndWait();
   if (!load(song_)) return false;
   ClearHistory();

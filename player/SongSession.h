@@ -43,9 +43,9 @@ class TSongSession {
   TSongSession& operator=(const TSongSession&) = delete;
 
   // Read the song here; change it only through the calls below.
-  TGSmid& Song() { return song_; }
-  const TGSmid& Song() const { return song_; }
-  TPlayerHiden& Player() { return player_; }
+  TSongEngine& Song() { return song_; }
+  const TSongEngine& Song() const { return song_; }
+  TPlayer& Player() { return player_; }
 
   // Values in place, allowed while playing.  Refused as a whole (false,
   // nothing written) when a write names an event or cell that is not there or
@@ -55,10 +55,10 @@ class TSongSession {
   // A change of the list's length or of events' sizes.  `edit` returns
   // whether it changed the song; listeners hear of it only then.  What it
   // touches must go through engine calls that report their range.
-  bool ChangeStructure(const std::function<bool(TGSmid&)>& edit, EditUndo undo = EditUndo::None,
+  bool ChangeStructure(const std::function<bool(TSongEngine&)>& edit, EditUndo undo = EditUndo::None,
                        WhilePlaying playing = WhilePlaying::Stop, const std::string& name = {});
   // A command over the whole song (opening, validation, channel operations).
-  bool RunCommand(const std::function<bool(TGSmid&)>& edit, EditUndo undo = EditUndo::None,
+  bool RunCommand(const std::function<bool(TSongEngine&)>& edit, EditUndo undo = EditUndo::None,
                   const std::string& name = {});
   // Restores the undo snapshot (stopping the player first).  With a history,
   // the steps that made the change since the snapshot are taken back (they
@@ -86,7 +86,7 @@ class TSongSession {
   void ClearHistory();
   // Opening or reverting a song: a whole-song command after which the history
   // starts over (when `load` reports it replaced the song).
-  bool Replace(const std::function<bool(TGSmid&)>& load);
+  bool Replace(const std::function<bool(TSongEngine&)>& load);
   void NameChanges(const std::string& name) { pendingName_ = name; }
   const TEditHistory& History() const { return history_; }
   // Compares the song after each structural edit with a copy from before it
@@ -108,8 +108,8 @@ class TSongSession {
   void Changed();
 
  private:
-  TGSmid song_;
-  TPlayerHiden player_{song_};  // after the song: it stops before the song goes
+  TSongEngine song_;
+  TPlayer player_{song_};  // after the song: it stops before the song goes
   TEditHistory history_;
   bool keepHistory_ = false;
 #ifdef NDEBUG
@@ -119,7 +119,7 @@ class TSongSession {
 #endif
   std::string pendingName_;
   // Runs a structural edit with its span recorded; the player is off the song.
-  bool EditInSpan(const std::function<bool(TGSmid&)>& edit, EditUndo undo, const std::string& name);
+  bool EditInSpan(const std::function<bool(TSongEngine&)>& edit, EditUndo undo, const std::string& name);
   void CheckSpan(const TEventList& earlier, bool touched, size_t start, size_t count, const TEventList& before) const;
   // A whole-song replacement of the list by `before`'s successor.
   void RecordWhole(TEventList before, uint16_t division, const std::string& name);

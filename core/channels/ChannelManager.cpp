@@ -34,13 +34,13 @@ constexpr int kUp[15] = {0, 7, 2, 253, 4, 255, 6, 1, 252, 3, 254, 5, 0, 7, 2};
 constexpr int kDown[15] = {0, 251, 2, 253, 4, 255, 250, 1, 252, 3, 254, 249, 0, 251, 2};
 }  // namespace
 
-int SongRhythmMode(const TMidi& song, int channel) {
+int SongRhythmMode(const TMidiSong& song, int channel) {
   const int at = song.FindGsRhythmPart(channel);
   if (at >= 0) return song.SongEvents[static_cast<size_t>(at)][10] & 0x7F;
   return channel == 9 ? 1 : 0;
 }
 
-TChannelSummaries ChannelSummaries(const TMidi& song, const TPendingShift& pending) {
+TChannelSummaries ChannelSummaries(const TMidiSong& song, const TPendingShift& pending) {
   TChannelSummaries out{};
   for (int c = 0; c < 16; ++c) out[static_cast<size_t>(c)].RhythmMode = c == 9 ? 1 : 0;
   if (!song.IsValid) return out;
@@ -52,7 +52,7 @@ TChannelSummaries ChannelSummaries(const TMidi& song, const TPendingShift& pendi
     const TEventTab& e = song.SongEvents[static_cast<size_t>(i)];
     if (e[1] == status::SysEx) {
       bool rhythm = false;
-      const int c = TMidi::GsRhythmPartChannelOf(e, rhythm);
+      const int c = TMidiSong::GsRhythmPartChannelOf(e, rhythm);
       if (c < 16) out[static_cast<size_t>(c)].RhythmMode = e[10] & 0x7F;
       continue;
     }
@@ -90,7 +90,7 @@ TChannelSummaries ChannelSummaries(const TMidi& song, const TPendingShift& pendi
   return out;
 }
 
-void CountBlackKeys(const TMidi& song, const TPendingShift& pending, TChannelSummaries& summaries) {
+void CountBlackKeys(const TMidiSong& song, const TPendingShift& pending, TChannelSummaries& summaries) {
   std::array<uint16_t, 16> marked{};
   const int last = song.LastIndex();
   for (int i = 0; i < last; ++i) {
@@ -145,7 +145,7 @@ TTransposeBounds TranspositionBounds(const TChannelSummaries& summaries, const T
   return b;
 }
 
-TTransposeResult TransposeChannels(TMidi& song, const TChannelSummaries& summaries, const TPendingShift& pending) {
+TTransposeResult TransposeChannels(TMidiSong& song, const TChannelSummaries& summaries, const TPendingShift& pending) {
   song.TouchAll();
   TTransposeResult r;
   if (!song.IsValid) return r;
@@ -168,7 +168,7 @@ TTransposeResult TransposeChannels(TMidi& song, const TChannelSummaries& summari
   return r;
 }
 
-int FirstSetupEvent(const TMidi& song, int channel) {
+int FirstSetupEvent(const TMidiSong& song, int channel) {
   const int last = song.LastIndex();
   for (int i = 0; i < last; ++i) {
     const TEventTab& e = song.SongEvents[static_cast<size_t>(i)];
@@ -179,7 +179,7 @@ int FirstSetupEvent(const TMidi& song, int channel) {
   return last;
 }
 
-bool SplitToChannel(TMidi& song, int source, int sourceMode, const std::vector<int>& keys, int target) {
+bool SplitToChannel(TMidiSong& song, int source, int sourceMode, const std::vector<int>& keys, int target) {
   song.TouchAll();
   const size_t before = song.Report.size();
   song.SplitChannel(source, keys, target);

@@ -27,13 +27,13 @@ using TChannelSummaries = std::array<TChannelSummary, 16>;
 
 // The rhythm mode the song gives a channel: the value of its last GS
 // use-for-rhythm-part message, else 1 for channel 9 (MIDI 10) and 0 for the others.
-int SongRhythmMode(const TMidi& song, int channel);
+int SongRhythmMode(const TMidiSong& song, int channel);
 
 // All sixteen records in one walk; the black keys counted with the pending
 // transposition added.
-TChannelSummaries ChannelSummaries(const TMidi& song, const TPendingShift& pending = {});
+TChannelSummaries ChannelSummaries(const TMidiSong& song, const TPendingShift& pending = {});
 // Only the black-key counts, for a changed pending transposition.
-void CountBlackKeys(const TMidi& song, const TPendingShift& pending, TChannelSummaries& summaries);
+void CountBlackKeys(const TMidiSong& song, const TPendingShift& pending, TChannelSummaries& summaries);
 
 // The pending value held by more than half of the melodic channels with
 // notes (unchecked ones count with 0); 0 when no value is held that often.
@@ -56,14 +56,14 @@ struct TTransposeResult {
 // Transposes each channel with a pending value within its bounds, then
 // rewrites every key signature for the majority transposition.  A majority
 // of 0 leaves the key signatures alone: nothing was transposed for them.
-TTransposeResult TransposeChannels(TMidi& song, const TChannelSummaries& summaries, const TPendingShift& pending);
+TTransposeResult TransposeChannels(TMidiSong& song, const TChannelSummaries& summaries, const TPendingShift& pending);
 
 // Index of the first Note On (any velocity), controller or program change on
 // `channel`; the End of Track when there is none.
-int FirstSetupEvent(const TMidi& song, int channel);
+int FirstSetupEvent(const TMidiSong& song, int channel);
 
 // SplitChannel, then the target gets the source's rhythm mode when the song
 // gives it another one: its GS message is rewritten where it stands or a new
 // one goes before its first set-up event.  False when nothing was split.
-bool SplitToChannel(TMidi& song, int source, int sourceMode, const std::vector<int>& keys, int target);
+bool SplitToChannel(TMidiSong& song, int source, int sourceMode, const std::vector<int>& keys, int target);
 

@@ -28,7 +28,7 @@ void Fix437301Checksum(TEventTab& e) {
 
 // ---- part SysEx ------------------------------------------------------------
 
-int TMidi::PartSysExKind(const TEventTab& e) {
+int TMidiSong::PartSysExKind(const TEventTab& e) {
   if (e.size() < 4 || e[1] != status::SysEx) return kNoPart;
   const int n = e[2];
   if (n < 4 || static_cast<size_t>(n) + 3 > e.size()) return kNoPart;
@@ -55,9 +55,9 @@ int TMidi::PartSysExKind(const TEventTab& e) {
   return kNoPart;
 }
 
-int TMidi::PartSysExChannel(const TEventTab& e, int kind) {
+int TMidiSong::PartSysExChannel(const TEventTab& e, int kind) {
   switch (kind) {
-    case kGsPart: return TGSmid::PartDigitToChannel(B(e, 6) & 0x0F);
+    case kGsPart: return TSongEngine::PartDigitToChannel(B(e, 6) & 0x0F);
     case kXgMulti: return B(e, 5);
     case kXgInsertion: return B(e, 7);
     case k437301: return B(e, 10);
@@ -67,10 +67,10 @@ int TMidi::PartSysExChannel(const TEventTab& e, int kind) {
   }
 }
 
-void TMidi::SetPartSysExChannel(TEventTab& e, int kind, int channel) {
+void TMidiSong::SetPartSysExChannel(TEventTab& e, int kind, int channel) {
   switch (kind) {
     case kGsPart:
-      e[6 + 2] = (B(e, 6) & 0xF0) | TGSmid::ChannelToPartDigit(channel);
+      e[6 + 2] = (B(e, 6) & 0xF0) | TSongEngine::ChannelToPartDigit(channel);
       FixRolandChecksum(e);
       break;
     case kXgMulti: e[5 + 2] = channel; break;
@@ -87,7 +87,7 @@ void TMidi::SetPartSysExChannel(TEventTab& e, int kind, int channel) {
 
 // ---- copy, move, merge, exchange, delete -----------------------------------
 
-void TMidi::CopyChannel(int source, int target) {
+void TMidiSong::CopyChannel(int source, int target) {
   TouchAll();
   if (!IsValid || !ChannelOk(source) || !ChannelOk(target) || source == target) return;
   TEventList copies;
@@ -139,7 +139,7 @@ void TMidi::CopyChannel(int source, int target) {
   AddReport(Format(Msg(157), SectionName(-1), source + 1, target + 1));
 }
 
-void TMidi::MoveChannel(int source, int target) {
+void TMidiSong::MoveChannel(int source, int target) {
   TouchAll();
   if (!IsValid || !ChannelOk(source) || !ChannelOk(target) || source == target) return;
   const int last = LastIndex();
@@ -164,7 +164,7 @@ void TMidi::MoveChannel(int source, int target) {
   AddReport(Format(Msg(158), SectionName(-1), source + 1, target + 1));
 }
 
-void TMidi::MergeChannels(int source, int target, const MergeOptions& options) {
+void TMidiSong::MergeChannels(int source, int target, const MergeOptions& options) {
   TouchAll();
   if (!IsValid || !ChannelOk(source) || !ChannelOk(target) || source == target) return;
   const int last = LastIndex();
@@ -221,7 +221,7 @@ void TMidi::MergeChannels(int source, int target, const MergeOptions& options) {
   splice::RemoveMarked(SongEvents, gone);
 }
 
-void TMidi::ExchangeChannels(int a, int b) {
+void TMidiSong::ExchangeChannels(int a, int b) {
   TouchAll();
   if (!IsValid || !ChannelOk(a) || !ChannelOk(b) || a == b) return;
   const int last = LastIndex();
@@ -255,7 +255,7 @@ void TMidi::ExchangeChannels(int a, int b) {
   AddReport(Format(Msg(166), SectionName(-1), a + 1, b + 1));
 }
 
-void TMidi::DeleteChannel(int channel) {
+void TMidiSong::DeleteChannel(int channel) {
   TouchAll();
   if (!IsValid || !ChannelOk(channel)) return;
   const int last = LastIndex();
@@ -287,7 +287,7 @@ void TMidi::DeleteChannel(int channel) {
 
 // ---- transpose -------------------------------------------------------------
 
-int32_t TMidi::TransposeChannel(int channel, int highKey, int lowKey, int8_t semitones) {
+int32_t TMidiSong::TransposeChannel(int channel, int highKey, int lowKey, int8_t semitones) {
   TouchAll();
   if (!IsValid) return 0;
   const int32_t st = cell::NoteStatus(channel);

@@ -68,9 +68,9 @@ bool HasChordNameLayout(const TEventTab& e, int b1, int b2, int b3) {
 }
 }  // namespace
 
-int64_t TMidi::ChordNoteLength() const { return std::max<int64_t>(1, Division / 4); }
+int64_t TMidiSong::ChordNoteLength() const { return std::max<int64_t>(1, Division / 4); }
 
-int TMidi::GlueNotes(int channel) {
+int TMidiSong::GlueNotes(int channel) {
   TouchAll();
   if (!IsValid || channel < 0 || channel > 15) return 0;
   const int last = LastIndex();
@@ -94,7 +94,7 @@ int TMidi::GlueNotes(int channel) {
   return count;
 }
 
-int TMidi::RemoveModulators(int channel) {
+int TMidiSong::RemoveModulators(int channel) {
   TouchAll();
   if (!IsValid || channel < 0 || channel > 15) return 0;
   const int last = LastIndex();
@@ -110,10 +110,10 @@ int TMidi::RemoveModulators(int channel) {
   return count;
 }
 
-int TMidi::ChordChanges(const TAkorBaza& beats) const {
+int TMidiSong::ChordChanges(const TAkorBaza& beats) const {
   int changes = 0;
   int lastChord = -1;
-  for (const TAkorBeat& b : beats)
+  for (const TChordBeat& b : beats)
     if (IsChordMask(b.Mask) && b.Mask != lastChord) {
       ++changes;
       lastChord = b.Mask;
@@ -121,7 +121,7 @@ int TMidi::ChordChanges(const TAkorBaza& beats) const {
   return changes;
 }
 
-int TMidi::CountChords(uint16_t& mask) const {
+int TMidiSong::CountChords(uint16_t& mask) const {
   if (!IsValid) return 0;
   TAkorBaza beats;
   std::array<int, 16> n{};
@@ -160,7 +160,7 @@ int TMidi::CountChords(uint16_t& mask) const {
   return best;
 }
 
-int TMidi::CompileChords(uint16_t mask, int target) {
+int TMidiSong::CompileChords(uint16_t mask, int target) {
   TouchAll();
   if (!IsValid || target < 0 || target > 15) return 0;
   TAkorBaza beats;
@@ -168,7 +168,7 @@ int TMidi::CompileChords(uint16_t mask, int target) {
   TEventList notes;
   int count = 0, lastChord = -1;
   const int64_t length = ChordNoteLength();
-  for (const TAkorBeat& b : beats) {
+  for (const TChordBeat& b : beats) {
     if (!IsChordMask(b.Mask) || b.Mask == lastChord) continue;
     AddBlockChord(notes, b.Tick, b.Mask, target, 120, length);
     ++count;
@@ -180,7 +180,7 @@ int TMidi::CompileChords(uint16_t mask, int target) {
   return count;
 }
 
-int TMidi::CompileChordNames(int target) {
+int TMidiSong::CompileChordNames(int target) {
   TouchAll();
   if (!IsValid || target < 0 || target > 15) return 0;
   TEventList notes;
@@ -203,7 +203,7 @@ int TMidi::CompileChordNames(int target) {
   return count;
 }
 
-uint16_t TMidi::AutoChordChannels() const {
+uint16_t TMidiSong::AutoChordChannels() const {
   uint16_t mask = 0xFFFF & ~(1u << 9);
   if (!IsValid) return mask;
   const int last = LastIndex();
@@ -216,7 +216,7 @@ uint16_t TMidi::AutoChordChannels() const {
   return mask;
 }
 
-int TMidi::CountChordNameEvents() const {
+int TMidiSong::CountChordNameEvents() const {
   if (!IsValid) return 0;
   int count = 0;
   const int last = LastIndex();
@@ -227,7 +227,7 @@ int TMidi::CountChordNameEvents() const {
   return count;
 }
 
-int TMidi::ChordNameMask(int index) const {
+int TMidiSong::ChordNameMask(int index) const {
   if (!ValidIndex(index)) return 0xFFFF;
   const TEventTab& e = SongEvents[static_cast<size_t>(index)];
   int root = -1, type = -1;
@@ -248,7 +248,7 @@ int TMidi::ChordNameMask(int index) const {
   return ChordMasks[static_cast<size_t>(root)][static_cast<size_t>(type)];
 }
 
-TMelodyInfo TMidi::MelodyInfo(int channel) const {
+TMelodyInfo TMidiSong::MelodyInfo(int channel) const {
   TMelodyInfo info;
   if (!IsValid || channel < 0 || channel > 15) return info;
   info.RhythmMode = channel == 9 ? 1 : 0;

@@ -65,7 +65,7 @@ int32_t& LevelEventRef(TChannelSetup& c, int mode) {
 }
 }  // namespace
 
-void ReadSetup(const TRdzen& song, TMixerSetup& setup) {
+void ReadSetup(const TSongContainer& song, TMixerSetup& setup) {
   setup = TMixerSetup{};
   setup.FirstNote.fill(-1);
   setup.ChannelSetup[9].RhythmMode = 1;
@@ -79,7 +79,7 @@ void ReadSetup(const TRdzen& song, TMixerSetup& setup) {
     const TEventTab& e = song.SongEvents[static_cast<size_t>(i)];
     if (cell::IsSysEx(e)) {
       bool rhythm = false;
-      const int r = TMidi::GsRhythmPartChannelOf(e, rhythm);
+      const int r = TMidiSong::GsRhythmPartChannelOf(e, rhythm);
       if (r >= 0 && r < 16 && static_cast<int>(e.size()) > kRhythmValueCell) {
         setup.ChannelSetup[static_cast<size_t>(r)].RhythmEvent = i;
         setup.ChannelSetup[static_cast<size_t>(r)].RhythmMode = static_cast<uint8_t>(e[kRhythmValueCell] & 0x7F);
@@ -183,7 +183,7 @@ void ReadSetup(const TRdzen& song, TMixerSetup& setup) {
   for (TDrumKeySetup& d : setup.DrumKeySetup) d.Saved = d.Current;
 }
 
-void RereadSetup(const TRdzen& song, TMixerSetup& setup) {
+void RereadSetup(const TSongContainer& song, TMixerSetup& setup) {
   const TMixerSetup old = setup;
   ReadSetup(song, setup);
   for (size_t c = 0; c < 16; ++c) {
@@ -232,7 +232,7 @@ bool SetupChanged(const TMixerSetup& setup) {
   return false;
 }
 
-std::vector<TSetupCellWrite> SetupValueWrites(const TRdzen& song, TMixerSetup& setup) {
+std::vector<TSetupCellWrite> SetupValueWrites(const TSongContainer& song, TMixerSetup& setup) {
   std::vector<TSetupCellWrite> writes;
   if (!song.IsValid) return writes;
   const auto& ev = song.SongEvents;
@@ -328,7 +328,7 @@ std::vector<TSetupCellWrite> SetupValueWrites(const TRdzen& song, TMixerSetup& s
 namespace {
 // The first event at or after `from` that `pred` takes, else the End of Track.
 template <class Pred>
-int FirstWhere(const TRdzen& song, Pred pred) {
+int FirstWhere(const TSongContainer& song, Pred pred) {
   const int last = song.LastIndex();
   for (int i = 0; i < last; ++i)
     if (pred(song.SongEvents[static_cast<size_t>(i)])) return i;
@@ -340,7 +340,7 @@ bool RhythmChanged(const TMixerSetup& setup, size_t c) {
 }
 }  // namespace
 
-bool SetupNeedsInsert(const TRdzen& song, const TMixerSetup& setup) {
+bool SetupNeedsInsert(const TSongContainer& song, const TMixerSetup& setup) {
   TMixerSetup probe = setup;
   for (size_t c = 0; c < 16; ++c) {
     // A rhythm mode the song has a message for is a value in place.
@@ -350,7 +350,7 @@ bool SetupNeedsInsert(const TRdzen& song, const TMixerSetup& setup) {
   return SetupChanged(probe);
 }
 
-TSetupInsertResult InsertMissingSetup(TGSmid& song, TMixerSetup& setup) {
+TSetupInsertResult InsertMissingSetup(TSongEngine& song, TMixerSetup& setup) {
   song.TouchAll();
   TSetupInsertResult result;
   if (!song.IsValid || song.SongEvents.empty()) return result;
@@ -500,14 +500,14 @@ TSetupInsertResult InsertMissingSetup(TGSmid& song, TMixerSetup& setup) {
   return result;
 }
 
-std::string SetupReport(const TGSmid& song, const TSetupInsertResult& result) {
+std::string SetupReport(const TSongEngine& song, const TSetupInsertResult& result) {
   if (result.Skipped.empty()) return song.MixerAppliedText;
   std::string list;
   for (const std::string& s : result.Skipped) list += (list.empty() ? "" : ", ") + s;
   return Format(song.MixerSkippedFormat, list);
 }
 
-void ApplySetup(TGSmid& song, TMixerSetup& setup) {
+void ApplySetup(TSongEngine& song, TMixerSetup& setup) {
   song.TouchAll();
   if (!song.IsValid) return;
   for (const TSetupCellWrite& w : SetupValueWrites(song, setup))

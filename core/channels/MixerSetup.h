@@ -12,8 +12,8 @@
 
 #include "channels/KeyStats.h"
 
-class TGSmid;
-class TRdzen;
+class TSongEngine;
+class TSongContainer;
 
 namespace mixer {
 // The eight sound controllers in the order of the model's Sound slots:
@@ -78,14 +78,14 @@ struct TMixerSetup {
 int RoundLevel(float level);
 
 // Rebuilds the whole model from the song in one walk.
-void ReadSetup(const TRdzen& song, TMixerSetup& setup);
+void ReadSetup(const TSongContainer& song, TMixerSetup& setup);
 // Reads the song again (another window may have changed it, or undone a
 // change) and keeps the user's unapplied settings of the model read before:
 // each setting that differed from what the song held then keeps its value,
 // now against the events and first notes the song has now.  A setting that
 // has become not editable (a pan or sound controller changed after the first
 // note) drops its change.
-void RereadSetup(const TRdzen& song, TMixerSetup& setup);
+void RereadSetup(const TSongContainer& song, TMixerSetup& setup);
 // Any channel setting or drum parameter differs from what the song holds.
 bool SetupChanged(const TMixerSetup& setup);
 
@@ -103,7 +103,7 @@ struct TSetupCellWrite {
 // the song (the caller writes the cells, while playing if need be); the
 // saved copies of what is written take the current values.  A saved level of
 // 0 gives no proportion: later changes of that level are left as they are.
-std::vector<TSetupCellWrite> SetupValueWrites(const TRdzen& song, TMixerSetup& setup);
+std::vector<TSetupCellWrite> SetupValueWrites(const TSongContainer& song, TMixerSetup& setup);
 
 // What InsertMissingSetup did.
 struct TSetupInsertResult {
@@ -114,16 +114,16 @@ struct TSetupInsertResult {
 };
 // Whether the settings still differing need the song's length to change
 // (anything but a rhythm mode whose message the song already has).
-bool SetupNeedsInsert(const TRdzen& song, const TMixerSetup& setup);
+bool SetupNeedsInsert(const TSongContainer& song, const TMixerSetup& setup);
 // Writes what has no event to hold it: each channel's settings right before
 // its first note, the banks before the first program change, the drum
 // parameters before channel 10's first note, all in one pass over the song;
 // then the rhythm modes (the channel's message changed where it is, or a new
 // one before the first channel event).  Saved copies follow.
-TSetupInsertResult InsertMissingSetup(TGSmid& song, TMixerSetup& setup);
+TSetupInsertResult InsertMissingSetup(TSongEngine& song, TMixerSetup& setup);
 // The report line of an apply: message 434, or what was skipped.
-std::string SetupReport(const TGSmid& song, const TSetupInsertResult& result);
+std::string SetupReport(const TSongEngine& song, const TSetupInsertResult& result);
 
 // The whole apply on an engine that no player reads: values in place,
 // insertions, the report line, and the model read again.
-void ApplySetup(TGSmid& song, TMixerSetup& setup);
+void ApplySetup(TSongEngine& song, TMixerSetup& setup);

@@ -11,7 +11,7 @@ namespace {
 bool IsSoundingNoteOf(const TEventTab& e, int channel) { return cell::IsNoteOn(e) && cell::Channel(e) == channel; }
 }  // namespace
 
-void TMidi::ScaleVelocities(int channel, int highKey, int lowKey, int newHigh, int newLow) {
+void TMidiSong::ScaleVelocities(int channel, int highKey, int lowKey, int newHigh, int newLow) {
   TouchAll();
   if (!IsValid || channel < 0 || channel > 15) return;
   CountNotes(-1, lowKey, highKey);
@@ -33,7 +33,7 @@ void TMidi::ScaleVelocities(int channel, int highKey, int lowKey, int newHigh, i
   AddReport(Format(Msg(145), SectionName(-1), channel + 1, lowKey, highKey));
 }
 
-bool TMidi::TransposeKeys(int channel, const std::array<int8_t, 128>& shift) {
+bool TMidiSong::TransposeKeys(int channel, const std::array<int8_t, 128>& shift) {
   TouchAll();
   if (!IsValid || channel < 0 || channel > 15) return false;
   const int last = LastIndex();
@@ -63,7 +63,7 @@ bool TMidi::TransposeKeys(int channel, const std::array<int8_t, 128>& shift) {
   return true;
 }
 
-bool TMidi::ChangeOctave(int channel, int lowKey, int highKey, int octaves, bool rule) {
+bool TMidiSong::ChangeOctave(int channel, int lowKey, int highKey, int octaves, bool rule) {
   TouchAll();
   if (!IsValid || channel < 0 || channel > 15 || octaves == 0 || octaves < -2 || octaves > 2) return false;
   const auto s = static_cast<int8_t>(octaves * 12);

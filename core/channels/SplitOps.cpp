@@ -8,7 +8,7 @@
 #include "Format.h"
 #include "MidiSong.h"
 
-void TMidi::SplitChannel(int source, const std::vector<int>& keys, int target) {
+void TMidiSong::SplitChannel(int source, const std::vector<int>& keys, int target) {
   TouchAll();
   if (!IsValid || source < 0 || source > 15 || target < 0 || target > 15 || source == target || keys.empty()) return;
   std::array<bool, 128> chosen{};

@@ -12,10 +12,10 @@ namespace {
 using cell::IsNoteOff;
 using cell::IsNoteOn;
 // A delta the file format can hold.
-bool Storable(int64_t delta) { return delta >= 0 && delta <= TRdzen::kMaxVarLen; }
+bool Storable(int64_t delta) { return delta >= 0 && delta <= TSongContainer::kMaxVarLen; }
 }  // namespace
 
-bool TMidi::EventCellsOk(int32_t statusCell, const std::vector<int32_t>& data) {
+bool TMidiSong::EventCellsOk(int32_t statusCell, const std::vector<int32_t>& data) {
   if (data.empty()) return false;
   const bool hasLength = statusCell == status::SysEx || statusCell >= status::Meta;
   for (size_t i = 0; i < data.size(); ++i) {
@@ -33,7 +33,7 @@ bool TMidi::EventCellsOk(int32_t statusCell, const std::vector<int32_t>& data) {
   return false;  // 0x80-0x8F and system messages are never stored
 }
 
-bool TMidi::InsertEventBefore(int index, int32_t statusCell, const std::vector<int32_t>& data) {
+bool TMidiSong::InsertEventBefore(int index, int32_t statusCell, const std::vector<int32_t>& data) {
   if (!IsValid || !ValidIndex(index) || !EventCellsOk(statusCell, data)) return false;
   TEventTab e;
   e.reserve(2 + data.size());
@@ -46,7 +46,7 @@ bool TMidi::InsertEventBefore(int index, int32_t statusCell, const std::vector<i
   return true;
 }
 
-bool TMidi::InsertEventAfter(int index, int32_t statusCell, const std::vector<int32_t>& data) {
+bool TMidiSong::InsertEventAfter(int index, int32_t statusCell, const std::vector<int32_t>& data) {
   if (!IsValid || !ValidIndex(index) || index == LastIndex() || !EventCellsOk(statusCell, data)) return false;
   TEventTab e;
   e.reserve(2 + data.size());
@@ -64,7 +64,7 @@ bool TMidi::InsertEventAfter(int index, int32_t statusCell, const std::vector<in
   return true;
 }
 
-bool TMidi::ReplaceEvent(int index, int32_t statusCell, const std::vector<int32_t>& data) {
+bool TMidiSong::ReplaceEvent(int index, int32_t statusCell, const std::vector<int32_t>& data) {
   if (!IsValid || !ValidIndex(index) || index == LastIndex() || !EventCellsOk(statusCell, data)) return false;
   TouchEvents(index, index + 1, 1);
   TEventTab& e = SongEvents[index];
@@ -74,7 +74,7 @@ bool TMidi::ReplaceEvent(int index, int32_t statusCell, const std::vector<int32_
   return true;
 }
 
-bool TMidi::InsertDefaultEvent(int index, int item, int channel) {
+bool TMidiSong::InsertDefaultEvent(int index, int item, int channel) {
   if (!IsValid || !ValidIndex(index)) return false;
   const int32_t c = channel & 0x0F;
   switch (item) {
@@ -111,7 +111,7 @@ bool TMidi::InsertDefaultEvent(int index, int item, int channel) {
   }
 }
 
-bool TMidi::DeleteEvent(int index) {
+bool TMidiSong::DeleteEvent(int index) {
   if (!IsValid || !ValidIndex(index) || index == LastIndex()) return false;
   if (index + 1 != LastIndex() && !Storable(int64_t{SongEvents[index + 1][0]} + SongEvents[index][0])) return false;
   TouchEvents(index, index + 2, 1);
@@ -127,7 +127,7 @@ bool TMidi::DeleteEvent(int index) {
   return true;
 }
 
-bool TMidi::DeleteNote(int index) {
+bool TMidiSong::DeleteNote(int index) {
   if (!IsValid || !ValidIndex(index) || index == LastIndex() || !IsNoteOn(SongEvents[index])) return false;
   int off = -1;
   for (int j = index + 1; j < LastIndex(); ++j) {
@@ -145,7 +145,7 @@ bool TMidi::DeleteNote(int index) {
   return true;
 }
 
-int TMidi::DeleteMetaRange(int64_t fromTick, int64_t toTick, int type) {
+int TMidiSong::DeleteMetaRange(int64_t fromTick, int64_t toTick, int type) {
   if (!IsValid || SongEvents.empty()) return 0;
   const int32_t wanted = status::Meta + ((type % 128) + 128) % 128;
   const int last = LastIndex();
@@ -193,7 +193,7 @@ int TMidi::DeleteMetaRange(int64_t fromTick, int64_t toTick, int type) {
   return removed;
 }
 
-int TMidi::MoveEvent(int index, int64_t ticks) {
+int TMidiSong::MoveEvent(int index, int64_t ticks) {
   if (!ValidIndex(index)) return -1;
   const int last = LastIndex();
   if (!IsValid || index == last || ticks == 0) return index;
@@ -264,7 +264,7 @@ int TMidi::MoveEvent(int index, int64_t ticks) {
   return p;
 }
 
-int64_t TMidi::MoveNoteOff(int noteOffIndex, int64_t ticks, int noteOnIndex) {
+int64_t TMidiSong::MoveNoteOff(int noteOffIndex, int64_t ticks, int noteOnIndex) {
   const int off = noteOffIndex, on = noteOnIndex;
   if (!IsValid || !ValidIndex(off) || !ValidIndex(on) || on >= off || off == LastIndex() || ticks == 0) return 0;
   TEventList& ev = SongEvents;
@@ -337,7 +337,7 @@ int64_t TMidi::MoveNoteOff(int noteOffIndex, int64_t ticks, int noteOnIndex) {
   return target;
 }
 
-bool TMidi::ChangeDivision(int newDivision) {
+bool TMidiSong::ChangeDivision(int newDivision) {
   // Above 0x7FFF the header word would mean SMPTE time.
   if (!IsValid || newDivision <= 0 || newDivision > 0x7FFF || Division == 0) return false;
   const int div = Division;
@@ -363,7 +363,7 @@ bool TMidi::ChangeDivision(int newDivision) {
   return true;
 }
 
-void TMidi::GlobalTempo(int change) {
+void TMidiSong::GlobalTempo(int change) {
   if (!IsValid) return;
   TouchAll();
   for (TEventTab& e : SongEvents) {

@@ -10,7 +10,7 @@ using cell::IsNote;
 using cell::IsNoteOff;
 using cell::IsNoteOn;
 
-int TMidi::SectionOfMarker(const TEventTab& e) {
+int TMidiSong::SectionOfMarker(const TEventTab& e) {
   if (e.size() < 3 || e[1] != status::Marker) return -1;
   const std::string text = cell::TextBytes(e);
   const auto& names = SectionNames();
@@ -19,7 +19,7 @@ int TMidi::SectionOfMarker(const TEventTab& e) {
   return -1;
 }
 
-void TMidi::CountNotes(int section, int lowKey, int highKey) {
+void TMidiSong::CountNotes(int section, int lowKey, int highKey) {
   if (!IsValid) return;
   ChannelStats.fill(TChannelStats{});
   std::array<int64_t, 16> sums{};
@@ -53,7 +53,7 @@ void TMidi::CountNotes(int section, int lowKey, int highKey) {
   }
 }
 
-void TMidi::TrimOverlaps(int64_t fromTick, int64_t toTick, int channel, int lowKey, int highKey) {
+void TMidiSong::TrimOverlaps(int64_t fromTick, int64_t toTick, int channel, int lowKey, int highKey) {
   TouchAll();
   if (!IsValid || channel < 0 || channel > 15) return;
   const int32_t st = 0x90 + channel;
@@ -90,7 +90,7 @@ void TMidi::TrimOverlaps(int64_t fromTick, int64_t toTick, int channel, int lowK
   }
 }
 
-void TMidi::BeatChords(uint16_t channelMask, TAkorBaza& out) const {
+void TMidiSong::BeatChords(uint16_t channelMask, TAkorBaza& out) const {
   out.clear();
   if (!IsValid || SongEvents.empty()) return;
   const int last = LastIndex();
@@ -125,7 +125,7 @@ void TMidi::BeatChords(uint16_t channelMask, TAkorBaza& out) const {
   while (beatStart < end) closeBeat();
 }
 
-bool TMidi::IsChordMask(uint16_t mask) const {
+bool TMidiSong::IsChordMask(uint16_t mask) const {
   if (mask == 0) return false;
   for (const auto& row : ChordMasks)
     for (uint16_t m : row)

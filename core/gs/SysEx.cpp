@@ -13,7 +13,7 @@ int DataCount(const TEventTab& e) {
 }
 }  // namespace
 
-int TMidi::ClassifySysEx(const TEventTab& e) {
+int TMidiSong::ClassifySysEx(const TEventTab& e) {
   if (e.size() < 2 || e[1] != status::SysEx) return -1;
   const int n = DataCount(e);
   if (n < 4) return -1;
@@ -35,7 +35,7 @@ int TMidi::ClassifySysEx(const TEventTab& e) {
 
 // Roland: the bytes from the first address byte up to the checksum, plus the
 // checksum, add up to a multiple of 128.
-void TMidi::FixRolandChecksum(TEventTab& e) {
+void TMidiSong::FixRolandChecksum(TEventTab& e) {
   if (e.size() < 2 || e[1] != status::SysEx) return;
   const int n = DataCount(e);
   if (n <= 6 || e[3] != 0x41) return;
@@ -44,7 +44,7 @@ void TMidi::FixRolandChecksum(TEventTab& e) {
   e[3 + n - 2] = (128 - sum % 128) % 128;
 }
 
-int TMidi::FixRolandChecksums() {
+int TMidiSong::FixRolandChecksums() {
   TouchAll();
   if (!IsValid) return 0;
   int changed = 0;
@@ -59,13 +59,13 @@ int TMidi::FixRolandChecksums() {
   return changed;
 }
 
-int TMidi::GsRhythmPartChannel(int index) const {
+int TMidiSong::GsRhythmPartChannel(int index) const {
   if (!IsValid || !ValidIndex(index)) return 255;
   bool rhythm = false;
   return GsRhythmPartChannelOf(SongEvents[index], rhythm);
 }
 
-int TMidi::GsRhythmPartChannelOf(const TEventTab& e, bool& rhythm) {
+int TMidiSong::GsRhythmPartChannelOf(const TEventTab& e, bool& rhythm) {
   if (ClassifySysEx(e) != 3 || DataCount(e) != 10) return 255;
   auto d = [&e](int k) { return e[static_cast<size_t>(3 + k)]; };
   if (d(2) != 0x42 || d(3) != 0x12 || d(4) != 0x40 || d(6) != 0x15 || d(9) != 0xF7) return 255;
@@ -77,7 +77,7 @@ int TMidi::GsRhythmPartChannelOf(const TEventTab& e, bool& rhythm) {
   return 255;
 }
 
-int TMidi::FindGsRhythmPart(int channel) const {
+int TMidiSong::FindGsRhythmPart(int channel) const {
   if (!IsValid || channel < 0 || channel > 15) return -1;
   for (int i = LastIndex(); i >= 0; --i) {
     bool rhythm = false;
@@ -86,7 +86,7 @@ int TMidi::FindGsRhythmPart(int channel) const {
   return -1;
 }
 
-int TMidi::SetGsRhythmPart(int channel, int mode, int insertAt) {
+int TMidiSong::SetGsRhythmPart(int channel, int mode, int insertAt) {
   TouchAll();
   const std::vector<int32_t> data = GsRhythmPartData(channel, mode);
   if (!IsValid || data.empty()) return -1;

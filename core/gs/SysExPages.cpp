@@ -297,7 +297,7 @@ TDescription Describe(const TEventTab& e, const TIniFile* def) {
     }
     if (n > 6) {
       TEventTab fixed = e;
-      TMidi::FixRolandChecksum(fixed);
+      TMidiSong::FixRolandChecksum(fixed);
       out.ChecksumHave = C(e, n + 1);
       out.ChecksumWant = C(fixed, n + 1);
       out.Checksum = out.ChecksumHave == out.ChecksumWant ? TDescription::Sum::Right : TDescription::Sum::Wrong;

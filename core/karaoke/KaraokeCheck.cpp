@@ -172,7 +172,7 @@ struct TLine {
 
 }  // namespace
 
-TCheckReport CheckKaraoke(const TMidi& song, const TCheckOptions& opt) {
+TCheckReport CheckKaraoke(const TMidiSong& song, const TCheckOptions& opt) {
   TCheckReport r;
   if (!song.IsValid || song.Division == 0) return r;
 
@@ -488,7 +488,7 @@ TCheckReport CheckKaraoke(const TMidi& song, const TCheckOptions& opt) {
   return r;
 }
 
-int ApplyFixes(TMidi& song, const std::vector<TFinding>& findings) {
+int ApplyFixes(TMidiSong& song, const std::vector<TFinding>& findings) {
   song.TouchAll();
   if (!song.IsValid) return 0;
   TEventList& ev = song.SongEvents;

@@ -104,13 +104,13 @@ std::string FillMessage(const std::string& message, const std::vector<std::strin
 // The syllable as one line: line ends shown as "/".
 std::string ShownText(const std::string& text);
 
-TCheckReport CheckKaraoke(const TMidi& song, const TCheckOptions& options = {});
+TCheckReport CheckKaraoke(const TMidiSong& song, const TCheckOptions& options = {});
 
 // Makes the fixes of the findings given (others are skipped) in one pass over
 // the events: a moved syllable goes in front of the events at its onset, a
 // removed syllable of spaces leaves its spaces on the syllable before it when
 // that one ends no line.  Every other event keeps its tick.  Findings must
 // come from a check of the song as it is.  Returns how many were made.
-int ApplyFixes(TMidi& song, const std::vector<TFinding>& findings);
+int ApplyFixes(TMidiSong& song, const std::vector<TFinding>& findings);
 
 }  // namespace karaoke

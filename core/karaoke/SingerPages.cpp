@@ -15,14 +15,14 @@ constexpr char kCR = 13;
 
 int TempoUs(const TEventTab& e) { return e.size() >= 6 ? (e[3] << 16) | (e[4] << 8) | e[5] : 0; }
 
-std::string TrimmedUtf8(const TMidi& song, const std::string& bytes) {
+std::string TrimmedUtf8(const TMidiSong& song, const std::string& bytes) {
   return lyrics::Trim(SongTextToUtf8(song, bytes));
 }
 }  // namespace
 
 // ---- tempo map -----------------------------------------------------------------
 
-TTempoMap::TTempoMap(const TMidi& song) {
+TTempoMap::TTempoMap(const TMidiSong& song) {
   division_ = song.Division > 0 ? song.Division : 480;
   points_ = {{0, 0.0, 500000.0 / 1000.0 / division_}};
   int64_t tick = 0;
@@ -71,7 +71,7 @@ struct TNote {
 };
 
 // The melody's notes by onset: what each syllable is sung on.
-std::vector<TNote> MelodyNotes(const TMidi& song, int channel) {
+std::vector<TNote> MelodyNotes(const TMidiSong& song, int channel) {
   std::vector<TNote> notes;
   if (channel < 0) return notes;
   std::vector<std::vector<size_t>> open(128);
@@ -94,7 +94,7 @@ std::vector<TNote> MelodyNotes(const TMidi& song, int channel) {
   return notes;
 }
 
-void ReadTitle(const TMidi& song, TSingerSong& out) {
+void ReadTitle(const TMidiSong& song, TSingerSong& out) {
   std::vector<std::string> tags;
   std::string name, copyright;
   bool copyrightSeen = false;
@@ -137,7 +137,7 @@ void ReadTitle(const TMidi& song, TSingerSong& out) {
 
 }  // namespace
 
-TSingerSong BuildSingerSong(const TMidi& song, int linesPerPage) {
+TSingerSong BuildSingerSong(const TMidiSong& song, int linesPerPage) {
   TSingerSong out;
   out.LinesPerPage = std::clamp(linesPerPage, kMinLines, kMaxLines);
   if (!song.IsValid) return out;

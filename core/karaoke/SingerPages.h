@@ -16,7 +16,7 @@
 
 #include "text/Lyrics.h"
 
-class TMidi;
+class TMidiSong;
 
 namespace singer {
 
@@ -30,7 +30,7 @@ constexpr int kCountInBeats = 4;
 class TTempoMap {
  public:
   TTempoMap() = default;
-  explicit TTempoMap(const TMidi& song);
+  explicit TTempoMap(const TMidiSong& song);
   double TickToMs(int64_t tick) const;
   int64_t MsToTick(double ms) const;  // the tick sounding at ms
   double QuarterMsAt(int64_t tick) const;
@@ -70,7 +70,7 @@ struct TSingerSong {
 };
 
 // linesPerPage is clamped to kMinLines..kMaxLines.
-TSingerSong BuildSingerSong(const TMidi& song, int linesPerPage);
+TSingerSong BuildSingerSong(const TMidiSong& song, int linesPerPage);
 
 struct TFrameSyllable {
   std::string Text;

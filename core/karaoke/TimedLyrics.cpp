@@ -124,7 +124,7 @@ struct TSongSyllable {
   std::string Bytes;
 };
 
-std::vector<TSongSyllable> CollectSyllables(const TRdzen& song, int32_t statusCell) {
+std::vector<TSongSyllable> CollectSyllables(const TSongContainer& song, int32_t statusCell) {
   std::vector<TSongSyllable> out;
   for (const auto& [i, tick, e] : cell::WithTicks(song.SongEvents)) {
     if (e.size() < 3 || e[1] != statusCell) continue;
@@ -137,7 +137,7 @@ std::vector<TSongSyllable> CollectSyllables(const TRdzen& song, int32_t statusCe
 
 // Takes the events out (indices ascending) in one pass; every other event,
 // the End of Track too, keeps its tick, so the song keeps its length.
-void RemoveEvents(TMidi& song, const std::vector<int>& indices) {
+void RemoveEvents(TMidiSong& song, const std::vector<int>& indices) {
   if (indices.empty()) return;
   TEventList kept;
   kept.reserve(song.SongEvents.size() - indices.size());
@@ -160,7 +160,7 @@ void RemoveEvents(TMidi& song, const std::vector<int>& indices) {
 // Puts text events at their ticks in one splice, each behind the events
 // already at its tick and in the list's order there; the End of Track stays
 // where it was.  `ticks` ascending.
-void PlaceTexts(TMidi& song, int32_t statusCell, const std::vector<int64_t>& ticks,
+void PlaceTexts(TMidiSong& song, int32_t statusCell, const std::vector<int64_t>& ticks,
                 const std::vector<std::string>& texts) {
   const int64_t end = song.SongLength();
   std::vector<splice::Placed> list(ticks.size());
@@ -181,7 +181,7 @@ void PlaceTexts(TMidi& song, int32_t statusCell, const std::vector<int64_t>& tic
 
 // The melody: the channel (drums aside) whose onsets lie within `tolerance`
 // ticks of the most of `ticks`.
-int GuessMelody(const TRdzen& song, const std::vector<int64_t>& ticks, int64_t tolerance) {
+int GuessMelody(const TSongContainer& song, const std::vector<int64_t>& ticks, int64_t tolerance) {
   int best = -1, bestCount = 0;
   for (int ch = 0; ch < 16; ++ch) {
     if (ch == 9) continue;
@@ -201,7 +201,7 @@ int GuessMelody(const TRdzen& song, const std::vector<int64_t>& ticks, int64_t t
 
 // ---- tempo map --------------------------------------------------------------------------
 
-TTempoMap::TTempoMap(const TRdzen& song) {
+TTempoMap::TTempoMap(const TSongContainer& song) {
   const double division = song.Division > 0 && song.Division != 0xFFFF ? song.Division : 480;
   division_ = division;
   segs_.push_back({0, 0.0, 500.0 / division});
@@ -565,7 +565,7 @@ TReadResult ReadTimedLyricsFile(std::string_view bytes) {
 
 // ---- the song's syllables -----------------------------------------------------------------------------
 
-TConvention SongConvention(const TRdzen& song) {
+TConvention SongConvention(const TSongContainer& song) {
   bool softHeader = false;
   for (const TEventTab& e : song.SongEvents) {
     if (e.size() < 3) continue;
@@ -575,7 +575,7 @@ TConvention SongConvention(const TRdzen& song) {
   return softHeader ? TConvention::Soft : TConvention::Rp017;
 }
 
-std::vector<int> SyllableEvents(const TRdzen& song) {
+std::vector<int> SyllableEvents(const TSongContainer& song) {
   std::vector<int> out;
   if (!song.IsValid) return out;
   const int32_t st = SongConvention(song) == TConvention::Soft ? status::Text : status::Lyric;
@@ -583,9 +583,9 @@ std::vector<int> SyllableEvents(const TRdzen& song) {
   return out;
 }
 
-bool HasSyllables(const TRdzen& song) { return !SyllableEvents(song).empty(); }
+bool HasSyllables(const TSongContainer& song) { return !SyllableEvents(song).empty(); }
 
-std::vector<TTimedSyllable> SongSyllables(const TRdzen& song) {
+std::vector<TTimedSyllable> SongSyllables(const TSongContainer& song) {
   std::vector<TTimedSyllable> out;
   if (!song.IsValid) return out;
   const TTempoMap map(song);
@@ -638,7 +638,7 @@ std::vector<TTimedSyllable> SongSyllables(const TRdzen& song) {
 
 // ---- import ------------------------------------------------------------------------------------------------
 
-TReadResult CheckAgainstSong(const TRdzen& song, const TTimedLyrics& lyrics, std::vector<std::string>* stored) {
+TReadResult CheckAgainstSong(const TSongContainer& song, const TTimedLyrics& lyrics, std::vector<std::string>* stored) {
   if (!song.IsValid || lyrics.Syllables.empty()) return Fault(TFault::NoLyrics, 0);
   const TTempoMap map(song);
   const double endMs = map.TickToMs(song.SongLength());
@@ -651,7 +651,7 @@ TReadResult CheckAgainstSong(const TRdzen& song, const TTimedLyrics& lyrics, std
   return {};
 }
 
-TImportResult ImportTimedLyrics(TMidi& song, const TTimedLyrics& lyrics, const TImportOptions& options) {
+TImportResult ImportTimedLyrics(TMidiSong& song, const TTimedLyrics& lyrics, const TImportOptions& options) {
   TImportResult r;
   if (!song.IsValid) {
     r.Check = Fault(TFault::NoLyrics, 0);
@@ -726,7 +726,7 @@ struct TMelodyNote {
   int Key;
 };
 
-std::vector<TMelodyNote> MelodyNotes(const TRdzen& song, int channel) {
+std::vector<TMelodyNote> MelodyNotes(const TSongContainer& song, int channel) {
   std::vector<TMelodyNote> out;
   if (channel < 0) return out;
   std::vector<int> open(128, -1);
@@ -756,7 +756,7 @@ std::string FileSafe(std::string s) {
 
 // "@T" tags of a karaoke file: the first is the title, the second the
 // artist; without them the first track name is the title.
-void TitleAndArtist(const TRdzen& song, std::string& title, std::string& artist) {
+void TitleAndArtist(const TSongContainer& song, std::string& title, std::string& artist) {
   std::vector<std::string> tags;
   std::string name;
   for (const TEventTab& e : song.SongEvents) {
@@ -771,7 +771,7 @@ void TitleAndArtist(const TRdzen& song, std::string& title, std::string& artist)
 
 }  // namespace
 
-std::string LyricsToUltraStar(const TRdzen& song) {
+std::string LyricsToUltraStar(const TSongContainer& song) {
   const std::vector<TTimedSyllable> syl = SongSyllables(song);
   if (syl.empty()) return {};
   const TTempoMap map(song);
@@ -780,7 +780,7 @@ std::string LyricsToUltraStar(const TRdzen& song) {
   bpm = std::ceil(bpm * 100.0 - 1e-6) / 100.0;  // two decimals, never slower
   const double msPerBeat = 15000.0 / bpm;
   const long long gap = std::llround(syl.front().Ms);
-  const int melody = karaoke::CheckKaraoke(static_cast<const TMidi&>(song)).MelodyChannel;
+  const int melody = karaoke::CheckKaraoke(static_cast<const TMidiSong&>(song)).MelodyChannel;
   const std::vector<TMelodyNote> notes = MelodyNotes(song, melody);
   std::string title, artist;
   TitleAndArtist(song, title, artist);
@@ -817,7 +817,7 @@ std::string LyricsToUltraStar(const TRdzen& song) {
 
 // ---- ASS export ----------------------------------------------------------------------------------------------------
 
-std::string LyricsToAss(const TRdzen& song, const TSingerLook& look) {
+std::string LyricsToAss(const TSongContainer& song, const TSingerLook& look) {
   const std::vector<TTimedSyllable> syl = SongSyllables(song);
   if (syl.empty()) return {};
   auto colour = [](uint32_t rgb) {
@@ -868,7 +868,7 @@ std::string LyricsToAss(const TRdzen& song, const TSingerLook& look) {
 
 // ---- conventions ----------------------------------------------------------------------------------------------------
 
-int ConvertConvention(TMidi& song, TConvention to) {
+int ConvertConvention(TMidiSong& song, TConvention to) {
   if (!song.IsValid || SongConvention(song) == to) return 0;
   song.TouchAll();  // rewrites syllables anywhere in the song
   int done = 0;
@@ -933,7 +933,7 @@ int ConvertConvention(TMidi& song, TConvention to) {
 
 namespace {
 
-int ShiftSyllables(TMidi& song, int64_t fromTick, const std::function<int64_t(int64_t)>& newTick) {
+int ShiftSyllables(TMidiSong& song, int64_t fromTick, const std::function<int64_t(int64_t)>& newTick) {
   if (!song.IsValid) return 0;
   song.TouchAll();  // syllables move anywhere after fromTick
   const bool soft = SongConvention(song) == TConvention::Soft;
@@ -966,12 +966,12 @@ int ShiftSyllables(TMidi& song, int64_t fromTick, const std::function<int64_t(in
 
 }  // namespace
 
-int ShiftSyllablesMs(TMidi& song, int64_t fromTick, double ms) {
+int ShiftSyllablesMs(TMidiSong& song, int64_t fromTick, double ms) {
   const TTempoMap map(song);
   return ShiftSyllables(song, fromTick, [&](int64_t t) { return map.MsToTick(map.TickToMs(t) + ms); });
 }
 
-int ShiftSyllablesTicks(TMidi& song, int64_t fromTick, int64_t ticks) {
+int ShiftSyllablesTicks(TMidiSong& song, int64_t fromTick, int64_t ticks) {
   return ShiftSyllables(song, fromTick, [&](int64_t t) { return t + ticks; });
 }
 

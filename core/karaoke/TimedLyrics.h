@@ -25,7 +25,7 @@ namespace timedlyrics {
 // counts from its own tick on; a tempo of 0 is passed over.
 class TTempoMap {
  public:
-  explicit TTempoMap(const TRdzen& song);
+  explicit TTempoMap(const TSongContainer& song);
   double TickToMs(int64_t tick) const;
   // The tick whose time is nearest to `ms` (never below 0).
   int64_t MsToTick(double ms) const;
@@ -110,12 +110,12 @@ TReadResult ReadTimedLyricsFile(std::string_view bytes);
 // ---- the song's syllables -----------------------------------------------------------
 enum class TConvention { Soft, Rp017 };
 // Soft when a Text event starts "@K" and no Lyric event is there.
-TConvention SongConvention(const TRdzen& song);
+TConvention SongConvention(const TSongContainer& song);
 // The sung syllables in song order: Lyric events, or in a Soft Karaoke song
 // the Text events that are no "@" tag.
-std::vector<int> SyllableEvents(const TRdzen& song);
+std::vector<int> SyllableEvents(const TSongContainer& song);
 // The syllables with their times and line ends, as UTF-8 (empty ones left out).
-std::vector<TTimedSyllable> SongSyllables(const TRdzen& song);
+std::vector<TTimedSyllable> SongSyllables(const TSongContainer& song);
 
 // ---- import ---------------------------------------------------------------------------
 struct TImportOptions {
@@ -132,19 +132,19 @@ struct TImportResult {
 // What import would refuse in this song (a syllable past its end, a
 // character its encoding cannot hold), without changing it; with `stored`,
 // each syllable's text as the song keeps it.
-TReadResult CheckAgainstSong(const TRdzen& song, const TTimedLyrics& lyrics,
+TReadResult CheckAgainstSong(const TSongContainer& song, const TTimedLyrics& lyrics,
                              std::vector<std::string>* stored = nullptr);
 // Replaces the song's syllables by the lyrics, each at the tick of its time,
 // line ends in the song's convention.  Nothing changes unless Check.Ok().
-TImportResult ImportTimedLyrics(TMidi& song, const TTimedLyrics& lyrics, const TImportOptions& options = {});
-bool HasSyllables(const TRdzen& song);
+TImportResult ImportTimedLyrics(TMidiSong& song, const TTimedLyrics& lyrics, const TImportOptions& options = {});
+bool HasSyllables(const TSongContainer& song);
 
 // ---- export ---------------------------------------------------------------------------
 // UltraStar .txt: #BPM the fastest tempo so a beat is never longer than a
 // 16th note, #GAP the first syllable's time; each syllable's pitch and length
 // from the melody note under it (until the next syllable at most).  Empty
 // without syllables.
-std::string LyricsToUltraStar(const TRdzen& song);
+std::string LyricsToUltraStar(const TSongContainer& song);
 
 // How the singer's view draws the words; the subtitles take them over.
 struct TSingerLook {
@@ -158,7 +158,7 @@ struct TSingerLook {
 };
 // ASS subtitles: one Dialogue event per line, a "\k" (hundredths) per
 // syllable.  Empty without syllables.
-std::string LyricsToAss(const TRdzen& song, const TSingerLook& look = {});
+std::string LyricsToAss(const TSongContainer& song, const TSingerLook& look = {});
 
 // ---- conventions ------------------------------------------------------------------------
 // Rewrites the syllables in the other convention, every one at its tick:
@@ -166,13 +166,13 @@ std::string LyricsToAss(const TRdzen& song, const TSingerLook& look = {});
 // syllable before (or at the start of the first), the "@K" header dropped;
 // Rp017 -> Text events with the marks, the "@KMIDI KARAOKE FILE" header added
 // at the start.  Returns the syllables rewritten (0: nothing to do).
-int ConvertConvention(TMidi& song, TConvention to);
+int ConvertConvention(TMidiSong& song, TConvention to);
 
 // ---- timing shift -------------------------------------------------------------------------
 // Moves every syllable at or after `fromTick` by `ms` of song time (each
 // through the tempo map) or by `ticks`; none goes before the syllable ahead
 // of `fromTick` or below tick 0.  Returns how many moved.
-int ShiftSyllablesMs(TMidi& song, int64_t fromTick, double ms);
-int ShiftSyllablesTicks(TMidi& song, int64_t fromTick, int64_t ticks);
+int ShiftSyllablesMs(TMidiSong& song, int64_t fromTick, double ms);
+int ShiftSyllablesTicks(TMidiSong& song, int64_t fromTick, int64_t ticks);
 
 }  // namespace timedlyrics

@@ -30,7 +30,7 @@ splice::Placed NoteAt(int64_t tick, bool after, int channel, int key, int veloci
 }
 }  // namespace
 
-bool TMidi::PasteBars(int64_t from, int64_t to, int64_t target) {
+bool TMidiSong::PasteBars(int64_t from, int64_t to, int64_t target) {
   TouchAll();
   if (!IsValid || SongEvents.empty() || from < 0 || to <= from || target < 0) return false;
   const int64_t L = to - from;
@@ -126,7 +126,7 @@ bool TMidi::PasteBars(int64_t from, int64_t to, int64_t target) {
   return true;
 }
 
-bool TMidi::CutBars(int64_t from, int64_t to) {
+bool TMidiSong::CutBars(int64_t from, int64_t to) {
   TouchAll();
   if (!IsValid || SongEvents.empty() || from < 0 || to <= from) return false;
   const int64_t L = to - from;

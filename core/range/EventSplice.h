@@ -24,13 +24,13 @@ inline int RemoveMarked(TEventList& ev, const std::vector<uint8_t>& gone) {
   bool lastRemoved = false;
   for (int i = 0; i < last; ++i) {
     TEventTab& e = ev[i];
-    lastRemoved = gone[i] != 0 && carry + e[0] <= TRdzen::kMaxVarLen;
+    lastRemoved = gone[i] != 0 && carry + e[0] <= TSongContainer::kMaxVarLen;
     if (lastRemoved) {
       carry += e[0];
       ++removed;
       continue;
     }
-    e[0] = static_cast<int32_t>(std::min<int64_t>(e[0] + carry, TRdzen::kMaxVarLen));
+    e[0] = static_cast<int32_t>(std::min<int64_t>(e[0] + carry, TSongContainer::kMaxVarLen));
     carry = 0;
     if (out != i) ev[out] = std::move(e);
     ++out;

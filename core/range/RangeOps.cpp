@@ -21,23 +21,23 @@ bool ChannelOk(int c) { return c >= 0 && c <= 15; }
 
 // ---- filter and bit helpers -------------------------------------------------
 
-void TMidi::SetBit(uint8_t& value, int n, bool on) {
+void TMidiSong::SetBit(uint8_t& value, int n, bool on) {
   if (n < 0 || n > 7) return;
   const uint8_t bit = static_cast<uint8_t>(1u << n);
   value = on ? static_cast<uint8_t>(value | bit) : static_cast<uint8_t>(value & ~bit);
 }
 
-void TMidi::SetBit(uint32_t& value, int n, bool on) {
+void TMidiSong::SetBit(uint32_t& value, int n, bool on) {
   if (n < 0 || n > 31) return;
   const uint32_t bit = uint32_t{1} << n;
   value = on ? (value | bit) : (value & ~bit);
 }
 
-void TControllerFilter::SetKind(int bit, bool on) { TMidi::SetBit(Kinds, bit, on); }
+void TControllerFilter::SetKind(int bit, bool on) { TMidiSong::SetBit(Kinds, bit, on); }
 
 void TControllerFilter::SetController(int controller, bool on) {
   if (controller < 0 || controller > 127) return;
-  TMidi::SetBit(Controllers[controller / 32], controller % 32, on);
+  TMidiSong::SetBit(Controllers[controller / 32], controller % 32, on);
 }
 
 bool TControllerFilter::Selects(const TEventTab& e) const {
@@ -96,7 +96,7 @@ struct OffsAhead {
 
 // ---- chord name ------------------------------------------------------------
 
-void TMidi::RangeChordName(int64_t from, int64_t to, int channel, std::string& name) const {
+void TMidiSong::RangeChordName(int64_t from, int64_t to, int channel, std::string& name) const {
   if (!ChannelOk(channel)) return;
   uint16_t mask = 0;
   if (IsValid) {
@@ -126,7 +126,7 @@ void TMidi::RangeChordName(int64_t from, int64_t to, int channel, std::string& n
 
 // ---- transposition ---------------------------------------------------------
 
-void TMidi::TransposeRange(int64_t from, int64_t to, int hi, int lo, int semitones, int channel) {
+void TMidiSong::TransposeRange(int64_t from, int64_t to, int hi, int lo, int semitones, int channel) {
   TouchAll();
   if (!IsValid || !ChannelOk(channel)) return;
   const int32_t st = cell::NoteStatus(channel);
@@ -171,7 +171,7 @@ namespace {
 // events after the note-on, so the running tick and the End of Track's index
 // stay valid); it returns whether it changed the note.  Returns the count.
 template <class Fn>
-int ForEachGatedNote(TMidi& song, int64_t from, int64_t to, int64_t maxGate, int64_t minGate, int hi, int lo,
+int ForEachGatedNote(TMidiSong& song, int64_t from, int64_t to, int64_t maxGate, int64_t minGate, int hi, int lo,
                      int32_t st, Fn fn) {
   const int last = song.LastIndex();
   int count = 0;
@@ -203,7 +203,7 @@ int64_t NearestLengthGap(int64_t g, int64_t q) {
 }
 }  // namespace
 
-void TMidi::SetGateTime(int64_t from, int64_t to, int64_t maxGate, int64_t minGate, int hi, int lo,
+void TMidiSong::SetGateTime(int64_t from, int64_t to, int64_t maxGate, int64_t minGate, int hi, int lo,
                         bool absolute, int64_t value, int channel) {
   TouchAll();
   if (!IsValid || !ChannelOk(channel)) return;
@@ -215,7 +215,7 @@ void TMidi::SetGateTime(int64_t from, int64_t to, int64_t maxGate, int64_t minGa
   AddReport(Format(Msg(144), from, to, channel + 1, lo, hi, count));
 }
 
-void TMidi::MakeLegato(int64_t from, int64_t to, int64_t maxGate, int64_t minGate, int hi, int lo, bool extend,
+void TMidiSong::MakeLegato(int64_t from, int64_t to, int64_t maxGate, int64_t minGate, int hi, int lo, bool extend,
                        int64_t maxPause, int channel) {
   TouchAll();
   if (!IsValid || !ChannelOk(channel)) return;
@@ -245,7 +245,7 @@ void TMidi::MakeLegato(int64_t from, int64_t to, int64_t maxGate, int64_t minGat
 
 // ---- copy and delete -------------------------------------------------------
 
-void TMidi::CopyEvents(int64_t from, int64_t to, int hi, int lo, const TControllerFilter& filter,
+void TMidiSong::CopyEvents(int64_t from, int64_t to, int hi, int lo, const TControllerFilter& filter,
                        int targetChannel, int sourceChannel, int64_t targetTick) {
   TouchAll();
   // A target before the start would give the copies negative deltas.
@@ -288,7 +288,7 @@ void TMidi::CopyEvents(int64_t from, int64_t to, int hi, int lo, const TControll
   AddReport(Format(Msg(149), from, to, sourceChannel + 1, targetTick, targetChannel + 1));
 }
 
-void TMidi::DeleteEvents(int64_t from, int64_t to, int hi, int lo, const TControllerFilter& filter, int channel) {
+void TMidiSong::DeleteEvents(int64_t from, int64_t to, int hi, int lo, const TControllerFilter& filter, int channel) {
   TouchAll();
   if (!IsValid || !ChannelOk(channel)) return;
   const int last = LastIndex();
@@ -322,12 +322,12 @@ void TMidi::DeleteEvents(int64_t from, int64_t to, int hi, int lo, const TContro
 
 // ---- quantize --------------------------------------------------------------
 
-int64_t TMidi::MoveNoteOn(int index, int64_t ticks) {
+int64_t TMidiSong::MoveNoteOn(int index, int64_t ticks) {
   if (!IsValid || !ValidIndex(index)) return 0;
   return MoveNoteOnAt(index, TickOf(index), ticks);
 }
 
-int64_t TMidi::MoveNoteOnAt(int index, int64_t t, int64_t ticks, int* movedTo) {
+int64_t TMidiSong::MoveNoteOnAt(int index, int64_t t, int64_t ticks, int* movedTo) {
   if (!IsValid || !ValidIndex(index) || index == LastIndex() || ticks == 0) return 0;
   const TEventTab& e = SongEvents[index];
   if (!IsNoteOn(e)) return 0;
@@ -362,7 +362,7 @@ int64_t TMidi::MoveNoteOnAt(int index, int64_t t, int64_t ticks, int* movedTo) {
   return target - t;
 }
 
-void TMidi::QuantizeNotes(int64_t from, int64_t to, int hi, int lo, int tolerance, int selector, int64_t grid,
+void TMidiSong::QuantizeNotes(int64_t from, int64_t to, int hi, int lo, int tolerance, int selector, int64_t grid,
                           int channel) {
   TouchAll();
   if (!IsValid || !ChannelOk(channel) || grid <= 0) return;

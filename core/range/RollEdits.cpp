@@ -8,14 +8,14 @@
 #include "EventSplice.h"
 #include "MidiSong.h"
 
-int64_t TMidi::RollNoteStart(int64_t mouseTick, int64_t grid) {
+int64_t TMidiSong::RollNoteStart(int64_t mouseTick, int64_t grid) {
   if (mouseTick < 0) mouseTick = 0;
   // Free placement starts at the mouse, a grid on the step at or before it.
   if (grid <= 0) return mouseTick;
   return mouseTick / grid * grid;
 }
 
-int TMidi::InsertEventAt(int64_t tick, bool behindOthers, int32_t statusCell, const std::vector<int32_t>& data) {
+int TMidiSong::InsertEventAt(int64_t tick, bool behindOthers, int32_t statusCell, const std::vector<int32_t>& data) {
   if (!IsValid || SongEvents.empty() || !EventCellsOk(statusCell, data)) return -1;
   tick = std::clamp<int64_t>(tick, 0, kMaxVarLen);
   std::vector<splice::Placed> list(1);
@@ -40,7 +40,7 @@ int TMidi::InsertEventAt(int64_t tick, bool behindOthers, int32_t statusCell, co
   return index;
 }
 
-int TMidi::InsertRollNote(int64_t mouseTick, int64_t grid, int key, int channel) {
+int TMidiSong::InsertRollNote(int64_t mouseTick, int64_t grid, int key, int channel) {
   if (!IsValid || key < 0 || key > 127 || channel < 0 || channel > 15) return -1;
   const int64_t start = RollNoteStart(mouseTick, grid);
   // As long as one grid step; a quarter note without a grid.
@@ -52,7 +52,7 @@ int TMidi::InsertRollNote(int64_t mouseTick, int64_t grid, int key, int channel)
   return InsertEventAt(start, true, st, {key, 100});
 }
 
-int TMidi::RescaleController(int channel, int controller, int newLow, int newHigh) {
+int TMidiSong::RescaleController(int channel, int controller, int newLow, int newHigh) {
   TouchAll();
   if (!IsValid || channel < 0 || channel > 15 || controller < 0 || controller > 127) return 0;
   auto isLane = [&](const TEventTab& e) {
@@ -84,7 +84,7 @@ int TMidi::RescaleController(int channel, int controller, int newLow, int newHig
   return count;
 }
 
-int TMidi::RhythmSwitchIndex(int channel) const {
+int TMidiSong::RhythmSwitchIndex(int channel) const {
   if (!IsValid || channel < 0 || channel > 15) return -1;
   for (int i = 0; i < LastIndex(); ++i) {
     const TEventTab& e = SongEvents[static_cast<size_t>(i)];
@@ -96,7 +96,7 @@ int TMidi::RhythmSwitchIndex(int channel) const {
   return -1;
 }
 
-bool TMidi::SetChannelRhythm(int channel, bool rhythm) {
+bool TMidiSong::SetChannelRhythm(int channel, bool rhythm) {
   TouchAll();
   if (!IsValid || channel < 0 || channel > 15) return false;
   if (rhythm) return SetGsRhythmPart(channel, channel == 9 ? 1 : 2, RhythmSwitchIndex(channel)) >= 0;

@@ -18,7 +18,7 @@ uint32_t Be32(const uint8_t* p) {
   return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
 }
 
-bool IdAt(const TDaneMidi& b, size_t p, const char* id) { return std::memcmp(b.data() + p, id, 4) == 0; }
+bool IdAt(const TMidiBytes& b, size_t p, const char* id) { return std::memcmp(b.data() + p, id, 4) == 0; }
 
 std::string BaseName(const std::string& path) {
   const size_t slash = path.find_last_of('/');
@@ -28,7 +28,7 @@ std::string BaseName(const std::string& path) {
 enum class ReadResult { Ok, NoAccess, TooLarge };
 
 // Reads a whole regular file of at most `limit` bytes.
-ReadResult ReadWholeFile(const std::string& path, uint64_t limit, TDaneMidi& out) {
+ReadResult ReadWholeFile(const std::string& path, uint64_t limit, TMidiBytes& out) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return ReadResult::NoAccess;
   struct stat st {};
@@ -100,7 +100,7 @@ namespace {
 // Runs one open as LoadSmf promises: from a reset song named `name`, and
 // running out of memory ends it with message 100, nothing half-read behind.
 template <class Read>
-void GuardedOpen(TRdzen& song, const std::string& name, Read read) {
+void GuardedOpen(TSongContainer& song, const std::string& name, Read read) {
   try {
     song.Reset();
     song.FileName = name;
@@ -114,9 +114,9 @@ void GuardedOpen(TRdzen& song, const std::string& name, Read read) {
 
 }  // namespace
 
-void TRdzen::LoadSmf(const std::string& path) {
+void TSongContainer::LoadSmf(const std::string& path) {
   GuardedOpen(*this, BaseName(path), [&] {
-    TDaneMidi file;
+    TMidiBytes file;
     switch (ReadWholeFile(path, kMaxSongFileBytes, file)) {
       case ReadResult::Ok: return ParseSmf(std::move(file));
       case ReadResult::NoAccess: return AddReport(Msg(msg::NoAccess));
@@ -125,24 +125,24 @@ void TRdzen::LoadSmf(const std::string& path) {
   });
 }
 
-void TRdzen::LoadSmf(const uint8_t* data, size_t size, const std::string& name) {
+void TSongContainer::LoadSmf(const uint8_t* data, size_t size, const std::string& name) {
   GuardedOpen(*this, name, [&] {
     if (size > kMaxSongFileBytes) return AddReport(Msg(msg::FileTooLarge));
-    ParseSmf(TDaneMidi(data, data + size));
+    ParseSmf(TMidiBytes(data, data + size));
   });
 }
 
-void TRdzen::ParseSmf(TDaneMidi&& bytes) {
+void TSongContainer::ParseSmf(TMidiBytes&& bytes) {
   TouchAll();
   std::string outcome = Msg(msg::OpenError);
   bool trackSeen = false;
   // The bytes become Track.FileBytes and the kept bytes are moved down
   // within it, so that a big song never holds two copies of its file.
   Track.FileBytes = std::move(bytes);
-  TDaneMidi& file = Track.FileBytes;
+  TMidiBytes& file = Track.FileBytes;
   bool walked = false;
   auto finish = [&] {
-    if (!walked) TDaneMidi().swap(file);  // nothing of a file that is no song is kept
+    if (!walked) TMidiBytes().swap(file);  // nothing of a file that is no song is kept
     AddReport(outcome);
     if (trackSeen) ParseTracks();
   };
@@ -192,7 +192,7 @@ void TRdzen::ParseSmf(TDaneMidi&& bytes) {
   // Every chunk whose 8-byte head is in the file is looked at, so that a tiny
   // style chunk written last is found again when the saved style is reopened.
   while (i + 8 <= len) {
-    TDaneMidi* style = nullptr;
+    TMidiBytes* style = nullptr;
     if (std::memcmp(in + i, "CASM", 4) == 0) style = &Track.CasmChunk;
     else if (std::memcmp(in + i, "OTSc", 4) == 0) style = &Track.OtscChunk;
     else if (std::memcmp(in + i, "FNRc", 4) == 0) style = &Track.FnrcChunk;
@@ -227,8 +227,8 @@ void TRdzen::ParseSmf(TDaneMidi&& bytes) {
   finish();
 }
 
-bool TRdzen::LoadSmfKeepingSong(const std::string& path) {
-  TRdzen fresh;
+bool TSongContainer::LoadSmfKeepingSong(const std::string& path) {
+  TSongContainer fresh;
   fresh.ProgramDir = ProgramDir;
   fresh.Messages = Messages;
   fresh.LoadSmf(path);
@@ -368,7 +368,7 @@ class TrackReader {
 // of the file without another chunk inside it: the file was cut short.  A
 // chunk that swallows a later MTrk has a wrong length instead, and its bytes
 // are not taken as a track, so that the later tracks are still found.
-bool CutByEndOfFile(const TDaneMidi& bytes, size_t begin) {
+bool CutByEndOfFile(const TMidiBytes& bytes, size_t begin) {
   for (size_t q = begin; q + 8 < bytes.size(); ++q)
     if (IdAt(bytes, q, "MTrk")) return false;
   return true;
@@ -376,11 +376,11 @@ bool CutByEndOfFile(const TDaneMidi& bytes, size_t begin) {
 
 }  // namespace
 
-void TRdzen::ParseTracks() {
+void TSongContainer::ParseTracks() {
   TouchAll();
   int goodTracks = 0;
   std::string errors;
-  const TDaneMidi& bytes = Track.FileBytes;
+  const TMidiBytes& bytes = Track.FileBytes;
   const size_t len = bytes.size();
   std::vector<TrackReader> tracks;
   size_t lastBegin = 0, lastEnd = 0;  // payload of the last MTrk chunk handled
@@ -461,7 +461,7 @@ void TRdzen::ParseTracks() {
   // From now on FileBytes is the payload of the last track, the reference a
   // save is compared with.  When that is most of the file (format 0) it moves
   // down in place instead of being copied.
-  TDaneMidi& kept = Track.FileBytes;
+  TMidiBytes& kept = Track.FileBytes;
   const size_t payload = lastEnd - lastBegin;
   if (payload == 0) {
     kept.clear();
@@ -469,7 +469,7 @@ void TRdzen::ParseTracks() {
     std::memmove(kept.data(), kept.data() + lastBegin, payload);
     kept.resize(payload);
   } else {
-    TDaneMidi(kept.begin() + lastBegin, kept.begin() + lastEnd).swap(kept);
+    TMidiBytes(kept.begin() + lastBegin, kept.begin() + lastEnd).swap(kept);
   }
   Track.WorkBuffer.clear();
   TrackErrors = !errors.empty();
@@ -478,7 +478,7 @@ void TRdzen::ParseTracks() {
   IsValid = true;
 }
 
-void TRdzen::MergeEvents(const TEventList& list, int64_t startTick) {
+void TSongContainer::MergeEvents(const TEventList& list, int64_t startTick) {
   TouchAll();
   if (list.empty()) return;
   if (SongEvents.empty()) SongEvents.push_back({0, status::EndOfTrack, 0});

@@ -12,8 +12,8 @@
 namespace {
 
 // Appends a variable-length quantity; false for a value the format cannot hold.
-bool PutVarLen(TDaneMidi& out, int64_t v) {
-  if (v < 0 || v > TRdzen::kMaxVarLen) return false;
+bool PutVarLen(TMidiBytes& out, int64_t v) {
+  if (v < 0 || v > TSongContainer::kMaxVarLen) return false;
   uint8_t buf[4];
   int n = 0;
   buf[n++] = static_cast<uint8_t>(v & 0x7F);
@@ -22,11 +22,11 @@ bool PutVarLen(TDaneMidi& out, int64_t v) {
   return true;
 }
 
-void Put32(TDaneMidi& out, uint32_t v) {
+void Put32(TMidiBytes& out, uint32_t v) {
   for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>(v >> s));
 }
 
-void PutChunk(TDaneMidi& out, const char* id, const TDaneMidi& payload) {
+void PutChunk(TMidiBytes& out, const char* id, const TMidiBytes& payload) {
   out.insert(out.end(), id, id + 4);
   Put32(out, static_cast<uint32_t>(payload.size()));
   out.insert(out.end(), payload.begin(), payload.end());
@@ -34,8 +34,8 @@ void PutChunk(TDaneMidi& out, const char* id, const TDaneMidi& payload) {
 
 }  // namespace
 
-bool TRdzen::EncodeSmf0(const TEventList& events, int lastIndex) {
-  TDaneMidi& out = Track.WorkBuffer;
+bool TSongContainer::EncodeSmf0(const TEventList& events, int lastIndex) {
+  TMidiBytes& out = Track.WorkBuffer;
   out.clear();
   const int count = std::min<int>(lastIndex + 1, static_cast<int>(events.size()));
   size_t reserved = (static_cast<size_t>(count < 0 ? 0 : count) + 1) * 7;
@@ -101,7 +101,7 @@ bool TRdzen::EncodeSmf0(const TEventList& events, int lastIndex) {
   return true;
 }
 
-bool TRdzen::IsModified() {
+bool TSongContainer::IsModified() {
   AlignSongEnd(false);
   if (!EncodeSmf0(SongEvents, LastIndex())) return false;
   const bool changed = Track.WorkBuffer != Track.FileBytes;
@@ -110,7 +110,7 @@ bool TRdzen::IsModified() {
   return changed;
 }
 
-int64_t TRdzen::AlignSongEnd(bool force) {
+int64_t TSongContainer::AlignSongEnd(bool force) {
   if (!force && !IsStyle) return 0;
   if (SongEvents.empty() || Division == 0) return 0;
   int32_t beat = Division, perBar = 4;
@@ -133,7 +133,7 @@ int64_t TRdzen::AlignSongEnd(bool force) {
   return length + beat - r;
 }
 
-bool TRdzen::EncodeSmfFile(TDaneMidi& file) {
+bool TSongContainer::EncodeSmfFile(TMidiBytes& file) {
   if (!IsValid) return false;
   AlignSongEnd(false);
   if (!EncodeSmf0(SongEvents, LastIndex())) return false;
@@ -152,8 +152,8 @@ bool TRdzen::EncodeSmfFile(TDaneMidi& file) {
   return true;
 }
 
-bool TRdzen::SaveSmf(const std::string& path) {
-  TDaneMidi file;
+bool TSongContainer::SaveSmf(const std::string& path) {
+  TMidiBytes file;
   if (!EncodeSmfFile(file)) return false;
 
   // A failed save leaves the old file as it was.

@@ -4,7 +4,7 @@
 #include "MidiSong.h"
 
 namespace {
-bool HasEvent(const TRdzen& song, int32_t wanted) {
+bool HasEvent(const TSongContainer& song, int32_t wanted) {
   for (const TEventTab& e : song.SongEvents)
     if (e.size() >= 3 && e[1] == wanted) return true;
   return false;
@@ -12,13 +12,13 @@ bool HasEvent(const TRdzen& song, int32_t wanted) {
 
 // A Soft Karaoke song announces itself by the "@K" tag in a Text event
 // ("@KMIDI KARAOKE FILE").
-bool IsSoftKaraoke(const TRdzen& song) {
+bool IsSoftKaraoke(const TSongContainer& song) {
   for (const TEventTab& e : song.SongEvents)
     if (e.size() >= 5 && e[1] == status::Text && e[3] == '@' && e[4] == 'K') return true;
   return false;
 }
 
-void WordsToLyrics(TMidi& song) {
+void WordsToLyrics(TMidiSong& song) {
   song.TouchAll();
   if (!song.IsValid) return;
   // Format 0 songs often carry chord names or comments as Text events beside
@@ -28,13 +28,13 @@ void WordsToLyrics(TMidi& song) {
 }
 }  // namespace
 
-bool OpenSongFile(TMidi& song, const std::string& path) {
+bool OpenSongFile(TMidiSong& song, const std::string& path) {
   song.LoadSmf(path);
   WordsToLyrics(song);
   return song.IsValid;
 }
 
-bool OpenSongFileOrKeep(TMidi& song, const std::string& path) {
+bool OpenSongFileOrKeep(TMidiSong& song, const std::string& path) {
   if (!song.LoadSmfKeepingSong(path)) return false;
   WordsToLyrics(song);
   return true;

@@ -8,12 +8,12 @@
 
 #include <string>
 
-class TMidi;
+class TMidiSong;
 
 // Reads `path` into `song` (report lines appended as the reader writes them)
 // and runs Text to Lyric on a karaoke song as above.  Returns IsValid.
-bool OpenSongFile(TMidi& song, const std::string& path);
+bool OpenSongFile(TMidiSong& song, const std::string& path);
 
 // The same for the window: a file that is no song (or cannot be read) leaves
 // the song that is loaded as it was, with the reason as its last report line.
-bool OpenSongFileOrKeep(TMidi& song, const std::string& path);
+bool OpenSongFileOrKeep(TMidiSong& song, const std::string& path);

@@ -63,7 +63,7 @@ std::string KeySignatureText(int sharpsByte, int mode) {
 
 std::string GsPartLabel(const TEventTab& e) {
   const int n = DataCount(e);
-  if (TMidi::ClassifySysEx(e) != 3 || n <= 9 || D(e, 2) != 0x42 || D(e, 3) != 0x12) return {};
+  if (TMidiSong::ClassifySysEx(e) != 3 || n <= 9 || D(e, 2) != 0x42 || D(e, 3) != 0x12) return {};
   const int d5 = D(e, 5);
   if (D(e, 4) == 0x40) {
     const int block = d5 >> 4, part = d5 & 0xF;
@@ -77,7 +77,7 @@ std::string GsPartLabel(const TEventTab& e) {
 
 std::string SysExName(const TEventTab& e, const TIniFile* sysexDef) {
   const int n = DataCount(e);
-  switch (TMidi::ClassifySysEx(e)) {
+  switch (TMidiSong::ClassifySysEx(e)) {
     case 0:
       if (n == 5 && D(e, 2) == 9) {
         if (D(e, 3) == 1) return "GM System On";
@@ -147,7 +147,7 @@ bool TEventListText::Step(State& st, const TEventTab& e) const {
   }
   if (s == status::SysEx) {
     bool rhythm = false;
-    const int channel = TMidi::GsRhythmPartChannelOf(e, rhythm);
+    const int channel = TMidiSong::GsRhythmPartChannelOf(e, rhythm);
     if (channel < 16) {
       if (rhythm) st.rhythm = static_cast<uint16_t>(st.rhythm | (1u << channel));
       else st.rhythm = static_cast<uint16_t>(st.rhythm & ~(1u << channel));

@@ -39,7 +39,7 @@ class TEventListText {
  public:
   static constexpr int kStride = 256;
 
-  explicit TEventListText(const TRdzen& song) : song_(song) {}
+  explicit TEventListText(const TSongContainer& song) : song_(song) {}
 
   const InstrumentDefFile* Instruments = nullptr;  // voice names
   const TIniFile* SysExDef = nullptr;              // Roland SysEx names (only from a file with [MAIN] TEST=1)
@@ -82,6 +82,6 @@ class TEventListText {
   // State before event `index` (index may equal the song size).
   State StateBefore(int index);
 
-  const TRdzen& song_;
+  const TSongContainer& song_;
   std::vector<State> checkpoints_;  // checkpoints_[k]: state before event k * kStride
 };

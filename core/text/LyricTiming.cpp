@@ -9,7 +9,7 @@
 
 namespace lyrics {
 
-std::vector<int64_t> NoteOnsets(const TRdzen& song, int channel, int64_t from, int64_t to) {
+std::vector<int64_t> NoteOnsets(const TSongContainer& song, int channel, int64_t from, int64_t to) {
   std::vector<int64_t> out;
   int64_t tick = 0;
   for (const TEventTab& e : song.SongEvents) {
@@ -21,7 +21,7 @@ std::vector<int64_t> NoteOnsets(const TRdzen& song, int channel, int64_t from, i
   return out;
 }
 
-TNotePlacement PlaceSyllablesOnNotes(TMidi& song, const std::vector<std::string>& syllables, int channel,
+TNotePlacement PlaceSyllablesOnNotes(TMidiSong& song, const std::vector<std::string>& syllables, int channel,
                                      int64_t from, int64_t to, bool takeUndo, bool replace) {
   song.TouchAll();
   TNotePlacement r;
@@ -55,7 +55,7 @@ std::string LrcTime(double ms) {
   return buf;
 }
 
-std::string LyricsToLrc(const TRdzen& song) {
+std::string LyricsToLrc(const TSongContainer& song) {
   if (!song.IsValid || song.Division == 0) return {};
   std::string out, line;
   bool lineOpen = false;

@@ -47,7 +47,7 @@ std::vector<int32_t> LyricData(const std::string& s) {
 // Inserts a lyric directly after `prev` (or at the start when prev is -1) and
 // moves it to `tick`.  Going after the previous syllable keeps syllables that
 // share a tick in their order.  Returns the new index, -1 when refused.
-int PlaceLyric(TMidi& song, int prev, const std::string& text, int64_t tick) {
+int PlaceLyric(TMidiSong& song, int prev, const std::string& text, int64_t tick) {
   const std::vector<int32_t> data = LyricData(text);
   int idx;
   if (prev < 0) {
@@ -67,7 +67,7 @@ bool StorableSyllable(const std::string& s) { return !s.empty() && s.size() <= 2
 
 // ---- paged lines -------------------------------------------------------------------
 
-std::vector<TLyricLine> BuildLyricLines(const TRdzen& song, int linesPerPage) {
+std::vector<TLyricLine> BuildLyricLines(const TSongContainer& song, int linesPerPage) {
   std::vector<TLyricLine> out;
   linesPerPage = std::max(1, linesPerPage);
   int line = 0, page = 1;
@@ -225,12 +225,12 @@ std::vector<std::string> DivideLines(const std::vector<std::string>& memoLines, 
 
 // ---- placing in time -------------------------------------------------------------------
 
-int64_t RangeTextToTick(const TMidi& song, std::string_view text) {
+int64_t RangeTextToTick(const TMidiSong& song, std::string_view text) {
   const TBarBeatText p = ParseBarBeatText(text);
   return song.BarBeatToTick(p.Bar, p.Beat);
 }
 
-InsertResult InsertSyllables(TMidi& song, const std::vector<std::string>& syllables, int64_t from, int64_t to,
+InsertResult InsertSyllables(TMidiSong& song, const std::vector<std::string>& syllables, int64_t from, int64_t to,
                              bool takeUndo) {
   song.TouchAll();
   const int64_t n = static_cast<int64_t>(syllables.size());
@@ -245,7 +245,7 @@ InsertResult InsertSyllables(TMidi& song, const std::vector<std::string>& syllab
   return InsertResult::Done;
 }
 
-int InsertSyllablesAt(TMidi& song, const std::vector<std::string>& syllables, const std::vector<int64_t>& ticks) {
+int InsertSyllablesAt(TMidiSong& song, const std::vector<std::string>& syllables, const std::vector<int64_t>& ticks) {
   if (!song.IsValid || song.SongEvents.empty()) return 0;
   const size_t n = std::min(syllables.size(), ticks.size());
   int prev = -1, done = 0;
@@ -277,7 +277,7 @@ std::vector<double> TakesAtNormalSpeed(const std::vector<double>& takesMs, doubl
   return out;
 }
 
-std::vector<int64_t> TakesToTicks(const TMidi& song, const std::vector<double>& takesMs, double startMs,
+std::vector<int64_t> TakesToTicks(const TMidiSong& song, const std::vector<double>& takesMs, double startMs,
                                   int startBar) {
   std::vector<int64_t> out;
   if (!song.IsValid || song.Division == 0 || takesMs.empty()) return out;
@@ -334,14 +334,14 @@ std::vector<int64_t> TakesToTicks(const TMidi& song, const std::vector<double>& 
   return out;
 }
 
-int DragKeySignature(TMidi& song, int index, int64_t ticks) {
+int DragKeySignature(TMidiSong& song, int index, int64_t ticks) {
   if (!song.ValidIndex(index) || song.SongEvents[index][1] != status::KeySignature) return index;
   return song.MoveEvent(index, song.Quantize(ticks, song.Division / 4));
 }
 
 // ---- range tools -------------------------------------------------------------------
 
-std::vector<int> LyricsInRange(const TRdzen& song, int64_t from, int64_t to) {
+std::vector<int> LyricsInRange(const TSongContainer& song, int64_t from, int64_t to) {
   std::vector<int> out;
   if (!song.IsValid) return out;
   for (const auto& [i, tick, e] : cell::WithTicks(song.SongEvents))
@@ -349,7 +349,7 @@ std::vector<int> LyricsInRange(const TRdzen& song, int64_t from, int64_t to) {
   return out;
 }
 
-int CopyLyrics(TMidi& song, int64_t from, int64_t to, int64_t target) {
+int CopyLyrics(TMidiSong& song, int64_t from, int64_t to, int64_t target) {
   song.TouchAll();
   struct Copy {
     std::vector<int32_t> Data;
@@ -371,7 +371,7 @@ int CopyLyrics(TMidi& song, int64_t from, int64_t to, int64_t target) {
   return static_cast<int>(copies.size());
 }
 
-int ShiftLyrics(TMidi& song, int64_t from, int64_t to, int64_t ticks) {
+int ShiftLyrics(TMidiSong& song, int64_t from, int64_t to, int64_t ticks) {
   song.TouchAll();
   std::vector<int> found = LyricsInRange(song, from, to);
   if (found.empty() || ticks == 0) return 0;
@@ -385,7 +385,7 @@ int ShiftLyrics(TMidi& song, int64_t from, int64_t to, int64_t ticks) {
   return static_cast<int>(found.size());
 }
 
-int DeleteLyrics(TMidi& song, int64_t from, int64_t to) {
+int DeleteLyrics(TMidiSong& song, int64_t from, int64_t to) {
   song.TouchAll();
   if (!song.IsValid) return 0;
   song.SaveUndo();
@@ -394,7 +394,7 @@ int DeleteLyrics(TMidi& song, int64_t from, int64_t to) {
 
 // ---- song-wide commands ----------------------------------------------------------------
 
-int TextToLyric(TMidi& song) {
+int TextToLyric(TMidiSong& song) {
   song.TouchAll();
   if (!song.IsValid) return 0;
   int changed = 0;
@@ -507,7 +507,7 @@ char ToLower1250(char c) {
   return l ? static_cast<char>(l) : c;
 }
 
-int RemoveDiacritics(TMidi& song) {
+int RemoveDiacritics(TMidiSong& song) {
   song.TouchAll();
   if (!song.IsValid) return 0;
   int replaced = 0;
@@ -523,7 +523,7 @@ int RemoveDiacritics(TMidi& song) {
   return replaced;
 }
 
-void FormatLyrics(TMidi& song, LyricCase mode) {
+void FormatLyrics(TMidiSong& song, LyricCase mode) {
   song.TouchAll();
   if (!song.IsValid) return;
   int prev = -1;
@@ -562,7 +562,7 @@ void FormatLyrics(TMidi& song, LyricCase mode) {
 
 // ---- text files ---------------------------------------------------------------------
 
-std::string LyricText(const TRdzen& song) {
+std::string LyricText(const TSongContainer& song) {
   std::string out;
   if (!song.IsValid) return out;
   for (const TEventTab& e : song.SongEvents)
@@ -570,7 +570,7 @@ std::string LyricText(const TRdzen& song) {
   return out;
 }
 
-std::vector<std::string> LyricTextLines(const TRdzen& song) {
+std::vector<std::string> LyricTextLines(const TSongContainer& song) {
   const std::string all = LyricText(song);
   std::string_view text = all;
   // The line mark of the first syllable ends no line: the words start at once.

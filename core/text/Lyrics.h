@@ -30,7 +30,7 @@ constexpr size_t kMaxLineText = 50;
 // or a CR LF pair, ends a line as a CR does and is kept as one CR.  CRs at the
 // start of a syllable end the line before it: the record opens the next line
 // and its Text leaves them out.
-std::vector<TLyricLine> BuildLyricLines(const TRdzen& song, int linesPerPage = kLinesPerPage);
+std::vector<TLyricLine> BuildLyricLines(const TSongContainer& song, int linesPerPage = kLinesPerPage);
 
 // What the lyric view draws while `current` is sung: records in drawing
 // order.  Preview records (the next page's first line shown in place of the
@@ -82,7 +82,7 @@ std::vector<std::string> DivideLines(const std::vector<std::string>& memoLines, 
 // ---- placing syllables in time ---------------------------------------------
 // Tick of a range text "bbb-bb" (bar before "-", two beat characters after,
 // beat 1 when not a number); -1 without a valid song.
-int64_t RangeTextToTick(const TMidi& song, std::string_view text);
+int64_t RangeTextToTick(const TMidiSong& song, std::string_view text);
 
 enum class InsertResult { Done, NothingToInsert, NoRoom, BadSyllable };
 // Spreads the syllables evenly from `from` to `to` (first at from, last at
@@ -90,13 +90,13 @@ enum class InsertResult { Done, NothingToInsert, NoRoom, BadSyllable };
 // took it already).  NoRoom (message 586) when to - from is below their
 // number; BadSyllable when one does not fit a lyric event.  Nothing changes
 // unless Done.
-InsertResult InsertSyllables(TMidi& song, const std::vector<std::string>& syllables, int64_t from, int64_t to,
+InsertResult InsertSyllables(TMidiSong& song, const std::vector<std::string>& syllables, int64_t from, int64_t to,
                              bool takeUndo = true);
 // Inserts syllable k at ticks[k] for as many as both lists have; returns how many.
-int InsertSyllablesAt(TMidi& song, const std::vector<std::string>& syllables, const std::vector<int64_t>& ticks);
+int InsertSyllablesAt(TMidiSong& song, const std::vector<std::string>& syllables, const std::vector<int64_t>& ticks);
 
 // Syllables on a melody: one per note onset of `channel` with tick in
-// [from, to) (the range rule of core/TickRange.h), in order; notes struck
+// [from, to) (the range rule of core/range/TickRange.h), in order; notes struck
 // together are one onset.  What is left over on either side is counted, never
 // dropped silently.  With `replace` the lyrics already in the range go first;
 // otherwise the new syllables join them.  Takes the undo snapshot unless the
@@ -107,15 +107,15 @@ struct TNotePlacement {
   int SyllablesLeft = 0;  // syllables after the last onset
   int NotesLeft = 0;      // onsets after the last syllable
 };
-std::vector<int64_t> NoteOnsets(const TRdzen& song, int channel, int64_t from, int64_t to);
-TNotePlacement PlaceSyllablesOnNotes(TMidi& song, const std::vector<std::string>& syllables, int channel,
+std::vector<int64_t> NoteOnsets(const TSongContainer& song, int channel, int64_t from, int64_t to);
+TNotePlacement PlaceSyllablesOnNotes(TMidiSong& song, const std::vector<std::string>& syllables, int channel,
                                      int64_t from, int64_t to, bool takeUndo = true, bool replace = false);
 
 // Real-time takes to ticks: `takesMs` are clock times, `startMs` the clock of
 // the last start or jump, `startBar` its bar.  Each take gets the first tick
 // whose time (tempo map from the start bar on) is not below it, one take per
 // tick, then snapped down to a sixteenth.
-std::vector<int64_t> TakesToTicks(const TMidi& song, const std::vector<double>& takesMs, double startMs,
+std::vector<int64_t> TakesToTicks(const TMidiSong& song, const std::vector<double>& takesMs, double startMs,
                                   int startBar);
 
 // A change of the playing speed (1 normal, 2 fast, 0.5 slow) that took effect
@@ -134,40 +134,40 @@ std::vector<double> TakesAtNormalSpeed(const std::vector<double>& takesMs, doubl
 // ---- timeline mouse edits --------------------------------------------------------
 // Moves a dragged key signature by the drag distance snapped to a sixteenth;
 // returns its new index.
-int DragKeySignature(TMidi& song, int index, int64_t ticks);
+int DragKeySignature(TMidiSong& song, int index, int64_t ticks);
 
 // ---- range tools with undo -------------------------------------------------------
 // Lyrics with tick in [from, to): their indices in song order.
-std::vector<int> LyricsInRange(const TRdzen& song, int64_t from, int64_t to);
+std::vector<int> LyricsInRange(const TSongContainer& song, int64_t from, int64_t to);
 // Copies the range's lyrics to `target` keeping their offsets; takes the undo
 // snapshot.  Returns how many (0: nothing copied, no snapshot).
-int CopyLyrics(TMidi& song, int64_t from, int64_t to, int64_t target);
+int CopyLyrics(TMidiSong& song, int64_t from, int64_t to, int64_t target);
 // Moves the range's lyrics by `ticks`; takes the undo snapshot unless there is
 // nothing to move or ticks is 0.  Returns how many were moved.
-int ShiftLyrics(TMidi& song, int64_t from, int64_t to, int64_t ticks);
+int ShiftLyrics(TMidiSong& song, int64_t from, int64_t to, int64_t ticks);
 // Deletes the range's lyrics after taking the undo snapshot; returns how many.
-int DeleteLyrics(TMidi& song, int64_t from, int64_t to);
+int DeleteLyrics(TMidiSong& song, int64_t from, int64_t to);
 
 // ---- song-wide text commands -----------------------------------------------
 // Text events become lyrics, "/" and "\" become CR; "@" tags of karaoke files
 // stay Text events.  Returns how many; adds message 182 to the report.
-int TextToLyric(TMidi& song);
+int TextToLyric(TMidiSong& song);
 // Plain letters for the accented ones in every text-like meta event (0x01-0x07);
 // adds message 183.  Returns how many characters were replaced.
-int RemoveDiacritics(TMidi& song);
+int RemoveDiacritics(TMidiSong& song);
 char PlainLetter(char c);
 enum class LyricCase { Keep, Lower, Upper };
 // Line ends and slashes become CR, leading CRs go to the end of the previous
 // lyric, empty lyrics are deleted, then the case is changed; adds message 184.
-void FormatLyrics(TMidi& song, LyricCase mode);
+void FormatLyrics(TMidiSong& song, LyricCase mode);
 char ToUpper1250(char c);
 char ToLower1250(char c);
 
 // ---- text files ---------------------------------------------------------------
 // All lyric characters of the song in order (empty without a valid song).
-std::string LyricText(const TRdzen& song);
+std::string LyricText(const TSongContainer& song);
 // The song's lyric text cut into lines at CR, from the first sung line on.
-std::vector<std::string> LyricTextLines(const TRdzen& song);
+std::vector<std::string> LyricTextLines(const TSongContainer& song);
 // Cuts text into lines at CR, LF or CR LF; a trailing line end adds no empty line.
 std::vector<std::string> SplitLines(std::string_view text);
 // The bytes of a text file as UTF-8: as they are when they are valid UTF-8
@@ -180,7 +180,7 @@ std::string LinesToFile(const std::vector<std::string>& utf8Lines);
 // The lyrics as an LRC file in UTF-8: one line per lyric line, "[mm:ss.xx]"
 // (its first syllable's time) and each syllable after its "<mm:ss.xx>", the
 // times from the song's tempo map.  Empty without lyrics.
-std::string LyricsToLrc(const TRdzen& song);
+std::string LyricsToLrc(const TSongContainer& song);
 // "mm:ss.xx" of a time in milliseconds (rounded to hundredths).
 std::string LrcTime(double ms);
 // An LRC file's lyric lines: time tags taken out (the line's first one kept

@@ -22,14 +22,14 @@ std::string EventTextBytes(const TEventTab& e);
 // Stored text to UTF-8.  In a UTF-8 song a byte that starts no valid
 // character is read as code page 1250, so nothing is ever dropped.
 std::string SongTextToUtf8(TTextEncoding encoding, std::string_view bytes);
-inline std::string SongTextToUtf8(const TRdzen& song, std::string_view bytes) {
+inline std::string SongTextToUtf8(const TSongContainer& song, std::string_view bytes) {
   return SongTextToUtf8(song.TextEncoding, bytes);
 }
 // UTF-8 to text to store.  False when the input is not valid UTF-8 or, in a
 // code page 1250 song, a character has no byte there (badChar names it).
 bool Utf8ToSongText(TTextEncoding encoding, std::string_view utf8, std::string& out,
                     std::string* badChar = nullptr);
-inline bool Utf8ToSongText(const TRdzen& song, std::string_view utf8, std::string& out,
+inline bool Utf8ToSongText(const TSongContainer& song, std::string_view utf8, std::string& out,
                            std::string* badChar = nullptr) {
   return Utf8ToSongText(song.TextEncoding, utf8, out, badChar);
 }

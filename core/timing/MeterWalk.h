@@ -56,7 +56,7 @@ class TMeterWalk {
     const int64_t s = tick - segmentStart_;
     if (s < 0 || s % beatLength_ != 0 || (s / beatLength_) % beatsPerBar_ != 0) return false;
     int32_t len = 0, per = 0;
-    if (!TRdzen::TimeSignatureMeter(e, division_, len, per)) return false;
+    if (!TSongContainer::TimeSignatureMeter(e, division_, len, per)) return false;
     barsBefore_ += s / beatLength_ / beatsPerBar_;
     segmentStart_ = tick;
     beatLength_ = len;

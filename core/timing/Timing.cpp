@@ -23,7 +23,7 @@ TPosText TMeterWalk::PositionText(const TBarBeat& p) {
   return Printed("%03.3lld:%02.2lld:%03.3lld", p.Bar, p.Beat, p.Tick);
 }
 
-int64_t TMidi::BarBeatToTick(int64_t bar, int64_t beat) const {
+int64_t TMidiSong::BarBeatToTick(int64_t bar, int64_t beat) const {
   if (!IsValid) return -1;
   // Beyond these the answer no longer fits a song anyway; keeps the products below in range.
   constexpr int64_t kLimit = int64_t{1} << 31;
@@ -51,7 +51,7 @@ int64_t TMidi::BarBeatToTick(int64_t bar, int64_t beat) const {
   return target();
 }
 
-TPosText TMidi::TickToBarBeat(int64_t tick) const {
+TPosText TMidiSong::TickToBarBeat(int64_t tick) const {
   if (!IsValid) return {};
   if (tick < 0) tick = 0;
   TMeterWalk w = NewWalk();
@@ -62,14 +62,14 @@ TPosText TMidi::TickToBarBeat(int64_t tick) const {
   return TMeterWalk::BarBeatText(w.At(tick));
 }
 
-TPosText TMidi::EventPosition(int index) const {
+TPosText TMidiSong::EventPosition(int index) const {
   if (!IsValid || !ValidIndex(index)) return {};
   TMeterWalk w = NewWalk();
   for (int i = 0; i <= index; ++i) w.Step(SongEvents[i]);
   return TMeterWalk::PositionText(w.At(w.Tick()));
 }
 
-int64_t TMidi::BeatFloor(int64_t tick) const {
+int64_t TMidiSong::BeatFloor(int64_t tick) const {
   if (!IsValid) return -1;
   if (tick <= 0) return 0;  // no beat starts before the song
   TMeterWalk w = NewWalk();
@@ -82,7 +82,7 @@ int64_t TMidi::BeatFloor(int64_t tick) const {
 
 // A positive value rounds up only within the last third of its grid cell; a
 // negative one rounds to the nearest multiple, halves away from zero.
-int64_t TMidi::Quantize(int64_t value, int64_t grid) const {
+int64_t TMidiSong::Quantize(int64_t value, int64_t grid) const {
   if (!IsValid) return 0;
   if (grid <= 0) return value;  // no grid to snap to
   if (value > 0) return grid * ((value + grid / 3) / grid);
@@ -90,7 +90,7 @@ int64_t TMidi::Quantize(int64_t value, int64_t grid) const {
   return 0;
 }
 
-int TMidi::FindKeySignatureNear(int64_t tick, int64_t& distance) const {
+int TMidiSong::FindKeySignatureNear(int64_t tick, int64_t& distance) const {
   if (!IsValid) return -1;
   int found = -1;
   int64_t foundDistance = 0;

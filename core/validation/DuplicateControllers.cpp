@@ -9,7 +9,7 @@
 
 using namespace gs;
 
-void TGSmid::RemoveDuplicateEvents() {
+void TSongEngine::RemoveDuplicateEvents() {
   TouchAll();
   if (!IsValid) return;
   std::unique_ptr<PowerOnState> state;

@@ -87,7 +87,7 @@ std::vector<int32_t> TextCells(const TEventTab& e) {
 }
 }  // namespace
 
-void TGSmid::ArrangeInitialControllers() {
+void TSongEngine::ArrangeInitialControllers() {
   TouchAll();
   if (!IsValid || SongEvents.empty()) return;
   ChangeDivision(480);

@@ -51,7 +51,7 @@ class OffIndex {
 };
 }  // namespace
 
-void TGSmid::RemoveDuplicateNotes() {
+void TSongEngine::RemoveDuplicateNotes() {
   TouchAll();
   if (!IsValid) return;
   PassEdit edit(SongEvents);
@@ -106,7 +106,7 @@ void TGSmid::RemoveDuplicateNotes() {
   ReportMsg(153, {removed});
 }
 
-void TGSmid::CorrectGateTime() {
+void TSongEngine::CorrectGateTime() {
   TouchAll();
   if (!IsValid || SongEvents.empty()) return;
   int minCount = 0, maxCount = 0, redundant = 0;

@@ -55,7 +55,7 @@ bool IsGsPartMessage(const TEventTab& e) {
 int DataBytes(const TEventTab& e) { return static_cast<int>(e.size()) - 3; }
 }  // namespace
 
-void TGSmid::NrpnToControllers() {
+void TSongEngine::NrpnToControllers() {
   TouchAll();
   if (!IsValid) return;
   PassEdit edit(SongEvents);
@@ -116,7 +116,7 @@ void TGSmid::NrpnToControllers() {
   AddReport(Msg(173));
 }
 
-void TGSmid::ParametersToExclusive() {
+void TSongEngine::ParametersToExclusive() {
   TouchAll();
   if (!IsValid) return;
   PassEdit edit(SongEvents);
@@ -206,7 +206,7 @@ void TGSmid::ParametersToExclusive() {
   ReportMsg(174, {rpnCount, nrpnCount});
 }
 
-void TGSmid::ExclusiveToControllers() {
+void TSongEngine::ExclusiveToControllers() {
   TouchAll();
   if (!IsValid) return;
   int count = 0;
@@ -241,7 +241,7 @@ void TGSmid::ExclusiveToControllers() {
   ReportMsg(175, {count});
 }
 
-void TGSmid::VolumeToExpression() {
+void TSongEngine::VolumeToExpression() {
   TouchAll();
   if (!IsValid) return;
   for (size_t i = 0; i < SongEvents.size(); ++i)
@@ -307,7 +307,7 @@ void TGSmid::VolumeToExpression() {
   AddReport(Msg(176));
 }
 
-void TGSmid::BanksToGeneralMidi() {
+void TSongEngine::BanksToGeneralMidi() {
   TouchAll();
   if (!IsValid) return;
   int count = 0;

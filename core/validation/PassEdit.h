@@ -114,7 +114,7 @@ inline TEventTab NoteOff(int statusCell, int key) { return TEventTab{0, statusCe
 // Roland data set of one value byte, device 0x10, checksum set.
 inline TEventTab GsDataSet(int a1, int a2, int a3, int value) {
   TEventTab e{0, 240, 10, 0x41, 0x10, 0x42, 0x12, a1, a2, a3, value, 0, 0xF7};
-  TMidi::FixRolandChecksum(e);
+  TMidiSong::FixRolandChecksum(e);
   return e;
 }
 

@@ -42,7 +42,7 @@ struct PowerOnState {
   int& Drum(int map, int key, int param) { return drum[(map * 128 + key) * 10 + param]; }
 
   // Strict [ControlChange] reads: may throw DictionaryValueError.
-  explicit PowerOnState(const TGSmid& gs) {
+  explicit PowerOnState(const TSongEngine& gs) {
     for (int k = 0; k < 127; ++k) ccDefaults[k] = gs.DictHexStrict("ControlChange", std::to_string(k), "FF");
     std::array<std::array<int, 16>, kBlock1Slots> b1;
     std::array<std::array<int, 16>, kBlock2Slots> b2;

@@ -54,12 +54,12 @@ void MapRange(TEventList& events, int last, int controller, int lo, int hi, int 
 
 }  // namespace
 
-std::string TGSmid::RevoiceMarkerText() {
+std::string TSongEngine::RevoiceMarkerText() {
   const std::string address = SOLFEX_PUBLISHER_ADDRESS;
   return address.empty() ? "auto revoice in Solfex" : "auto revoice in Solfex " + address;
 }
 
-TRevoiceAnalysis TGSmid::MeasureForRevoice() const {
+TRevoiceAnalysis TSongEngine::MeasureForRevoice() const {
   TRevoiceAnalysis a;
   if (!IsValid) return a;
   const int last = LastIndex();
@@ -125,7 +125,7 @@ TRevoiceAnalysis TGSmid::MeasureForRevoice() const {
   return a;
 }
 
-TRevoiceAnalysis TGSmid::AnalyseForRevoice() {
+TRevoiceAnalysis TSongEngine::AnalyseForRevoice() {
   TRevoiceAnalysis a = MeasureForRevoice();
   if (!IsValid) return a;
   // The count of the bass notes as the other commands make it: its report
@@ -134,7 +134,7 @@ TRevoiceAnalysis TGSmid::AnalyseForRevoice() {
   return a;
 }
 
-void TGSmid::SuperRevoice(const TIniFile& map) {
+void TSongEngine::SuperRevoice(const TIniFile& map) {
   TouchAll();
   if (!IsValid) return;
   const TRevoiceAnalysis a = AnalyseForRevoice();

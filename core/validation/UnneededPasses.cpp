@@ -8,7 +8,7 @@
 
 using namespace gs;
 
-void TGSmid::RemoveUnneededNotes() {
+void TSongEngine::RemoveUnneededNotes() {
   TouchAll();
   if (!IsValid) return;
   CountNotes(-1, 0, 127);
@@ -55,7 +55,7 @@ void TGSmid::RemoveUnneededNotes() {
   ReportMsg(170, {removed});
 }
 
-void TGSmid::RemoveUnneededEvents() {
+void TSongEngine::RemoveUnneededEvents() {
   TouchAll();
   if (!IsValid) return;
   CountNotes(-1, 0, 127);

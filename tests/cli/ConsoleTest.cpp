@@ -13,7 +13,7 @@ namespace {
 
 // "B0 07 32" of every controller and program change of the saved song.
 std::vector<std::string> Settings(const std::string& path) {
-  TGSmid e;
+  TSongEngine e;
   e.LoadSmf(path);
   std::vector<std::string> out;
   for (const TEventTab& ev : e.SongEvents) {

@@ -13,7 +13,7 @@ namespace {
 
 // Keys of channel `channel`'s notes in the saved song, in order.
 std::vector<int> KeysIn(const std::string& path, int channel) {
-  TGSmid e;
+  TSongEngine e;
   e.LoadSmf(path);
   std::vector<int> keys;
   for (const NoteSpan& n : NotesOf(e))

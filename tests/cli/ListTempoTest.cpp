@@ -59,7 +59,7 @@ TEST(TempoCommand, ChangesEveryTempoAndSaves) {
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("modification tempo was done successfully"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("500000 -> 461538"), std::string::npos) << run.output;
-  TGSmid engine;
+  TSongEngine engine;
   engine.LoadSmf(out);
   ASSERT_TRUE(engine.IsValid);
   std::vector<int> tempos;

@@ -12,7 +12,7 @@ namespace {
 
 // (key, velocity) of every note-on of channel 1 in the saved song.
 std::vector<std::pair<int, int>> NotesIn(const std::string& path) {
-  TGSmid e;
+  TSongEngine e;
   e.LoadSmf(path);
   std::vector<std::pair<int, int>> notes;
   for (const TEventTab& ev : e.SongEvents)

@@ -22,7 +22,7 @@ uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
 
 // Length of a song in ms with its tempo changes, from the events the engine reads.
 double SongMs(const std::string& path) {
-  TRdzen engine;
+  TSongContainer engine;
   engine.LoadSmf(path);
   if (!engine.IsValid) return -1;
   double ms = 0, usPerTick = 500000.0 / engine.Division;

@@ -14,7 +14,7 @@ namespace {
 using Notes = std::vector<NoteSpan>;
 
 std::vector<NoteSpan> NotesInFile(const std::string& path) {
-  TGSmid engine;
+  TSongEngine engine;
   engine.LoadSmf(path);
   EXPECT_TRUE(engine.IsValid) << path;
   return NotesOf(engine);
@@ -80,7 +80,7 @@ TEST(RangeCommand, ChordAndCopyWithControllers) {
       Shell(SolfexExe() + " range " + song + " copy --to 002-01 --at 003-01 --to-channel 3 --controllers 7 -o " + out);
   ASSERT_EQ(copy.status, 0) << copy.output;
   EXPECT_NE(copy.output.find("target place: 3840, target channel: 3"), std::string::npos) << copy.output;
-  TGSmid engine;
+  TSongEngine engine;
   engine.LoadSmf(out);
   int volumes = 0, pans = 0;
   for (const TEventTab& e : engine.SongEvents) {
@@ -106,7 +106,7 @@ TEST(ChannelCommand, MergeEmptiesTheSourceAndMendsTheChecksum) {
   const ShellRun run = Shell(SolfexExe() + " channel " + song + " merge 2 1 -o " + out);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("merged channel 2 and channel 1"), std::string::npos) << run.output;
-  TGSmid engine;
+  TSongEngine engine;
   engine.LoadSmf(out);
   EXPECT_EQ(NotesOf(engine), (Notes{{0, 60, 0, 100}, {0, 64, 0, 100}}));
   for (const TEventTab& e : engine.SongEvents) {

@@ -10,7 +10,7 @@
 namespace {
 
 std::vector<int> ExpressionValues(const std::string& path, int channel) {
-  TGSmid engine;
+  TSongEngine engine;
   engine.LoadSmf(path);
   EXPECT_TRUE(engine.IsValid) << path;
   std::vector<int> out;

@@ -35,12 +35,12 @@ TEST(RevoiceCommand, MapValidationAndUsage) {
     for (const std::string& s : c.says) EXPECT_NE(r.output.find(s), std::string::npos) << c.args << "\n" << r.output;
     for (const std::string& s : c.never) EXPECT_EQ(r.output.find(s), std::string::npos) << c.args << "\n" << r.output;
     if (c.status != 0) continue;
-    TGSmid e;
+    TSongEngine e;
     e.LoadSmf(out);
     ASSERT_TRUE(e.IsValid) << c.args;
     int marker = 0;
     for (const TEventTab& ev : e.SongEvents)
-      marker += ev[1] == status::Text && cell::TextBytes(ev) == TGSmid::RevoiceMarkerText();
+      marker += ev[1] == status::Text && cell::TextBytes(ev) == TSongEngine::RevoiceMarkerText();
     EXPECT_EQ(marker, 1) << c.args;
   }
 }
@@ -55,7 +55,7 @@ TEST(RevoiceCommand, FolderOfRealSongs) {
   int checked = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path("out"))) {
     if (!entry.is_regular_file()) continue;
-    TGSmid e;
+    TSongEngine e;
     e.LoadSmf(entry.path().string());
     EXPECT_TRUE(e.IsValid) << entry.path();
     for (const NoteSpan& n : NotesOf(e)) EXPECT_GE(n.Off, n.On) << entry.path() << " " << n;

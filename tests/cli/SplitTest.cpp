@@ -12,7 +12,7 @@ namespace {
 
 // Channel (1-16) of every note-on and the number of SysEx messages of the saved song.
 std::pair<std::vector<std::pair<int, int>>, int> Read(const std::string& path) {
-  TGSmid e;
+  TSongEngine e;
   e.LoadSmf(path);
   std::vector<std::pair<int, int>> notes;
   int sysex = 0;

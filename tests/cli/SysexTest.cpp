@@ -63,14 +63,14 @@ TEST(SysexCommand, FixSetsEveryRolandChecksumRight) {
   const ShellRun run = Shell(SolfexExe() + " sysex fix " + song + " -o " + out);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("2 Roland checksums set right"), std::string::npos) << run.output;
-  TGSmid before, after;
+  TSongEngine before, after;
   before.LoadSmf(song);
   after.LoadSmf(out);
   ASSERT_TRUE(after.IsValid);
   ASSERT_EQ(after.SongEvents.size(), before.SongEvents.size());
   for (size_t i = 0; i < after.SongEvents.size(); ++i) {
     TEventTab expected = before.SongEvents[i];
-    TMidi::FixRolandChecksum(expected);
+    TMidiSong::FixRolandChecksum(expected);
     EXPECT_EQ(after.SongEvents[i], expected) << i;
   }
   EXPECT_EQ(after.SongEvents[0][11], 0x41);
@@ -88,7 +88,7 @@ TEST(SysexCommand, DescribesEverySysExOfTheCorpus) {
   std::vector<std::string> expected;  // the name line of every message, in order
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
     if (!entry.is_regular_file()) continue;
-    TGSmid song;
+    TSongEngine song;
     song.LoadSmf(entry.path().string());
     if (!song.IsValid) continue;
     files += " '" + entry.path().string() + "'";

@@ -35,7 +35,7 @@ struct Opened {
 };
 
 Opened Open(const std::string& path) {
-  TGSmid e;
+  TSongEngine e;
   e.LoadSmf(path);
   return {e.IsValid, e.Report, e.SongEvents, e.Division};
 }

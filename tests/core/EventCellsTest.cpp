@@ -90,7 +90,7 @@ TEST(EventCells, MetaTypesAndTexts) {
 }
 
 TEST(EventCells, TicksOfAList) {
-  TRdzen song;
+  TSongContainer song;
   SongBuilder().note(0, 60, 100, 480).cc(240, 7, 90).note(960, 62, 90, 10).build(song);
   const std::vector<int64_t> ticks = cell::AbsoluteTicks(song.SongEvents);
   ASSERT_EQ(ticks.size(), song.SongEvents.size());

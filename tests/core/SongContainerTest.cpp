@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(Rdzen, ResetLeavesOnlyTheLineOfHyphens) {
+TEST(SongContainer, ResetLeavesOnlyTheLineOfHyphens) {
   TestEngine e;
   SongBuilder().note(0, 60, 100, 480).build(e);
   e.Report.push_back("something");
@@ -20,8 +20,8 @@ TEST(Rdzen, ResetLeavesOnlyTheLineOfHyphens) {
   EXPECT_EQ(e.HeaderLength, -1);
 }
 
-TEST(Rdzen, MessagesHavePlaceholdersUntilLoaded) {
-  TGSmid bare;
+TEST(SongContainer, MessagesHavePlaceholdersUntilLoaded) {
+  TSongEngine bare;
   EXPECT_EQ(bare.Msg(100), "RdzenClass");
   EXPECT_EQ(bare.Msg(150), "MidiClass");
   EXPECT_EQ(bare.Msg(180), "GSclass");
@@ -40,7 +40,7 @@ TEST(Rdzen, MessagesHavePlaceholdersUntilLoaded) {
   EXPECT_EQ(nl.Msg(107), "geen toegang tot het bestand");
 }
 
-TEST(Rdzen, UndoIsOneLevelDeep) {
+TEST(SongContainer, UndoIsOneLevelDeep) {
   TestEngine e;
   e.SaveUndo();  // nothing loaded: no snapshot
   EXPECT_FALSE(e.CanUndo());
@@ -65,7 +65,7 @@ TEST(Rdzen, UndoIsOneLevelDeep) {
   EXPECT_EQ(e.SongEvents[0][3], 2);
 }
 
-TEST(Rdzen, EventTextAndSections) {
+TEST(SongContainer, EventTextAndSections) {
   TestEngine e;
   SongBuilder().lyric(0, "la ").build(e);
   EXPECT_EQ(e.EventText(0), "la ");
@@ -82,7 +82,7 @@ TEST(Rdzen, EventTextAndSections) {
 }
 
 TEST(Midi, ChordMaskRowsRotate) {
-  TMidi m;
+  TMidiSong m;
   EXPECT_EQ(m.ChordMasks[0][0], 0x091);  // C E G
   EXPECT_EQ(m.ChordMasks[1][0], 0x122);  // C# F G#
   EXPECT_EQ(m.ChordMasks[11][0], 0x848); // B D# F#

@@ -23,7 +23,7 @@ std::string SavedBytes(TSongSession& session, const std::string& name) {
   return bytes;
 }
 
-int FirstNoteOn(const TGSmid& song, int channel) {
+int FirstNoteOn(const TSongEngine& song, int channel) {
   for (int i = 0; i < static_cast<int>(song.SongEvents.size()); ++i)
     if (cell::IsNoteOn(song.SongEvents[static_cast<size_t>(i)]) &&
         cell::Channel(song.SongEvents[static_cast<size_t>(i)]) == channel)
@@ -46,42 +46,42 @@ TEST_P(TwentyEdits, UndoneOneByOneGiveBackTheOpenedSong) {
   const int64_t bar = 4 * static_cast<int64_t>(session.Song().Division);
   const int melody = FirstNoteOn(session.Song(), 0) >= 0 ? 0 : 3;
 
-  using Edit = std::function<bool(TGSmid&)>;
+  using Edit = std::function<bool(TSongEngine&)>;
   struct Step {
     const char* name;
     Edit edit;
   } steps[] = {
-      {"insert a controller", [](TGSmid& s) { return s.InsertEventBefore(5, 0xB0, {7, 90}); }},
-      {"delete an event", [](TGSmid& s) { return s.DeleteEvent(6); }},
-      {"insert a default note", [](TGSmid& s) { return s.InsertDefaultEvent(8, 0, 2); }},
-      {"transpose a range", [&](TGSmid& s) { s.TransposeRange(bar, 5 * bar, 127, 0, 2, melody); return true; }},
-      {"gate time", [&](TGSmid& s) { s.SetGateTime(bar, 3 * bar, 2147483647, 0, 127, 0, true, 60, melody); return true; }},
-      {"quantize", [&](TGSmid& s) { s.QuantizeNotes(0, 8 * bar, 127, 0, 100, 0, bar / 8, melody); return true; }},
-      {"copy a range", [&](TGSmid& s) {
+      {"insert a controller", [](TSongEngine& s) { return s.InsertEventBefore(5, 0xB0, {7, 90}); }},
+      {"delete an event", [](TSongEngine& s) { return s.DeleteEvent(6); }},
+      {"insert a default note", [](TSongEngine& s) { return s.InsertDefaultEvent(8, 0, 2); }},
+      {"transpose a range", [&](TSongEngine& s) { s.TransposeRange(bar, 5 * bar, 127, 0, 2, melody); return true; }},
+      {"gate time", [&](TSongEngine& s) { s.SetGateTime(bar, 3 * bar, 2147483647, 0, 127, 0, true, 60, melody); return true; }},
+      {"quantize", [&](TSongEngine& s) { s.QuantizeNotes(0, 8 * bar, 127, 0, 100, 0, bar / 8, melody); return true; }},
+      {"copy a range", [&](TSongEngine& s) {
          TControllerFilter f;
          s.CopyEvents(bar, 2 * bar, 127, 0, f, 12, melody, 6 * bar);
          return true;
        }},
-      {"delete a range", [&](TGSmid& s) {
+      {"delete a range", [&](TSongEngine& s) {
          TControllerFilter f;
          s.DeleteEvents(2 * bar, 3 * bar, 127, 0, f, melody);
          return true;
        }},
-      {"cut bars", [&](TGSmid& s) { return s.CutBars(3 * bar, 4 * bar); }},
-      {"paste bars", [&](TGSmid& s) { return s.PasteBars(0, bar, 2 * bar); }},
-      {"exchange channels", [](TGSmid& s) { s.ExchangeChannels(0, 1); return true; }},
-      {"copy a channel", [](TGSmid& s) { s.CopyChannel(1, 13); return true; }},
-      {"delete a channel", [](TGSmid& s) { s.DeleteChannel(13); return true; }},
-      {"octave", [](TGSmid& s) { return s.ChangeOctave(1, 0, 127, 1, true); }},
-      {"velocities", [](TGSmid& s) { s.ScaleVelocities(1, 127, 0, 110, 40); return true; }},
-      {"syllables", [&](TGSmid& s) {
+      {"cut bars", [&](TSongEngine& s) { return s.CutBars(3 * bar, 4 * bar); }},
+      {"paste bars", [&](TSongEngine& s) { return s.PasteBars(0, bar, 2 * bar); }},
+      {"exchange channels", [](TSongEngine& s) { s.ExchangeChannels(0, 1); return true; }},
+      {"copy a channel", [](TSongEngine& s) { s.CopyChannel(1, 13); return true; }},
+      {"delete a channel", [](TSongEngine& s) { s.DeleteChannel(13); return true; }},
+      {"octave", [](TSongEngine& s) { return s.ChangeOctave(1, 0, 127, 1, true); }},
+      {"velocities", [](TSongEngine& s) { s.ScaleVelocities(1, 127, 0, 110, 40); return true; }},
+      {"syllables", [&](TSongEngine& s) {
          return lyrics::InsertSyllables(s, {"la ", "la ", "la\r"}, 2 * bar, 3 * bar, false) ==
                 lyrics::InsertResult::Done;
        }},
-      {"lyric format", [](TGSmid& s) { lyrics::FormatLyrics(s, lyrics::LyricCase::Upper); return true; }},
-      {"tempo", [](TGSmid& s) { s.GlobalTempo(7); return true; }},
-      {"division", [](TGSmid& s) { return s.ChangeDivision(s.Division * 2); }},
-      {"validation", [](TGSmid& s) { return s.RunValidation(); }},
+      {"lyric format", [](TSongEngine& s) { lyrics::FormatLyrics(s, lyrics::LyricCase::Upper); return true; }},
+      {"tempo", [](TSongEngine& s) { s.GlobalTempo(7); return true; }},
+      {"division", [](TSongEngine& s) { return s.ChangeDivision(s.Division * 2); }},
+      {"validation", [](TSongEngine& s) { return s.RunValidation(); }},
   };
   int recorded = 0;
   std::vector<std::string> states{opened};
@@ -126,7 +126,7 @@ TEST(EditHistoryDeathTest, AnEditOutsideTheReportedRangeIsCaught) {
     session.CheckSteps(true);
     SongBuilder().cc(0, 7, 100).cc(0, 10, 64).note(0, 60, 90, 480).build(session.Song());
     session.KeepHistory(true);
-    session.ChangeStructure([](TGSmid& s) {
+    session.ChangeStructure([](TSongEngine& s) {
       s.SongEvents[0][3] = 50;  // not reported
       return s.InsertEventBefore(2, 0xC0, {5});
     });
@@ -156,15 +156,15 @@ TEST(EditHistory, StepsJoinNameAndForget) {
       {"a menu command names what its dialogs do",
        [](TSongSession& s) {
          s.NameChanges("Mixing console");
-         s.ChangeStructure([](TGSmid& g) { return g.DeleteEvent(1); });
+         s.ChangeStructure([](TSongEngine& g) { return g.DeleteEvent(1); });
          s.NameChanges("");
        },
        1, "Mixing console", TEditHistory::Kind::Delete},
       {"an insert without a name is known by its kind",
-       [](TSongSession& s) { s.ChangeStructure([](TGSmid& g) { return g.InsertEventBefore(1, 0xC0, {5}); }); },
+       [](TSongSession& s) { s.ChangeStructure([](TSongEngine& g) { return g.InsertEventBefore(1, 0xC0, {5}); }); },
        1, "", TEditHistory::Kind::Insert},
       {"a change that changes nothing is no step",
-       [](TSongSession& s) { s.RunCommand([](TGSmid&) { return true; }); }, 0, "", TEditHistory::Kind::None},
+       [](TSongSession& s) { s.RunCommand([](TSongEngine&) { return true; }); }, 0, "", TEditHistory::Kind::None},
       {"a new change drops what could be redone",
        [](TSongSession& s) {
          s.WriteValues({{1, 3, 20}}, EditUndo::None, "a");
@@ -202,7 +202,7 @@ TEST(EditHistory, OpeningAgainClearsIt) {
   SongBuilder().cc(0, 7, 100).note(0, 60, 90, 480).build(session.Song());
   session.KeepHistory(true);
   session.WriteValues({{0, 3, 50}});
-  ASSERT_TRUE(session.Replace([](TGSmid& s) { return OpenSongFile(s, SOLFEX_DEMO_SONG); }));
+  ASSERT_TRUE(session.Replace([](TSongEngine& s) { return OpenSongFile(s, SOLFEX_DEMO_SONG); }));
   EXPECT_FALSE(session.History().CanUndo());
   EXPECT_FALSE(session.UndoStep());
 }
@@ -211,7 +211,7 @@ TEST(EditHistory, OpeningAgainClearsIt) {
 // dropped from the oldest on so the steps never pass the budget.
 TEST(EditHistory, StaysWithinItsBudgetOnAMillionEventSong) {
   TSongSession session;
-  TGSmid& song = session.Song();
+  TSongEngine& song = session.Song();
   SongBuilder().note(0, 60, 90, 10).build(song);
   const TEventTab on = song.SongEvents[0], off = song.SongEvents[1], end = song.SongEvents.back();
   song.SongEvents.clear();
@@ -223,10 +223,10 @@ TEST(EditHistory, StaysWithinItsBudgetOnAMillionEventSong) {
   constexpr size_t kBudget = size_t{48} << 20;  // a whole-song step is about 32 MB
   session.KeepHistory(true, kBudget);
 
-  session.ChangeStructure([](TGSmid& s) { return s.DeleteEvent(500000); }, EditUndo::None, WhilePlaying::Stop, "one");
+  session.ChangeStructure([](TSongEngine& s) { return s.DeleteEvent(500000); }, EditUndo::None, WhilePlaying::Stop, "one");
   EXPECT_LT(session.History().Bytes(), size_t{4096}) << "a one-event edit keeps one event";
   for (int k = 0; k < 4; ++k) {
-    session.RunCommand([](TGSmid& s) {
+    session.RunCommand([](TSongEngine& s) {
       for (TEventTab& e : s.SongEvents)
         if (cell::IsNoteOn(e)) e[3] = e[3] == 90 ? 91 : 90;
       return true;

@@ -29,7 +29,7 @@ std::vector<uint8_t> Cc(int controller, int value, int channel = 0) {
 }
 
 // The song's events on one channel, by absolute tick.
-std::vector<TTakeEvent> ChannelEvents(const TRdzen& song, int channel) {
+std::vector<TTakeEvent> ChannelEvents(const TSongContainer& song, int channel) {
   std::vector<TTakeEvent> out;
   for (const auto& [i, tick, e] : cell::WithTicks(song.SongEvents)) {
     if (!cell::IsOnChannel(e, channel)) continue;
@@ -38,7 +38,7 @@ std::vector<TTakeEvent> ChannelEvents(const TRdzen& song, int channel) {
   return out;
 }
 
-int64_t EndTick(const TRdzen& song) {
+int64_t EndTick(const TSongContainer& song) {
   int64_t tick = 0;
   for (const auto& [i, t, e] : cell::WithTicks(song.SongEvents))
     if (e[1] == status::EndOfTrack) tick = t;
@@ -56,7 +56,7 @@ bool WaitFor(const std::function<bool()>& cond, std::chrono::milliseconds limit)
 }  // namespace
 
 TEST(MidiInputTempoMap, TicksAndTimesAcrossTempoChanges) {
-  TRdzen song;
+  TSongContainer song;
   // 120 BPM, 60 BPM from tick 960, 240 BPM from 1440; a tempo of 0 is passed over.
   SongBuilder().tempo(0, 500000).tempo(960, 1000000).tempo(1200, 0).tempo(1440, 250000).end(4000).build(song);
   const TTempoMap map(song);
@@ -136,7 +136,7 @@ TEST(MidiInputTake, ReplaceOrMergeWithWhatTheChannelHad) {
         {1300, 0x93, {55, 0}}}},
   };
   for (const Case& c : cases) {
-    TRdzen song;
+    TSongContainer song;
     before.build(song);
     TTakeOptions options;
     options.Channel = 3;
@@ -147,7 +147,7 @@ TEST(MidiInputTake, ReplaceOrMergeWithWhatTheChannelHad) {
     EXPECT_EQ(EndTick(song), 1920);
   }
   // A take past the end moves the End of Track behind it.
-  TRdzen song;
+  TSongContainer song;
   before.build(song);
   ASSERT_TRUE(WriteTake(song, {{2000, 0x93, {60, 100}}, {2100, 0x93, {60, 0}}}, {3, true, 0}, 1920, 2200));
   EXPECT_EQ(EndTick(song), 2100);
@@ -178,7 +178,7 @@ TEST(MidiInputRecording, PhraseLandsAtItsSongTicksAtNormalAndHalfSpeed) {
     song.build(session.Song());
     const TEventList original = session.Song().SongEvents;
     RecordingMidiOut out;
-    TPlayerHiden& player = session.Player();
+    TPlayer& player = session.Player();
     player.SetOutput(&out);
     std::atomic<bool> started{false};
     player.SetNotify([&](PlayerNote code, int) {

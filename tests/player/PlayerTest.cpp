@@ -5,7 +5,7 @@
 #include "PlayerTestSupport.h"
 
 namespace {
-constexpr int kAll = TPlayerHiden::kAllChannels;
+constexpr int kAll = TPlayer::kAllChannels;
 int BarBeat(int bar, int beat) { return (bar << 16) | beat; }
 
 // One note at the start of every bar, 4/4 at 480 ticks (a bar lasts 2 s at 120 BPM).
@@ -46,9 +46,9 @@ TEST(PlayerSeek, FindsTheStartEventBarBeatAndMeter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TRdzen engine;
+    TSongContainer engine;
     c.song.build(engine);
-    const TSeekResult r = TPlayerHiden::Seek(engine, c.bar);
+    const TSeekResult r = TPlayer::Seek(engine, c.bar);
     ASSERT_GE(r.PendingStart, 0);
     EXPECT_EQ(engine.TickOf(r.PendingStart), c.tick);
     EXPECT_EQ(r.StartBarBeat, c.barBeat);
@@ -380,7 +380,7 @@ TEST(Player, WithoutAnOutputItPlaysSilently) {
 TEST(SongEventTimes, HonourTempoChanges) {
   SongBuilder song;
   song.note(0, 60, 90, 480).tempo(480, 250000).note(960, 61, 90, 480);
-  TRdzen engine;
+  TSongContainer engine;
   song.build(engine);
   const auto t = SongEventTimesMs(engine.SongEvents, engine.Division);
   ASSERT_EQ(t.size(), engine.SongEvents.size());

@@ -79,9 +79,9 @@ class ManualPlayer {
   }
 
   double now = 1000;  // an arbitrary clock origin: the player must not assume 0
-  TRdzen engine;
+  TSongContainer engine;
   RecordingMidiOut out;
-  TPlayerHiden player;
+  TPlayer player;
   TPlayPosition position;
   std::vector<LogEntry> log;
 };

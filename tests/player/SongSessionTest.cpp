@@ -24,7 +24,7 @@ SongBuilder Busy(int notes) {
 }
 
 // Index of the last note-on at or before `tick` and of its note-off.
-bool NoteAround(const TGSmid& song, int64_t tick, int& on, int& off) {
+bool NoteAround(const TSongEngine& song, int64_t tick, int& on, int& off) {
   on = off = -1;
   int64_t t = 0;
   for (int i = 0; i < static_cast<int>(song.SongEvents.size()); ++i) {
@@ -85,7 +85,7 @@ TEST(SongSession, ChangesWhilePlayingReachTheOutputAndLeaveNoNoteHanging) {
   // An insert ahead of the player while it plays on: it is sent when reached.
   const int64_t at = PlayingTick(session) + 480;
   ASSERT_TRUE(session.ChangeStructure(
-      [&](TGSmid& song) {
+      [&](TSongEngine& song) {
         int on = -1, off = -1;
         return NoteAround(song, at, on, off) && song.InsertEventBefore(on, 0xC0, {33});
       },
@@ -94,7 +94,7 @@ TEST(SongSession, ChangesWhilePlayingReachTheOutputAndLeaveNoNoteHanging) {
 
   // A whole-song command stops the player; the song then plays on transposed.
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  ASSERT_TRUE(session.RunCommand([](TGSmid& song) {
+  ASSERT_TRUE(session.RunCommand([](TSongEngine& song) {
     return song.TransposeChannel(0, 127, 0, 2) == 0xEEEE;
   }));
   EXPECT_FALSE(session.Player().IsPlaying());
@@ -169,7 +169,7 @@ struct ManualSession {
   explicit ManualSession(const SongBuilder& song) {
     song.build(session.Song());
     session.KeepHistory(true);
-    TPlayerHiden& p = session.Player();
+    TPlayer& p = session.Player();
     p.SetOutput(&out);
     p.SetClock([this] { return now; });
     p.SetManualTimer(true);
@@ -212,7 +212,7 @@ TEST(SongSession, LengthChangesWhilePlayingKeepTheSongTime) {
   for (int n = 0; n < 16; ++n) song.note(n * 480, 60 + n, 100, 240);
   song.end(16 * 480);
   auto insertProgram = [](TSongSession& s) {
-    return s.ChangeStructure([](TGSmid& g) { return g.InsertEventAt(1000, true, 0xC0, {5}) >= 0; });
+    return s.ChangeStructure([](TSongEngine& g) { return g.InsertEventAt(1000, true, 0xC0, {5}) >= 0; });
   };
   struct Case {
     const char* name;
@@ -222,12 +222,12 @@ TEST(SongSession, LengthChangesWhilePlayingKeepTheSongTime) {
   } cases[] = {
       {"delete behind the player", {},
        [](TSongSession& s) {
-         return s.ChangeStructure([](TGSmid& g) { return g.DeleteEvent(1); }, EditUndo::None, WhilePlaying::KeepPlaying);
+         return s.ChangeStructure([](TSongEngine& g) { return g.DeleteEvent(1); }, EditUndo::None, WhilePlaying::KeepPlaying);
        },
        34},
       {"insert ahead of the player", {},
        [](TSongSession& s) {
-         return s.ChangeStructure([](TGSmid& g) { return g.InsertEventAt(4000, true, 0xC0, {7}) >= 0; },
+         return s.ChangeStructure([](TSongEngine& g) { return g.InsertEventAt(4000, true, 0xC0, {7}) >= 0; },
                                   EditUndo::None, WhilePlaying::KeepPlaying);
        },
        36},
@@ -241,7 +241,7 @@ TEST(SongSession, LengthChangesWhilePlayingKeepTheSongTime) {
        [](TSongSession& s) { return s.RedoStep(); }, 36},
       {"Edit > Undo of a whole-song command",
        [](TSongSession& s) {
-         s.RunCommand([](TGSmid& g) {
+         s.RunCommand([](TSongEngine& g) {
            g.DeleteEvents(0, 480, 127, 0, {}, 0);
            return true;
          });
@@ -286,7 +286,7 @@ TEST(SongSession, WindowUndoTakesItsStepBackFromTheHistory) {
   } cases[] = {
       {"a structural change", {},
        [](TSongSession& s) {
-         s.ChangeStructure([](TGSmid& g) { return g.DeleteNote(0); }, EditUndo::Snapshot, WhilePlaying::Stop, "Delete");
+         s.ChangeStructure([](TSongEngine& g) { return g.DeleteNote(0); }, EditUndo::Snapshot, WhilePlaying::Stop, "Delete");
        },
        "Insert"},
       {"a value written in place", {}, [](TSongSession& s) { s.WriteValues({{3, 3, 20}}, EditUndo::Snapshot, "Move"); },
@@ -301,7 +301,7 @@ TEST(SongSession, WindowUndoTakesItsStepBackFromTheHistory) {
     song.build(s.Song());
     s.KeepHistory(true);
     // Earlier changes made elsewhere: the steps before the window's.
-    ASSERT_TRUE(s.ChangeStructure([](TGSmid& g) { return g.InsertEventAt(100, true, 0xC0, {5}) >= 0; },
+    ASSERT_TRUE(s.ChangeStructure([](TSongEngine& g) { return g.InsertEventAt(100, true, 0xC0, {5}) >= 0; },
                                   EditUndo::None, WhilePlaying::Stop, "Insert"));
     if (c.prior) c.prior(s);
     const TEventList earlier = s.Song().SongEvents;
@@ -332,8 +332,8 @@ TEST(SongSession, UnchangedValuesAndEmptyChangesMakeNoStep) {
   int notices = 0;
   s.Subscribe([&] { ++notices; });
   EXPECT_TRUE(s.WriteValues({{2, 3, 90}}, EditUndo::Snapshot, "Apply"));
-  EXPECT_TRUE(s.ChangeStructure([](TGSmid&) { return true; }, EditUndo::None, WhilePlaying::Stop, "Apply"));
-  EXPECT_TRUE(s.RunCommand([](TGSmid&) { return true; }, EditUndo::None, "Apply"));
+  EXPECT_TRUE(s.ChangeStructure([](TSongEngine&) { return true; }, EditUndo::None, WhilePlaying::Stop, "Apply"));
+  EXPECT_TRUE(s.RunCommand([](TSongEngine&) { return true; }, EditUndo::None, "Apply"));
   EXPECT_FALSE(s.History().CanUndo());
   EXPECT_FALSE(s.Song().CanUndo());  // no window snapshot for nothing either
   EXPECT_EQ(notices, 2);            // the two commands told; the unchanged value did not

@@ -36,10 +36,10 @@ bool WaitFor(const std::function<bool()>& cond, std::chrono::milliseconds limit)
 }  // namespace
 
 TEST(ThreadedPlayer, CommandsWhilePlayingAndStopIsFinal) {
-  TRdzen engine;
+  TSongContainer engine;
   BusySong().build(engine);
   RecordingMidiOut out;
-  TPlayerHiden player(engine);
+  TPlayer player(engine);
   player.SetOutput(&out);
   std::atomic<int> beats{0}, stops{0}, lyrics{0};
   player.SetNotify([&](PlayerNote code, int param) {
@@ -71,10 +71,10 @@ TEST(ThreadedPlayer, CommandsWhilePlayingAndStopIsFinal) {
 }
 
 TEST(ThreadedPlayer, PlaysToTheEndByItselfAndCanPlayAgain) {
-  TRdzen engine;
+  TSongContainer engine;
   SongBuilder().tempo(0, 100000).note(0, 60, 100, 96).note(192, 62, 100, 96).build(engine);
   RecordingMidiOut out;
-  TPlayerHiden player(engine);
+  TPlayer player(engine);
   player.SetOutput(&out);
   std::atomic<int> stops{0};
   player.SetNotify([&](PlayerNote code, int param) {
@@ -98,11 +98,11 @@ TEST(ThreadedPlayer, PlaysToTheEndByItselfAndCanPlayAgain) {
 }
 
 TEST(ThreadedPlayer, DestroyingAPlayingPlayerStopsIt) {
-  TRdzen engine;
+  TSongContainer engine;
   SongBuilder().note(0, 60, 100, 48000).build(engine);
   RecordingMidiOut out;
   {
-    TPlayerHiden player(engine);
+    TPlayer player(engine);
     player.SetOutput(&out);
     player.Play();
     std::this_thread::sleep_for(10ms);

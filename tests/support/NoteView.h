@@ -29,7 +29,7 @@ inline std::ostream& operator<<(std::ostream& os, const NoteSpan& n) {
 
 // Every note-on paired with the first later note-off of its status and key
 // that no earlier note-on took, sorted by start.
-inline std::vector<NoteSpan> NotesOf(const TRdzen& song) {
+inline std::vector<NoteSpan> NotesOf(const TSongContainer& song) {
   std::vector<NoteSpan> out;
   const auto& ev = song.SongEvents;
   const std::vector<int64_t> ticks = cell::AbsoluteTicks(ev);
@@ -51,7 +51,7 @@ inline std::vector<NoteSpan> NotesOf(const TRdzen& song) {
 }
 
 // Absolute tick of every event with the given status (any data).
-inline std::vector<int64_t> TicksOf(const TRdzen& song, int32_t statusCell) {
+inline std::vector<int64_t> TicksOf(const TSongContainer& song, int32_t statusCell) {
   std::vector<int64_t> out;
   for (const auto& [i, t, e] : cell::WithTicks(song.SongEvents))
     if (e[1] == statusCell) out.push_back(t);

@@ -9,7 +9,7 @@ inline const QtMessageSource& TestMessages() {
   return source;
 }
 
-template <class Base = TGSmid>
+template <class Base = TSongEngine>
 struct TestEngineOf : Base {
   explicit TestEngineOf(int languageBase = language::English) {
     this->SetMessageSource(&TestMessages());

@@ -30,7 +30,7 @@ inline bool StartWindowTests(const QTemporaryDir& dir) {
   return true;
 }
 
-// The program's settings emptied, with the English texts (JezykID 2000):
+// The program's settings emptied, with the English texts (LanguageId 2000):
 // each test starts from the settings a first run has.
 inline void ResetSettings() {
   QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
@@ -94,26 +94,26 @@ inline QString WriteFile(const QTemporaryDir& dir, const QString& name, const st
 using TBoxAnswer = std::function<QMessageBox::StandardButton(const QString& text)>;
 
 // Every message box of `w` answered by `answer` from its text.
-inline void AnswerBoxes(T_MainWindow& w, TBoxAnswer answer) {
+inline void AnswerBoxes(TMainWindow& w, TBoxAnswer answer) {
   w.MessageBoxHook = [answer = std::move(answer)](const QString& text, const QString&, QMessageBox::StandardButtons) {
     return answer(text);
   };
 }
 // Every message box of `w` answered with `answer`.
-inline void AnswerBoxes(T_MainWindow& w, QMessageBox::StandardButton answer) {
+inline void AnswerBoxes(TMainWindow& w, QMessageBox::StandardButton answer) {
   AnswerBoxes(w, [answer](const QString&) { return answer; });
 }
 
 // A main window whose message boxes are answered with `answer`.
-inline std::unique_ptr<T_MainWindow> NewWindow(QMessageBox::StandardButton answer = QMessageBox::Ok) {
-  auto w = std::make_unique<T_MainWindow>();
+inline std::unique_ptr<TMainWindow> NewWindow(QMessageBox::StandardButton answer = QMessageBox::Ok) {
+  auto w = std::make_unique<TMainWindow>();
   AnswerBoxes(*w, answer);
   return w;
 }
 
 // Writes `file` to `name` in `dir` and opens it in `w` as the user opens a
 // song; true when it opened.
-inline bool OpenSong(T_MainWindow& w, const QTemporaryDir& dir, const std::vector<uint8_t>& file,
+inline bool OpenSong(TMainWindow& w, const QTemporaryDir& dir, const std::vector<uint8_t>& file,
                      const QString& name = QStringLiteral("song.mid")) {
   return w.OpenFile(WriteFile(dir, name, file));
 }

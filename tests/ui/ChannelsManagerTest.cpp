@@ -36,20 +36,20 @@ Bytes GsVolume(int channel, int value = 100) {
   const int sum = 0x40 + block + 0x19 + value;
   return {0x41, 0x10, 0x42, 0x12, 0x40, block, 0x19, value, (128 - sum % 128) % 128, 0xF7};
 }
-std::vector<Bytes> SysExOf(const TMidi& m) {
+std::vector<Bytes> SysExOf(const TMidiSong& m) {
   std::vector<Bytes> out;
   for (const TEventTab& e : m.SongEvents)
     if (e[1] == status::SysEx) out.emplace_back(e.begin() + 3, e.end());
   return out;
 }
 // Channels (0-15) holding notes, as a bit mask, and the notes per channel.
-std::array<int, 16> NotesPerChannel(const TMidi& m) {
+std::array<int, 16> NotesPerChannel(const TMidiSong& m) {
   std::array<int, 16> n{};
   for (const TEventTab& e : m.SongEvents)
     if (cell::IsNoteOn(e)) ++n[static_cast<size_t>(cell::Channel(e))];
   return n;
 }
-int KeySignature(const TMidi& m) {
+int KeySignature(const TMidiSong& m) {
   for (const TEventTab& e : m.SongEvents)
     if (e[1] == status::KeySignature) return e[3];
   return -1;
@@ -69,7 +69,7 @@ class ChannelsManagerTest : public QObject {
   QStringList asked_;
   QMessageBox::StandardButton answer_ = QMessageBox::Yes;
 
-  std::unique_ptr<T_MainWindow> WindowWith(const SongBuilder& song) {
+  std::unique_ptr<TMainWindow> WindowWith(const SongBuilder& song) {
     auto w = NewWindow();
     AnswerBoxes(*w, [this](const QString& text) {
       asked_ << text;
@@ -79,15 +79,15 @@ class ChannelsManagerTest : public QObject {
     return w;
   }
   // The manager shown without its own event loop.
-  static TMgrSciezekDlg& Shown(T_MainWindow& w) {
-    TMgrSciezekDlg& d = *w.MgrSciezekDlg;
+  static TChannelsManagerDlg& Shown(TMainWindow& w) {
+    TChannelsManagerDlg& d = *w.ChannelsManagerDlg;
     d.show();
     d.Refresh();
     return d;
   }
   // Drags the column of `source` by its icon and drops it on `target`, as
   // the user does (Ctrl held when `copy`).
-  static bool Drag(TMgrSciezekDlg& d, int source, QWidget* target, bool copy = false) {
+  static bool Drag(TChannelsManagerDlg& d, int source, QWidget* target, bool copy = false) {
     bool accepted = false;
     d.RunDrag = [&](QDrag* drag) {
       const QPoint at(5, 5);
@@ -127,7 +127,7 @@ class ChannelsManagerTest : public QObject {
   }
 
   void menuOnlyWithASong() {
-    T_MainWindow empty;
+    TMainWindow empty;
     QVERIFY(!empty.MgrSciezekMnu->isEnabled());
     auto w = WindowWith(TwoChannels());
     QVERIFY(w->MgrSciezekMnu->isEnabled());
@@ -138,7 +138,7 @@ class ChannelsManagerTest : public QObject {
     b.note(0, 36, 100, 10, 9).note(0, 61, 100, 10, 2).sysex(500, {0x41, 0x10, 0x42, 0x12, 0x40, 0x13, 0x15, 0x01, 0x17, 0xF7});
     b.note(0, 64, 100, 10, 4).note(20, 70, 100, 10, 4).program(100, 40, 4);
     auto w = WindowWith(b);
-    TMgrSciezekDlg& d = Shown(*w);
+    TChannelsManagerDlg& d = Shown(*w);
     QVERIFY(d.Ch[9]->isVisible());
     QVERIFY(d.Ch[9]->findChild<QLabel*>("ChI10")->toolTip().startsWith("Drums: "));
     QVERIFY(!d.Chck[9]->isChecked());
@@ -170,7 +170,7 @@ class ChannelsManagerTest : public QObject {
     };
     for (const Case& c : cases) {
       auto w = WindowWith(TwoChannels());
-      TMgrSciezekDlg& d = Shown(*w);
+      TChannelsManagerDlg& d = Shown(*w);
       if (c.pocket) {
         QVERIFY2(Drag(d, 4, d.PocketImg), c.name);
         QCOMPARE(d.PocketChannel(), 4);
@@ -192,7 +192,7 @@ class ChannelsManagerTest : public QObject {
 
   void doubleClickOnThePocketEmptiesIt() {
     auto w = WindowWith(TwoChannels());
-    TMgrSciezekDlg& d = Shown(*w);
+    TChannelsManagerDlg& d = Shown(*w);
     const TEventList before = w->SongEngine.SongEvents;
     QVERIFY(Drag(d, 4, d.PocketImg));
     QCOMPARE(d.PocketChannel(), 4);
@@ -221,7 +221,7 @@ class ChannelsManagerTest : public QObject {
     for (const auto& l : languages) {
       QSettings(QStringLiteral("Brannik"), QStringLiteral("Solfex GS")).setValue("JezykID", l.language);
       auto w = WindowWith(TwoChannels());
-      TMgrSciezekDlg& d = Shown(*w);
+      TChannelsManagerDlg& d = Shown(*w);
       QCOMPARE(d.BlackKeysLbl->text(), QString::fromUtf8(l.black));
       const struct {
         QLabel* label;
@@ -241,7 +241,7 @@ class ChannelsManagerTest : public QObject {
 
   void everyChangeCanBeUndone() {
     auto w = WindowWith(TwoChannels());
-    TMgrSciezekDlg& d = Shown(*w);
+    TChannelsManagerDlg& d = Shown(*w);
     const TEventList before = w->SongEngine.SongEvents;
     QVERIFY(Drag(d, 1, d.DokImg[7]));
     QCOMPARE(NotesPerChannel(w->SongEngine)[7], 2);
@@ -255,7 +255,7 @@ class ChannelsManagerTest : public QObject {
 
   void binDeletesAndIconMerges() {
     auto w = WindowWith(TwoChannels());
-    TMgrSciezekDlg& d = Shown(*w);
+    TChannelsManagerDlg& d = Shown(*w);
     QVERIFY(!Drag(d, 1, d.ChI[1]));  // onto its own icon: refused
     QVERIFY(Drag(d, 1, d.ChI[4]));
     auto n = NotesPerChannel(w->SongEngine);
@@ -269,7 +269,7 @@ class ChannelsManagerTest : public QObject {
 
   void onlyChannelColumnsAreDropped() {
     auto w = WindowWith(TwoChannels());
-    TMgrSciezekDlg& d = Shown(*w);
+    TChannelsManagerDlg& d = Shown(*w);
     QMimeData text;
     text.setText(QStringLiteral("2"));
     QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
@@ -292,7 +292,7 @@ class ChannelsManagerTest : public QObject {
       SongBuilder b;
       b.keySig(0, 0).note(0, 60, 100, 10, 0).note(0, 64, 100, 10, 1).note(0, 36, 100, 10, 9);
       auto w = WindowWith(b);
-      TMgrSciezekDlg& d = Shown(*w);
+      TChannelsManagerDlg& d = Shown(*w);
       QVERIFY(!d.WykonajBtn->isEnabled());
       for (int i = 0; i < std::abs(c.steps); ++i) QTest::mouseClick(c.steps > 0 ? d.TransUp : d.TransDn, Qt::LeftButton);
       const int step = std::min(c.steps, 12);
@@ -318,14 +318,14 @@ class ChannelsManagerTest : public QObject {
   void aChannelCheckedAtTheOctaveGetsTheStep() {
     struct Case {
       const char* name;
-      QToolButton* TMgrSciezekDlg::*button;
+      QToolButton* TChannelsManagerDlg::*button;
       int step;
-    } cases[] = {{"up", &TMgrSciezekDlg::TransUp, 12}, {"down", &TMgrSciezekDlg::TransDn, -12}};
+    } cases[] = {{"up", &TChannelsManagerDlg::TransUp, 12}, {"down", &TChannelsManagerDlg::TransDn, -12}};
     for (const Case& c : cases) {
       SongBuilder b;
       b.note(0, 60, 100, 10, 0).note(0, 64, 100, 10, 1);
       auto w = WindowWith(b);
-      TMgrSciezekDlg& d = Shown(*w);
+      TChannelsManagerDlg& d = Shown(*w);
       QTest::mouseClick(d.Chck[1], Qt::LeftButton);  // unchecked
       QVERIFY2(!d.Chck[1]->isChecked(), c.name);
       for (int i = 0; i < 14; ++i) QTest::mouseClick(d.*c.button, Qt::LeftButton);
@@ -348,7 +348,7 @@ class ChannelsManagerTest : public QObject {
     b.note(0, 100, 100, 10).note(10, 126, 100, 10);
     for (QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
       auto w = WindowWith(b);
-      TMgrSciezekDlg& d = Shown(*w);
+      TChannelsManagerDlg& d = Shown(*w);
       answer_ = answer;
       asked_.clear();
       QTest::mouseClick(d.TransUp, Qt::LeftButton);
@@ -386,15 +386,15 @@ class ChannelsManagerTest : public QObject {
         });
       });
       w->OpenChannelWindows(5);
-      QCOMPARE(w->MgrSciezekDlg->Next(), c.next);
-      QVERIFY(!w->MgrSciezekDlg->isVisible());
-      QCOMPARE(after == QStringLiteral("TKonsolaDlg"), c.next == 7);
+      QCOMPARE(w->ChannelsManagerDlg->Next(), c.next);
+      QVERIFY(!w->ChannelsManagerDlg->isVisible());
+      QCOMPARE(after == QStringLiteral("TMixingConsoleDlg"), c.next == 7);
     }
   }
 
   void clickOnAnIconOpensTheSplitter() {
     auto w = WindowWith(TwoChannels());
-    TMgrSciezekDlg& d = Shown(*w);
+    TChannelsManagerDlg& d = Shown(*w);
     int opened = -1;
     d.OpenSplitter = [&](int channel, const TChannelSummary&) { opened = channel; };
     Send(d.ChI[4], QEvent::MouseButtonPress, {4, 4}, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -413,8 +413,8 @@ class ChannelsManagerTest : public QObject {
     b.note(0, 60, 100, 100, 0);
     return b;
   }
-  static TSeparatorDlg& Splitter(T_MainWindow& w, int source, int mode) {
-    TSeparatorDlg& s = *w.SeparatorDlg;
+  static TNoteSplitterDlg& Splitter(TMainWindow& w, int source, int mode) {
+    TNoteSplitterDlg& s = *w.SeparatorDlg;
     s.SetDataFiles(w.InstrumentDef.get(), w.DrumKeys.get(), w.SysExDef.get());
     s.Source = source;
     s.RhythmMode = mode;
@@ -424,7 +424,7 @@ class ChannelsManagerTest : public QObject {
 
   void splitterListsKeysTemplatesAndFreeChannels() {
     auto w = WindowWith(Drums());
-    TSeparatorDlg& s = Splitter(*w, 9, 1);
+    TNoteSplitterDlg& s = Splitter(*w, 9, 1);
     QCOMPARE(s.windowTitle(), QStringLiteral("Drum splitter"));
     QCOMPARE(s.NutyGrp->title(), QStringLiteral("Drum Kit, channel no. 10"));
     QCOMPARE(s.NoteList->count(), 3);
@@ -445,7 +445,7 @@ class ChannelsManagerTest : public QObject {
 
   void hiHatsGoToTheirOwnDrumChannel() {
     auto w = WindowWith(Drums());
-    TSeparatorDlg& s = Splitter(*w, 9, 1);
+    TNoteSplitterDlg& s = Splitter(*w, 9, 1);
     s.SzablonyCmb->setCurrentIndex(s.SzablonyCmb->findText(QStringLiteral("Hi-Hats")));
     s.ChanelCmb->setCurrentIndex(s.ChanelCmb->findText(QStringLiteral("Channel 11")));
     const auto before = ChannelKeyStats(w->SongEngine.SongEvents, 9);
@@ -465,7 +465,7 @@ class ChannelsManagerTest : public QObject {
 
   void melodicSplitAddsNoMessage() {
     auto w = WindowWith(SongBuilder().note(0, 60, 100, 10).note(10, 100, 100, 10).note(20, 120, 100, 10));
-    TSeparatorDlg& s = Splitter(*w, 0, 0);
+    TNoteSplitterDlg& s = Splitter(*w, 0, 0);
     QCOMPARE(s.windowTitle(), QStringLiteral("Note splitter"));
     QCOMPARE(s.SzablonyCmb->count(), 2);
     QCOMPARE(s.NoteList->item(0)->text().left(6), QStringLiteral("[120] "));
@@ -480,7 +480,7 @@ class ChannelsManagerTest : public QObject {
   void withoutDrumTemplatesTheKeyListStillOpens() {
     auto w = WindowWith(Drums());
     TIniFile noDrums;  // a definition file without a [DRUM] section
-    TSeparatorDlg& s = *w->SeparatorDlg;
+    TNoteSplitterDlg& s = *w->SeparatorDlg;
     s.SetDataFiles(w->InstrumentDef.get(), w->DrumKeys.get(), &noDrums);
     s.Source = 9;
     s.RhythmMode = 1;
@@ -496,7 +496,7 @@ class ChannelsManagerTest : public QObject {
 
   void nothingSelectedChangesNothing() {
     auto w = WindowWith(Drums());
-    TSeparatorDlg& s = Splitter(*w, 9, 1);
+    TNoteSplitterDlg& s = Splitter(*w, 9, 1);
     const size_t before = w->SongEngine.SongEvents.size();
     QTest::mouseClick(s.OkBtn, Qt::LeftButton);
     QCOMPARE(w->SongEngine.SongEvents.size(), before);

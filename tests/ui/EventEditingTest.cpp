@@ -45,10 +45,10 @@ void Type(QLineEdit* edit, const QString& keys) {
   for (QChar c : keys) QTest::keyClick(edit, c.toLatin1());
 }
 
-int64_t Tick(const TRdzen& s, int index) { return s.TickOf(index); }
+int64_t Tick(const TSongContainer& s, int index) { return s.TickOf(index); }
 
 // Index of the first event with this status and first data byte.
-int Find(const TRdzen& s, int32_t st, int32_t d0 = -1, int from = 0) {
+int Find(const TSongContainer& s, int32_t st, int32_t d0 = -1, int from = 0) {
   for (int i = from; i < static_cast<int>(s.SongEvents.size()); ++i) {
     const TEventTab& e = s.SongEvents[static_cast<size_t>(i)];
     if (e[1] == st && (d0 < 0 || (e.size() > 2 && e[2] == d0))) return i;
@@ -57,7 +57,7 @@ int Find(const TRdzen& s, int32_t st, int32_t d0 = -1, int from = 0) {
 }
 
 // Absolute tick and cells of every event: what an edit must leave alone.
-std::vector<std::pair<int64_t, TEventTab>> Snapshot(const TRdzen& s) {
+std::vector<std::pair<int64_t, TEventTab>> Snapshot(const TSongContainer& s) {
   std::vector<std::pair<int64_t, TEventTab>> out;
   int64_t tick = 0;
   for (const TEventTab& e : s.SongEvents) {
@@ -78,7 +78,7 @@ class EventEditingTest : public QObject {
   int stops_ = 0;
   std::vector<std::vector<uint8_t>> sent_;
 
-  std::unique_ptr<T_MainWindow> Window(const SongBuilder& song) {
+  std::unique_ptr<TMainWindow> Window(const SongBuilder& song) {
     auto w = NewWindow();
     AnswerBoxes(*w, [this](const QString& text) {
       boxes_ << text;
@@ -95,12 +95,12 @@ class EventEditingTest : public QObject {
     return w;
   }
   // Plays the window's song for real on a recording output.
-  static void PlayFor(T_MainWindow& w, RecordingMidiOut& out) {
+  static void PlayFor(TMainWindow& w, RecordingMidiOut& out) {
     w.Session.Player().SetOutput(&out);
     w.Session.Player().Play(1);
     QVERIFY(w.Session.Player().IsPlaying());
   }
-  static void PressOnRow(T_MainWindow& w, int eventIndex, Qt::Key key) {
+  static void PressOnRow(TMainWindow& w, int eventIndex, Qt::Key key) {
     w.EventPage->SelectEvent(eventIndex);
     QTest::keyClick(w.EventPage->EkranGrid, key);
   }
@@ -121,7 +121,7 @@ class EventEditingTest : public QObject {
 
   void deletingNoteOnTakesItsNoteOff() {
     auto w = Window(SongBuilder().note(0, 60, 100, 240).note(480, 62, 90, 120));
-    TGSmid& s = w->SongEngine;
+    TSongEngine& s = w->SongEngine;
     PressOnRow(*w, 0, Qt::Key_Delete);
     QVERIFY(boxes_.isEmpty());
     QCOMPARE(s.SongEvents.size(), size_t{3});
@@ -156,9 +156,9 @@ class EventEditingTest : public QObject {
 
   void insertingTempoGoesBeforeTheRowsEvent() {
     auto w = Window(SongBuilder().program(0, 5).cc(960, 7, 100));
-    TGSmid& s = w->SongEngine;
+    TSongEngine& s = w->SongEngine;
     WhenModal([](QWidget* d) {
-      auto* dlg = qobject_cast<TWstawDlg*>(d);
+      auto* dlg = qobject_cast<TInsertEventsDlg*>(d);
       QVERIFY(dlg);
       QCOMPARE(dlg->windowTitle(), QStringLiteral("Insert event"));
       QCOMPARE(dlg->OkBtn->text().trimmed(), QStringLiteral("Insert"));
@@ -178,9 +178,9 @@ class EventEditingTest : public QObject {
   void insertingNoteStopsAtTheNextSameKey() {
     // The next note of key 64 on channel 3 starts one tick after the row's event.
     auto w = Window(SongBuilder().cc(100, 7, 100, 2).note(101, 64, 80, 50, 2));
-    TGSmid& s = w->SongEngine;
+    TSongEngine& s = w->SongEngine;
     WhenModal([](QWidget* d) {
-      auto* dlg = qobject_cast<TWstawDlg*>(d);
+      auto* dlg = qobject_cast<TInsertEventsDlg*>(d);
       QVERIFY(dlg);
       dlg->EventItems->button(0)->click();
       QVERIFY(dlg->ChanelCmb->isEnabled());
@@ -202,9 +202,9 @@ class EventEditingTest : public QObject {
 
   void insertingNoteOnTheEndOfTrackRowLengthensTheSong() {
     TSongSession session;
-    TGSmid& s = session.Song();
+    TSongEngine& s = session.Song();
     SongBuilder().program(0, 1).end(100).build(s);
-    TWstawDlg dlg(TDlgEnv{&session, {}, {}, {}, {}});
+    TInsertEventsDlg dlg(TDlgEnv{&session, {}, {}, {}, {}});
     dlg.EventIndex = s.LastIndex();
     dlg.Load();
     dlg.EventItems->button(0)->click();
@@ -233,9 +233,9 @@ class EventEditingTest : public QObject {
     QFETCH(int, item);
     QFETCH(TEventTab, inserted);
     TSongSession session;
-    TGSmid& s = session.Song();
+    TSongEngine& s = session.Song();
     SongBuilder().program(0, 1).cc(480, 7, 90).build(s);
-    TWstawDlg dlg(TDlgEnv{&session, {}, {}, {}, {}});
+    TInsertEventsDlg dlg(TDlgEnv{&session, {}, {}, {}, {}});
     dlg.EventIndex = 1;
     dlg.Load();
     dlg.EventItems->button(item)->click();
@@ -254,7 +254,7 @@ class EventEditingTest : public QObject {
     PressOnRow(*w, 0, Qt::Key_Insert);
     QCOMPARE(boxes_, QStringList{"If you want to insert midi event, please stop playing."});
     playing_ = false;
-    WhenModal([](QWidget* d) { static_cast<TWstawDlg*>(d)->OkBtn->click(); });
+    WhenModal([](QWidget* d) { static_cast<TInsertEventsDlg*>(d)->OkBtn->click(); });
     PressOnRow(*w, 0, Qt::Key_Insert);
     QCOMPARE(w->SongEngine.SongEvents, before);
   }
@@ -263,9 +263,9 @@ class EventEditingTest : public QObject {
 
   void offsetPlusAndMinusByWholeNotes() {
     TSongSession session;
-    TGSmid& s = session.Song();
+    TSongEngine& s = session.Song();
     SongBuilder(480).program(1000, 1).cc(1500, 7, 1).build(s);
-    TEditOfsetDlg dlg(TDlgEnv{&session, {}, {}, {}, {}});
+    TOffsetEventsDlg dlg(TDlgEnv{&session, {}, {}, {}, {}});
     dlg.EventIndex = 0;
     dlg.Load();
     QCOMPARE(dlg.WarEdit->text(), QStringLiteral("1000"));
@@ -287,9 +287,9 @@ class EventEditingTest : public QObject {
 
   void offsetNeverGrowsPastItsField() {
     TSongSession session;
-    TGSmid& s = session.Song();
+    TSongEngine& s = session.Song();
     SongBuilder(480).program(999000, 1).build(s);
-    TEditOfsetDlg dlg(TDlgEnv{&session, {}, {}, {}, {}});
+    TOffsetEventsDlg dlg(TDlgEnv{&session, {}, {}, {}, {}});
     dlg.EventIndex = 0;
     dlg.Load();
     dlg.PlusBtn->click();  // 1000920 would not fit six digits
@@ -304,7 +304,7 @@ class EventEditingTest : public QObject {
   void offsetFromThePopUpMenu() {
     auto w = Window(SongBuilder().program(100, 1));
     WhenModal([](QWidget* d) {
-      auto* dlg = qobject_cast<TEditOfsetDlg*>(d);
+      auto* dlg = qobject_cast<TOffsetEventsDlg*>(d);
       QVERIFY(dlg);
       dlg->WarEdit->selectAll();
       Type(dlg->WarEdit, "250");
@@ -321,9 +321,9 @@ class EventEditingTest : public QObject {
 
   void lyricBecomesMarkerAtTheSameTick() {
     auto w = Window(SongBuilder().program(0, 1).lyric(720, "la\rla").cc(900, 7, 1));
-    TGSmid& s = w->SongEngine;
+    TSongEngine& s = w->SongEngine;
     WhenModal([](QWidget* d) {
-      auto* dlg = qobject_cast<TEditTekstDlg*>(d);
+      auto* dlg = qobject_cast<TTextEditDlg*>(d);
       QVERIFY(dlg);
       QCOMPARE(dlg->Edit->text(), QString::fromUtf8("la\u2022la"));
       QCOMPARE(dlg->EventyItems->checkedId(), 4);
@@ -345,7 +345,7 @@ class EventEditingTest : public QObject {
     RecordingMidiOut out;
     PlayFor(*w, out);
     WhenModal([](QWidget* d) {
-      auto* dlg = static_cast<TEditTekstDlg*>(d);
+      auto* dlg = static_cast<TTextEditDlg*>(d);
       dlg->Edit->setText(QStringLiteral("longer"));
       dlg->OkBtn->click();
     });
@@ -358,9 +358,9 @@ class EventEditingTest : public QObject {
 
   void textEditorTakesOnlyCodePageCharacters() {
     TSongSession session;
-    TGSmid& s = session.Song();
+    TSongEngine& s = session.Song();
     SongBuilder().text(0, 1, "").build(s);
-    TEditTekstDlg dlg(TDlgEnv{&session, {}, {}, {}, {}});
+    TTextEditDlg dlg(TDlgEnv{&session, {}, {}, {}, {}});
     dlg.EventIndex = 0;
     dlg.Load();
     dlg.Edit->insert(QString::fromUtf8("\u017c\u00f3\u0142w"));  // Polish letters are in the code page
@@ -373,10 +373,10 @@ class EventEditingTest : public QObject {
   // A UTF-8 song's text shows as written and takes any character, stored as UTF-8.
   void textEditorWritesInTheSongsEncoding() {
     TSongSession session;
-    TGSmid& s = session.Song();
+    TSongEngine& s = session.Song();
     SongBuilder().text(0, 1, "\xC3\xB3 p\xC3\xA9\r").build(s);
     s.TextEncoding = TTextEncoding::Utf8;
-    TEditTekstDlg dlg(TDlgEnv{&session, {}, {}, {}, {}});
+    TTextEditDlg dlg(TDlgEnv{&session, {}, {}, {}, {}});
     dlg.EventIndex = 0;
     dlg.Load();
     QCOMPARE(dlg.Edit->text(), QString::fromUtf8("\u00f3 p\u00e9\u2022"));
@@ -399,7 +399,7 @@ class EventEditingTest : public QObject {
       QCOMPARE(w->EventPage->EventModel->index(w->EventPage->EventModel->RowOf(c.index), 4).data().toString(), c.listed);
       QString first, current;
       WhenModal([&](QWidget* d) {
-        auto* dlg = qobject_cast<TEditPGDlg*>(d);
+        auto* dlg = qobject_cast<TProgramEditDlg*>(d);
         QVERIFY(dlg);
         first = dlg->ListaPGBox->item(0)->text();
         current = dlg->ListaPGBox->currentItem()->text();
@@ -413,9 +413,9 @@ class EventEditingTest : public QObject {
 
   void metaEditor() {
     TSongSession session;
-    TGSmid& s = session.Song();
+    TSongEngine& s = session.Song();
     SongBuilder().tempo(0, 500000).timeSig(0, 3, 2).keySig(0, -2, 1).build(s);
-    TEditEventDlg dlg(TDlgEnv{&session, [](int n) { return QString::number(n); }, {}, {}, {}});
+    TMetaEventEditDlg dlg(TDlgEnv{&session, [](int n) { return QString::number(n); }, {}, {}, {}});
     dlg.EventIndex = 0;
     dlg.Load();
     QCOMPARE(dlg.windowTitle(), QStringLiteral("730 - 732"));
@@ -447,9 +447,9 @@ class EventEditingTest : public QObject {
 
   void metaEditorOnBrokenEvents() {
     TSongSession session;
-    TGSmid& s = session.Song();
+    TSongEngine& s = session.Song();
     SongBuilder().meta(0, 0x51, {0, 0, 0}).meta(0, 0x51, {7}).build(s);  // zero tempo, one byte only
-    TEditEventDlg dlg(TDlgEnv{&session, {}, {}, {}, {}});
+    TMetaEventEditDlg dlg(TDlgEnv{&session, {}, {}, {}, {}});
     dlg.EventIndex = 0;
     dlg.Load();
     QCOMPARE(dlg.teUpDn->value(), 120);
@@ -462,7 +462,7 @@ class EventEditingTest : public QObject {
 
   void songTempoFromTheMenu() {
     auto w = Window(SongBuilder().tempo(0, 500000).tempo(480, 600000));
-    TGSmid& s = w->SongEngine;
+    TSongEngine& s = w->SongEngine;
     WhenModal([](QWidget* d) {
       auto* dlg = qobject_cast<TSongTempoDlg*>(d);
       QVERIFY(dlg);
@@ -479,7 +479,7 @@ class EventEditingTest : public QObject {
 
   void songTempoWithNoChangeLeavesOddTemposAlone() {
     TSongSession session;
-    TGSmid& s = session.Song();
+    TSongEngine& s = session.Song();
     SongBuilder().tempo(0, 500001).build(s);
     const TEventList before = s.SongEvents;
     TSongTempoDlg dlg(TDlgEnv{&session, {}, {}, {}, {}});
@@ -505,7 +505,7 @@ class EventEditingTest : public QObject {
     QFETCH(TEventTab, before);
     QFETCH(TEventTab, after);
     TSongSession session;
-    TGSmid& s = session.Song();
+    TSongEngine& s = session.Song();
     SongBuilder()
         .program(0, 3)
         .event(240, before[0], TEventTab(before.begin() + 1, before.end()))
@@ -516,7 +516,7 @@ class EventEditingTest : public QObject {
     const TDlgEnv env{&session, {}, {}, {}, {}};
     // Each editor driven through its own controls to the values of `after`.
     if (editor == "PAF") {
-      TEditPAFDlg d(env);
+      TKeyPressureEditDlg d(env);
       d.EventIndex = 1;
       d.Load();
       QCOMPARE(d.NoteLbl->text(), QStringLiteral("C3"));
@@ -528,7 +528,7 @@ class EventEditingTest : public QObject {
       QCOMPARE(d.WarTrk->value(), 99);
       d.OkBtn->click();
     } else if (editor == "CC") {
-      TEditCCDlg d(env);
+      TControllerEditDlg d(env);
       d.EventIndex = 1;
       d.Load();
       QCOMPARE(d.ListaCCBox->count(), 128);
@@ -539,7 +539,7 @@ class EventEditingTest : public QObject {
       d.WarTrk->setValue(99);
       d.OkBtn->click();
     } else if (editor == "PG") {
-      TEditPGDlg d(env);
+      TProgramEditDlg d(env);
       d.EventIndex = 1;
       d.Load();
       QCOMPARE(d.ListaPGBox->currentRow(), 40);
@@ -547,7 +547,7 @@ class EventEditingTest : public QObject {
       d.ListaPGBox->setCurrentItem(d.ListaPGBox->findItems("1=GrandPiano", Qt::MatchExactly).value(0));
       d.OkBtn->click();
     } else if (editor == "CAF") {
-      TEditCAFDlg d(env);
+      TChannelPressureEditDlg d(env);
       d.EventIndex = 1;
       d.Load();
       QCOMPARE(d.WarEdt->text(), QStringLiteral("10"));
@@ -556,7 +556,7 @@ class EventEditingTest : public QObject {
       Type(d.WarEdt, "99");
       d.OkBtn->click();
     } else {
-      TEditPBDlg d(env);
+      TPitchBendEditDlg d(env);
       d.EventIndex = 1;
       d.Load();
       QCOMPARE(d.WarEdit->text(), QStringLiteral("0"));
@@ -571,10 +571,10 @@ class EventEditingTest : public QObject {
 
   void cancelChangesNothing() {
     TSongSession session;
-    TGSmid& s = session.Song();
+    TSongEngine& s = session.Song();
     SongBuilder().cc(0, 7, 10).build(s);
     const TEventList before = s.SongEvents;
-    TEditCCDlg d(TDlgEnv{&session, {}, {}, {}, {}});
+    TControllerEditDlg d(TDlgEnv{&session, {}, {}, {}, {}});
     d.EventIndex = 0;
     d.Load();
     d.WarTrk->setValue(90);
@@ -584,9 +584,9 @@ class EventEditingTest : public QObject {
 
   void pitchBendSignKey() {
     TSongSession session;
-    TGSmid& s = session.Song();
+    TSongEngine& s = session.Song();
     SongBuilder().pitchBend(0, 100, 64).pitchBend(10, 0, 0).build(s);  // +100 and -8192
-    TEditPBDlg d(TDlgEnv{&session, {}, {}, {}, {}});
+    TPitchBendEditDlg d(TDlgEnv{&session, {}, {}, {}, {}});
     d.EventIndex = 0;
     d.Load();
     QCOMPARE(d.WarEdit->text(), QStringLiteral("100"));
@@ -602,9 +602,9 @@ class EventEditingTest : public QObject {
 
   void noteEditorFromEitherRowShowsTheSameNote() {
     TSongSession session;
-    TGSmid& s = session.Song();
+    TSongEngine& s = session.Song();
     SongBuilder(480).note(0, 60, 100, 300, 3).cc(100, 7, 1, 3).build(s);  // on, cc, off
-    TEditNoteDlg d(TDlgEnv{&session, {}, {}, {}, {}});
+    TNoteEditDlg d(TDlgEnv{&session, {}, {}, {}, {}});
     for (int row : {0, 2}) {
       d.EventIndex = row;
       d.Load();
@@ -623,9 +623,9 @@ class EventEditingTest : public QObject {
 
   void noteEditorChangesBothHalves() {
     TSongSession session;
-    TGSmid& s = session.Song();
+    TSongEngine& s = session.Song();
     SongBuilder(480).note(0, 60, 100, 300, 3).cc(100, 7, 1, 3).cc(1000, 7, 2).build(s);
-    TEditNoteDlg d(TDlgEnv{&session, {}, {}, {}, {}});
+    TNoteEditDlg d(TDlgEnv{&session, {}, {}, {}, {}});
     d.EventIndex = 0;
     d.Load();
     d.ChanelCmb->setCurrentIndex(9);
@@ -644,9 +644,9 @@ class EventEditingTest : public QObject {
 
   void noteEditorKeepsTheNoteOffWhenTheGateStays() {
     TSongSession session;
-    TGSmid& s = session.Song();
+    TSongEngine& s = session.Song();
     SongBuilder(480).note(0, 60, 100, 300).cc(300, 7, 1).build(s);  // off, then cc at the same tick
-    TEditNoteDlg d(TDlgEnv{&session, {}, {}, {}, {}});
+    TNoteEditDlg d(TDlgEnv{&session, {}, {}, {}, {}});
     d.EventIndex = 0;
     d.Load();
     d.VelocTrk->setValue(90);
@@ -657,9 +657,9 @@ class EventEditingTest : public QObject {
 
   void noteEditorWithoutPartnerCannotApply() {
     TSongSession session;
-    TGSmid& s = session.Song();
+    TSongEngine& s = session.Song();
     SongBuilder().noteOn(0, 60, 100).cc(10, 7, 1).build(s);
-    TEditNoteDlg d(TDlgEnv{&session, {}, {}, {}, {}});
+    TNoteEditDlg d(TDlgEnv{&session, {}, {}, {}, {}});
     d.EventIndex = 0;
     d.Load();
     QCOMPARE(d.NoteOffIndex, -1);
@@ -680,9 +680,9 @@ class EventEditingTest : public QObject {
     QFETCH(int, gate);
     QFETCH(QString, picture);
     TSongSession session;
-    TGSmid& s = session.Song();
+    TSongEngine& s = session.Song();
     SongBuilder(division).note(0, 60, 100, gate).build(s);
-    TEditNoteDlg d(TDlgEnv{&session, {}, {}, {}, {}});
+    TNoteEditDlg d(TDlgEnv{&session, {}, {}, {}, {}});
     d.EventIndex = 0;
     d.Load();
     QCOMPARE(d.NutaPicture, picture);
@@ -694,7 +694,7 @@ class EventEditingTest : public QObject {
     RecordingMidiOut out;
     PlayFor(*w, out);
     WhenModal([](QWidget* d) {
-      auto* dlg = qobject_cast<TEditNoteDlg*>(d);
+      auto* dlg = qobject_cast<TNoteEditDlg*>(d);
       QVERIFY(dlg);
       QCOMPARE(dlg->windowTitle(), QStringLiteral("Note editor"));
       dlg->GateTimeEdt->selectAll();
@@ -704,7 +704,7 @@ class EventEditingTest : public QObject {
     PressOnRow(*w, 1, Qt::Key_Return);  // from the note-off row
     // The note-off moves: the song plays on from the same song time.
     QVERIFY(w->Session.Player().IsPlaying());
-    TGSmid& s = w->SongEngine;
+    TSongEngine& s = w->SongEngine;
     QCOMPARE(Tick(s, Find(s, 0x90, 60, 1)), int64_t{500});
     w->Session.Player().StopAndWait();
     w->Session.Player().SetOutput(nullptr);
@@ -724,7 +724,7 @@ class EventEditingTest : public QObject {
     };
     QTRY_VERIFY(sent({0x90, 60, 100}));
     WhenModal([](QWidget* d) {
-      auto* dlg = qobject_cast<TEditNoteDlg*>(d);
+      auto* dlg = qobject_cast<TNoteEditDlg*>(d);
       QVERIFY(dlg);
       dlg->NoteTrk->setValue(64);
       dlg->OkBtn->click();
@@ -771,23 +771,23 @@ class EventEditingTest : public QObject {
 
   void previewsGoToTheMidiOutput() {
     TSongSession session;
-    TGSmid& s = session.Song();
+    TSongEngine& s = session.Song();
     SongBuilder().cc(0, 7, 10, 2).program(0, 1, 2).build(s);
     std::vector<std::vector<uint8_t>> sent;
     const TDlgEnv env{&session, {}, [&sent](const std::vector<uint8_t>& b) { sent.push_back(b); }, {}, {}};
-    TEditCCDlg cc(env);
+    TControllerEditDlg cc(env);
     cc.EventIndex = 0;
     cc.Load();
     QVERIFY(sent.empty());  // loading previews nothing
     cc.WarTrk->setValue(20);
     QCOMPARE(sent.back(), (std::vector<uint8_t>{0xB2, 7, 20}));
-    TEditPGDlg pg(env);
+    TProgramEditDlg pg(env);
     pg.EventIndex = 1;
     pg.Load();
     pg.ListaPGBox->setCurrentRow(5);
     QCOMPARE(sent[sent.size() - 2], (std::vector<uint8_t>{0xC2, 5}));
     s.SongEvents[0] = {0, 0xE2, 0, 64};
-    TEditPBDlg pb(env);
+    TPitchBendEditDlg pb(env);
     pb.EventIndex = 0;
     pb.Load();
     pb.PBTrk->setValue(4096);
@@ -800,9 +800,9 @@ class EventEditingTest : public QObject {
 
   void numberFieldKeys() {
     TSongSession session;
-    TGSmid& s = session.Song();
+    TSongEngine& s = session.Song();
     SongBuilder().event(0, 0xD0, {7}).build(s);
-    TEditCAFDlg d(TDlgEnv{&session, {}, {}, {}, {}});
+    TChannelPressureEditDlg d(TDlgEnv{&session, {}, {}, {}, {}});
     d.EventIndex = 0;
     d.Load();
     d.WarEdt->setFocus();
@@ -832,9 +832,9 @@ class EventEditingTest : public QObject {
     QFETCH(QString, text);
     QFETCH(QString, completed);
     TSongSession session;
-    TGSmid& s = session.Song();
+    TSongEngine& s = session.Song();
     SongBuilder().build(s);
-    TMiniDaneDlg d(TDlgEnv{&session, [](int n) { return QString::number(n); }, {}, {}, {}});
+    TValuePromptDlg d(TDlgEnv{&session, [](int n) { return QString::number(n); }, {}, {}, {}});
     d.Mode = 1;
     d.CelTaktMsk->setText(text);
     d.Load();
@@ -845,9 +845,9 @@ class EventEditingTest : public QObject {
 
   void targetBarTyping() {
     TSongSession session;
-    TGSmid& s = session.Song();
+    TSongEngine& s = session.Song();
     SongBuilder().build(s);
-    TMiniDaneDlg d(TDlgEnv{&session, {}, {}, {}, {}});
+    TValuePromptDlg d(TDlgEnv{&session, {}, {}, {}, {}});
     d.Mode = 1;
     d.CelTaktMsk->setText("");
     d.Load();
@@ -865,9 +865,9 @@ class EventEditingTest : public QObject {
 
   void shiftSteps() {
     TSongSession session;
-    TGSmid& s = session.Song();
+    TSongEngine& s = session.Song();
     SongBuilder(480).build(s);
-    TMiniDaneDlg d(TDlgEnv{&session, [](int n) { return QString::number(n); }, {}, {}, {}});
+    TValuePromptDlg d(TDlgEnv{&session, [](int n) { return QString::number(n); }, {}, {}, {}});
     d.Mode = 2;
     d.UpDn->setValue(-100);
     d.Load();
@@ -891,9 +891,9 @@ class EventEditingTest : public QObject {
 
   void lyricFormatMode() {
     TSongSession session;
-    TGSmid& s = session.Song();
+    TSongEngine& s = session.Song();
     SongBuilder().build(s);
-    TMiniDaneDlg d(TDlgEnv{&session, {}, {}, {}, {}});
+    TValuePromptDlg d(TDlgEnv{&session, {}, {}, {}, {}});
     d.Mode = 3;
     d.Load();
     QVERIFY(!d.FormLyricGrp->isHidden() && d.TaktGrp->isHidden() && d.ShiftGrp->isHidden());

@@ -25,7 +25,7 @@
 
 namespace {
 // (text, tick) of every lyric.
-QStringList LyricsOf(const TRdzen& song) {
+QStringList LyricsOf(const TSongContainer& song) {
   QStringList out;
   for (const auto& [i, tick, e] : cell::WithTicks(song.SongEvents))
     if (e[1] == status::Lyric)
@@ -33,8 +33,8 @@ QStringList LyricsOf(const TRdzen& song) {
   return out;
 }
 
-TDaneMidi Bytes(TGSmid& song) {
-  TDaneMidi file;
+TMidiBytes Bytes(TSongEngine& song) {
+  TMidiBytes file;
   song.EncodeSmfFile(file);
   return file;
 }
@@ -62,7 +62,7 @@ class KaraokeCheckTest : public QObject {
     return b.end(1920 * 5);
   }
 
-  std::unique_ptr<T_MainWindow> Open() {
+  std::unique_ptr<TMainWindow> Open() {
     auto w = NewWindow(QMessageBox::Yes);
     w->SendMidi = [this](const std::vector<uint8_t>&) { ++sent_; };
     w->resize(1100, 760);
@@ -138,7 +138,7 @@ class KaraokeCheckTest : public QObject {
     QCOMPARE(k.LyricLines[static_cast<size_t>(k.CurrentLyric)].Event, event);
     const int shownFrom = k.SongPos->value();
     QVERIFY(shownFrom <= tick);
-    QVERIFY(tick < shownFrom + k.Zoom * k.RolkaBox->width());
+    QVERIFY(tick < shownFrom + k.Zoom * k.LyricTimeline->width());
     QCOMPARE(sent_, 0);
     QVERIFY(!w->IsPlaying());
   }
@@ -147,7 +147,7 @@ class KaraokeCheckTest : public QObject {
     auto w = Open();
     w->CheckKaraokeMnu->trigger();
     TKaraokeCheckDlg& d = *w->KaraokeCheckDlg;
-    const TDaneMidi before = Bytes(w->SongEngine);
+    const TMidiBytes before = Bytes(w->SongEngine);
     ClickRow(d, RowOf(d, karaoke::TKind::OffNote, 1920 + 4 * 480 + 30));
     QTest::mouseClick(d.FixBtn, Qt::LeftButton);
     QVERIFY(LyricsOf(w->SongEngine).contains(QStringLiteral("ko @%1").arg(1920 + 4 * 480)));
@@ -165,7 +165,7 @@ class KaraokeCheckTest : public QObject {
     auto w = Open();
     w->CheckKaraokeMnu->trigger();
     TKaraokeCheckDlg& d = *w->KaraokeCheckDlg;
-    const TDaneMidi before = Bytes(w->SongEngine);
+    const TMidiBytes before = Bytes(w->SongEngine);
     const QStringList lyricsBefore = LyricsOf(w->SongEngine);
     const size_t steps = w->Session.History().Steps();
     ClickRow(d, RowOf(d, karaoke::TKind::OffNote, 1920 + 480 + 40));

@@ -30,7 +30,7 @@
 
 namespace {
 // (text, tick) of every lyric, the text as UTF-8 with CR shown as "|".
-QStringList LyricsOf(const TRdzen& song) {
+QStringList LyricsOf(const TSongContainer& song) {
   QStringList out;
   int64_t t = 0;
   for (const TEventTab& e : song.SongEvents) {
@@ -55,7 +55,7 @@ class KaraokePageTest : public QObject {
 
   QString Write(const QString& name, const QByteArray& bytes) { return WriteFile(dir_, name, bytes); }
   // A window on the karaoke page with the song open.
-  std::unique_ptr<T_MainWindow> Open(const SongBuilder& song) {
+  std::unique_ptr<TMainWindow> Open(const SongBuilder& song) {
     auto w = NewWindow();
     AnswerBoxes(*w, [this](const QString& text) {
       boxes_ << text;
@@ -184,7 +184,7 @@ class KaraokePageTest : public QObject {
     TKaraokePage& k = *w->KaraokePage;
     k.SetZoom(2, 16);
     k.SongPos->setValue(1980);  // the key signature 10 pixels in
-    QWidget* rolka = k.RolkaBox;
+    QWidget* rolka = k.LyricTimeline;
     QTest::mousePress(rolka, Qt::LeftButton, Qt::NoModifier, QPoint(12, 5));
     QTest::mouseMove(rolka, QPoint(77, 5));
     QTest::mouseRelease(rolka, Qt::LeftButton, Qt::NoModifier, QPoint(77, 5));  // 65 px = 130 ticks
@@ -517,7 +517,7 @@ class KaraokePageTest : public QObject {
     const char* const syllables[] = {"\\Twin", "kle, ", "twin", "kle", "/Lit", "tle ", "star"};
     int64_t tick = 480;
     for (const char* syl : syllables) words.text(tick += 120, 0x01, syl);
-    auto w = std::make_unique<T_MainWindow>();
+    auto w = std::make_unique<TMainWindow>();
     w->Pages->setCurrentWidget(w->KarTab);
     QVERIFY(OpenSong(*w, dir_,
                      SongBuilder::File({SongBuilder::Track(music.events()), SongBuilder::Track(words.events())}, 1),
@@ -554,7 +554,7 @@ class KaraokePageTest : public QObject {
     SongBuilder a, b;
     a.tempo(0, 500000);
     b.text(0, 0x01, "Hel").text(100, 0x01, "lo/");
-    auto w = std::make_unique<T_MainWindow>();
+    auto w = std::make_unique<TMainWindow>();
     w->Pages->setCurrentWidget(w->KarTab);
     QVERIFY(OpenSong(*w, dir_, SongBuilder::File({SongBuilder::Track(a.events()), SongBuilder::Track(b.events())}, 1),
                      "f1.kar"));

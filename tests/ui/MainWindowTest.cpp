@@ -58,7 +58,7 @@ class MainWindowTest : public QObject {
  private:
   QTemporaryDir dir_;
   QString Write(const QString& name, const std::vector<uint8_t>& bytes) { return WriteFile(dir_, name, bytes); }
-  std::unique_ptr<T_MainWindow> NewWindow(Boxes& boxes) {
+  std::unique_ptr<TMainWindow> NewWindow(Boxes& boxes) {
     auto w = ::NewWindow();
     AnswerBoxes(*w, [&boxes](const QString& text) {
       boxes.texts << text;
@@ -67,7 +67,7 @@ class MainWindowTest : public QObject {
     return w;
   }
   // Event statuses of the listed rows.
-  static std::vector<int32_t> ListedStatuses(T_MainWindow& w) {
+  static std::vector<int32_t> ListedStatuses(TMainWindow& w) {
     std::vector<int32_t> out;
     for (int ev : w.EventPage->EventModel->RowEvents) out.push_back(w.SongEngine.SongEvents[static_cast<size_t>(ev)][1]);
     return out;
@@ -281,7 +281,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(s.value("Stan").toInt(), 2);
     auto restored = NewWindow(boxes);
     QCOMPARE(restored->Settings.Width, 900);
-    QCOMPARE(restored->Settings.Stan, TSettings::WindowState::Maximized);
+    QCOMPARE(restored->Settings.StartState, TSettings::WindowState::Maximized);
   }
 
   // The validation switches live once in the settings: what is stored comes
@@ -433,7 +433,7 @@ class MainWindowTest : public QObject {
     boxes.answer = QMessageBox::Yes;
     QVERIFY(w->Save());
     QCOMPARE(boxes.texts.size(), 2);
-    TRdzen saved;
+    TSongContainer saved;
     saved.LoadSmf(path.toStdString());
     QVERIFY(!saved.TrackErrors);
     QCOMPARE(saved.SongEvents.size(), MixedSong().events().size());

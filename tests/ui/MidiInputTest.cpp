@@ -35,7 +35,7 @@ struct Note {
   bool operator==(const Note&) const = default;
 };
 // The channel's notes in song order, with their lengths.
-std::vector<Note> Notes(const TRdzen& song, int channel) {
+std::vector<Note> Notes(const TSongContainer& song, int channel) {
   std::vector<Note> out;
   std::vector<std::pair<int64_t, int>> open;
   for (const auto& [i, tick, e] : cell::WithTicks(song.SongEvents)) {
@@ -55,7 +55,7 @@ std::vector<Note> Notes(const TRdzen& song, int channel) {
   return out;
 }
 // Lyrics as "text @tick".
-QStringList LyricTicks(const TRdzen& song) {
+QStringList LyricTicks(const TSongContainer& song) {
   QStringList out;
   for (const auto& [i, tick, e] : cell::WithTicks(song.SongEvents)) {
     if (e[1] != status::Lyric) continue;
@@ -73,7 +73,7 @@ class MidiInputTest : public QObject {
   QTemporaryDir dir_;
 
   struct Shell {
-    T_MainWindow w;
+    TMainWindow w;
     RecordingMidiOut out;
     std::unique_ptr<TPlayerStrip> strip;
     TMultiEditDlg* dlg = nullptr;
@@ -127,7 +127,7 @@ class MidiInputTest : public QObject {
     for (const Case& c : cases) {
       TSettings settings;
       settings.midiNameIn = c.stored;
-      TSetPlayDlg dlg(settings, dir_.filePath("prog/").toStdString(), [](int n) { return QString::number(n); });
+      TPlaybackSetupDlg dlg(settings, dir_.filePath("prog/").toStdString(), [](int n) { return QString::number(n); });
       dlg.ListDevices = [] { return std::vector<std::string>{"GS"}; };
       dlg.ListInputs = [&c] { return c.ports; };
       dlg.ShowMessage = [](int) {};
@@ -141,7 +141,7 @@ class MidiInputTest : public QObject {
     }
     // On this machine, as on any without a MIDI system: the list still opens.
     TSettings settings;
-    TSetPlayDlg dlg(settings, dir_.filePath("prog/").toStdString(), [](int n) { return QString::number(n); });
+    TPlaybackSetupDlg dlg(settings, dir_.filePath("prog/").toStdString(), [](int n) { return QString::number(n); });
     dlg.ListDevices = [] { return std::vector<std::string>{"GS"}; };
     dlg.Load();
     QVERIFY(dlg.MidiInCmb->count() >= 1);
@@ -149,8 +149,8 @@ class MidiInputTest : public QObject {
     if (!qEnvironmentVariableIsEmpty("SOLFEX_SHOTS")) {
       // With the program's texts: this machine's list, then one with two keyboards open.
       const QString shots = qEnvironmentVariable("SOLFEX_SHOTS");
-      T_MainWindow w;
-      TSetPlayDlg shown(settings, dir_.filePath("prog/").toStdString(), [&w](int n) { return w.Msg(n); });
+      TMainWindow w;
+      TPlaybackSetupDlg shown(settings, dir_.filePath("prog/").toStdString(), [&w](int n) { return w.Msg(n); });
       shown.ListDevices = [] { return std::vector<std::string>{"Built-in synth (FluidSynth)"}; };
       shown.Load();
       shown.show();
@@ -282,7 +282,7 @@ class MidiInputTest : public QObject {
     };
     QStringList spaceLyrics;
     for (const Case& c : cases) {
-      T_MainWindow w;
+      TMainWindow w;
       AnswerBoxes(w, QMessageBox::Ok);
       SongBuilder song;
       song.tempo(0, 480000);

@@ -33,14 +33,14 @@
 
 namespace {
 // Values of controller `n` on channel `c`, in song order.
-std::vector<int> Controllers(const TRdzen& song, int c, int n) {
+std::vector<int> Controllers(const TSongContainer& song, int c, int n) {
   std::vector<int> v;
   for (const TEventTab& e : song.SongEvents)
     if (cell::Is(e, cell::Kind::Controller) && cell::Channel(e) == c && cell::Key(e) == n) v.push_back(cell::Value(e));
   return v;
 }
 
-std::vector<int> Velocities(const TRdzen& song, int channel) {
+std::vector<int> Velocities(const TSongContainer& song, int channel) {
   std::vector<int> v;
   for (const TEventTab& e : song.SongEvents)
     if (cell::IsNoteOn(e) && cell::Channel(e) == channel) v.push_back(cell::Value(e));
@@ -50,7 +50,7 @@ std::vector<int> Velocities(const TRdzen& song, int channel) {
 using Bytes = std::vector<uint8_t>;
 }  // namespace
 
-class KonsolaTest : public QObject {
+class MixingConsoleTest : public QObject {
   Q_OBJECT
  private:
   QTemporaryDir dir_;
@@ -75,7 +75,7 @@ class KonsolaTest : public QObject {
     p.Player = &session_->Player();
     return p;
   }
-  TGSmid& Song() { return session_->Song(); }
+  TSongEngine& Song() { return session_->Song(); }
   bool Sent(const Bytes& b) const { return std::find(sent_.begin(), sent_.end(), b) != sent_.end(); }
 
  private slots:
@@ -97,7 +97,7 @@ class KonsolaTest : public QObject {
         .cc(0, 7, 0, 2).note(0, 64, 80, 100, 2)
         .cc(0, 7, 50, 3)  // channel 4 has no notes
         .build(Song());
-    TKonsolaDlg dlg(Env(), PlayerEnv(), nullptr, nullptr);
+    TMixingConsoleDlg dlg(Env(), PlayerEnv(), nullptr, nullptr);
     WhenModal([&](QDialog*) {
       QCOMPARE(dlg.MS->text(), QStringLiteral("90"));  // the 0 is left out
       QCOMPARE(dlg.SumaBar->Colour(), 0xFFD0U);
@@ -119,21 +119,21 @@ class KonsolaTest : public QObject {
     QCOMPARE(dlg.exec(), int(QDialog::Rejected));
     QCOMPARE(dlg.Next(), 0);
     // The colour table's corners.
-    QCOMPARE(TKonsolaDlg::MasterColour(0), 0xFF0000U);
-    QCOMPARE(TKonsolaDlg::MasterColour(32), 0xFFFF00U);
-    QCOMPARE(TKonsolaDlg::MasterColour(64), 0x00FF00U);
-    QCOMPARE(TKonsolaDlg::MasterColour(127), 0x3FFFFU - 127 * 2048);
-    QCOMPARE(TKonsolaDlg::MasterColour(5, true), 0U);
-    QCOMPARE(TKonsolaDlg::PanHint(64), QStringLiteral("C"));
-    QCOMPARE(TKonsolaDlg::PanHint(0), QStringLiteral("L60"));
-    QCOMPARE(TKonsolaDlg::PanHint(127), QStringLiteral("R60"));
-    QCOMPARE(TKonsolaDlg::PanHint(60), QStringLiteral("L0"));
-    QCOMPARE(TKonsolaDlg::PanHint(67), QStringLiteral("R0"));
+    QCOMPARE(TMixingConsoleDlg::MasterColour(0), 0xFF0000U);
+    QCOMPARE(TMixingConsoleDlg::MasterColour(32), 0xFFFF00U);
+    QCOMPARE(TMixingConsoleDlg::MasterColour(64), 0x00FF00U);
+    QCOMPARE(TMixingConsoleDlg::MasterColour(127), 0x3FFFFU - 127 * 2048);
+    QCOMPARE(TMixingConsoleDlg::MasterColour(5, true), 0U);
+    QCOMPARE(TMixingConsoleDlg::PanHint(64), QStringLiteral("C"));
+    QCOMPARE(TMixingConsoleDlg::PanHint(0), QStringLiteral("L60"));
+    QCOMPARE(TMixingConsoleDlg::PanHint(127), QStringLiteral("R60"));
+    QCOMPARE(TMixingConsoleDlg::PanHint(60), QStringLiteral("L0"));
+    QCOMPARE(TMixingConsoleDlg::PanHint(67), QStringLiteral("R0"));
   }
 
   void louderThreeTimesThenApply() {
     SongBuilder().cc(0, 7, 100).note(0, 60, 100, 100).build(Song());
-    TKonsolaDlg dlg(Env(), PlayerEnv(), nullptr, nullptr);
+    TMixingConsoleDlg dlg(Env(), PlayerEnv(), nullptr, nullptr);
     WhenModal([&](QDialog*) {
       for (int i = 0; i < 3; ++i) QTest::mouseClick(dlg.SumaBar, Qt::LeftButton, {}, QPoint(10, 20));
       QVERIFY(std::abs(dlg.Setup.ChannelSetup[0].Volume - 116.76f) < 0.01f);
@@ -165,7 +165,7 @@ class KonsolaTest : public QObject {
   void escapeLeavesTheSongAlone() {
     SongBuilder().cc(0, 7, 100).cc(0, 10, 64).note(0, 60, 100, 100).cc(480, 7, 90).build(Song());
     const TEventList before = Song().SongEvents;
-    TKonsolaDlg dlg(Env(), PlayerEnv(), nullptr, nullptr);
+    TMixingConsoleDlg dlg(Env(), PlayerEnv(), nullptr, nullptr);
     WhenModal([&](QDialog*) {
       dlg.Strips[0].Bar->setValue(-20);
       dlg.Strips[0].PanBar->setValue(100);
@@ -185,7 +185,7 @@ class KonsolaTest : public QObject {
     RecordingMidiOut out;
     out_ = &out;
     session_->Player().SetOutput(&out);
-    TKonsolaDlg dlg(Env(), PlayerEnv(), nullptr, nullptr);
+    TMixingConsoleDlg dlg(Env(), PlayerEnv(), nullptr, nullptr);
     WhenModal([&](QDialog*) {
       session_->Player().Play(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -214,8 +214,8 @@ class KonsolaTest : public QObject {
         .build(Song());
     // Another window's undo snapshot is there before the editor opens.
     Song().SaveUndo();
-    TEditVoiceDlg voice(Env(), nullptr, nullptr);
-    TKonsolaDlg dlg(Env(), PlayerEnv(), &voice, nullptr);
+    TVoiceEditDlg voice(Env(), nullptr, nullptr);
+    TMixingConsoleDlg dlg(Env(), PlayerEnv(), &voice, nullptr);
     WhenModal([&](QDialog*) {
       QCOMPARE(dlg.Setup.ChannelSetup[2].RhythmMode, 5);
       QTimer::singleShot(0, [&] {
@@ -256,8 +256,8 @@ class KonsolaTest : public QObject {
 
   void drumParametersOfChannelTen() {
     SongBuilder().note(0, 38, 100, 10, 9).note(100, 36, 90, 10, 9).build(Song());
-    TEditVoiceDlg voice(Env(), nullptr, nullptr);
-    TKonsolaDlg dlg(Env(), PlayerEnv(), &voice, nullptr);
+    TVoiceEditDlg voice(Env(), nullptr, nullptr);
+    TMixingConsoleDlg dlg(Env(), PlayerEnv(), &voice, nullptr);
     WhenModal([&](QDialog*) {
       QTimer::singleShot(0, [&] {
         QCOMPARE(voice.ModeCmb->currentIndex(), 1);
@@ -297,9 +297,9 @@ class KonsolaTest : public QObject {
     Song().SaveUndo();  // another window's snapshot, taken before the change below
     // A change without a snapshot of its own moves every event by one.
     QVERIFY(session_->RunCommand(
-        [](TGSmid& s) { return s.InsertEventBefore(0, status::Meta + 0x06, {5, 'i', 'n', 't', 'r', 'o'}); }));
-    TOctavaDlg octave(Env());
-    TKonsolaDlg dlg(Env(), PlayerEnv(), nullptr, &octave);
+        [](TSongEngine& s) { return s.InsertEventBefore(0, status::Meta + 0x06, {5, 'i', 'n', 't', 'r', 'o'}); }));
+    TOctaveChangeDlg octave(Env());
+    TMixingConsoleDlg dlg(Env(), PlayerEnv(), nullptr, &octave);
     WhenModal([&](QDialog*) {
       QCOMPARE(dlg.Setup.ChannelSetup[0].VolumeEvent, 1);
       dlg.Strips[0].Bar->setValue(-50);
@@ -335,8 +335,8 @@ class KonsolaTest : public QObject {
     InstrumentDefFile voices;
     QVERIFY(voices.Open(DataDir() + "instrdef/SC-88pro.def"));
     SongBuilder().cc(0, 0, 32).cc(0, 32, 0).program(0, 52).note(0, 60, 100, 100).build(Song());
-    TEditVoiceDlg voice(Env(), &voices, nullptr);
-    TKonsolaDlg dlg(Env(), PlayerEnv(), &voice, nullptr);
+    TVoiceEditDlg voice(Env(), &voices, nullptr);
+    TMixingConsoleDlg dlg(Env(), PlayerEnv(), &voice, nullptr);
     WhenModal([&](QDialog*) {
       QTimer::singleShot(0, [&] {
         QCOMPARE(voice.PGcmb->currentText(), QStringLiteral("[53] Choir Aahs"));
@@ -366,7 +366,7 @@ class KonsolaTest : public QObject {
     SongBuilder().note(0, 60, 100, 100).note(1920, 62, 100, 100).build(Song());
     TDlgEnv playing = Env();
     playing.IsPlaying = [] { return true; };
-    TOctavaDlg octave(playing);
+    TOctaveChangeDlg octave(playing);
     TWindowPlayerEnv player = PlayerEnv();
     int asked = 0;
     player.AskMain = [&](int code, const TRelayReply& reply) {
@@ -374,7 +374,7 @@ class KonsolaTest : public QObject {
       ++asked;
       reply(mainrelay::Bar, 7);
     };
-    TKonsolaDlg dlg(Env(), player, nullptr, &octave);
+    TMixingConsoleDlg dlg(Env(), player, nullptr, &octave);
     WhenModal([&](QDialog*) {
       QCOMPARE(dlg.Player->TaktEdit->text(), QStringLiteral("1"));
       QTimer::singleShot(0, [&] {
@@ -392,7 +392,7 @@ class KonsolaTest : public QObject {
   void mainWindowOpensTheConsoleFromF7() {
     QTemporaryDir songs;
     const QString path = WriteFile(songs, "song.mid", SongBuilder().cc(0, 7, 100).note(0, 60, 100, 100).smf0());
-    T_MainWindow w({path});
+    TMainWindow w({path});
     AnswerBoxes(w, QMessageBox::No);
     QVERIFY(w.SongEngine.IsValid);
     QVERIFY(w.MikserMnu->isEnabled());
@@ -403,12 +403,12 @@ class KonsolaTest : public QObject {
     closer.setInterval(20);
     QObject::connect(&closer, &QTimer::timeout, [&] {
       auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (!d || d == static_cast<QDialog*>(w.KonsolaDlg)) return;
-      manager += d == static_cast<QDialog*>(w.MgrSciezekDlg);
+      if (!d || d == static_cast<QDialog*>(w.MixingConsoleDlg)) return;
+      manager += d == static_cast<QDialog*>(w.ChannelsManagerDlg);
       d->reject();
     });
     WhenModal([&](QDialog* d) {
-      shown += d == w.KonsolaDlg;
+      shown += d == w.MixingConsoleDlg;
       closer.start();
       QTest::keyClick(d, Qt::Key_F5);
     });
@@ -416,9 +416,9 @@ class KonsolaTest : public QObject {
     closer.stop();
     QCOMPARE(shown, 1);  // the console does not open twice
     QCOMPARE(manager, 1);
-    QCOMPARE(w.KonsolaDlg->Next(), 5);
+    QCOMPARE(w.MixingConsoleDlg->Next(), 5);
   }
 };
 
-QTEST_MAIN(KonsolaTest)
-#include "KonsolaTest.moc"
+QTEST_MAIN(MixingConsoleTest)
+#include "MixingConsoleTest.moc"

@@ -35,7 +35,7 @@
 namespace {
 using Notes = std::vector<NoteSpan>;
 
-std::vector<int> LaneValues(const TRdzen& s, int channel, int controller) {
+std::vector<int> LaneValues(const TSongContainer& s, int channel, int controller) {
   std::vector<int> out;
   for (const TEventTab& e : s.SongEvents)
     if (cell::Is(e, cell::Kind::Controller) && cell::Channel(e) == channel && cell::Key(e) == controller)
@@ -55,7 +55,7 @@ class MultiEditEditingTest : public QObject {
   QMessageBox::StandardButton answer_ = QMessageBox::Yes;
 
   struct Shell {
-    T_MainWindow w;
+    TMainWindow w;
     TMultiEditDlg* dlg = nullptr;
     std::vector<std::vector<uint8_t>> sent;
     Shell(const SongBuilder& song, MultiEditEditingTest& t) {
@@ -72,7 +72,7 @@ class MultiEditEditingTest : public QObject {
       dlg->SetZoom(4);
     }
     ~Shell() { dlg->hide(); }
-    TGSmid& song() { return w.SongEngine; }
+    TSongEngine& song() { return w.SongEngine; }
   };
 
   static SongBuilder FourBars() {
@@ -293,7 +293,7 @@ class MultiEditEditingTest : public QObject {
   // Each panel hands its caller the values it names.
   void dataEntryPanelsHandOverTheirValues() {
     Shell s(FourBars(), *this);
-    TGetDaneDlg& g = *s.dlg->GetDaneDlg;
+    TRangeDataDlg& g = *s.dlg->RangeDataDlg;
     struct Case {
       const char* name;
       int mode;
@@ -301,7 +301,7 @@ class MultiEditEditingTest : public QObject {
       std::function<void()> check;
     };
     const Case cases[] = {
-        {"copy", TGetDaneDlg::kCopy,
+        {"copy", TRangeDataDlg::kCopy,
          [&] {
            g.CelChanCmb->setCurrentIndex(4);
            g.CelTaktMsk->setText("12");
@@ -319,7 +319,7 @@ class MultiEditEditingTest : public QObject {
            QCOMPARE(g.HiNoteTrk->value(), 70);
            QCOMPARE(g.LoNoteTrk->value(), 50);
          }},
-        {"gate time without an upper limit", TGetDaneDlg::kGateTime,
+        {"gate time without an upper limit", TRangeDataDlg::kGateTime,
          [&] {
            g.CwiercBtn->click();
            g.AbsChck->setChecked(true);
@@ -336,7 +336,7 @@ class MultiEditEditingTest : public QObject {
            QVERIFY(g.AbsChck->isChecked());
            QCOMPARE(g.ShortTrk->value(), 100);
          }},
-        {"gate time of two whole notes, legato", TGetDaneDlg::kGateTime,
+        {"gate time of two whole notes, legato", TRangeDataDlg::kGateTime,
          [&] {
            g.LegatoChck->setChecked(true);
            g.LongTrk->setValue(3840);
@@ -349,7 +349,7 @@ class MultiEditEditingTest : public QObject {
            QCOMPARE(g.WarGTEdit->text(), QString("Legato"));
            QVERIFY(!g.AbsChck->isEnabled());
          }},
-        {"transpose", TGetDaneDlg::kTranspose,
+        {"transpose", TRangeDataDlg::kTranspose,
          [&] {
            QVERIFY(g.tCh[2]->isChecked());
            QVERIFY(!g.tCh[2]->isEnabled());
@@ -362,7 +362,7 @@ class MultiEditEditingTest : public QObject {
            for (int c = 0; c < 16; ++c) QCOMPARE(g.ChannelFlags[static_cast<size_t>(c)], c != 5);
            QCOMPARE(g.TransUpDn->value(), -7);
          }},
-        {"delete", TGetDaneDlg::kDelete,
+        {"delete", TRangeDataDlg::kDelete,
          [&] {
            QVERIFY(g.uCh[2]->isChecked());
            g.uCh[9]->setChecked(true);
@@ -378,7 +378,7 @@ class MultiEditEditingTest : public QObject {
            QCOMPARE(int{g.KindBits}, 0b0001);
            QCOMPARE(g.ControllerMask, (std::array<uint32_t, 4>{}));
          }},
-        {"quantize", TGetDaneDlg::kQuantize,
+        {"quantize", TRangeDataDlg::kQuantize,
          [&] {
            g.SiatkaCmb->setCurrentIndex(6);
            g.LibUpBtn->click();
@@ -401,7 +401,7 @@ class MultiEditEditingTest : public QObject {
       if (QTest::currentTestFailed()) QFAIL(c.name);
     }
     // A transpose showing after another choice again checks only the caller.
-    g.Mode = TGetDaneDlg::kTranspose;
+    g.Mode = TRangeDataDlg::kTranspose;
     g.CallerChannel = 7;
     g.Load();
     for (int c = 0; c < 16; ++c) QCOMPARE(g.tCh[static_cast<size_t>(c)]->isChecked(), c == 7);
@@ -420,7 +420,7 @@ class MultiEditEditingTest : public QObject {
       int item, division;
       int64_t grid;
     } cases[] = {{6, 96, 16}, {4, 12, 1}, {6, 5, 1}, {0, 480, 480}};
-    for (const Case& c : cases) QCOMPARE(TGetDaneDlg::GridOf(c.item, c.division), c.grid);
+    for (const Case& c : cases) QCOMPARE(TRangeDataDlg::GridOf(c.item, c.division), c.grid);
   }
 
   // The toolbar's transpose through the dialog, for the chosen channels.
@@ -433,7 +433,7 @@ class MultiEditEditingTest : public QObject {
     d.OdTaktMsk->setText("002-01");
     d.DoTaktMsk->setText("003-01");
     WhenModal([](QWidget* w) {
-      auto* g = qobject_cast<TGetDaneDlg*>(w);
+      auto* g = qobject_cast<TRangeDataDlg*>(w);
       QVERIFY(g);
       g->tCh[1]->setChecked(true);
       g->TransEdit->setText("2");
@@ -498,7 +498,7 @@ class MultiEditEditingTest : public QObject {
         {"an empty channel shown before gives way", -1, 0, 1, false, 3},
     };
     for (const Case& c : cases) {
-      T_MainWindow w;
+      TMainWindow w;
       AnswerBoxes(w, QMessageBox::Ok);
       song.build(w.SongEngine);
       w.Session.Changed();
@@ -530,7 +530,7 @@ class MultiEditEditingTest : public QObject {
     }
     // Drums on channel 10 come first in the song, the tune on channel 13:
     // the tune is shown.
-    TGSmid drums;
+    TSongEngine drums;
     SongBuilder().note(0, 36, 100, 120, 9).note(1536, 67, 90, 192, 12).build(drums);
     QCOMPARE(TMultiEditDlg::OpeningChannel(drums, -1, 0), 12);
   }
@@ -566,11 +566,11 @@ class MultiEditEditingTest : public QObject {
     QVERIFY(on >= 0);
     const int off = NoteOffAfter(s.song().SongEvents, on);
     QVERIFY(off > on);
-    QVERIFY(s.w.Session.ChangeStructure([off](TGSmid& song) { return song.MoveEvent(off, -240) >= 0; }));
+    QVERIFY(s.w.Session.ChangeStructure([off](TSongEngine& song) { return song.MoveEvent(off, -240) >= 0; }));
     QCOMPARE(d.GateTimeLbl->text(), QString("240"));
     QVERIFY(d.Ekran->grab().toImage() != before);
     // A note that is gone leaves the panel empty.
-    s.w.Session.ChangeStructure([on](TGSmid& song) { return song.DeleteNote(on); });
+    s.w.Session.ChangeStructure([on](TSongEngine& song) { return song.DeleteNote(on); });
     QCOMPARE(d.SelectedNote(), -1);
     QCOMPARE(d.PitchLbl->text(), QString("-"));
   }
@@ -599,9 +599,9 @@ class MultiEditEditingTest : public QObject {
       Qt::Key key;
       QWidget* dialog;  // null: a question box
     } cases[] = {
-        {"Ctrl+C copy", Qt::Key_C, d.GetDaneDlg},
-        {"Ctrl+Del delete", Qt::Key_Delete, d.GetDaneDlg},
-        {"Ctrl+Ins copy range", Qt::Key_Insert, d.MiniDane()},
+        {"Ctrl+C copy", Qt::Key_C, d.RangeDataDlg},
+        {"Ctrl+Del delete", Qt::Key_Delete, d.RangeDataDlg},
+        {"Ctrl+Ins copy range", Qt::Key_Insert, d.ValuePromptDlg()},
         {"Ctrl+X cut range", Qt::Key_X, nullptr},
     };
     answer_ = QMessageBox::No;
@@ -651,7 +651,7 @@ class MultiEditEditingTest : public QObject {
     d.hide();
 
     // Ctrl+Z and Ctrl+Y inside another window reach Edit > Undo and Redo.
-    QDialog* other = s.w.VocoderDlg;
+    QDialog* other = s.w.VocalHarmonyDlg;
     QVERIFY(other);
     other->show();
     other->activateWindow();
@@ -668,7 +668,7 @@ class MultiEditEditingTest : public QObject {
   void openingPicture() {
     const QString song = qEnvironmentVariable("SOLFEX_SHOT_SONG"), dir = qEnvironmentVariable("SOLFEX_SHOT_DIR");
     if (song.isEmpty() || dir.isEmpty()) QSKIP("SOLFEX_SHOT_SONG and SOLFEX_SHOT_DIR name the song and the folder");
-    T_MainWindow w;
+    TMainWindow w;
     AnswerBoxes(w, QMessageBox::Ok);
     QVERIFY(w.OpenFile(song));
     bool saved = false;
@@ -684,8 +684,8 @@ class MultiEditEditingTest : public QObject {
   // A picture of the dialog, for a look by eye.
   void dataEntryDialogPicture() {
     Shell s(FourBars(), *this);
-    TGetDaneDlg& g = *s.dlg->GetDaneDlg;
-    for (int mode : {TGetDaneDlg::kCopy, TGetDaneDlg::kGateTime, TGetDaneDlg::kTranspose, TGetDaneDlg::kDelete, TGetDaneDlg::kQuantize}) {
+    TRangeDataDlg& g = *s.dlg->RangeDataDlg;
+    for (int mode : {TRangeDataDlg::kCopy, TRangeDataDlg::kGateTime, TRangeDataDlg::kTranspose, TRangeDataDlg::kDelete, TRangeDataDlg::kQuantize}) {
       g.Mode = mode;
       g.CallerChannel = 0;
       g.Load();

@@ -37,7 +37,7 @@ class MultiEditTest : public QObject {
 
   // A main window with the player strip on a recording output.
   struct Shell {
-    T_MainWindow w;
+    TMainWindow w;
     RecordingMidiOut out;
     std::unique_ptr<TPlayerStrip> strip;
     TMultiEditDlg* dlg = nullptr;
@@ -235,7 +235,7 @@ class MultiEditTest : public QObject {
     Shell s(song);
     bool checked = false;
     WhenModal([&](QDialog* d) {
-      auto* v = qobject_cast<TEditVelocDlg*>(d);
+      auto* v = qobject_cast<TVelocityEditDlg*>(d);
       QVERIFY(v);
       TPlayerButtons& p = *v->Player;
       QVERIFY(!p.StopBtn->isVisibleTo(v));  // hidden while idle
@@ -261,7 +261,7 @@ class MultiEditTest : public QObject {
   void playerButtonPictures() {
     const QString song = qEnvironmentVariable("SOLFEX_SHOT_SONG"), dir = qEnvironmentVariable("SOLFEX_SHOT_DIR");
     if (song.isEmpty() || dir.isEmpty()) QSKIP("SOLFEX_SHOT_SONG and SOLFEX_SHOT_DIR name the song and the folder");
-    T_MainWindow w;
+    TMainWindow w;
     AnswerBoxes(w, QMessageBox::Ok);
     RecordingMidiOut out;
     TPlayerStrip strip(w);

@@ -42,14 +42,14 @@ void Type(QLineEdit* edit, const QString& text) {
   for (QChar c : text) QTest::keyClick(edit, c.toLatin1());
 }
 
-std::vector<int> Keys(const TRdzen& song, int channel) {
+std::vector<int> Keys(const TSongContainer& song, int channel) {
   std::vector<int> keys;
   for (const NoteSpan& n : NotesOf(song))
     if (n.Channel == channel) keys.push_back(n.Key);
   return keys;
 }
 
-std::vector<int> Velocities(const TRdzen& song, int channel) {
+std::vector<int> Velocities(const TSongContainer& song, int channel) {
   std::vector<int> v;
   for (const TEventTab& e : song.SongEvents)
     if (cell::IsNoteOn(e) && cell::Channel(e) == channel) v.push_back(cell::Value(e));
@@ -87,7 +87,7 @@ class NoteDetailsTest : public QObject {
     env.StopAndWait = [this] { session_->Player().StopAndWait(); };
     return env;
   }
-  TGSmid& Song() { return session_->Song(); }
+  TSongEngine& Song() { return session_->Song(); }
   void Build(const SongBuilder& b) { b.build(Song()); }
 
  private slots:
@@ -106,8 +106,8 @@ class NoteDetailsTest : public QObject {
   // --- controller details ---------------------------------------------------------
 
   void detailsInvertAllAndCancel() {
-    TDetaleCCDlg dlg(Env());
-    TDetaleCCDlg::TMask mask{(1U << 0) | (1U << 1) | (1U << 7), 0, 0, 0};
+    TControllerDetailsDlg dlg(Env());
+    TControllerDetailsDlg::TMask mask{(1U << 0) | (1U << 1) | (1U << 7), 0, 0, 0};
     // Invert the first column: exactly the other thirteen of 0-15 end checked.
     WhenModal([&](QDialog*) {
       QTest::mouseClick(dlg.findChild<QPushButton*>("Rev0do15Btn"), Qt::LeftButton);
@@ -118,7 +118,7 @@ class NoteDetailsTest : public QObject {
     QCOMPARE(mask[0], 0xFF7CU);
     QCOMPARE(mask[3], 0xFFFF0000U);
     // Cancel after changing boxes: the caller's mask stays and shows again.
-    const TDetaleCCDlg::TMask before = mask;
+    const TControllerDetailsDlg::TMask before = mask;
     WhenModal([&](QDialog*) {
       dlg.findChild<QCheckBox*>("Ctrl064Chck")->click();
       dlg.findChild<QPushButton*>("CCPart2TabBtn")->click();
@@ -162,9 +162,9 @@ class NoteDetailsTest : public QObject {
       SongBuilder b;
       for (size_t i = 0; i < c.keys.size(); ++i) b.note(static_cast<int64_t>(i) * 100, c.keys[i], 90, 50, 4);
       Build(b);
-      TOctavaDlg dlg(Env());
+      TOctaveChangeDlg dlg(Env());
       dlg.Channel = 4;
-      dlg.KeyRange = TOctavaDlg::KeyRangeOf(Song(), 4);
+      dlg.KeyRange = TOctaveChangeDlg::KeyRangeOf(Song(), 4);
       const size_t reports = Song().Report.size();
       WhenModal([&](QDialog*) {
         QCOMPARE(dlg.WysokieTrk->value(), *std::max_element(c.keys.begin(), c.keys.end()));
@@ -194,7 +194,7 @@ class NoteDetailsTest : public QObject {
 
   void octaveButtonsStopAtTwoAndModeLabel() {
     Build(SongBuilder().note(0, 60, 90, 50, 0));
-    TOctavaDlg dlg(Env());
+    TOctaveChangeDlg dlg(Env());
     dlg.Load();
     for (int i = 0; i < 3; ++i) QTest::mousePress(dlg.OctvUpBtn, Qt::LeftButton);
     QCOMPARE(dlg.OctLbl->text(), QStringLiteral("2"));
@@ -214,9 +214,9 @@ class NoteDetailsTest : public QObject {
   void octaveUndoTellsTheListenersAndClosesWithOk() {
     Build(SongBuilder().note(0, 50, 90, 50, 2).note(100, 70, 90, 50, 2));
     const TEventList before = Song().SongEvents;
-    TOctavaDlg dlg(Env());
+    TOctaveChangeDlg dlg(Env());
     dlg.Channel = 2;
-    dlg.KeyRange = TOctavaDlg::KeyRangeOf(Song(), 2);
+    dlg.KeyRange = TOctaveChangeDlg::KeyRangeOf(Song(), 2);
     QCOMPARE(dlg.KeyRange, 70 * 256 + 50);
     WhenModal([&](QDialog*) {
       QVERIFY(!dlg.CofnijBtn->isEnabled());
@@ -241,7 +241,7 @@ class NoteDetailsTest : public QObject {
   // --- voice selection -------------------------------------------------------------
 
   void voiceSelectionListsAndPreview() {
-    TChoseVoiceDlg dlg(Env(), &voices_);
+    TVoiceSelectDlg dlg(Env(), &voices_);
     dlg.Channel = 3;
     dlg.Program = 24;
     dlg.Msb = 0;
@@ -308,7 +308,7 @@ class NoteDetailsTest : public QObject {
     for (const Case& c : cases) {
       init();
       Build(SongBuilder().note(0, 60, 40, 50, 1).note(100, 62, 70, 50, 1).note(200, 64, 100, 50, 1));
-      TEditVelocDlg dlg(Env(), &voices_, &drumKeys_);
+      TVelocityEditDlg dlg(Env(), &voices_, &drumKeys_);
       dlg.Channel = 1;
       dlg.Program = 24;
       dlg.Msb = 0;
@@ -342,7 +342,7 @@ class NoteDetailsTest : public QObject {
 
   void velocityKeyShiftOnDrums() {
     Build(SongBuilder().note(0, 38, 100, 50, 9).note(10, 40, 90, 100, 9).note(20, 36, 80, 10, 9));
-    TEditVelocDlg dlg(Env(), &voices_, &drumKeys_);
+    TVelocityEditDlg dlg(Env(), &voices_, &drumKeys_);
     dlg.Channel = 9;
     dlg.Program = 0;
     dlg.Msb = 0;
@@ -390,7 +390,7 @@ class NoteDetailsTest : public QObject {
     for (const Case& c : cases) {
       init();
       Build(SongBuilder().note(0, 60, 40, 50, 0).note(100, 62, 100, 50, 0));
-      TEditVelocDlg dlg(Env(), nullptr, nullptr);
+      TVelocityEditDlg dlg(Env(), nullptr, nullptr);
       int asked = 0;
       QString question;
       dlg.MessageBox = [&](const QString& text, const QString&, QMessageBox::StandardButtons) {
@@ -419,7 +419,7 @@ class NoteDetailsTest : public QObject {
   void velocityUndoAndRefusedTransposition() {
     Build(SongBuilder().note(0, 120, 40, 50, 0).note(100, 60, 100, 50, 0));
     const TEventList before = Song().SongEvents;
-    TEditVelocDlg dlg(Env(), nullptr, nullptr);
+    TVelocityEditDlg dlg(Env(), nullptr, nullptr);
     TVelocityPanel* p = dlg.Panel;
     WhenModal([&](QDialog*) {
       // Eight semitones up would take 120 past 127: refused, nothing changes.
@@ -440,7 +440,7 @@ class NoteDetailsTest : public QObject {
       QTest::mouseClick(p->CofnijBtn, Qt::LeftButton);
       QCOMPARE(p->MaxBar->value(), 100);
       // A change from elsewhere while the window is up: it reads the song again.
-      session_->RunCommand([](TGSmid& s) { return s.TransposeChannel(0, 127, 0, 2) == 0xEEEE; },
+      session_->RunCommand([](TSongEngine& s) { return s.TransposeChannel(0, 127, 0, 2) == 0xEEEE; },
                            EditUndo::Snapshot);
       QCOMPARE(p->DrList->item(0)->text(), QStringLiteral("[122] ") + QString::fromLatin1(NoteName(122)));
       session_->Undo();
@@ -486,7 +486,7 @@ class NoteDetailsTest : public QObject {
          9, 3, 480},
     };
     for (Case& c : cases) {
-      T_MainWindow w;
+      TMainWindow w;
       AnswerBoxes(w, QMessageBox::Ok);
       c.song.build(w.SongEngine);
       w.EventPage->RebuildList();
@@ -530,7 +530,7 @@ class NoteDetailsTest : public QObject {
   // The Edit menu opens the velocity editor for a channel with its voice:
   // channel 10 as drums, key by key, named from the drum key file.
   void velocityEditorFromTheMenu() {
-    T_MainWindow w;
+    TMainWindow w;
     AnswerBoxes(w, QMessageBox::Ok);
     std::vector<std::vector<uint8_t>> sent;
     w.SendMidi = [&sent](const std::vector<uint8_t>& b) { sent.push_back(b); };

@@ -35,7 +35,7 @@ class PlayerUiTest : public QObject {
 
   struct Dlg {
     TSettings settings;
-    std::unique_ptr<TSetPlayDlg> dlg;
+    std::unique_ptr<TPlaybackSetupDlg> dlg;
     QList<int> shown;
     bool mutePause = false;
   };
@@ -43,7 +43,7 @@ class PlayerUiTest : public QObject {
     auto d = std::make_unique<Dlg>();
     d->settings.InstrumentDef = programDir_ + "instrdef/GOOD.def";
     d->settings.midiNameOut = "GS";
-    d->dlg = std::make_unique<TSetPlayDlg>(d->settings, programDir_.toStdString(),
+    d->dlg = std::make_unique<TPlaybackSetupDlg>(d->settings, programDir_.toStdString(),
                                            [](int n) { return QString::number(n); });
     d->dlg->ListDevices = [devices] { return devices; };
     Dlg* raw = d.get();
@@ -135,8 +135,8 @@ class PlayerUiTest : public QObject {
     QCOMPARE(d->shown, messages);
     QCOMPARE(QFileInfo(d->settings.InstrumentDef).fileName(), mapAfter);
     QCOMPARE(d->settings.midiNameOut, deviceAfter);
-    QCOMPARE(d->settings.SkokWstecz, skok);
-    QVERIFY(d->settings.bCichaPauza);
+    QCOMPARE(d->settings.JumpBackBars, skok);
+    QVERIFY(d->settings.MutePause);
     QVERIFY(d->mutePause);  // the player gets it at once
   }
 
@@ -158,7 +158,7 @@ class PlayerUiTest : public QObject {
   }
 
   void outputFailureIsToldOnceAndPlayingStillWorks() {
-    T_MainWindow w;
+    TMainWindow w;
     int boxes = 0;
     AnswerBoxes(w, [&boxes](const QString&) {
       ++boxes;
@@ -179,7 +179,7 @@ class PlayerUiTest : public QObject {
 
   void playButtonsFollowThePlayer() {
     ResetSettings();
-    T_MainWindow w;
+    TMainWindow w;
     AnswerBoxes(w, QMessageBox::Ok);
     SongBuilder song;
     for (int bar = 0; bar < 12; ++bar) song.note(bar * 1920, 60, 100, 240);

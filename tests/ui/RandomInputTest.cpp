@@ -158,18 +158,18 @@ class Watchdog {
 
 // ---- the windows ---------------------------------------------------------------------
 
-int FirstEvent(const TGSmid& song, const std::function<bool(const TEventTab&)>& wanted) {
+int FirstEvent(const TSongEngine& song, const std::function<bool(const TEventTab&)>& wanted) {
   for (int i = 0; i < static_cast<int>(song.SongEvents.size()); ++i)
     if (wanted(song.SongEvents[static_cast<size_t>(i)])) return i;
   return -1;
 }
 
 // The first event of a kind; one is inserted at the start when the song has none.
-int EventOf(T_MainWindow& w, const std::function<bool(const TEventTab&)>& wanted, int32_t statusCell,
+int EventOf(TMainWindow& w, const std::function<bool(const TEventTab&)>& wanted, int32_t statusCell,
             const std::vector<int32_t>& data) {
   int i = FirstEvent(w.SongEngine, wanted);
   if (i >= 0) return i;
-  w.Session.ChangeStructure([&](TGSmid& s) { return s.InsertEventBefore(0, statusCell, data); });
+  w.Session.ChangeStructure([&](TSongEngine& s) { return s.InsertEventBefore(0, statusCell, data); });
   return FirstEvent(w.SongEngine, wanted);
 }
 
@@ -179,84 +179,84 @@ bool IsKind(const TEventTab& e, cell::Kind kind) { return cell::Is(e, kind); }
 // is one more line.
 struct WindowCase {
   const char* name;
-  std::function<void(T_MainWindow&)> open;
+  std::function<void(TMainWindow&)> open;
 };
 
 const std::vector<WindowCase>& Windows() {
   static const std::vector<WindowCase> windows = {
-      {"event list page", [](T_MainWindow& w) { w.Pages->setCurrentWidget(w.EvtTab); }},
-      {"karaoke page", [](T_MainWindow& w) { w.Pages->setCurrentWidget(w.KarTab); }},
+      {"event list page", [](TMainWindow& w) { w.Pages->setCurrentWidget(w.EvtTab); }},
+      {"karaoke page", [](TMainWindow& w) { w.Pages->setCurrentWidget(w.KarTab); }},
       {"note editor",
-       [](T_MainWindow& w) {
+       [](TMainWindow& w) {
          w.EventEditing->Edit(EventOf(w, [](const TEventTab& e) { return cell::IsNoteOn(e); }, 0x90, {60, 100}));
        }},
       {"key pressure editor",
-       [](T_MainWindow& w) {
+       [](TMainWindow& w) {
          w.EventEditing->Edit(EventOf(w, [](const TEventTab& e) { return IsKind(e, cell::Kind::PolyAftertouch); }, 0xA0,
                                       {60, 10}));
        }},
       {"controller editor",
-       [](T_MainWindow& w) {
+       [](TMainWindow& w) {
          w.EventEditing->Edit(
              EventOf(w, [](const TEventTab& e) { return IsKind(e, cell::Kind::Controller); }, 0xB0, {7, 100}));
        }},
       {"program editor",
-       [](T_MainWindow& w) {
+       [](TMainWindow& w) {
          w.EventEditing->Edit(EventOf(w, [](const TEventTab& e) { return IsKind(e, cell::Kind::Program); }, 0xC0, {5}));
        }},
       {"channel pressure editor",
-       [](T_MainWindow& w) {
+       [](TMainWindow& w) {
          w.EventEditing->Edit(
              EventOf(w, [](const TEventTab& e) { return IsKind(e, cell::Kind::ChannelAftertouch); }, 0xD0, {20}));
        }},
       {"pitch bend editor",
-       [](T_MainWindow& w) {
+       [](TMainWindow& w) {
          w.EventEditing->Edit(
              EventOf(w, [](const TEventTab& e) { return IsKind(e, cell::Kind::PitchBend); }, 0xE0, {0, 64}));
        }},
       {"meta event editor",
-       [](T_MainWindow& w) {
+       [](TMainWindow& w) {
          w.EventEditing->Edit(EventOf(w, [](const TEventTab& e) { return e[1] == status::Tempo; }, status::Tempo,
                                       {3, 0x07, 0xA1, 0x20}));
        }},
       {"text editor",
-       [](T_MainWindow& w) {
+       [](TMainWindow& w) {
          w.EventEditing->Edit(EventOf(w, [](const TEventTab& e) { return e[1] == status::Text; }, status::Text,
                                       {4, 'T', 'e', 'x', 't'}));
        }},
       {"SysEx editor",
-       [](T_MainWindow& w) {
+       [](TMainWindow& w) {
          w.EventEditing->Edit(EventOf(w, [](const TEventTab& e) { return e[1] == status::SysEx; }, status::SysEx,
                                       {4, 0x41, 0x10, 0x42, 0xF7}));
        }},
-      {"insert events", [](T_MainWindow& w) { w.EventEditing->Insert(w.SongEngine.LastIndex() / 2); }},
-      {"offset events", [](T_MainWindow& w) { w.EventEditing->Offset(w.SongEngine.LastIndex() / 3); }},
-      {"song tempo", [](T_MainWindow& w) { w.EventEditing->SongTempo(); }},
-      {"multi-editor", [](T_MainWindow& w) { w.MultiEditMnu->trigger(); }},
-      {"mixing console", [](T_MainWindow& w) { w.MikserMnu->trigger(); }},
-      {"channels manager", [](T_MainWindow& w) { w.MgrSciezekMnu->trigger(); }},
+      {"insert events", [](TMainWindow& w) { w.EventEditing->Insert(w.SongEngine.LastIndex() / 2); }},
+      {"offset events", [](TMainWindow& w) { w.EventEditing->Offset(w.SongEngine.LastIndex() / 3); }},
+      {"song tempo", [](TMainWindow& w) { w.EventEditing->SongTempo(); }},
+      {"multi-editor", [](TMainWindow& w) { w.MultiEditMnu->trigger(); }},
+      {"mixing console", [](TMainWindow& w) { w.MikserMnu->trigger(); }},
+      {"channels manager", [](TMainWindow& w) { w.MgrSciezekMnu->trigger(); }},
       {"splitter",
-       [](T_MainWindow& w) {
-         if (w.MgrSciezekDlg->OpenSplitter) w.MgrSciezekDlg->OpenSplitter(0, TChannelSummary{});
+       [](TMainWindow& w) {
+         if (w.ChannelsManagerDlg->OpenSplitter) w.ChannelsManagerDlg->OpenSplitter(0, TChannelSummary{});
        }},
-      {"velocity and key editor", [](T_MainWindow& w) { w.NoteDetails->EditVelocities(0); }},
-      {"octave change", [](T_MainWindow& w) { w.NoteDetails->ChangeOctave(0); }},
+      {"velocity and key editor", [](TMainWindow& w) { w.NoteDetails->EditVelocities(0); }},
+      {"octave change", [](TMainWindow& w) { w.NoteDetails->ChangeOctave(0); }},
       {"voice selection",
-       [](T_MainWindow& w) {
+       [](TMainWindow& w) {
          w.NoteDetails->ChooseVoice(
              EventOf(w, [](const TEventTab& e) { return IsKind(e, cell::Kind::Program); }, 0xC0, {5}));
        }},
-      {"vocal harmony", [](T_MainWindow& w) { w.VocalMgrMnu->trigger(); }},
-      {"karaoke checker", [](T_MainWindow& w) { w.CheckKaraokeMnu->trigger(); }},
-      {"validation settings", [](T_MainWindow& w) { w.SetWalidatorMnu->trigger(); }},
-      {"playback setup", [](T_MainWindow& w) { w.SetPlayInsMnu->trigger(); }},
-      {"Super Revoice setup", [](T_MainWindow& w) { w.SetSuperRevMnu->trigger(); }},
-      {"lyric format", [](T_MainWindow& w) { w.FormatLyricMnu->trigger(); }},
-      {"singer's view", [](T_MainWindow& w) { w.SingerViewMnu->trigger(); }},
-      {"import lyrics", [](T_MainWindow& w) { w.ImportLyricsMnu->trigger(); }},
-      {"shift timing", [](T_MainWindow& w) { w.ShiftTiming(); }},
+      {"vocal harmony", [](TMainWindow& w) { w.VocalMgrMnu->trigger(); }},
+      {"karaoke checker", [](TMainWindow& w) { w.CheckKaraokeMnu->trigger(); }},
+      {"validation settings", [](TMainWindow& w) { w.SetWalidatorMnu->trigger(); }},
+      {"playback setup", [](TMainWindow& w) { w.SetPlayInsMnu->trigger(); }},
+      {"Super Revoice setup", [](TMainWindow& w) { w.SetSuperRevMnu->trigger(); }},
+      {"lyric format", [](TMainWindow& w) { w.FormatLyricMnu->trigger(); }},
+      {"singer's view", [](TMainWindow& w) { w.SingerViewMnu->trigger(); }},
+      {"import lyrics", [](TMainWindow& w) { w.ImportLyricsMnu->trigger(); }},
+      {"shift timing", [](TMainWindow& w) { w.ShiftTiming(); }},
       {"export video",
-       [](T_MainWindow& w) {
+       [](TMainWindow& w) {
          w.EksportVideoMnu->trigger();
          // Into the test's working folder, never beside the song.
          w.VideoExportWnd->TargetEdt->setText(QStringLiteral("random.mp4"));
@@ -290,7 +290,7 @@ QString Describe(const QWidget* w) {
 
 class Monkey {
  public:
-  Monkey(T_MainWindow& w, const QString& scratch, Watchdog& dog) : w_(w), scratch_(scratch), dog_(dog) {}
+  Monkey(TMainWindow& w, const QString& scratch, Watchdog& dog) : w_(w), scratch_(scratch), dog_(dog) {}
 
   // Drives one window for `ms` milliseconds with the stream of `seed`.
   bool Run(const WindowCase& c, unsigned long long seed, int ms) {
@@ -367,7 +367,7 @@ class Monkey {
 
  private:
   std::mt19937_64 rng_;
-  T_MainWindow& w_;
+  TMainWindow& w_;
   QString scratch_;
   Watchdog& dog_;
   std::set<QWidget*> opened_;
@@ -539,7 +539,7 @@ class Monkey {
     const std::string path = (scratch_ + "/saved.mid").toStdString();
     Log("save and reopen");
     if (!w_.Session.Save(path)) return;  // refused with a message: nothing written
-    TGSmid again;
+    TSongEngine again;
     if (!OpenSongFile(again, path) || !again.IsValid) {
       g_log.Print("the saved song does not reopen");
       failed_ = true;
@@ -608,7 +608,7 @@ int main(int argc, char** argv) {
       std::printf("RandomInput: %s not found, skipped\n", songs[s].first.c_str());
       continue;
     }
-    T_MainWindow w;
+    TMainWindow w;
     std::mt19937_64 answers(seed ^ (0x9E3779B97F4A7C15ULL * (s + 1)));
     bool answering = false;  // the monkey answers boxes at random; setting up answers No
     w.MessageBoxHook = [&](const QString& text, const QString&, QMessageBox::StandardButtons buttons) {

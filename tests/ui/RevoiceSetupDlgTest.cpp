@@ -85,14 +85,14 @@ class WithoutDacOverride {
 
 }  // namespace
 
-class SetRevoiceDlgTest : public QObject {
+class RevoiceSetupDlgTest : public QObject {
   Q_OBJECT
  private:
   QTemporaryDir dir_;
   QStringList boxes_;
   QString userMap_;
 
-  std::unique_ptr<T_MainWindow> Window(const SongBuilder* song = nullptr) {
+  std::unique_ptr<TMainWindow> Window(const SongBuilder* song = nullptr) {
     auto w = NewWindow();
     AnswerBoxes(*w, [this](const QString& text) {
       boxes_ << text;
@@ -101,11 +101,11 @@ class SetRevoiceDlgTest : public QObject {
     if (song) OpenSong(*w, dir_, song->smf0());
     return w;
   }
-  QString ShippedMap(const T_MainWindow& w) const {
+  QString ShippedMap(const TMainWindow& w) const {
     return QFile::decodeName((w.SongEngine.ProgramDir + "revoice.ini").c_str());
   }
   // Shows the window from its menu item, runs `act` in it and closes it.
-  void InWindow(T_MainWindow& w, const std::function<void(TSetRevoiceDlg&)>& act) {
+  void InWindow(TMainWindow& w, const std::function<void(TRevoiceSetupDlg&)>& act) {
     bool ran = false;
     WhenModal([&](QDialog*) {
       ran = true;
@@ -135,13 +135,13 @@ class SetRevoiceDlgTest : public QObject {
     song.cc(0, 0, 0).cc(0, 32, 0).program(0, 0).cc(0, 7, 100).note(10, 60, 90, 10);
     auto w = Window(&song);
     const QByteArray shipped = Bytes(ShippedMap(*w));
-    InWindow(*w, [&](TSetRevoiceDlg& d) {
+    InWindow(*w, [&](TRevoiceSetupDlg& d) {
       QCOMPARE(d.windowTitle(), QStringLiteral("Super Revoice - setup"));
       d.GMFamilyCmb->setCurrentIndex(0);
       QCOMPARE(d.Voice1Edit->text(), QStringLiteral("Piano 1"));
       bool chosen = false;
       WhenModal([&](QDialog* dlg) {
-        auto* chooser = qobject_cast<TChoseVoiceDlg*>(dlg);
+        auto* chooser = qobject_cast<TVoiceSelectDlg*>(dlg);
         QVERIFY(chooser);
         QCOMPARE(chooser->windowTitle(), QStringLiteral("Voice selection, channel: 1 revoice setup"));
         chooser->PGCmb->setCurrentIndex(ComboIndexStartingWith(chooser->PGCmb, QStringLiteral("[26]")));
@@ -190,7 +190,7 @@ class SetRevoiceDlgTest : public QObject {
   // the kit's program + 1), instead of turning them into the standard kit.
   void namedDrumSlotsKeepTheirKits() {
     auto w = Window();
-    InWindow(*w, [&](TSetRevoiceDlg& d) {
+    InWindow(*w, [&](TRevoiceSetupDlg& d) {
       for (const char* kit : {"Brush Kit", "Dance Kit"}) {
         const int slot = d.DrumFamilyCmb->findText(QString::fromLatin1(kit), Qt::MatchEndsWith);
         QVERIFY2(slot >= 0, kit);
@@ -205,7 +205,7 @@ class SetRevoiceDlgTest : public QObject {
   // screen while dragging, and the file gets one value with both when let go.
   void rangeKeepsItsOrderAndIsWrittenOnRelease() {
     auto w = Window();
-    InWindow(*w, [&](TSetRevoiceDlg& d) {
+    InWindow(*w, [&](TRevoiceSetupDlg& d) {
       QCOMPARE(std::pair(d.RevMinBar->value(), d.RevMaxBar->value()), std::pair(0x28, 0x50));
       Drag(d.RevMinBar, 0x60, [&] {
         QCOMPARE(d.RevMaxBar->value(), 0x60);
@@ -225,7 +225,7 @@ class SetRevoiceDlgTest : public QObject {
   void exportThenImportGivesTheSameFile() {
     auto w = Window();
     const QString srv = dir_.filePath("map.srv");
-    InWindow(*w, [&](TSetRevoiceDlg& d) {
+    InWindow(*w, [&](TRevoiceSetupDlg& d) {
       d.AskExportFile = [&] { return srv; };
       d.AskImportFile = [&] { return srv; };
       QTest::mouseClick(d.ExportBtn, Qt::LeftButton);
@@ -242,7 +242,7 @@ class SetRevoiceDlgTest : public QObject {
     const QString srv = dir_.filePath("drums.srv");
     WriteBytes(srv, "[DRUM]\r\n000000=00000018\r\n");
     const TIniFile shipped(QFile::encodeName(ShippedMap(*w)).toStdString());
-    InWindow(*w, [&](TSetRevoiceDlg& d) {
+    InWindow(*w, [&](TRevoiceSetupDlg& d) {
       d.DrumFamilyCmb->setCurrentIndex(0);
       d.AskImportFile = [&] { return srv; };
       QTest::mouseClick(d.ImportBtn, Qt::LeftButton);
@@ -284,7 +284,7 @@ class SetRevoiceDlgTest : public QObject {
       init();
       auto w = Window();
       QByteArray old;
-      InWindow(*w, [&](TSetRevoiceDlg& d) {
+      InWindow(*w, [&](TRevoiceSetupDlg& d) {
         QTest::mouseClick(d.RevChck, Qt::LeftButton);  // makes the user's copy
         old = Bytes(userMap_);
         QVERIFY(old.contains("RevChck=0"));
@@ -325,12 +325,12 @@ class SetRevoiceDlgTest : public QObject {
       if (!c.withVolume) map.DeleteKey("GLOBAL", "VOLUME");
       QDir().mkpath(QFileInfo(userMap_).absolutePath());
       QVERIFY(map.SaveAs(UserRevoiceMapFile()));
-      InWindow(*w, [&](TSetRevoiceDlg& d) { QVERIFY2(d.VolumeBar->value() == c.shown, c.name); });
+      InWindow(*w, [&](TRevoiceSetupDlg& d) { QVERIFY2(d.VolumeBar->value() == c.shown, c.name); });
       // Showing writes nothing.
       QCOMPARE(TIniFile(UserRevoiceMapFile()).ValueExists("GLOBAL", "VOLUME"), c.withVolume);
     }
   }
 };
 
-QTEST_MAIN(SetRevoiceDlgTest)
-#include "SetRevoiceDlgTest.moc"
+QTEST_MAIN(RevoiceSetupDlgTest)
+#include "RevoiceSetupDlgTest.moc"

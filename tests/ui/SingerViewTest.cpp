@@ -44,7 +44,7 @@ class SingerViewTest : public QObject {
   struct Shell {
     double now = 1000;
     RecordingMidiOut out{[this] { return now; }};  // outlives the window's player
-    T_MainWindow w;
+    TMainWindow w;
     std::unique_ptr<TPlayerStrip> strip;
     explicit Shell(const QString& path) {
       AnswerBoxes(w, QMessageBox::Ok);
@@ -63,7 +63,7 @@ class SingerViewTest : public QObject {
       QCoreApplication::processEvents();
       strip.reset();
     }
-    TPlayerHiden& Player() { return w.Session.Player(); }
+    TPlayer& Player() { return w.Session.Player(); }
     // Moves the clock to ms, the player sending everything on its time and
     // the window taking each notification as it comes.
     void RunTo(double ms) {

@@ -53,7 +53,7 @@ TEventTab SysEx(int32_t delta, const std::vector<int32_t>& bytes) {
   return e;
 }
 
-QStringList VisibleTabs(const TEditSysexDlg* d) {
+QStringList VisibleTabs(const TSysExEditDlg* d) {
   QStringList out;
   for (int i = 0; i < d->Pages->count(); ++i)
     if (d->Pages->isTabVisible(i)) out << d->Pages->widget(i)->objectName();
@@ -61,20 +61,20 @@ QStringList VisibleTabs(const TEditSysexDlg* d) {
 }
 }  // namespace
 
-class EditSysexTest : public QObject {
+class SysExEditTest : public QObject {
   Q_OBJECT
  private:
   QTemporaryDir dir_;
 
-  std::unique_ptr<T_MainWindow> Window(const SongBuilder& song) {
+  std::unique_ptr<TMainWindow> Window(const SongBuilder& song) {
     auto w = NewWindow();
     song.build(w->SongEngine);
     w->EventPage->RebuildList();
     return w;
   }
   // Opens the editor on an event with Enter on its row and runs `act` in it.
-  static void EditRow(T_MainWindow& w, int eventIndex, std::function<void(TEditSysexDlg*)> act) {
-    WhenDialog<TEditSysexDlg>(std::move(act));
+  static void EditRow(TMainWindow& w, int eventIndex, std::function<void(TSysExEditDlg*)> act) {
+    WhenDialog<TSysExEditDlg>(std::move(act));
     w.EventPage->SelectEvent(eventIndex);
     QTest::keyClick(w.EventPage->EkranGrid, Qt::Key_Return);
   }
@@ -91,17 +91,17 @@ class EditSysexTest : public QObject {
   void opensFromEveryEditCommand() {
     auto w = Window(SongBuilder().program(0, 1).sysex(0, {0x7E, 0x7F, 0x09, 0x01, 0xF7}));
     int shown = 0;
-    auto count = [&shown](TEditSysexDlg* d) {
+    auto count = [&shown](TSysExEditDlg* d) {
       ++shown;
       QCOMPARE(d->windowTitle(), QStringLiteral("System Exclusive editor"));
       QCOMPARE(d->WarEdit->text(), QStringLiteral("7E 7F 09 01 F7"));
       d->AnulujBtn->click();
     };
     EditRow(*w, 1, count);
-    WhenDialog<TEditSysexDlg>(count);
+    WhenDialog<TSysExEditDlg>(count);
     w->EventPage->SelectEvent(1);
     w->EventPage->EdytujPop->trigger();
-    WhenDialog<TEditSysexDlg>(count);
+    WhenDialog<TSysExEditDlg>(count);
     w->EventPage->SelectEvent(1);
     emit w->EventPage->EkranGrid->doubleClicked(w->EventPage->EkranGrid->currentIndex());
     QCOMPARE(shown, 3);
@@ -132,12 +132,12 @@ class EditSysexTest : public QObject {
     QFETCH(bool, asked);
     auto w = Window(SongBuilder().program(480, 1));
     int questions = 0;
-    WhenDialog<TWstawDlg>([](TWstawDlg* d) {
-      d->EventItems->button(TWstawDlg::kSysExItem)->click();
+    WhenDialog<TInsertEventsDlg>([](TInsertEventsDlg* d) {
+      d->EventItems->button(TInsertEventsDlg::kSysExItem)->click();
       d->OkBtn->click();
     });
     TEventTab seen;
-    WhenDialog<TEditSysexDlg>([&](TEditSysexDlg* d) {
+    WhenDialog<TSysExEditDlg>([&](TSysExEditDlg* d) {
       QCOMPARE(d->WarEdit->text(), QStringLiteral("41 10 42 F7"));
       d->WarEdit->selectAll();
       QTest::keyClick(d->WarEdit, Qt::Key_Backspace);
@@ -188,7 +188,7 @@ class EditSysexTest : public QObject {
       auto w = Window(SongBuilder().sysex(0, {0x7E, 0x7F, 0x09, 0x02, 0xF7}));
       QStringList questions;
       bool closed = false;
-      EditRow(*w, 0, [&](TEditSysexDlg* d) {
+      EditRow(*w, 0, [&](TSysExEditDlg* d) {
         QVERIFY2(d->HexInfoLbl->isHidden(), c.name);
         d->WarEdit->selectAll();
         QTest::keyClick(d->WarEdit, Qt::Key_Backspace);
@@ -223,7 +223,7 @@ class EditSysexTest : public QObject {
       if (c.asked) QCOMPARE(questions.first(), c.info + QStringLiteral("\n\nApply the message as it is?"));
       // Applied anyway, it gets a Roland checksum in place of its last byte, as every message of 41 does.
       TEventTab applied = SysEx(0, c.applied);
-      TMidi::FixRolandChecksum(applied);
+      TMidiSong::FixRolandChecksum(applied);
       QVERIFY2(w->SongEngine.SongEvents[0] == applied, c.name);
     }
   }
@@ -231,7 +231,7 @@ class EditSysexTest : public QObject {
   // 40 11 15 is looked up as 0A1N15; the channel rewrites the part nibble and the checksum.
   void partMessageChannel() {
     auto w = Window(SongBuilder().sysex(0, Gs(0x40, 0x11, 0x15, {1})));
-    EditRow(*w, 0, [](TEditSysexDlg* d) {
+    EditRow(*w, 0, [](TSysExEditDlg* d) {
       QCOMPARE(VisibleTabs(d), (QStringList{"HexTab", "MPTab"}));
       QCOMPARE(d->Pages->currentWidget(), d->MPTab);
       QCOMPARE(d->Pages->tabText(d->Pages->currentIndex()), QStringLiteral("Use For Rhythm Part"));
@@ -271,7 +271,7 @@ class EditSysexTest : public QObject {
     auto w = Window(SongBuilder().program(0, 1).sysex(10, bytes));
     const TEventList before = w->SongEngine.SongEvents;
     bool opened = false;
-    EditRow(*w, 1, [&opened](TEditSysexDlg* d) {
+    EditRow(*w, 1, [&opened](TSysExEditDlg* d) {
       opened = true;
       QCOMPARE(VisibleTabs(d), QStringList{"HexTab"});
       QCOMPARE(d->Pages->currentWidget(), d->HexTab);
@@ -289,7 +289,7 @@ class EditSysexTest : public QObject {
     w->Session.Player().SetOutput(&out);
     w->Session.Player().Play(1);
     QVERIFY(w->Session.Player().IsPlaying());
-    EditRow(*w, 0, [](TEditSysexDlg* d) {
+    EditRow(*w, 0, [](TSysExEditDlg* d) {
       QCOMPARE(d->Pages->currentWidget(), d->MasterTab);
       QCOMPARE(d->VolumBar->value(), 100);
       QCOMPARE(d->VolLbl->text(), QStringLiteral("100"));
@@ -301,7 +301,7 @@ class EditSysexTest : public QObject {
     });
     QVERIFY(w->Session.Player().IsPlaying());
     QCOMPARE(w->SongEngine.SongEvents[0], SysEx(0, {0x7F, 0x7F, 0x04, 0x01, 0x00, 90, 0xF7}));
-    EditRow(*w, 0, [](TEditSysexDlg* d) {
+    EditRow(*w, 0, [](TSysExEditDlg* d) {
       d->Pages->setCurrentWidget(d->HexTab);
       d->WarEdit->end(false);
       Type(d->WarEdit, " 00");
@@ -317,7 +317,7 @@ class EditSysexTest : public QObject {
     for (int k = 0; k < 12; ++k) bytes.push_back(k == 2 ? 0x50 : 0x40);
     bytes.push_back(0xF7);
     auto w = Window(SongBuilder().sysex(0, bytes));
-    EditRow(*w, 0, [](TEditSysexDlg* d) {
+    EditRow(*w, 0, [](TSysExEditDlg* d) {
       QCOMPARE(d->Pages->currentWidget(), d->ScaleOctaveTab);
       QCOMPARE(d->ToneLbl[0]->text(), QStringLiteral("0"));   // 0x40 is no deviation
       QCOMPARE(d->ToneLbl[2]->text(), QStringLiteral("16"));  // D: 0x50
@@ -334,7 +334,7 @@ class EditSysexTest : public QObject {
 
   void drumSetupPage() {
     auto w = Window(SongBuilder().sysex(0, Gs(0x41, 0x12, 36, {100})));
-    EditRow(*w, 0, [](TEditSysexDlg* d) {
+    EditRow(*w, 0, [](TSysExEditDlg* d) {
       QCOMPARE(d->Pages->currentWidget(), d->DSTab);
       QCOMPARE(d->Pages->tabText(d->Pages->currentIndex()), QStringLiteral("Drum 36: Level"));
       QCOMPARE(d->DSSekcjaCmb->currentText(), QStringLiteral("MAP2"));
@@ -349,7 +349,7 @@ class EditSysexTest : public QObject {
 
   void gsListAndUnknownValue() {
     auto w = Window(SongBuilder().sysex(0, Gs(0x40, 0x01, 0x30, {4})).sysex(0, Gs(0x40, 0x01, 0x30, {0x20})));
-    EditRow(*w, 0, [](TEditSysexDlg* d) {
+    EditRow(*w, 0, [](TSysExEditDlg* d) {
       QCOMPARE(d->Pages->currentWidget(), d->GSTab);
       QCOMPARE(d->XGWartEdit->text(), QStringLiteral("04=Hall 2"));
       d->XGListBox->setCurrentRow(5);
@@ -360,7 +360,7 @@ class EditSysexTest : public QObject {
     // A value the list lacks shows "unknown" and OK keeps it.
     const TEventTab second = w->SongEngine.SongEvents[1];
     bool opened = false;
-    EditRow(*w, 1, [&opened](TEditSysexDlg* d) {
+    EditRow(*w, 1, [&opened](TSysExEditDlg* d) {
       opened = true;
       QCOMPARE(d->XGWartEdit->text(), QStringLiteral("unknown"));
       d->OkBtn->click();
@@ -373,7 +373,7 @@ class EditSysexTest : public QObject {
     std::vector<int32_t> name(16, ' ');
     for (int i = 0; i < 4; ++i) name[static_cast<size_t>(i)] = "Song"[i];
     auto w = Window(SongBuilder().sysex(0, Gs(0x40, 0x01, 0x00, name)));
-    EditRow(*w, 0, [](TEditSysexDlg* d) {
+    EditRow(*w, 0, [](TSysExEditDlg* d) {
       QCOMPARE(d->Pages->currentWidget(), d->NameTab);
       QCOMPARE(d->NameEdit->maxLength(), 16);
       QCOMPARE(d->NameEdit->text(), QStringLiteral("Song            "));
@@ -389,7 +389,7 @@ class EditSysexTest : public QObject {
   // A change on a page goes into the message when the user looks at its hex.
   void switchingPagesKeepsTheEdit() {
     auto w = Window(SongBuilder().sysex(0, Gs(0x40, 0x11, 0x19, {100})));
-    EditRow(*w, 0, [](TEditSysexDlg* d) {
+    EditRow(*w, 0, [](TSysExEditDlg* d) {
       QCOMPARE(d->Pages->currentWidget(), d->MPTab);
       QCOMPARE(d->MPValueLbl->text(), QStringLiteral("100"));
       d->MPValueTrk->setValue(64);
@@ -404,7 +404,7 @@ class EditSysexTest : public QObject {
   // one into the hex text, which shows its page without leaving the hex page.
   void readyMessages() {
     auto w = Window(SongBuilder().sysex(0, {0x7E, 0x7F, 0x09, 0x01, 0xF7}));
-    EditRow(*w, 0, [](TEditSysexDlg* d) {
+    EditRow(*w, 0, [](TSysExEditDlg* d) {
       const int all = d->SysExList->count();
       QVERIFY(all > 10);
       Type(d->FiltrEdt, "G");
@@ -425,7 +425,7 @@ class EditSysexTest : public QObject {
     auto w = Window(SongBuilder().sysex(0, Gs(0x40, 0x11, 0x15, {1})));
     const TEventList before = w->SongEngine.SongEvents;
     bool opened = false;
-    EditRow(*w, 0, [&opened](TEditSysexDlg* d) {
+    EditRow(*w, 0, [&opened](TSysExEditDlg* d) {
       opened = true;
       d->MPChanelTrk->setValue(3);
       QTest::keyClick(d, Qt::Key_Escape);
@@ -464,7 +464,7 @@ class EditSysexTest : public QObject {
     };
     for (const Shot& s : shotList) {
       auto w = Window(SongBuilder().sysex(0, s.bytes));
-      EditRow(*w, 0, [&](TEditSysexDlg* d) {
+      EditRow(*w, 0, [&](TSysExEditDlg* d) {
         QTest::qWait(200);
         QVERIFY(d->grab().save(shots + "/" + s.name + ".png"));
         d->AnulujBtn->click();
@@ -473,5 +473,5 @@ class EditSysexTest : public QObject {
   }
 };
 
-QTEST_MAIN(EditSysexTest)
-#include "EditSysexTest.moc"
+QTEST_MAIN(SysExEditTest)
+#include "SysExEditTest.moc"

@@ -25,7 +25,7 @@
 
 namespace {
 // (text, tick) of every syllable, line ends as "|".
-QStringList SyllablesOf(const TRdzen& song) {
+QStringList SyllablesOf(const TSongContainer& song) {
   QStringList out;
   for (int i : timedlyrics::SyllableEvents(song))
     out << QStringLiteral("%1@%2")
@@ -44,14 +44,14 @@ class TimedLyricsTest : public QObject {
   QString WriteFile(const QString& name, const QByteArray& bytes) { return ::WriteFile(dir_, name, bytes); }
 
   // 120 bpm; four quarter notes on channel 1 from 1 s on; lyrics when asked.
-  std::unique_ptr<T_MainWindow> Open(bool withLyrics) {
+  std::unique_ptr<TMainWindow> Open(bool withLyrics) {
     SongBuilder b;
     b.tempo(0, 500000).text(0, 0x01, "@TTimed");
     for (int n = 0; n < 4; ++n) b.note(960 + n * 480, 60 + n, 100, 400);
     if (withLyrics) b.lyric(960, "do ").lyric(1440, "re\r").lyric(1920, "mi ").lyric(2400, "fa\r");
     b.end(9600);
     const QString path = ::WriteFile(dir_, QStringLiteral("song.mid"), b.smf0());
-    auto w = std::make_unique<T_MainWindow>();
+    auto w = std::make_unique<TMainWindow>();
     AnswerBoxes(*w, [this](const QString& text) {
       boxes_ << text;
       return QMessageBox::Yes;
@@ -63,7 +63,7 @@ class TimedLyricsTest : public QObject {
     return w;
   }
 
-  static void AnswerImport(T_MainWindow& w, const QString& file, bool snap) {
+  static void AnswerImport(TMainWindow& w, const QString& file, bool snap) {
     w.RunImportLyricsDlg = [file, snap](TImportLyricsDlg& d) {
       d.PlikEdit->setText(file);
       d.SnapChk->setChecked(snap);
@@ -164,7 +164,7 @@ class TimedLyricsTest : public QObject {
     const QString shots = qEnvironmentVariable("SOLFEX_SHOTS");
     if (shots.isEmpty()) QSKIP("set SOLFEX_SHOTS to a folder to save pictures of the menus and dialogs");
     const QString song = qEnvironmentVariable("SOLFEX_CORPUS") + "/dmidiplayer-examples/examples/twinkle.kar";
-    auto w = std::make_unique<T_MainWindow>();
+    auto w = std::make_unique<TMainWindow>();
     AnswerBoxes(*w, QMessageBox::Yes);
     w->SendMidi = [](const std::vector<uint8_t>&) {};
     w->resize(1100, 760);

@@ -21,7 +21,7 @@ class ValidationCommandsTest : public QObject {
  private:
   QTemporaryDir dir_;
   QStringList boxes_;
-  std::unique_ptr<T_MainWindow> WindowWithSong() {
+  std::unique_ptr<TMainWindow> WindowWithSong() {
     auto w = NewWindow();
     AnswerBoxes(*w, [this](const QString& text) {
       boxes_ << text;
@@ -59,11 +59,11 @@ class ValidationCommandsTest : public QObject {
 
   void commandsRefuseWhilePlaying() {
     struct Case {
-      QAction* T_MainWindow::*item;
+      QAction* TMainWindow::*item;
       int message;
-    } cases[] = {{&T_MainWindow::WalidatorMnu, 971},
-                 {&T_MainWindow::KorektaGTMnu, 966},
-                 {&T_MainWindow::UsunDubleMnu, 965}};
+    } cases[] = {{&TMainWindow::WalidatorMnu, 971},
+                 {&TMainWindow::KorektaGTMnu, 966},
+                 {&TMainWindow::UsunDubleMnu, 965}};
     for (const Case& c : cases) {
       boxes_.clear();
       auto w = WindowWithSong();
@@ -91,9 +91,9 @@ class ValidationCommandsTest : public QObject {
     auto w = WindowWithSong();
     const TValidationOptions before = w->Settings.Validation;
     QTimer::singleShot(0, w.get(), [&] {
-      for (auto& [name, box] : w->SetWsffDlg->Boxes) box->setChecked(!box->isChecked());
-      for (auto& [number, box] : w->SetWsffDlg->CCBoxes) box->setChecked(!box->isChecked());
-      QTest::keyClick(w->SetWsffDlg, Qt::Key_Escape);
+      for (auto& [name, box] : w->ValidationSettingsDlg->Boxes) box->setChecked(!box->isChecked());
+      for (auto& [number, box] : w->ValidationSettingsDlg->CCBoxes) box->setChecked(!box->isChecked());
+      QTest::keyClick(w->ValidationSettingsDlg, Qt::Key_Escape);
     });
     w->SetWalidatorMnu->trigger();
     QVERIFY(w->Settings.Validation == before);
@@ -110,10 +110,10 @@ class ValidationCommandsTest : public QObject {
     OpenSong(*w, dir_, song.smf0(), "volumes.mid");
     w->Settings.Validation.bCC[2] = true;
     QTimer::singleShot(0, w.get(), [&] {
-      QVERIFY(w->SetWsffDlg->CCBoxes.at(7)->isChecked());
-      w->SetWsffDlg->CCBoxes.at(7)->setChecked(false);
-      w->SetWsffDlg->Boxes.at("bUsZbeCtrl")->setChecked(false);
-      w->SetWsffDlg->ZastosujBtn->click();
+      QVERIFY(w->ValidationSettingsDlg->CCBoxes.at(7)->isChecked());
+      w->ValidationSettingsDlg->CCBoxes.at(7)->setChecked(false);
+      w->ValidationSettingsDlg->Boxes.at("bUsZbeCtrl")->setChecked(false);
+      w->ValidationSettingsDlg->ZastosujBtn->click();
     });
     w->SetWalidatorMnu->trigger();
     QVERIFY(!w->Settings.Validation.bCC[7]);
@@ -142,7 +142,7 @@ class ValidationCommandsTest : public QObject {
       QCOMPARE(validated, only == 0);
       int markers = 0;
       for (const TEventTab& e : w->SongEngine.SongEvents)
-        markers += e[1] == status::Text && cell::TextBytes(e) == TGSmid::RevoiceMarkerText();
+        markers += e[1] == status::Text && cell::TextBytes(e) == TSongEngine::RevoiceMarkerText();
       QCOMPARE(markers, 1);
       QVERIFY(boxes_.isEmpty());
     }

@@ -30,7 +30,7 @@ class VideoExportDlgTest : public QObject {
   }
 
   // The main window with the song and File > Export video's window open.
-  TVideoExportDlg* Open(T_MainWindow& w) {
+  TVideoExportDlg* Open(TMainWindow& w) {
     AnswerBoxes(w, [this](const QString& text) {
       boxes_ << text;
       return QMessageBox::Ok;
@@ -53,7 +53,7 @@ class VideoExportDlgTest : public QObject {
   }
 
   void exportsWhileTheWindowAnswers() {
-    T_MainWindow w;
+    TMainWindow w;
     TVideoExportDlg* dlg = Open(w);
     QVERIFY(dlg);
     QCOMPARE(dlg->TargetEdt->text(), dir_.filePath("song.mp4"));  // beside the song
@@ -76,7 +76,7 @@ class VideoExportDlgTest : public QObject {
   }
 
   void cancelLeavesNoFile() {
-    T_MainWindow w;
+    TMainWindow w;
     TVideoExportDlg* dlg = Open(w);
     QVERIFY(dlg);
     const QString target = dir_.filePath("cancelled.mp4");

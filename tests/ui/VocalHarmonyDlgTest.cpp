@@ -19,16 +19,16 @@
 #include "WindowHarness.h"
 #include "VocalHarmonyDlg.h"
 
-class VocoderDlgTest : public QObject {
+class VocalHarmonyDlgTest : public QObject {
   Q_OBJECT
  private:
   QTemporaryDir dir_;
   QStringList told_;
 
-  std::unique_ptr<T_MainWindow> WindowWith(const SongBuilder& song) {
+  std::unique_ptr<TMainWindow> WindowWith(const SongBuilder& song) {
     auto w = NewWindow();
     OpenSong(*w, dir_, song.smf0());
-    w->VocoderDlg->Tell = [this](const QString& text) { told_ << text; };
+    w->VocalHarmonyDlg->Tell = [this](const QString& text) { told_ << text; };
     return w;
   }
   // Melody on channel 1 (two notes that continue each other, a modulation
@@ -41,7 +41,7 @@ class VocoderDlgTest : public QObject {
         b.note(beat * 480, key, 90, 470, 2);
     return b;
   }
-  static int NotesOn(const T_MainWindow& w, int channel) {
+  static int NotesOn(const TMainWindow& w, int channel) {
     int n = 0;
     for (const NoteSpan& s : NotesOf(w.SongEngine)) n += s.Channel == channel;
     return n;
@@ -55,7 +55,7 @@ class VocoderDlgTest : public QObject {
   void init() { told_.clear(); }
 
   void menuOnlyWithASong() {
-    T_MainWindow empty;
+    TMainWindow empty;
     QVERIFY(!empty.VocalMgrMnu->isEnabled());
     auto w = WindowWith(Song());
     QVERIFY(w->VocalMgrMnu->isEnabled());
@@ -63,7 +63,7 @@ class VocoderDlgTest : public QObject {
 
   void thresholdFollowsNoteValueAndMultiplier() {
     auto w = WindowWith(Song());
-    TVocoderDlg& d = *w->VocoderDlg;
+    TVocalHarmonyDlg& d = *w->VocalHarmonyDlg;
     d.Prepare(0);
     QCOMPARE(d.PauzaImg->toolTip(), QStringLiteral("Tick: 960"));
     d.MnoznikEdit->setText(QStringLiteral("5"));
@@ -74,7 +74,7 @@ class VocoderDlgTest : public QObject {
 
   void melodyCleanUpAndUndo() {
     auto w = WindowWith(Song());
-    TVocoderDlg& d = *w->VocoderDlg;
+    TVocalHarmonyDlg& d = *w->VocalHarmonyDlg;
     d.Prepare(0);
     QCOMPARE(d.IleNutLbl->text(), QStringLiteral("2"));
     QCOMPARE(d.CCmodLbl->text(), w->Msg(508));
@@ -95,7 +95,7 @@ class VocoderDlgTest : public QObject {
 
   void chordsFromTheAccompanimentIntoAFreeChannel() {
     auto w = WindowWith(Song());
-    TVocoderDlg& d = *w->VocoderDlg;
+    TVocalHarmonyDlg& d = *w->VocalHarmonyDlg;
     d.Prepare(0);
     d.ChordalBtn->click();
     QVERIFY(d.ChordalGrp->isVisibleTo(&d));
@@ -119,7 +119,7 @@ class VocoderDlgTest : public QObject {
 
   void chordNamesWithoutAnyWriteNothing() {
     auto w = WindowWith(Song());
-    TVocoderDlg& d = *w->VocoderDlg;
+    TVocalHarmonyDlg& d = *w->VocalHarmonyDlg;
     d.Prepare(0);
     d.ChordalBtn->click();
     d.ZrodloAkdCmb->setCurrentIndex(17);
@@ -133,5 +133,5 @@ class VocoderDlgTest : public QObject {
   }
 };
 
-QTEST_MAIN(VocoderDlgTest)
-#include "VocoderDlgTest.moc"
+QTEST_MAIN(VocalHarmonyDlgTest)
+#include "VocalHarmonyDlgTest.moc"

@@ -177,7 +177,7 @@ QImage FrameAt(const std::string& video, double seconds, int width, int height) 
 
 TEST(VideoExport, SyllableHalfSungAtHalfItsTime) {
   if (!HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
-  TMidi song;
+  TMidiSong song;
   SungLine().build(song);
   TSingerSettings settings;
   auto painter = std::make_shared<TSingerPainter>(song, settings);

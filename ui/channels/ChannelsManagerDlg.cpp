@@ -114,19 +114,19 @@ QCursor PlusCursor() {
 }
 }  // namespace
 
-TMgrSciezekDlg::TMgrSciezekDlg(const TDlgEnv& env, const TWindowPlayerEnv& player, QWidget* parent)
+TChannelsManagerDlg::TChannelsManagerDlg(const TDlgEnv& env, const TWindowPlayerEnv& player, QWidget* parent)
     : QDialog(parent), env_(env) {
-  setObjectName("MgrSciezekDlg");
+  setObjectName("ChannelsManagerDlg");
   Build();
   Player->SetEnv(player);
   RunDrag = [](QDrag* drag) { drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction); };
 }
 
-void TMgrSciezekDlg::SongChanged() {
+void TChannelsManagerDlg::SongChanged() {
   if (isVisible()) Refresh();
 }
 
-void TMgrSciezekDlg::Build() {
+void TChannelsManagerDlg::Build() {
   setWindowTitle(env_.Text(msg::ChannelsManagerCaption));
   setFixedSize(931, 287);
 
@@ -353,7 +353,7 @@ void TMgrSciezekDlg::Build() {
 
 }
 
-int TMgrSciezekDlg::exec() {
+int TChannelsManagerDlg::exec() {
   next_ = 0;
   copyMode_ = false;
   Refresh();
@@ -365,9 +365,9 @@ int TMgrSciezekDlg::exec() {
   return r;
 }
 
-int TMgrSciezekDlg::PocketChannel() const { return pocket_; }
+int TChannelsManagerDlg::PocketChannel() const { return pocket_; }
 
-MergeOptions TMgrSciezekDlg::Options() const {
+MergeOptions TChannelsManagerDlg::Options() const {
   MergeOptions o;
   o.Note = NoteChck->isChecked();
   o.PitchBend = PBWChck->isChecked();
@@ -380,9 +380,9 @@ MergeOptions TMgrSciezekDlg::Options() const {
   return o;
 }
 
-void TMgrSciezekDlg::Refresh() {
+void TChannelsManagerDlg::Refresh() {
   if (!env_.Session) return;
-  const TGSmid& s = env_.Session->Song();
+  const TSongEngine& s = env_.Session->Song();
   pending_ = {};
   step_ = 0;
   summaries_ = ChannelSummaries(s, pending_);
@@ -406,7 +406,7 @@ void TMgrSciezekDlg::Refresh() {
   CofnijBtn->setEnabled(s.CanUndo());
 }
 
-void TMgrSciezekDlg::SetPocket(int channel) {
+void TChannelsManagerDlg::SetPocket(int channel) {
   pocket_ = channel;
   PocketImg->setProperty("Tag", channel);
   PocketImg->setPixmap(Pocket(channel >= 0, channel));
@@ -419,17 +419,17 @@ void TMgrSciezekDlg::SetPocket(int channel) {
   }
 }
 
-void TMgrSciezekDlg::ShowCheckCaptions() {
+void TChannelsManagerDlg::ShowCheckCaptions() {
   for (size_t c = 0; c < 16; ++c) Chck[c]->setText(QString::number(pending_[c]));
 }
 
-void TMgrSciezekDlg::ShowBlackKeys() {
+void TChannelsManagerDlg::ShowBlackKeys() {
   if (env_.Session) CountBlackKeys(env_.Session->Song(), pending_, summaries_);
   for (size_t c = 0; c < 16; ++c)
     Blbl[c]->setText(summaries_[c].Notes > 0 ? QString::number(summaries_[c].BlackKeys) : QString());
 }
 
-void TMgrSciezekDlg::StepBy(int by) {
+void TChannelsManagerDlg::StepBy(int by) {
   // The step stops at an octave; a press there still hands it to the
   // channels checked since, so that they do not stay behind at 0.
   if (by > 0 && step_ < 12) ++step_;
@@ -441,7 +441,7 @@ void TMgrSciezekDlg::StepBy(int by) {
   WykonajBtn->setEnabled(true);
 }
 
-void TMgrSciezekDlg::ResetTransposition() {
+void TChannelsManagerDlg::ResetTransposition() {
   pending_ = {};
   step_ = 0;
   ShowCheckCaptions();
@@ -449,27 +449,27 @@ void TMgrSciezekDlg::ResetTransposition() {
   WykonajBtn->setEnabled(false);
 }
 
-QMessageBox::StandardButton TMgrSciezekDlg::Ask(const QString& text, const QString& caption,
+QMessageBox::StandardButton TChannelsManagerDlg::Ask(const QString& text, const QString& caption,
                                                  QMessageBox::StandardButtons b) {
   if (MessageBox) return MessageBox(text, caption, b);
   if (b & QMessageBox::Yes) return QMessageBox::question(this, caption, text, b);
   return QMessageBox::information(this, caption, text, b);
 }
 
-void TMgrSciezekDlg::StopPlayerFirst() {
+void TChannelsManagerDlg::StopPlayerFirst() {
   if (!Player->Playing()) return;
   Player->AskCurrentBar();
   if (env_.StopAndWait) env_.StopAndWait();
 }
 
-void TMgrSciezekDlg::Change(const std::function<bool(TGSmid&)>& edit) {
+void TChannelsManagerDlg::Change(const std::function<bool(TSongEngine&)>& edit) {
   if (!env_.Session) return;
   StopPlayerFirst();
   env_.Session->RunCommand(edit, EditUndo::Snapshot);
   Refresh();
 }
 
-void TMgrSciezekDlg::Transpose() {
+void TChannelsManagerDlg::Transpose() {
   if (!env_.Session) return;
   const TTransposeBounds bounds = TranspositionBounds(summaries_, pending_);
   if (bounds.EdgeNotes &&
@@ -481,7 +481,7 @@ void TMgrSciezekDlg::Transpose() {
   const TChannelSummaries summaries = summaries_;
   const TPendingShift pending = pending_;
   bool refused = false;
-  Change([&](TGSmid& s) {
+  Change([&](TSongEngine& s) {
     const TTransposeResult r = TransposeChannels(s, summaries, pending);
     refused = r.Refused;
     return true;
@@ -489,7 +489,7 @@ void TMgrSciezekDlg::Transpose() {
   if (refused) Ask(env_.Text(msg::TranspositionErrors), env_.Text(msg::Info), QMessageBox::Ok);
 }
 
-void TMgrSciezekDlg::UndoLast() {
+void TChannelsManagerDlg::UndoLast() {
   if (!env_.Session) return;
   StopPlayerFirst();
   env_.Session->Undo();
@@ -498,7 +498,7 @@ void TMgrSciezekDlg::UndoLast() {
 
 // ---- drag and drop ----------------------------------------------------------------------
 
-void TMgrSciezekDlg::StartDrag(int channel, bool copy) {
+void TChannelsManagerDlg::StartDrag(int channel, bool copy) {
   copyMode_ = copy;
   auto* drag = new QDrag(this);
   auto* mime = new QMimeData;
@@ -515,7 +515,7 @@ void TMgrSciezekDlg::StartDrag(int channel, bool copy) {
   drag->deleteLater();
 }
 
-bool TMgrSciezekDlg::AcceptsDrop(QObject* target, const QMimeData* mime) const {
+bool TChannelsManagerDlg::AcceptsDrop(QObject* target, const QMimeData* mime) const {
   if (!mime || !mime->hasFormat(MimeType())) return false;
   if (target == KoszImg || target == PocketImg) return true;
   for (size_t c = 0; c < 16; ++c) {
@@ -525,7 +525,7 @@ bool TMgrSciezekDlg::AcceptsDrop(QObject* target, const QMimeData* mime) const {
   return false;
 }
 
-void TMgrSciezekDlg::Drop(QObject* target, int source) {
+void TChannelsManagerDlg::Drop(QObject* target, int source) {
   if (source < 0 || source > 15) return;
   if (target == PocketImg) {
     // Parking changes nothing in the song.
@@ -533,7 +533,7 @@ void TMgrSciezekDlg::Drop(QObject* target, int source) {
     return;
   }
   if (target == KoszImg) {
-    Change([source](TGSmid& s) {
+    Change([source](TSongEngine& s) {
       s.DeleteChannel(source);
       return true;
     });
@@ -543,7 +543,7 @@ void TMgrSciezekDlg::Drop(QObject* target, int source) {
     const auto i = static_cast<size_t>(t);
     if (target == DokImg[i]) {
       const bool exchange = t == pocket_, copy = copyMode_;
-      Change([=](TGSmid& s) {
+      Change([=](TSongEngine& s) {
         if (exchange) s.ExchangeChannels(source, t);
         else if (copy) s.CopyChannel(source, t);
         else s.MoveChannel(source, t);
@@ -554,7 +554,7 @@ void TMgrSciezekDlg::Drop(QObject* target, int source) {
     if (target == ChI[i]) {
       if (t == source) return;
       const MergeOptions o = Options();
-      Change([=](TGSmid& s) {
+      Change([=](TSongEngine& s) {
         s.MergeChannels(source, t, o);
         return true;
       });
@@ -563,7 +563,7 @@ void TMgrSciezekDlg::Drop(QObject* target, int source) {
   }
 }
 
-bool TMgrSciezekDlg::eventFilter(QObject* watched, QEvent* event) {
+bool TChannelsManagerDlg::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
@@ -590,7 +590,7 @@ bool TMgrSciezekDlg::eventFilter(QObject* watched, QEvent* event) {
       if (c < 0 || c > 15) break;
       const auto i = static_cast<size_t>(c);
       if (watched == OnI[i] || watched == OfI[i] || watched == So[i]) {
-        TPlayerHiden* player = env_.Session ? &env_.Session->Player() : nullptr;
+        TPlayer* player = env_.Session ? &env_.Session->Player() : nullptr;
         if (!player || e->button() != Qt::LeftButton) return true;
         if (watched == So[i]) {
           for (int k = 0; k < 16; ++k) player->Command(PlayerCmd::Mute, k == c ? k + 0x10000 : k);
@@ -649,7 +649,7 @@ bool TMgrSciezekDlg::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TMgrSciezekDlg::keyPressEvent(QKeyEvent* event) {
+void TChannelsManagerDlg::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
   switch (event->key()) {
     case Qt::Key_Return:
@@ -686,7 +686,7 @@ void TMgrSciezekDlg::keyPressEvent(QKeyEvent* event) {
 
 // ---- the player ------------------------------------------------------------------------
 
-void TMgrSciezekDlg::SetAudible(int mask) {
+void TChannelsManagerDlg::SetAudible(int mask) {
   for (size_t c = 0; c < 16; ++c) {
     const bool audible = (mask >> c) & 1;
     OfI[c]->setVisible(audible);
@@ -694,14 +694,14 @@ void TMgrSciezekDlg::SetAudible(int mask) {
   }
 }
 
-void TMgrSciezekDlg::ShowPlaying(bool playing) {
+void TChannelsManagerDlg::ShowPlaying(bool playing) {
   Player->PlayMainBtn->setVisible(!playing);
   Player->StopBtn->setVisible(playing);
   for (QLabel* s : So) s->setVisible(playing);
   if (!playing) SetAudible(0);
 }
 
-void TMgrSciezekDlg::OnPlayerNote(int code, int param) {
+void TChannelsManagerDlg::OnPlayerNote(int code, int param) {
   Player->OnNote(code, param);
   ShowPlaying(Player->Playing());
   switch (code) {

@@ -25,10 +25,10 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 
-class TMgrSciezekDlg : public QDialog {
+class TChannelsManagerDlg : public QDialog {
   Q_OBJECT
  public:
-  TMgrSciezekDlg(const TDlgEnv& env, const TWindowPlayerEnv& player, QWidget* parent = nullptr);
+  TChannelsManagerDlg(const TDlgEnv& env, const TWindowPlayerEnv& player, QWidget* parent = nullptr);
 
   // 0: nothing more; 7: the user asked for the mixing console (F7).
   int Next() const { return next_; }
@@ -96,7 +96,7 @@ class TMgrSciezekDlg : public QDialog {
   void Drop(QObject* target, int source);
   // Runs a change of the song; every change takes the undo snapshot, so that
   // Undo gives back the song as it was before the window's last change.
-  void Change(const std::function<bool(TGSmid&)>& edit);
+  void Change(const std::function<bool(TSongEngine&)>& edit);
   void StopPlayerFirst();
   void SetPocket(int channel);
   void ShowCheckCaptions();

@@ -13,8 +13,8 @@
 #include "MessageIds.h"
 #include "gs/Names.h"
 
-TDetaleCCDlg::TDetaleCCDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, parent) {
-  setObjectName("TDetaleCCDlg");
+TControllerDetailsDlg::TControllerDetailsDlg(const TDlgEnv& env, QWidget* parent) : TEventEditDlgBase(env, parent) {
+  setObjectName("TControllerDetailsDlg");
   setWindowTitle(env_.Text(msg::CcDetailsCaption));
   auto* top = new QVBoxLayout(this);
   pages_ = new QStackedLayout;
@@ -85,28 +85,28 @@ TDetaleCCDlg::TDetaleCCDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(e
   ShowPage(false);
 }
 
-void TDetaleCCDlg::ShowPage(bool second) {
+void TControllerDetailsDlg::ShowPage(bool second) {
   pages_->setCurrentWidget(second ? CC6427grp : CC0063grp);
 }
 
-void TDetaleCCDlg::showEvent(QShowEvent* event) {
+void TControllerDetailsDlg::showEvent(QShowEvent* event) {
   ShowPage(CCPart2TabBtn->isChecked());
-  TEditDlgBase::showEvent(event);
+  TEventEditDlgBase::showEvent(event);
 }
 
-void TDetaleCCDlg::SetMask(const TMask& mask) {
+void TControllerDetailsDlg::SetMask(const TMask& mask) {
   for (int n = 0; n < 128; ++n)
     CtrlChck[static_cast<size_t>(n)]->setChecked((mask[static_cast<size_t>(n / 32)] >> (n % 32)) & 1U);
 }
 
-TDetaleCCDlg::TMask TDetaleCCDlg::Mask() const {
+TControllerDetailsDlg::TMask TControllerDetailsDlg::Mask() const {
   TMask mask{};
   for (int n = 0; n < 128; ++n)
     if (CtrlChck[static_cast<size_t>(n)]->isChecked()) mask[static_cast<size_t>(n / 32)] |= 1U << (n % 32);
   return mask;
 }
 
-bool TDetaleCCDlg::Choose(TMask& mask) {
+bool TControllerDetailsDlg::Choose(TMask& mask) {
   SetMask(mask);
   if (exec() != QDialog::Accepted) return false;
   mask = Mask();

@@ -12,10 +12,10 @@ class QCheckBox;
 class QGroupBox;
 class QStackedLayout;
 
-class TDetaleCCDlg : public TEditDlgBase {
+class TControllerDetailsDlg : public TEventEditDlgBase {
   Q_OBJECT
  public:
-  explicit TDetaleCCDlg(const TDlgEnv& env, QWidget* parent = nullptr);
+  explicit TControllerDetailsDlg(const TDlgEnv& env, QWidget* parent = nullptr);
 
   using TMask = std::array<uint32_t, 4>;
   // Sets every box from the caller's mask; the boxes keep their state after

@@ -31,7 +31,7 @@ QColor FromColorRef(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >>
 
 // Slot of the model's Sound array that a voice editor bar edits.
 size_t SoundSlotOfBar(size_t bar) {
-  const int controller = TEditVoiceDlg::kBarControllers[bar];
+  const int controller = TVoiceEditDlg::kBarControllers[bar];
   return static_cast<size_t>(std::find(mixer::kSoundControllers.begin(), mixer::kSoundControllers.end(), controller) -
                              mixer::kSoundControllers.begin());
 }
@@ -101,7 +101,7 @@ void TMasterBar::mousePressEvent(QMouseEvent* event) {
 
 // --- the window --------------------------------------------------------------------------
 
-uint32_t TKonsolaDlg::MasterColour(int n, bool none) {
+uint32_t TMixingConsoleDlg::MasterColour(int n, bool none) {
   if (none) return 0;
   n = std::clamp(n, 0, 127);
   if (n == 0) return 0xFF0000;
@@ -114,20 +114,20 @@ uint32_t TKonsolaDlg::MasterColour(int n, bool none) {
   return 0x3FFFF - n * 2048;
 }
 
-QString TKonsolaDlg::PanHint(int v) {
+QString TMixingConsoleDlg::PanHint(int v) {
   if (v <= 60) return QStringLiteral("L%1").arg(60 - v);
   if (v <= 66) return QStringLiteral("C");
   return QStringLiteral("R%1").arg(v - 67);
 }
 
-TKonsolaDlg::TKonsolaDlg(const TDlgEnv& env, const TWindowPlayerEnv& player, TEditVoiceDlg* voiceEditor,
-                         TOctavaDlg* octave, QWidget* parent)
+TMixingConsoleDlg::TMixingConsoleDlg(const TDlgEnv& env, const TWindowPlayerEnv& player, TVoiceEditDlg* voiceEditor,
+                         TOctaveChangeDlg* octave, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       env_(env),
       playerEnv_(player),
       voiceEditor_(voiceEditor),
       octave_(octave) {
-  setObjectName("TKonsolaDlg");
+  setObjectName("TMixingConsoleDlg");
   setWindowTitle(env_.Text(msg::MixerCaption));
   setFixedSize(856, 540);
   QPalette pal = palette();
@@ -253,9 +253,9 @@ TKonsolaDlg::TKonsolaDlg(const TDlgEnv& env, const TWindowPlayerEnv& player, TEd
   };
 }
 
-TKonsolaDlg::~TKonsolaDlg() = default;
+TMixingConsoleDlg::~TMixingConsoleDlg() = default;
 
-void TKonsolaDlg::BuildStrip(int c) {
+void TMixingConsoleDlg::BuildStrip(int c) {
   TStrip& s = Strips[static_cast<size_t>(c)];
   const QString n = QStringLiteral("%1").arg(c + 1, 2, 10, QLatin1Char('0'));
   s.Ch = new QGroupBox(QString::number(c + 1), this);
@@ -364,15 +364,15 @@ void TKonsolaDlg::BuildStrip(int c) {
   });
 }
 
-bool TKonsolaDlg::Playing() const { return playerEnv_.Player && playerEnv_.Player->IsPlaying(); }
+bool TMixingConsoleDlg::Playing() const { return playerEnv_.Player && playerEnv_.Player->IsPlaying(); }
 
-void TKonsolaDlg::Post(PlayerCmd code, int param) const {
+void TMixingConsoleDlg::Post(PlayerCmd code, int param) const {
   if (playerEnv_.Player) playerEnv_.Player->Command(code, param);
 }
 
-void TKonsolaDlg::Send(uint8_t status, uint8_t data1, uint8_t data2) const { env_.Preview({status, data1, data2}); }
+void TMixingConsoleDlg::Send(uint8_t status, uint8_t data1, uint8_t data2) const { env_.Preview({status, data1, data2}); }
 
-int TKonsolaDlg::exec() {
+int TMixingConsoleDlg::exec() {
   next_ = 0;
   ShowSetup();
   Player->Sync();
@@ -395,17 +395,17 @@ int TKonsolaDlg::exec() {
   return result;
 }
 
-void TKonsolaDlg::ShowSetup() {
+void TMixingConsoleDlg::ShowSetup() {
   ReadSetup(env_.Session->Song(), Setup);
   RefreshAll();
 }
 
-void TKonsolaDlg::ReadSongAgain() {
+void TMixingConsoleDlg::ReadSongAgain() {
   RereadSetup(env_.Session->Song(), Setup);
   RefreshAll();
 }
 
-void TKonsolaDlg::RefreshAll() {
+void TMixingConsoleDlg::RefreshAll() {
   RefreshIcons();
   RefreshPans();
   RefreshNoteLabels();
@@ -413,7 +413,7 @@ void TKonsolaDlg::RefreshAll() {
   RefreshFaders();
 }
 
-void TKonsolaDlg::RefreshIcons() {
+void TMixingConsoleDlg::RefreshIcons() {
   for (size_t c = 0; c < 16; ++c) {
     TStrip& s = Strips[c];
     const TChannelSetup& ch = Setup.ChannelSetup[c];
@@ -427,7 +427,7 @@ void TKonsolaDlg::RefreshIcons() {
   }
 }
 
-void TKonsolaDlg::RefreshPans() {
+void TMixingConsoleDlg::RefreshPans() {
   for (size_t c = 0; c < 16; ++c) {
     TStrip& s = Strips[c];
     const TChannelSetup& ch = Setup.ChannelSetup[c];
@@ -437,7 +437,7 @@ void TKonsolaDlg::RefreshPans() {
   }
 }
 
-void TKonsolaDlg::RefreshNoteLabels() {
+void TMixingConsoleDlg::RefreshNoteLabels() {
   for (size_t c = 0; c < 16; ++c) {
     TStrip& s = Strips[c];
     if (Setup.Notes[c].NoteOns == 0) continue;
@@ -449,7 +449,7 @@ void TKonsolaDlg::RefreshNoteLabels() {
   }
 }
 
-void TKonsolaDlg::RefreshVelocities() {
+void TMixingConsoleDlg::RefreshVelocities() {
   for (size_t c = 0; c < 16; ++c) {
     TStrip& s = Strips[c];
     const TKeyStats& n = Setup.Notes[c];
@@ -465,7 +465,7 @@ void TKonsolaDlg::RefreshVelocities() {
   }
 }
 
-void TKonsolaDlg::RefreshFaders() {
+void TMixingConsoleDlg::RefreshFaders() {
   faderGuard_ = false;
   liveController_ = mixer::kLevelControllers[static_cast<size_t>(FaderMode)];
   TypLbl->setText(QString::fromLatin1(kModeNames[FaderMode]));
@@ -484,14 +484,14 @@ void TKonsolaDlg::RefreshFaders() {
   faderGuard_ = true;
 }
 
-void TKonsolaDlg::SetFaderMode(int mode) {
+void TMixingConsoleDlg::SetFaderMode(int mode) {
   FaderMode = std::clamp(mode, 0, 3);
   QToolButton* buttons[4] = {VolumeBtn, RevervBtn, ChorusBtn, VariationBtn};
   buttons[FaderMode]->setChecked(true);
   RefreshFaders();
 }
 
-void TKonsolaDlg::FaderMoved(int c, int p) {
+void TMixingConsoleDlg::FaderMoved(int c, int p) {
   TStrip& s = Strips[static_cast<size_t>(c)];
   const int v = -p;
   if (faderGuard_) {
@@ -503,7 +503,7 @@ void TKonsolaDlg::FaderMoved(int c, int p) {
     Send(static_cast<uint8_t>(0xB0 + c), static_cast<uint8_t>(liveController_), static_cast<uint8_t>(v));
 }
 
-void TKonsolaDlg::EditTyped(int c) {
+void TMixingConsoleDlg::EditTyped(int c) {
   TStrip& s = Strips[static_cast<size_t>(c)];
   bool ok = false;
   int v = s.EV->text().toInt(&ok);
@@ -513,14 +513,14 @@ void TKonsolaDlg::EditTyped(int c) {
   fromEdit_[static_cast<size_t>(c)] = false;
 }
 
-void TKonsolaDlg::PanMoved(int c, int p) {
+void TMixingConsoleDlg::PanMoved(int c, int p) {
   TStrip& s = Strips[static_cast<size_t>(c)];
   Setup.ChannelSetup[static_cast<size_t>(c)].Pan = static_cast<uint8_t>(p);
   s.PanBar->setToolTip(PanHint(p));
   if (s.PanBar->ThumbShown()) Send(static_cast<uint8_t>(0xB0 + c), 10, static_cast<uint8_t>(p));
 }
 
-void TKonsolaDlg::UpdateMaster() {
+void TMixingConsoleDlg::UpdateMaster() {
   int sum = 0, count = 0;
   for (const TStrip& s : Strips) {
     if (!s.Chck->isChecked() || s.Bar->value() == 0) continue;
@@ -537,7 +537,7 @@ void TKonsolaDlg::UpdateMaster() {
   SumaBar->SetLevel(n, MasterColour(n));
 }
 
-void TKonsolaDlg::MasterStep(bool louder) {
+void TMixingConsoleDlg::MasterStep(bool louder) {
   faderGuard_ = false;
   for (size_t c = 0; c < 16; ++c) {
     TStrip& s = Strips[c];
@@ -550,8 +550,8 @@ void TKonsolaDlg::MasterStep(bool louder) {
   faderGuard_ = true;
 }
 
-void TKonsolaDlg::Apply() {
-  TGSmid& song = env_.Session->Song();
+void TMixingConsoleDlg::Apply() {
+  TSongEngine& song = env_.Session->Song();
   // Apply's own changes are no news to the model: it is read again at the end.
   const QScopedValueRollback<bool> applying(applying_, true);
   const std::string name = env_.Text(msg::MixerCaption).toStdString();
@@ -560,7 +560,7 @@ void TKonsolaDlg::Apply() {
   // Values in place go in while the song plays; the player never reads a half-written event.
   if (!cells.empty()) env_.Session->WriteValues(cells, EditUndo::None, name);
   const bool missing = SetupChanged(Setup);
-  auto finish = [this, missing](TGSmid& s) {
+  auto finish = [this, missing](TSongEngine& s) {
     TSetupInsertResult result;
     if (missing) result = InsertMissingSetup(s, Setup);
     s.Report.push_back(SetupReport(s, result));
@@ -574,22 +574,22 @@ void TKonsolaDlg::Apply() {
   ShowSetup();
 }
 
-void TKonsolaDlg::AskAndApply() {
+void TMixingConsoleDlg::AskAndApply() {
   if (!SetupChanged(Setup)) return;
   if (MessageBox(env_.Text(msg::ApplyPendingChanges), env_.Text(msg::Confirm), QMessageBox::Yes | QMessageBox::No) ==
       QMessageBox::Yes)
     Apply();
 }
 
-void TKonsolaDlg::Leave(int result, int next) {
+void TMixingConsoleDlg::Leave(int result, int next) {
   next_ = next;
   done(result);
 }
 
-void TKonsolaDlg::EditVoice(int c) {
+void TMixingConsoleDlg::EditVoice(int c) {
   if (!voiceEditor_) return;
   TChannelSetup& ch = Setup.ChannelSetup[static_cast<size_t>(c)];
-  TEditVoiceDlg& v = *voiceEditor_;
+  TVoiceEditDlg& v = *voiceEditor_;
   v.Channel = c;
   v.Program = ch.Program;
   v.Lsb = ch.BankLsb;
@@ -621,7 +621,7 @@ void TKonsolaDlg::EditVoice(int c) {
   ReadSongAgain();
 }
 
-void TKonsolaDlg::ChangeOctave(int c) {
+void TMixingConsoleDlg::ChangeOctave(int c) {
   if (!octave_) return;
   octave_->Channel = c;
   octave_->KeyRange = Setup.ChannelSetup[static_cast<size_t>(c)].KeyRange;
@@ -634,7 +634,7 @@ void TKonsolaDlg::ChangeOctave(int c) {
   ReadSongAgain();
 }
 
-void TKonsolaDlg::ShowSounding(int mask) {
+void TMixingConsoleDlg::ShowSounding(int mask) {
   for (int c = 0; c < 16; ++c) {
     const bool on = mask & (1 << c);
     Strips[static_cast<size_t>(c)].OfI->setVisible(on);
@@ -642,7 +642,7 @@ void TKonsolaDlg::ShowSounding(int mask) {
   }
 }
 
-void TKonsolaDlg::OnPlayerNote(int code, int param) {
+void TMixingConsoleDlg::OnPlayerNote(int code, int param) {
   Player->OnNote(code, param);
   switch (code) {
     case static_cast<int>(PlayerNote::Started):
@@ -676,7 +676,7 @@ void TKonsolaDlg::OnPlayerNote(int code, int param) {
   }
 }
 
-void TKonsolaDlg::keyPressEvent(QKeyEvent* event) {
+void TMixingConsoleDlg::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   const bool ctrl = event->modifiers() & Qt::ControlModifier, alt = event->modifiers() & Qt::AltModifier;
   if (key == Qt::Key_Escape) {
@@ -701,7 +701,7 @@ void TKonsolaDlg::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-bool TKonsolaDlg::eventFilter(QObject* watched, QEvent* event) {
+bool TMixingConsoleDlg::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
     for (size_t c = 0; c < 16; ++c)
       if (watched == Strips[c].PGBtn) {
@@ -722,7 +722,7 @@ bool TKonsolaDlg::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TKonsolaDlg::paintEvent(QPaintEvent*) {
+void TMixingConsoleDlg::paintEvent(QPaintEvent*) {
   QPainter p(this);
   // The desk: a brushed panel, darker at the top where the window is dragged.
   QLinearGradient g(0, 0, 0, height());
@@ -746,14 +746,14 @@ void TKonsolaDlg::paintEvent(QPaintEvent*) {
   p.drawText(351, 9 + ascent, windowTitle());
 }
 
-void TKonsolaDlg::mousePressEvent(QMouseEvent* event) {
+void TMixingConsoleDlg::mousePressEvent(QMouseEvent* event) {
   dragFrom_ = event->button() == Qt::LeftButton && event->position().y() < 90
                   ? event->globalPosition().toPoint() - pos()
                   : QPoint(-1, -1);
   QDialog::mousePressEvent(event);
 }
 
-void TKonsolaDlg::mouseMoveEvent(QMouseEvent* event) {
+void TMixingConsoleDlg::mouseMoveEvent(QMouseEvent* event) {
   if ((event->buttons() & Qt::LeftButton) && dragFrom_ != QPoint(-1, -1))
     move(event->globalPosition().toPoint() - dragFrom_);
   QDialog::mouseMoveEvent(event);

@@ -25,8 +25,8 @@ class QLabel;
 class QLineEdit;
 class QTimer;
 class QToolButton;
-class TEditVoiceDlg;
-class TOctavaDlg;
+class TVoiceEditDlg;
+class TOctaveChangeDlg;
 
 // A fader or pan slider whose thumb can be hidden (a channel without notes,
 // a pan that the song changes later): hidden, it shows nothing and takes no clicks.
@@ -68,12 +68,12 @@ class TMasterBar : public QWidget {
   uint32_t colour_ = 0;
 };
 
-class TKonsolaDlg : public QDialog {
+class TMixingConsoleDlg : public QDialog {
   Q_OBJECT
  public:
-  TKonsolaDlg(const TDlgEnv& env, const TWindowPlayerEnv& player, TEditVoiceDlg* voiceEditor, TOctavaDlg* octave,
+  TMixingConsoleDlg(const TDlgEnv& env, const TWindowPlayerEnv& player, TVoiceEditDlg* voiceEditor, TOctaveChangeDlg* octave,
               QWidget* parent = nullptr);
-  ~TKonsolaDlg() override;
+  ~TMixingConsoleDlg() override;
 
   // What the user asked for when the window closed: 0 nothing, 5 the
   // channels manager (F5), 7 the console again (never set here).
@@ -163,8 +163,8 @@ class TKonsolaDlg : public QDialog {
 
   TDlgEnv env_;
   TWindowPlayerEnv playerEnv_;
-  QPointer<TEditVoiceDlg> voiceEditor_;
-  QPointer<TOctavaDlg> octave_;
+  QPointer<TVoiceEditDlg> voiceEditor_;
+  QPointer<TOctaveChangeDlg> octave_;
   QTimer* timer_ = nullptr;
   bool faderGuard_ = true;
   bool applying_ = false;

@@ -21,9 +21,9 @@ const char* const kMegaVoice =
     "123,124,125,126,127,";
 }
 
-TSeparatorDlg::TSeparatorDlg(const TDlgEnv& env, const InstrumentDefFile* voices, const DrumKeyFile* drumKeys,
+TNoteSplitterDlg::TNoteSplitterDlg(const TDlgEnv& env, const InstrumentDefFile* voices, const DrumKeyFile* drumKeys,
                              const TIniFile* sysExDef, QWidget* parent)
-    : TEditDlgBase(env, parent), voices_(voices), drumKeys_(drumKeys), sysExDef_(sysExDef) {
+    : TEventEditDlgBase(env, parent), voices_(voices), drumKeys_(drumKeys), sysExDef_(sysExDef) {
   setObjectName("SeparatorDlg");
   setFixedSize(394, 362);
   auto* root = new QVBoxLayout(this);
@@ -66,8 +66,8 @@ TSeparatorDlg::TSeparatorDlg(const TDlgEnv& env, const InstrumentDefFile* voices
   connect(SzablonyCmb, &QComboBox::currentIndexChanged, this, [this](int i) { SelectTemplate(i); });
 }
 
-void TSeparatorDlg::Load() {
-  const TGSmid& s = song();
+void TNoteSplitterDlg::Load() {
+  const TSongEngine& s = song();
   const bool drums = RhythmMode != 0;
   IleLbl->clear();
   ChanelCmb->clear();
@@ -121,7 +121,7 @@ void TSeparatorDlg::Load() {
   }
 }
 
-void TSeparatorDlg::SelectTemplate(int index) {
+void TNoteSplitterDlg::SelectTemplate(int index) {
   NoteList->clearSelection();
   if (index < 0 || index >= static_cast<int>(templates_.size())) return;
   const std::vector<int>& chosen = templates_[static_cast<size_t>(index)];
@@ -130,14 +130,14 @@ void TSeparatorDlg::SelectTemplate(int index) {
       NoteList->item(i)->setSelected(true);
 }
 
-std::vector<int> TSeparatorDlg::SelectedKeys() const {
+std::vector<int> TNoteSplitterDlg::SelectedKeys() const {
   std::vector<int> keys;
   for (int i = 0; i < static_cast<int>(keys_.size()); ++i)
     if (NoteList->item(i)->isSelected()) keys.push_back(keys_[static_cast<size_t>(i)]);
   return keys;
 }
 
-bool TSeparatorDlg::eventFilter(QObject* watched, QEvent* event) {
+bool TNoteSplitterDlg::eventFilter(QObject* watched, QEvent* event) {
   if (watched == NoteList->viewport()) {
     if (event->type() == QEvent::MouseButtonPress) {
       const auto* e = static_cast<QMouseEvent*>(event);
@@ -152,10 +152,10 @@ bool TSeparatorDlg::eventFilter(QObject* watched, QEvent* event) {
       sounding_ = -1;
     }
   }
-  return TEditDlgBase::eventFilter(watched, event);
+  return TEventEditDlgBase::eventFilter(watched, event);
 }
 
-void TSeparatorDlg::Apply() {
+void TNoteSplitterDlg::Apply() {
   if (env_.IsPlaying && env_.IsPlaying()) {
     if (PlayerStopping) PlayerStopping();
     if (env_.StopAndWait) env_.StopAndWait();
@@ -165,6 +165,6 @@ void TSeparatorDlg::Apply() {
   const int target = ChanelCmb->currentText().section(QLatin1Char(' '), -1).toInt() - 1;
   const int source = Source, mode = RhythmMode;
   // The manager's Undo gives back the song as it was before the split.
-  env_.Session->RunCommand([=](TGSmid& s) { return SplitToChannel(s, source, mode, keys, target); },
+  env_.Session->RunCommand([=](TSongEngine& s) { return SplitToChannel(s, source, mode, keys, target); },
                            EditUndo::Snapshot);
 }

@@ -15,10 +15,10 @@ class QLabel;
 class QListWidget;
 class TIniFile;
 
-class TSeparatorDlg : public TEditDlgBase {
+class TNoteSplitterDlg : public TEventEditDlgBase {
   Q_OBJECT
  public:
-  TSeparatorDlg(const TDlgEnv& env, const InstrumentDefFile* voices, const DrumKeyFile* drumKeys,
+  TNoteSplitterDlg(const TDlgEnv& env, const InstrumentDefFile* voices, const DrumKeyFile* drumKeys,
                 const TIniFile* sysExDef, QWidget* parent = nullptr);
 
   // Set by the channels manager before showing.

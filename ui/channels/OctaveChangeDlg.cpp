@@ -16,8 +16,8 @@
 #include "gs/Names.h"
 #include "SelectionSlider.h"
 
-TOctavaDlg::TOctavaDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, parent) {
-  setObjectName("TOctavaDlg");
+TOctaveChangeDlg::TOctaveChangeDlg(const TDlgEnv& env, QWidget* parent) : TEventEditDlgBase(env, parent) {
+  setObjectName("TOctaveChangeDlg");
   auto* top = new QVBoxLayout(this);
   TrybGrp = new QGroupBox(this);
   TrybGrp->setObjectName("TrybGrp");
@@ -121,7 +121,7 @@ TOctavaDlg::TOctavaDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, 
   resize(413, 214);
 }
 
-int TOctavaDlg::KeyRangeOf(const TMidi& song, int channel) {
+int TOctaveChangeDlg::KeyRangeOf(const TMidiSong& song, int channel) {
   const auto keys = ChannelKeyStats(song.SongEvents, channel);
   int low = 127, high = 0;
   for (int k = 0; k < 128; ++k) {
@@ -132,7 +132,7 @@ int TOctavaDlg::KeyRangeOf(const TMidi& song, int channel) {
   return high * 256 + low;
 }
 
-void TOctavaDlg::Load() {
+void TOctaveChangeDlg::Load() {
   setWindowTitle(env_.Text(msg::OctaveCaption) + QString::number(Channel + 1));
   RegulaChck->setChecked(true);
   ShowMode();
@@ -152,16 +152,16 @@ void TOctavaDlg::Load() {
   CofnijBtn->setEnabled(song().CanUndo());
 }
 
-void TOctavaDlg::ShowMode() {
+void TOctaveChangeDlg::ShowMode() {
   TrybLbl->setText(env_.Text(RegulaChck->isChecked() ? msg::OctaveRule : msg::OctaveException));
 }
 
-void TOctavaDlg::Step(int by) {
+void TOctaveChangeDlg::Step(int by) {
   octaves_ = std::clamp(octaves_ + by, -2, 2);
   OctLbl->setText(QString::number(octaves_));
 }
 
-void TOctavaDlg::Apply() {
+void TOctaveChangeDlg::Apply() {
   if (octaves_ == 0) {
     reject();
     return;
@@ -172,6 +172,6 @@ void TOctavaDlg::Apply() {
   // A refused part leaves its report line (141) and the song as it was; the
   // window closes with OK all the same so that the caller reads the song again.
   env_.Session->RunCommand(
-      [=](TGSmid& song) { return song.ChangeOctave(channel, low, high, octaves, rule); }, EditUndo::Snapshot);
+      [=](TSongEngine& song) { return song.ChangeOctave(channel, low, high, octaves, rule); }, EditUndo::Snapshot);
   accept();
 }

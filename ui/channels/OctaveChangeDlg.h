@@ -11,10 +11,10 @@ class QGroupBox;
 class QLabel;
 class TSelectionSlider;
 
-class TOctavaDlg : public TEditDlgBase {
+class TOctaveChangeDlg : public TEventEditDlgBase {
   Q_OBJECT
  public:
-  explicit TOctavaDlg(const TDlgEnv& env, QWidget* parent = nullptr);
+  explicit TOctaveChangeDlg(const TDlgEnv& env, QWidget* parent = nullptr);
 
   // Set by the caller before showing.
   int Channel = 0;
@@ -25,7 +25,7 @@ class TOctavaDlg : public TEditDlgBase {
 
   // The key range of a channel's notes as the callers pass it (127 * 256 + 0
   // when it has none).
-  static int KeyRangeOf(const TMidi& song, int channel);
+  static int KeyRangeOf(const TMidiSong& song, int channel);
 
   QGroupBox* TrybGrp = nullptr;
   QLabel *TrybLbl = nullptr, *Label1 = nullptr, *Label2 = nullptr, *NiskieLbl = nullptr, *WysokieLbl = nullptr,

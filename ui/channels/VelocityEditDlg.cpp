@@ -8,10 +8,10 @@
 #include "PlayerButtons.h"
 #include "VelocityPanel.h"
 
-TEditVelocDlg::TEditVelocDlg(const TDlgEnv& env, const InstrumentDefFile* voices, const DrumKeyFile* drumKeys,
+TVelocityEditDlg::TVelocityEditDlg(const TDlgEnv& env, const InstrumentDefFile* voices, const DrumKeyFile* drumKeys,
                              QWidget* parent)
-    : TEditDlgBase(env, parent) {
-  setObjectName("TEditVelocDlg");
+    : TEventEditDlgBase(env, parent) {
+  setObjectName("TVelocityEditDlg");
   auto* top = new QVBoxLayout(this);
   Panel = new TVelocityPanel(env_, this);
   Panel->Voices = voices;
@@ -36,7 +36,7 @@ TEditVelocDlg::TEditVelocDlg(const TDlgEnv& env, const InstrumentDefFile* voices
   resize(434, 480);
 }
 
-void TEditVelocDlg::Load() {
+void TVelocityEditDlg::Load() {
   setWindowTitle(env_.Text(msg::VelocityEditorCaption) + QString::number(Channel + 1));
   applied_ = false;
   Player->Sync();
@@ -45,9 +45,9 @@ void TEditVelocDlg::Load() {
   if (Msb < 128 && Lsb < 128 && Program < 128) TVelocityPanel::PreviewVoice(env_, Channel, Program, Msb, Lsb);
 }
 
-void TEditVelocDlg::OnPlayerNote(int code, int param) { Player->OnNote(code, param); }
+void TVelocityEditDlg::OnPlayerNote(int code, int param) { Player->OnNote(code, param); }
 
-void TEditVelocDlg::Close() {
+void TVelocityEditDlg::Close() {
   if (Panel->Pending() &&
       MessageBox(env_.Text(msg::ApplyPendingChanges), env_.Text(msg::Confirm), QMessageBox::Yes | QMessageBox::No) ==
           QMessageBox::Yes)

@@ -13,10 +13,10 @@ class InstrumentDefFile;
 class TPlayerButtons;
 class TVelocityPanel;
 
-class TEditVelocDlg : public TEditDlgBase {
+class TVelocityEditDlg : public TEventEditDlgBase {
   Q_OBJECT
  public:
-  TEditVelocDlg(const TDlgEnv& env, const InstrumentDefFile* voices, const DrumKeyFile* drumKeys,
+  TVelocityEditDlg(const TDlgEnv& env, const InstrumentDefFile* voices, const DrumKeyFile* drumKeys,
                 QWidget* parent = nullptr);
 
   // Set by the caller before showing.

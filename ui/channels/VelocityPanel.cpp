@@ -273,7 +273,7 @@ void TVelocityPanel::PreviewVoice(const TDlgEnv& env, int channel, int program, 
 }
 
 void TVelocityPanel::Refresh() {
-  const TGSmid& song = env_.Session->Song();
+  const TSongEngine& song = env_.Session->Song();
   CofnijBtn->setEnabled(CanUndo());
   const int keptKey = SelectedEntry() ? SelectedEntry()->Key : -1;
   const auto keys = ChannelKeyStats(song.SongEvents, Channel);
@@ -526,7 +526,7 @@ bool TVelocityPanel::Apply() {
   if (scales.empty() && !keysMove && transposition == 0) return false;
   Silence();
   const int channel = Channel;
-  auto edit = [=](TGSmid& song) {
+  auto edit = [=](TSongEngine& song) {
     bool done = false;
     for (const Scale& s : scales) {
       song.ScaleVelocities(channel, s.high, s.low, s.newHigh, s.newLow);

@@ -53,8 +53,8 @@ QPixmap RestPicture(int value) {
 }
 }  // namespace
 
-TVocoderDlg::TVocoderDlg(const TDlgEnv& env, QWidget* parent) : QDialog(parent), env_(env) {
-  setObjectName("TVocoderDlg");
+TVocalHarmonyDlg::TVocalHarmonyDlg(const TDlgEnv& env, QWidget* parent) : QDialog(parent), env_(env) {
+  setObjectName("TVocalHarmonyDlg");
   Tell = [this](const QString& text) { QMessageBox::information(this, env_.Text(500), text); };
   setWindowTitle(env_.Text(500));
   auto* root = new QVBoxLayout(this);
@@ -310,17 +310,17 @@ TVocoderDlg::TVocoderDlg(const TDlgEnv& env, QWidget* parent) : QDialog(parent),
   resize(531, 455);
 }
 
-void TVocoderDlg::Prepare(int melodyChannel) {
+void TVocalHarmonyDlg::Prepare(int melodyChannel) {
   if (melodyChannel >= 0 && melodyChannel < 16) ChanelVCmb->setCurrentIndex(melodyChannel);
   ShowPage(page_);
 }
 
-int TVocoderDlg::Open(int melodyChannel) {
+int TVocalHarmonyDlg::Open(int melodyChannel) {
   Prepare(melodyChannel);
   return exec();
 }
 
-void TVocoderDlg::keyPressEvent(QKeyEvent* event) {
+void TVocalHarmonyDlg::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     accept();
     return;
@@ -328,18 +328,18 @@ void TVocoderDlg::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);  // Esc rejects
 }
 
-int64_t TVocoderDlg::Threshold() const {
+int64_t TVocalHarmonyDlg::Threshold() const {
   const int64_t d = song().Division;
   static const int kTimesFour[5] = {1, 2, 4, 8, 16};  // value 1..5 in quarters of a division
   return d * kTimesFour[std::clamp(PauzaUpDn->value(), 1, 5) - 1] / 4 * MnozUpDn->value();
 }
 
-void TVocoderDlg::RefreshThreshold() {
+void TVocalHarmonyDlg::RefreshThreshold() {
   PauzaImg->setPixmap(RestPicture(PauzaUpDn->value()));
   PauzaImg->setToolTip(QStringLiteral("Tick: ") + QString::number(Threshold()));
 }
 
-void TVocoderDlg::ShowPage(int page) {
+void TVocalHarmonyDlg::ShowPage(int page) {
   page_ = page;
   VocoderBtn->setChecked(page == 1);
   ChordalBtn->setChecked(page == 2);
@@ -354,9 +354,9 @@ void TVocoderDlg::ShowPage(int page) {
   }
 }
 
-void TVocoderDlg::Refresh() { ShowPage(page_); }
+void TVocalHarmonyDlg::Refresh() { ShowPage(page_); }
 
-void TVocoderDlg::RefreshVocoder() {
+void TVocalHarmonyDlg::RefreshVocoder() {
   const int c = ChanelVCmb->currentIndex();
   const TMelodyInfo info = song().MelodyInfo(c);
   IleNutLbl->setText(QString::number(info.Notes));
@@ -370,8 +370,8 @@ void TVocoderDlg::RefreshVocoder() {
   WykCCusunBtn->setEnabled(info.Modulators || info.MaxPolyAftertouch > 0 || info.MaxChannelAftertouch > 0);
 }
 
-void TVocoderDlg::RefreshChordal() {
-  TGSmid& s = song();
+void TVocalHarmonyDlg::RefreshChordal() {
+  TSongEngine& s = song();
   s.CountNotes(-1, 0, 127);
   const QString chosen = WolneChanCmb->currentText();
   WolneChanCmb->clear();
@@ -382,9 +382,9 @@ void TVocoderDlg::RefreshChordal() {
   SourceChanged();
 }
 
-void TVocoderDlg::SourceChanged() {
+void TVocalHarmonyDlg::SourceChanged() {
   const int item = ZrodloAkdCmb->currentIndex();
-  TGSmid& s = song();
+  TSongEngine& s = song();
   if (item < 16) {
     mask_ = static_cast<uint16_t>(1u << item);
     IleAkdLbl->setText(QString::number(s.CountChords(mask_)));
@@ -398,10 +398,10 @@ void TVocoderDlg::SourceChanged() {
   for (int c = 0; c < 16; ++c) ChBtn[static_cast<size_t>(c)]->setEnabled((mask_ >> c) & 1);
 }
 
-void TVocoderDlg::Run(const std::function<void(TGSmid&)>& edit) {
+void TVocalHarmonyDlg::Run(const std::function<void(TSongEngine&)>& edit) {
   if (env_.IsPlaying && env_.IsPlaying()) env_.StopAndWait();
   env_.Session->ChangeStructure(
-      [&](TGSmid& s) {
+      [&](TSongEngine& s) {
         edit(s);
         return true;
       },
@@ -409,36 +409,36 @@ void TVocoderDlg::Run(const std::function<void(TGSmid&)>& edit) {
   Refresh();
 }
 
-void TVocoderDlg::Legato() {
+void TVocalHarmonyDlg::Legato() {
   const int c = ChanelVCmb->currentIndex();
   const int64_t pause = Threshold();
   const bool extend = DopelniajChck->isChecked();
-  Run([&](TGSmid& s) { s.MakeLegato(0, 2147483647, 2147483647, 1, 127, 0, extend, pause, c); });
+  Run([&](TSongEngine& s) { s.MakeLegato(0, 2147483647, 2147483647, 1, 127, 0, extend, pause, c); });
 }
 
-void TVocoderDlg::Glue() {
+void TVocalHarmonyDlg::Glue() {
   const int c = ChanelVCmb->currentIndex();
-  Run([c](TGSmid& s) { s.GlueNotes(c); });
+  Run([c](TSongEngine& s) { s.GlueNotes(c); });
 }
 
-void TVocoderDlg::RemoveModulators() {
+void TVocalHarmonyDlg::RemoveModulators() {
   const int c = ChanelVCmb->currentIndex();
-  Run([c](TGSmid& s) { s.RemoveModulators(c); });
+  Run([c](TSongEngine& s) { s.RemoveModulators(c); });
 }
 
-void TVocoderDlg::CompileChords() {
+void TVocalHarmonyDlg::CompileChords() {
   if (!WykAkordyBtn->isEnabled() || WolneChanCmb->currentIndex() < 0) return;
   const int target = WolneChanCmb->currentText().section(' ', -1).toInt() - 1;
   if (target < 0 || target > 15) return;
   const bool names = ZrodloAkdCmb->currentIndex() == 17;
   const uint16_t mask = mask_;
   int made = 0;
-  Run([&](TGSmid& s) { made = names ? s.CompileChordNames(target) : s.CompileChords(mask, target); });
+  Run([&](TSongEngine& s) { made = names ? s.CompileChordNames(target) : s.CompileChords(mask, target); });
   ZrodloAkdCmb->setCurrentIndex(target);
   if (made > 0) Tell(env_.Text(513));
 }
 
-void TVocoderDlg::Undo() {
+void TVocalHarmonyDlg::Undo() {
   if (env_.IsPlaying && env_.IsPlaying()) env_.StopAndWait();
   env_.Session->Undo();
   Refresh();

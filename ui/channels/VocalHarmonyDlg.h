@@ -18,10 +18,10 @@ class QPushButton;
 class QSpinBox;
 class QToolButton;
 
-class TVocoderDlg : public QDialog {
+class TVocalHarmonyDlg : public QDialog {
   Q_OBJECT
  public:
-  TVocoderDlg(const TDlgEnv& env, QWidget* parent = nullptr);
+  TVocalHarmonyDlg(const TDlgEnv& env, QWidget* parent = nullptr);
 
   // Shows the window for this melody channel (0-15); Prepare only fills it.
   int Open(int melodyChannel);
@@ -73,7 +73,7 @@ class TVocoderDlg : public QDialog {
   void RefreshThreshold();
   void Refresh();
   // Stops the player, takes the undo snapshot, runs the edit.
-  void Run(const std::function<void(TGSmid&)>& edit);
+  void Run(const std::function<void(TSongEngine&)>& edit);
   void Legato();
   void Glue();
   void RemoveModulators();
@@ -81,7 +81,7 @@ class TVocoderDlg : public QDialog {
   void Undo();
 
   TDlgEnv env_;
-  TGSmid& song() const { return env_.Session->Song(); }
+  TSongEngine& song() const { return env_.Session->Song(); }
   int page_ = 1;
   uint16_t mask_ = 0;
 };

@@ -33,10 +33,10 @@ const char* const kDrumCaptions[5] = {"Level", "Pan", "Reverb", "Chorus", "Pitch
 constexpr int kDrumDefaultData[5] = {100, 64, 64, 8, 64};
 }  // namespace
 
-TEditVoiceDlg::TEditVoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voices, const DrumKeyFile* drumKeys,
+TVoiceEditDlg::TVoiceEditDlg(const TDlgEnv& env, const InstrumentDefFile* voices, const DrumKeyFile* drumKeys,
                              QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), env_(env) {
-  setObjectName("TEditVoiceDlg");
+  setObjectName("TVoiceEditDlg");
   // Taller than the old window: the velocity panel shows its bars whole.
   setFixedSize(740, 700);
   auto* top = new QVBoxLayout(this);
@@ -176,11 +176,11 @@ TEditVoiceDlg::TEditVoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voices
   connect(AnulujBtn, &QPushButton::clicked, this, [this] { Cancel(); });
 }
 
-TEditVoiceDlg::~TEditVoiceDlg() = default;
+TVoiceEditDlg::~TVoiceEditDlg() = default;
 
-bool TEditVoiceDlg::PanelChanged() const { return own_.Present; }
+bool TVoiceEditDlg::PanelChanged() const { return own_.Present; }
 
-int TEditVoiceDlg::exec() {
+int TVoiceEditDlg::exec() {
   setWindowTitle(env_.Text(msg::VoiceEditorCaption) + QString::number(Channel + 1));
   // This showing's undo starts empty; the song's own snapshot is not ours to drop.
   own_ = {};
@@ -209,7 +209,7 @@ int TEditVoiceDlg::exec() {
   return QDialog::exec();
 }
 
-void TEditVoiceDlg::ModeRebuild() {
+void TVoiceEditDlg::ModeRebuild() {
   const bool drum = ModeCmb->currentIndex() > 0;
   filling_ = true;
   lists_->FillFirst(env_, drum, Program, Msb, Lsb);
@@ -221,7 +221,7 @@ void TEditVoiceDlg::ModeRebuild() {
   FirstListChanged();
 }
 
-void TEditVoiceDlg::FirstListChanged() {
+void TVoiceEditDlg::FirstListChanged() {
   const bool drum = ModeCmb->currentIndex() > 0;
   filling_ = true;
   lists_->FillSecond(drum, Program, Msb, Lsb);
@@ -237,7 +237,7 @@ void TEditVoiceDlg::FirstListChanged() {
   SecondListChanged();
 }
 
-void TEditVoiceDlg::SecondListChanged() {
+void TVoiceEditDlg::SecondListChanged() {
   const bool drum = ModeCmb->currentIndex() > 0;
   if (lists_->Chosen(drum, Program, Msb, Lsb) && !suppressPreview_)
     TVelocityPanel::PreviewVoice(env_, Channel, Program, Msb, Lsb);
@@ -245,21 +245,21 @@ void TEditVoiceDlg::SecondListChanged() {
   ShowParameterGroups();
 }
 
-void TEditVoiceDlg::ShowParameterGroups() {
+void TVoiceEditDlg::ShowParameterGroups() {
   const bool drums = Panel->MicroChck->isChecked() && ModeCmb->currentIndex() > 0 && Channel == 9 && DrumKeySetup;
   ParamDrmGrp->setVisible(drums);
   ParamAllGrp->setVisible(!drums);
   if (drums) LoadDrumBars();
 }
 
-int TEditVoiceDlg::DrumKey() const {
+int TVoiceEditDlg::DrumKey() const {
   const TVelocityEntry* e = Panel->SelectedEntry();
   if (!e) return -1;
   const int key = e->Key + e->Shift;
   return key >= 0 && key < 128 ? key : -1;
 }
 
-QString TEditVoiceDlg::DrumText(int slot, int value) {
+QString TVoiceEditDlg::DrumText(int slot, int value) {
   if (value > 127 && slot < 4) return QStringLiteral("Def");
   switch (slot) {
     case 1:
@@ -272,7 +272,7 @@ QString TEditVoiceDlg::DrumText(int slot, int value) {
   }
 }
 
-void TEditVoiceDlg::LoadDrumBars() {
+void TVoiceEditDlg::LoadDrumBars() {
   const int key = DrumKey();
   for (int p = 0; p < 5; ++p) {
     const int v = key >= 0 && DrumKeySetup ? (*DrumKeySetup)[static_cast<size_t>(key)].Current[static_cast<size_t>(p)]
@@ -286,7 +286,7 @@ void TEditVoiceDlg::LoadDrumBars() {
   }
 }
 
-void TEditVoiceDlg::SoundBarMoved(int bar) {
+void TVoiceEditDlg::SoundBarMoved(int bar) {
   const QSlider* b = SoundBars[static_cast<size_t>(bar)];
   SoundLabels[static_cast<size_t>(bar)]->setText(QString::number(b->value() - 64));
   if (SoundStates[static_cast<size_t>(bar)] == mixer::kLate) return;
@@ -294,7 +294,7 @@ void TEditVoiceDlg::SoundBarMoved(int bar) {
                 static_cast<uint8_t>(b->value())});
 }
 
-void TEditVoiceDlg::SendDrum(int key, int slot, int value) {
+void TVoiceEditDlg::SendDrum(int key, int slot, int value) {
   const int data = value > 127 ? (slot == 4 && DrumKeySetup
                                        ? (*DrumKeySetup)[static_cast<size_t>(key)].Saved[4] & 0x7F
                                        : kDrumDefaultData[slot])
@@ -304,7 +304,7 @@ void TEditVoiceDlg::SendDrum(int key, int slot, int value) {
   env_.Preview({0xB9, 0x06, static_cast<uint8_t>(data)});
 }
 
-void TEditVoiceDlg::DrumBarMoved(int slot) {
+void TVoiceEditDlg::DrumBarMoved(int slot) {
   const int key = DrumKey();
   if (key < 0 || !DrumKeySetup) return;
   const int v = DrumBars[static_cast<size_t>(slot)]->value();
@@ -313,7 +313,7 @@ void TEditVoiceDlg::DrumBarMoved(int slot) {
   SendDrum(key, slot, v);
 }
 
-bool TEditVoiceDlg::eventFilter(QObject* watched, QEvent* event) {
+bool TVoiceEditDlg::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonDblClick) {
     for (size_t b = 0; b < 8; ++b)
       if (watched == SoundLabels[b]) {
@@ -334,7 +334,7 @@ bool TEditVoiceDlg::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TEditVoiceDlg::RestoreDrums(bool onlyKeysWithoutNotes) {
+void TVoiceEditDlg::RestoreDrums(bool onlyKeysWithoutNotes) {
   if (!DrumKeySetup || Channel != 9) return;
   if (!onlyKeysWithoutNotes) {
     // Cancel: the parameters as the console had them when the editor opened.
@@ -347,7 +347,7 @@ void TEditVoiceDlg::RestoreDrums(bool onlyKeysWithoutNotes) {
     if (!listed[k]) (*DrumKeySetup)[k].Current = (*DrumKeySetup)[k].Saved;
 }
 
-void TEditVoiceDlg::Close() {
+void TVoiceEditDlg::Close() {
   if (Panel->Pending()) Panel->Apply();
   if (!ParamDrmGrp->isHidden()) RestoreDrums(true);
   VoiceType = typeChanged_ || (VoiceType >= 0 && VoiceType <= 2) ? ModeCmb->currentIndex() : VoiceType;
@@ -355,15 +355,15 @@ void TEditVoiceDlg::Close() {
   done(QDialog::Accepted);
 }
 
-void TEditVoiceDlg::Cancel() {
+void TVoiceEditDlg::Cancel() {
   RestoreDrums(false);
   if (Panel->CanUndo()) Panel->Undo();
   done(QDialog::Rejected);
 }
 
-void TEditVoiceDlg::OnPlayerNote(int code, int param) { Player->OnNote(code, param); }
+void TVoiceEditDlg::OnPlayerNote(int code, int param) { Player->OnNote(code, param); }
 
-void TEditVoiceDlg::keyPressEvent(QKeyEvent* event) {
+void TVoiceEditDlg::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Escape:
       // Esc is Cancel: what the panel did in this showing is taken back.
@@ -377,7 +377,7 @@ void TEditVoiceDlg::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void TEditVoiceDlg::paintEvent(QPaintEvent*) {
+void TVoiceEditDlg::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QLinearGradient g(0, 0, 0, height());
   g.setColorAt(0, QColor(0x9C, 0xA4, 0xB4));
@@ -397,13 +397,13 @@ void TEditVoiceDlg::paintEvent(QPaintEvent*) {
   p.drawText(21, base - 2, windowTitle());
 }
 
-void TEditVoiceDlg::mousePressEvent(QMouseEvent* event) {
+void TVoiceEditDlg::mousePressEvent(QMouseEvent* event) {
   dragFrom_ = event->button() == Qt::LeftButton && event->position().y() < 45 ? event->globalPosition().toPoint() - pos()
                                                                              : QPoint(-1, -1);
   QDialog::mousePressEvent(event);
 }
 
-void TEditVoiceDlg::mouseMoveEvent(QMouseEvent* event) {
+void TVoiceEditDlg::mouseMoveEvent(QMouseEvent* event) {
   if ((event->buttons() & Qt::LeftButton) && dragFrom_ != QPoint(-1, -1))
     move(event->globalPosition().toPoint() - dragFrom_);
   QDialog::mouseMoveEvent(event);

@@ -27,16 +27,16 @@ class TPlayerButtons;
 class TVelocityPanel;
 class TVoiceLists;
 
-class TEditVoiceDlg : public QDialog {
+class TVoiceEditDlg : public QDialog {
   Q_OBJECT
  public:
   // The bars' controllers, in the window's order: attack, decay, release,
   // cutoff, resonance, vibrato depth, rate, delay.
   static constexpr std::array<int, 8> kBarControllers = {73, 75, 72, 74, 71, 77, 76, 78};
 
-  TEditVoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voices, const DrumKeyFile* drumKeys,
+  TVoiceEditDlg(const TDlgEnv& env, const InstrumentDefFile* voices, const DrumKeyFile* drumKeys,
                 QWidget* parent = nullptr);
-  ~TEditVoiceDlg() override;
+  ~TVoiceEditDlg() override;
 
   // Set by the console before showing; Program, Lsb, Msb, VoiceType and
   // SoundValues hold the result on OK.

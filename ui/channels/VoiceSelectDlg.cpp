@@ -11,9 +11,9 @@
 #include "MessageIds.h"
 #include "VoiceLists.h"
 
-TChoseVoiceDlg::TChoseVoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voices, QWidget* parent)
-    : TEditDlgBase(env, parent) {
-  setObjectName("TChoseVoiceDlg");
+TVoiceSelectDlg::TVoiceSelectDlg(const TDlgEnv& env, const InstrumentDefFile* voices, QWidget* parent)
+    : TEventEditDlgBase(env, parent) {
+  setObjectName("TVoiceSelectDlg");
   auto* top = new QVBoxLayout(this);
   GroupBox = new QGroupBox(env_.Text(msg::Parameters), this);
   GroupBox->setObjectName("GroupBox");
@@ -55,9 +55,9 @@ TChoseVoiceDlg::TChoseVoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voic
   resize(378, 192);
 }
 
-TChoseVoiceDlg::~TChoseVoiceDlg() = default;
+TVoiceSelectDlg::~TVoiceSelectDlg() = default;
 
-void TChoseVoiceDlg::Load() {
+void TVoiceSelectDlg::Load() {
   setWindowTitle(env_.Text(msg::VoiceSelectionCaption) + QString::number(Channel + 1) + CaptionSuffix);
   ModeLbl->setText(Drum ? QStringLiteral("Drum Mode") : QStringLiteral("Voice Mode"));
   filling_ = true;
@@ -66,14 +66,14 @@ void TChoseVoiceDlg::Load() {
   FirstListChanged();
 }
 
-void TChoseVoiceDlg::FirstListChanged() {
+void TVoiceSelectDlg::FirstListChanged() {
   filling_ = true;
   lists_->FillSecond(Drum, Program, Msb, Lsb);
   filling_ = false;
   SecondListChanged();
 }
 
-void TChoseVoiceDlg::SecondListChanged() {
+void TVoiceSelectDlg::SecondListChanged() {
   int program = 0, msb = 0, lsb = 0;
   if (!lists_->Chosen(Drum, program, msb, lsb)) return;
   const auto c = static_cast<uint8_t>(Channel & 0xF);
@@ -82,4 +82,4 @@ void TChoseVoiceDlg::SecondListChanged() {
   env_.Preview({static_cast<uint8_t>(0xC0 + c), static_cast<uint8_t>(program & 0x7F)});
 }
 
-void TChoseVoiceDlg::Apply() { lists_->Chosen(Drum, Program, Msb, Lsb); }
+void TVoiceSelectDlg::Apply() { lists_->Chosen(Drum, Program, Msb, Lsb); }

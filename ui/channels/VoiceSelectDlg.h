@@ -13,12 +13,12 @@ class QGroupBox;
 class QLabel;
 class TVoiceLists;
 
-class TChoseVoiceDlg : public TEditDlgBase {
+class TVoiceSelectDlg : public TEventEditDlgBase {
   Q_OBJECT
  public:
   // `voices` may be null or invalid: the lists are then empty.
-  TChoseVoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voices, QWidget* parent = nullptr);
-  ~TChoseVoiceDlg() override;
+  TVoiceSelectDlg(const TDlgEnv& env, const InstrumentDefFile* voices, QWidget* parent = nullptr);
+  ~TVoiceSelectDlg() override;
 
   // Set by the caller before showing; on OK Program, Msb and Lsb hold the
   // choice (their input values when a list has no selection).

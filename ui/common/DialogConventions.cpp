@@ -12,16 +12,16 @@
 #include <QStyleOptionSpinBox>
 #include <QWheelEvent>
 
-TEditDlgBase::TEditDlgBase(const TDlgEnv& env, QWidget* parent) : QDialog(parent), env_(env) {
+TEventEditDlgBase::TEventEditDlgBase(const TDlgEnv& env, QWidget* parent) : QDialog(parent), env_(env) {
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
-int TEditDlgBase::exec() {
+int TEventEditDlgBase::exec() {
   Load();
   return QDialog::exec();
 }
 
-QWidget* TEditDlgBase::MakeButtons(const QString& okCaption, bool padCaptions) {
+QWidget* TEventEditDlgBase::MakeButtons(const QString& okCaption, bool padCaptions) {
   auto* row = new QWidget(this);
   auto* lay = new QHBoxLayout(row);
   lay->setContentsMargins(0, 0, 0, 0);
@@ -45,7 +45,7 @@ QWidget* TEditDlgBase::MakeButtons(const QString& okCaption, bool padCaptions) {
   return row;
 }
 
-void TEditDlgBase::keyPressEvent(QKeyEvent* event) {
+void TEventEditDlgBase::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     if (OkBtn && OkBtn->isEnabled()) OkBtn->click();
     event->accept();

@@ -14,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QSlider;
 class QSpinBox;
-class TMidi;
+class TMidiSong;
 
 // What a dialog needs from the main window.
 struct TDlgEnv {
@@ -34,10 +34,10 @@ struct TDlgEnv {
 // A dialog with OkBtn and AnulujBtn.  Enter anywhere clicks OkBtn (when it is
 // enabled); Esc cancels.  Subclasses fill Load() (reload the controls from the
 // song, run by exec()) and Apply() (write the song, run by OkBtn).
-class TEditDlgBase : public QDialog {
+class TEventEditDlgBase : public QDialog {
   Q_OBJECT
  public:
-  TEditDlgBase(const TDlgEnv& env, QWidget* parent);
+  TEventEditDlgBase(const TDlgEnv& env, QWidget* parent);
   int EventIndex = -1;
   QPushButton* OkBtn = nullptr;
   QPushButton* AnulujBtn = nullptr;
@@ -54,12 +54,12 @@ class TEditDlgBase : public QDialog {
   QWidget* MakeButtons(const QString& okCaption, bool padCaptions = true);
   void keyPressEvent(QKeyEvent* event) override;
   TDlgEnv env_;
-  TGSmid& song() const { return env_.Session->Song(); }
+  TSongEngine& song() const { return env_.Session->Song(); }
   // Values of events in place (allowed while playing).
   bool WriteValues(const std::vector<TCellWrite>& writes) const { return env_.Session->WriteValues(writes); }
   // A change of the list's length or of an event's size; a playing song plays
   // on from the same song time.
-  bool ChangeStructure(const std::function<bool(TGSmid&)>& edit) const {
+  bool ChangeStructure(const std::function<bool(TSongEngine&)>& edit) const {
     return env_.Session->ChangeStructure(edit, EditUndo::None, WhilePlaying::KeepPlaying);
   }
 };

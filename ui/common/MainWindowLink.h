@@ -23,7 +23,7 @@ class TMainWindowLink {
 
   // Every change of the song goes through the session; read the song here.
   TSongSession Session;
-  TGSmid& SongEngine = Session.Song();
+  TSongEngine& SongEngine = Session.Song();
   TSettings Settings;
   int LanguageBase = 2000;
 

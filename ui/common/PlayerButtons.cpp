@@ -123,13 +123,13 @@ void TPlayerButtons::Post(PlayerCmd code, int param) {
   if (env_.Player) env_.Player->Command(code, param);
 }
 
-void TPlayerButtons::PlayMain() { Post(PlayerCmd::Start, (1 << 16) | TPlayerHiden::kAllChannels); }
+void TPlayerButtons::PlayMain() { Post(PlayerCmd::Start, (1 << 16) | TPlayer::kAllChannels); }
 
 void TPlayerButtons::PlayFrom() {
   if (Playing())
     Post(PlayerCmd::Jump, Bar());
   else
-    Post(PlayerCmd::Start, (Bar() << 16) | TPlayerHiden::kAllChannels);
+    Post(PlayerCmd::Start, (Bar() << 16) | TPlayer::kAllChannels);
 }
 
 void TPlayerButtons::PlaySolo() {

@@ -30,7 +30,7 @@ using TRelayReply = std::function<void(int code, int param)>;
 
 // What a window's row needs: the player, and the main window's relay.
 struct TWindowPlayerEnv {
-  TPlayerHiden* Player = nullptr;
+  TPlayer* Player = nullptr;
   // Sends a code to the main window; its answer comes back through `reply`.
   std::function<void(int code, const TRelayReply& reply)> AskMain;
 };

@@ -52,7 +52,7 @@ TPlayerStrip::TPlayerStrip(TMainWindowLink& window)
   player_->SetNotify([this](PlayerNote code, int param) {
     QMetaObject::invokeMethod(this, [this, code, param] { OnPlayerNote(code, param); }, Qt::QueuedConnection);
   });
-  player_->MutePause = window.Settings.bCichaPauza;
+  player_->MutePause = window.Settings.MutePause;
 
   window.PlayerStrip = this;
   window.SendMidi = [this](const std::vector<uint8_t>& bytes) {
@@ -67,20 +67,20 @@ TPlayerStrip::TPlayerStrip(TMainWindowLink& window)
   auto previous = window.OnActivated;
   window.OnActivated = [this, previous] {
     if (previous) previous();
-    player_->MutePause = window_.Settings.bCichaPauza;
+    player_->MutePause = window_.Settings.MutePause;
     OpenOutput();
   };
 
-  SetPlayDlg = new TSetPlayDlg(window.Settings, window.SongEngine.ProgramDir,
+  PlaybackSetupDlg = new TPlaybackSetupDlg(window.Settings, window.SongEngine.ProgramDir,
                                [&window](int n) { return window.Msg(n); }, &window.Window());
-  SetPlayDlg->SetMutePause = [this](bool on) { player_->MutePause = on; };
-  SetPlayDlg->DeviceInUse = [this] {
+  PlaybackSetupDlg->SetMutePause = [this](bool on) { player_->MutePause = on; };
+  PlaybackSetupDlg->DeviceInUse = [this] {
     const MidiOut* out = player_->Output();
     return out ? QString::fromStdString(out->Name()) : QString();
   };
   if (QAction* setup = window.PlaybackSetupItem()) {
     setup->setEnabled(true);
-    connect(setup, &QAction::triggered, this, [this] { SetPlayDlg->exec(); });
+    connect(setup, &QAction::triggered, this, [this] { PlaybackSetupDlg->exec(); });
   }
 }
 
@@ -114,7 +114,7 @@ void TPlayerStrip::OpenOutput() {
 
 void TPlayerStrip::JumpBack() {
   if (!player_->IsPlaying()) return;
-  player_->Command(PlayerCmd::Jump, position_.Bar - window_.Settings.SkokWstecz);
+  player_->Command(PlayerCmd::Jump, position_.Bar - window_.Settings.JumpBackBars);
 }
 
 void TPlayerStrip::Relay(int code, const TRelayReply& reply) {

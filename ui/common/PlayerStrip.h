@@ -17,7 +17,7 @@ class QLineEdit;
 class QToolBar;
 class QToolButton;
 class TMainWindowLink;
-class TSetPlayDlg;
+class TPlaybackSetupDlg;
 
 class TPlayerStrip : public QObject {
   Q_OBJECT
@@ -27,7 +27,7 @@ class TPlayerStrip : public QObject {
   explicit TPlayerStrip(TMainWindowLink& window);
   ~TPlayerStrip() override;
 
-  TPlayerHiden& Player() { return *player_; }
+  TPlayer& Player() { return *player_; }
   const TPlayPosition& Position() const { return position_; }
 
   QToolBar* PlayerBar = nullptr;
@@ -37,7 +37,7 @@ class TPlayerStrip : public QObject {
               *StopBtn = nullptr, *FastBtn = nullptr, *PlayFromBtn = nullptr;
   QLineEdit* OdTaktEdit = nullptr;
   QLabel* MetronomLbl = nullptr;
-  TSetPlayDlg* SetPlayDlg = nullptr;
+  TPlaybackSetupDlg* PlaybackSetupDlg = nullptr;
 
   // Whether a button of the strip is shown.
   bool Shown(QToolButton* button) const { return Buttons->Shown(button); }
@@ -62,7 +62,7 @@ class TPlayerStrip : public QObject {
 
  private:
   TMainWindowLink& window_;
-  TPlayerHiden* player_;  // the song session's
+  TPlayer* player_;  // the song session's
   TPlayPosition position_;
   bool openTried_ = false;
 };

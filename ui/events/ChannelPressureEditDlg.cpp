@@ -8,8 +8,8 @@
 #include "ChannelEditParts.h"
 #include "MidiSong.h"
 
-TEditCAFDlg::TEditCAFDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, parent) {
-  setObjectName("TEditCAFDlg");
+TChannelPressureEditDlg::TChannelPressureEditDlg(const TDlgEnv& env, QWidget* parent) : TEventEditDlgBase(env, parent) {
+  setObjectName("TChannelPressureEditDlg");
   setWindowTitle(env_.Text(710));
   auto* top = new QVBoxLayout(this);
   ChanelBox = AddChannelGroup(this, top, env_.Text(960), "ChanelBox");
@@ -21,8 +21,8 @@ TEditCAFDlg::TEditCAFDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env
   });
 }
 
-void TEditCAFDlg::Load() {
-  const TMidi& s = song();
+void TChannelPressureEditDlg::Load() {
+  const TMidiSong& s = song();
   if (!s.ValidIndex(EventIndex) || s.SongEvents[static_cast<size_t>(EventIndex)].size() < 3) return;
   loading_ = true;
   const TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
@@ -31,8 +31,8 @@ void TEditCAFDlg::Load() {
   loading_ = false;
 }
 
-void TEditCAFDlg::Apply() {
-  TMidi& s = song();
+void TChannelPressureEditDlg::Apply() {
+  TMidiSong& s = song();
   if (!s.ValidIndex(EventIndex) || s.SongEvents[static_cast<size_t>(EventIndex)].size() < 3) return;
   const TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
   WriteValues({{EventIndex, 1, (e[1] & 0xFFF0) + ChanelBox->currentIndex()}, {EventIndex, 2, WarTrk->value()}});

@@ -7,10 +7,10 @@ class QComboBox;
 class QLineEdit;
 class QSlider;
 
-class TEditCAFDlg : public TEditDlgBase {
+class TChannelPressureEditDlg : public TEventEditDlgBase {
   Q_OBJECT
  public:
-  explicit TEditCAFDlg(const TDlgEnv& env, QWidget* parent = nullptr);
+  explicit TChannelPressureEditDlg(const TDlgEnv& env, QWidget* parent = nullptr);
   QComboBox* ChanelBox = nullptr;
   QSlider* WarTrk = nullptr;
   QLineEdit* WarEdt = nullptr;

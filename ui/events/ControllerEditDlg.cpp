@@ -10,8 +10,8 @@
 #include "MidiSong.h"
 #include "gs/Names.h"
 
-TEditCCDlg::TEditCCDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, parent) {
-  setObjectName("TEditCCDlg");
+TControllerEditDlg::TControllerEditDlg(const TDlgEnv& env, QWidget* parent) : TEventEditDlgBase(env, parent) {
+  setObjectName("TControllerEditDlg");
   setWindowTitle(env_.Text(680));
   auto* top = new QVBoxLayout(this);
   ChanelBox = AddChannelGroup(this, top, env_.Text(960), "ChanelBox");
@@ -34,8 +34,8 @@ TEditCCDlg::TEditCCDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, 
   connect(ListaCCBox, &QListWidget::currentRowChanged, this, [this] { Preview(); });
 }
 
-void TEditCCDlg::Load() {
-  const TMidi& s = song();
+void TControllerEditDlg::Load() {
+  const TMidiSong& s = song();
   if (!s.ValidIndex(EventIndex) || s.SongEvents[static_cast<size_t>(EventIndex)].size() < 4) return;
   loading_ = true;
   const TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
@@ -45,8 +45,8 @@ void TEditCCDlg::Load() {
   loading_ = false;
 }
 
-void TEditCCDlg::Apply() {
-  TMidi& s = song();
+void TControllerEditDlg::Apply() {
+  TMidiSong& s = song();
   if (!s.ValidIndex(EventIndex) || s.SongEvents[static_cast<size_t>(EventIndex)].size() < 4) return;
   const TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
   WriteValues({{EventIndex, 1, (e[1] & 0xFFF0) + ChanelBox->currentIndex()},
@@ -54,7 +54,7 @@ void TEditCCDlg::Apply() {
                {EventIndex, 3, WarTrk->value()}});
 }
 
-void TEditCCDlg::Preview() {
+void TControllerEditDlg::Preview() {
   if (loading_ || ListaCCBox->currentRow() < 0) return;
   env_.Preview({static_cast<uint8_t>(0xB0 + ChanelBox->currentIndex()), static_cast<uint8_t>(ListaCCBox->currentRow()),
                 static_cast<uint8_t>(WarTrk->value())});

@@ -8,10 +8,10 @@ class QLineEdit;
 class QListWidget;
 class QSlider;
 
-class TEditCCDlg : public TEditDlgBase {
+class TControllerEditDlg : public TEventEditDlgBase {
   Q_OBJECT
  public:
-  explicit TEditCCDlg(const TDlgEnv& env, QWidget* parent = nullptr);
+  explicit TControllerEditDlg(const TDlgEnv& env, QWidget* parent = nullptr);
   QComboBox* ChanelBox = nullptr;
   QListWidget* ListaCCBox = nullptr;
   QSlider* WarTrk = nullptr;

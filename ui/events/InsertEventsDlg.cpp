@@ -11,8 +11,8 @@
 #include "NoteEditDlg.h"
 #include "MidiSong.h"
 
-TWstawDlg::TWstawDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, parent) {
-  setObjectName("TWstawDlg");
+TInsertEventsDlg::TInsertEventsDlg(const TDlgEnv& env, QWidget* parent) : TEventEditDlgBase(env, parent) {
+  setObjectName("TInsertEventsDlg");
   setWindowTitle(env_.Text(740));
   auto* top = new QVBoxLayout(this);
   EventGrp = new QGroupBox(env_.Text(621), this);
@@ -40,7 +40,7 @@ TWstawDlg::TWstawDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, pa
   });
 }
 
-void TWstawDlg::Load() {
+void TInsertEventsDlg::Load() {
   // Nothing chosen when shown.
   EventItems->setExclusive(false);
   for (QAbstractButton* b : EventItems->buttons()) b->setChecked(false);
@@ -48,9 +48,9 @@ void TWstawDlg::Load() {
   ChanelCmb->setEnabled(false);
 }
 
-void TWstawDlg::Apply() {
+void TInsertEventsDlg::Apply() {
   const int item = EventItems->checkedId();
   if (item < 0) return;  // OK with nothing chosen inserts nothing
   const int index = EventIndex, channel = ChanelCmb->currentIndex();
-  ChangeStructure([=](TGSmid& song) { return song.InsertDefaultEvent(index, item, channel); });
+  ChangeStructure([=](TSongEngine& song) { return song.InsertDefaultEvent(index, item, channel); });
 }

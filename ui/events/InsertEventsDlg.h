@@ -7,10 +7,10 @@ class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 
-class TWstawDlg : public TEditDlgBase {
+class TInsertEventsDlg : public TEventEditDlgBase {
   Q_OBJECT
  public:
-  explicit TWstawDlg(const TDlgEnv& env, QWidget* parent = nullptr);
+  explicit TInsertEventsDlg(const TDlgEnv& env, QWidget* parent = nullptr);
   QGroupBox* EventGrp = nullptr;
   QButtonGroup* EventItems = nullptr;  // ids 0-10 in the order of the list
   static constexpr int kSysExItem = 9;  // "System Exclusive"

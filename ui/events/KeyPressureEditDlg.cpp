@@ -14,8 +14,8 @@
 #include "MidiSong.h"
 #include "gs/Names.h"
 
-TEditPAFDlg::TEditPAFDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, parent) {
-  setObjectName("TEditPAFDlg");
+TKeyPressureEditDlg::TKeyPressureEditDlg(const TDlgEnv& env, QWidget* parent) : TEventEditDlgBase(env, parent) {
+  setObjectName("TKeyPressureEditDlg");
   setWindowTitle(env_.Text(690));
   auto* top = new QVBoxLayout(this);
   ChanelCmb = AddChannelGroup(this, top, env_.Text(960), "ChanelCmb");
@@ -44,8 +44,8 @@ TEditPAFDlg::TEditPAFDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env
   connect(war_, &TValueMirror::Changed, this, preview);
 }
 
-void TEditPAFDlg::Load() {
-  const TMidi& s = song();
+void TKeyPressureEditDlg::Load() {
+  const TMidiSong& s = song();
   if (!s.ValidIndex(EventIndex) || s.SongEvents[static_cast<size_t>(EventIndex)].size() < 4) return;
   loading_ = true;
   const TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
@@ -56,8 +56,8 @@ void TEditPAFDlg::Load() {
   loading_ = false;
 }
 
-void TEditPAFDlg::Apply() {
-  TMidi& s = song();
+void TKeyPressureEditDlg::Apply() {
+  TMidiSong& s = song();
   if (!s.ValidIndex(EventIndex) || s.SongEvents[static_cast<size_t>(EventIndex)].size() < 4) return;
   const int32_t st = (s.SongEvents[static_cast<size_t>(EventIndex)][1] & 0xFFF0) + ChanelCmb->currentIndex();
   WriteValues({{EventIndex, 1, st}, {EventIndex, 2, NoteTrk->value()}, {EventIndex, 3, WarTrk->value()}});

@@ -8,10 +8,10 @@ class QLabel;
 class QLineEdit;
 class QSlider;
 
-class TEditPAFDlg : public TEditDlgBase {
+class TKeyPressureEditDlg : public TEventEditDlgBase {
   Q_OBJECT
  public:
-  explicit TEditPAFDlg(const TDlgEnv& env, QWidget* parent = nullptr);
+  explicit TKeyPressureEditDlg(const TDlgEnv& env, QWidget* parent = nullptr);
   QComboBox* ChanelCmb = nullptr;
   QSlider* NoteTrk = nullptr;
   QLineEdit* NoteEdt = nullptr;

@@ -23,12 +23,12 @@ QSpinBox* UpDown(QWidget* parent, const char* name, int lo, int hi) {
 
 }  // namespace
 
-bool TEditEventDlg::Edits(int32_t s) {
+bool TMetaEventEditDlg::Edits(int32_t s) {
   return s == status::Tempo || s == status::TimeSignature || s == status::KeySignature;
 }
 
-TEditEventDlg::TEditEventDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, parent) {
-  setObjectName("TEditEventDlg");
+TMetaEventEditDlg::TMetaEventEditDlg(const TDlgEnv& env, QWidget* parent) : TEventEditDlgBase(env, parent) {
+  setObjectName("TMetaEventEditDlg");
   auto* top = new QVBoxLayout(this);
 
   MetruGrp = new QGroupBox(env_.Text(733), this);
@@ -74,12 +74,12 @@ TEditEventDlg::TEditEventDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase
   connect(toTypBox, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { ShowKey(); });
 }
 
-void TEditEventDlg::ShowKey() {
+void TMetaEventEditDlg::ShowKey() {
   toWarLbl->setText(QString::fromStdString(evlist::KeySignatureText(toUpDn->value() & 0xFF, toTypBox->currentIndex())));
 }
 
-void TEditEventDlg::Load() {
-  const TMidi& s = song();
+void TMetaEventEditDlg::Load() {
+  const TMidiSong& s = song();
   kind_ = s.ValidIndex(EventIndex) ? s.SongEvents[static_cast<size_t>(EventIndex)][1] : 0;
   MetruGrp->setVisible(kind_ == status::TimeSignature);
   TonacGrp->setVisible(kind_ == status::KeySignature);
@@ -104,8 +104,8 @@ void TEditEventDlg::Load() {
   adjustSize();
 }
 
-void TEditEventDlg::Apply() {
-  TMidi& s = song();
+void TMetaEventEditDlg::Apply() {
+  TMidiSong& s = song();
   if (!s.ValidIndex(EventIndex) || s.SongEvents[static_cast<size_t>(EventIndex)][1] != kind_) return;
   std::vector<int32_t> values;
   if (kind_ == status::TimeSignature) {
@@ -131,5 +131,5 @@ void TEditEventDlg::Apply() {
   data.insert(data.end(), values.begin(), values.end());
   const int index = EventIndex;
   const int32_t kind = kind_;
-  ChangeStructure([&](TGSmid& song) { return song.ReplaceEvent(index, kind, data); });
+  ChangeStructure([&](TSongEngine& song) { return song.ReplaceEvent(index, kind, data); });
 }

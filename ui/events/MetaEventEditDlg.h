@@ -8,10 +8,10 @@ class QGroupBox;
 class QLabel;
 class QSpinBox;
 
-class TEditEventDlg : public TEditDlgBase {
+class TMetaEventEditDlg : public TEventEditDlgBase {
   Q_OBJECT
  public:
-  explicit TEditEventDlg(const TDlgEnv& env, QWidget* parent = nullptr);
+  explicit TMetaEventEditDlg(const TDlgEnv& env, QWidget* parent = nullptr);
   // True for the statuses this dialog edits (0xFF51, 0xFF58, 0xFF59).
   static bool Edits(int32_t status);
 

@@ -26,8 +26,8 @@ QStringList ChannelItems() {
 }
 
 
-TEditNoteDlg::TEditNoteDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, parent) {
-  setObjectName("TEditNoteDlg");
+TNoteEditDlg::TNoteEditDlg(const TDlgEnv& env, QWidget* parent) : TEventEditDlgBase(env, parent) {
+  setObjectName("TNoteEditDlg");
   setWindowTitle(env_.Text(580));
   auto* top = new QVBoxLayout(this);
 
@@ -109,12 +109,12 @@ TEditNoteDlg::TEditNoteDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(e
   });
 }
 
-void TEditNoteDlg::Load() {
+void TNoteEditDlg::Load() {
   loading_ = true;
   GateTicks = 0;
   NoteOnIndex = -1;
   NoteOffIndex = -1;
-  TMidi& s = song();
+  TMidiSong& s = song();
   int64_t gate = 0;
   if (s.IsValid && s.ValidIndex(EventIndex) && s.SongEvents[static_cast<size_t>(EventIndex)].size() >= 4) {
     const TEventTab& ev = s.SongEvents[static_cast<size_t>(EventIndex)];
@@ -138,8 +138,8 @@ void TEditNoteDlg::Load() {
   loading_ = false;
 }
 
-void TEditNoteDlg::Apply() {
-  TMidi& s = song();
+void TNoteEditDlg::Apply() {
+  TMidiSong& s = song();
   if (!s.ValidIndex(NoteOnIndex) || !s.ValidIndex(NoteOffIndex)) return;
   const int newGate = GateTimeTrk->value();
   const int32_t st = (s.SongEvents[static_cast<size_t>(NoteOnIndex)][1] & 0xF0) + ChanelCmb->currentIndex();
@@ -150,14 +150,14 @@ void TEditNoteDlg::Apply() {
   // Moving the note-off reorders the list: the player stops first.
   if (newGate != GateTicks) {
     const int on = NoteOnIndex, off = NoteOffIndex, by = newGate - GateTicks;
-    ChangeStructure([on, off, by](TGSmid& song) {
+    ChangeStructure([on, off, by](TSongEngine& song) {
       song.MoveNoteOff(off, by, on);
       return true;
     });
   }
 }
 
-void TEditNoteDlg::PreviewNote() {
+void TNoteEditDlg::PreviewNote() {
   if (loading_ || !env_.Send) return;
   const auto st = static_cast<uint8_t>(0x90 + ChanelCmb->currentIndex());
   const auto key = static_cast<uint8_t>(NoteTrk->value());

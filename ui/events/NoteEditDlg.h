@@ -9,10 +9,10 @@ class QLabel;
 class QLineEdit;
 class QSlider;
 
-class TEditNoteDlg : public TEditDlgBase {
+class TNoteEditDlg : public TEventEditDlgBase {
   Q_OBJECT
  public:
-  explicit TEditNoteDlg(const TDlgEnv& env, QWidget* parent = nullptr);
+  explicit TNoteEditDlg(const TDlgEnv& env, QWidget* parent = nullptr);
 
   int NoteOnIndex = -1;
   int NoteOffIndex = -1;

@@ -10,8 +10,8 @@
 #include "ChannelEditParts.h"
 #include "MidiSong.h"
 
-TEditOfsetDlg::TEditOfsetDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, parent) {
-  setObjectName("TEditOfsetDlg");
+TOffsetEventsDlg::TOffsetEventsDlg(const TDlgEnv& env, QWidget* parent) : TEventEditDlgBase(env, parent) {
+  setObjectName("TOffsetEventsDlg");
   setWindowTitle(env_.Text(715));
   auto* top = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
@@ -40,8 +40,8 @@ TEditOfsetDlg::TEditOfsetDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase
   connect(MinusBtn, &QPushButton::clicked, this, [this] { Step(-1); });
 }
 
-void TEditOfsetDlg::Load() {
-  const TMidi& s = song();
+void TOffsetEventsDlg::Load() {
+  const TMidiSong& s = song();
   if (!s.ValidIndex(EventIndex)) return;
   const int32_t delta = s.SongEvents[static_cast<size_t>(EventIndex)][0];
   // A delta longer than six digits must show whole, or OK would cut it.
@@ -51,7 +51,7 @@ void TEditOfsetDlg::Load() {
   WarEdit->setFocus();
 }
 
-void TEditOfsetDlg::Step(int sign) {
+void TOffsetEventsDlg::Step(int sign) {
   const int64_t step = NoteValueTicks(NoteValues->checkedId(), song().Division);
   const int64_t v = FieldNumber(WarEdit);
   if (sign < 0 && v < step) return;
@@ -60,11 +60,11 @@ void TEditOfsetDlg::Step(int sign) {
   WarEdit->setText(QString::number(v + sign * step));
 }
 
-void TEditOfsetDlg::Apply() {
-  TMidi& s = song();
+void TOffsetEventsDlg::Apply() {
+  TMidiSong& s = song();
   if (!s.ValidIndex(EventIndex)) return;
   bool ok = false;
   const qlonglong v = WarEdit->text().toLongLong(&ok);
-  if (!ok || v < 0 || v > TRdzen::kMaxVarLen) return;  // not a number: the old delta stays
+  if (!ok || v < 0 || v > TSongContainer::kMaxVarLen) return;  // not a number: the old delta stays
   WriteValues({{EventIndex, 0, static_cast<int32_t>(v)}});
 }

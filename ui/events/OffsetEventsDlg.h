@@ -7,10 +7,10 @@
 class QButtonGroup;
 class QLineEdit;
 
-class TEditOfsetDlg : public TEditDlgBase {
+class TOffsetEventsDlg : public TEventEditDlgBase {
   Q_OBJECT
  public:
-  explicit TEditOfsetDlg(const TDlgEnv& env, QWidget* parent = nullptr);
+  explicit TOffsetEventsDlg(const TDlgEnv& env, QWidget* parent = nullptr);
   QLineEdit* WarEdit = nullptr;
   QButtonGroup* NoteValues = nullptr;  // CalaBtn .. TrzyDwaBtn
   QPushButton* PlusBtn = nullptr;

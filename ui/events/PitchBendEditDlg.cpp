@@ -11,8 +11,8 @@
 #include "ChannelEditParts.h"
 #include "MidiSong.h"
 
-TEditPBDlg::TEditPBDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, parent) {
-  setObjectName("TEditPBDlg");
+TPitchBendEditDlg::TPitchBendEditDlg(const TDlgEnv& env, QWidget* parent) : TEventEditDlgBase(env, parent) {
+  setObjectName("TPitchBendEditDlg");
   setWindowTitle(env_.Text(590));
   auto* top = new QVBoxLayout(this);
   PBTrk = ValueTrack(this, "PBTrk", -8192, 8191);
@@ -48,15 +48,15 @@ TEditPBDlg::TEditPBDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, 
   });
 }
 
-void TEditPBDlg::done(int result) {
+void TPitchBendEditDlg::done(int result) {
   // A previewed bend must not stay on the module after the dialog.
   if (previewed_) env_.Preview({static_cast<uint8_t>(0xE0 + channel_), 0x00, 0x40});
   previewed_ = false;
-  TEditDlgBase::done(result);
+  TEventEditDlgBase::done(result);
 }
 
-void TEditPBDlg::Load() {
-  const TMidi& s = song();
+void TPitchBendEditDlg::Load() {
+  const TMidiSong& s = song();
   if (!s.ValidIndex(EventIndex) || s.SongEvents[static_cast<size_t>(EventIndex)].size() < 4) return;
   loading_ = true;
   previewed_ = false;
@@ -66,8 +66,8 @@ void TEditPBDlg::Load() {
   loading_ = false;
 }
 
-void TEditPBDlg::Apply() {
-  TMidi& s = song();
+void TPitchBendEditDlg::Apply() {
+  TMidiSong& s = song();
   if (!s.ValidIndex(EventIndex) || s.SongEvents[static_cast<size_t>(EventIndex)].size() < 4) return;
   const int v = PBTrk->value() + 8192;
   WriteValues({{EventIndex, 2, v & 0x7F}, {EventIndex, 3, v >> 7}});

@@ -8,10 +8,10 @@ class QLineEdit;
 class QSlider;
 class QSpinBox;
 
-class TEditPBDlg : public TEditDlgBase {
+class TPitchBendEditDlg : public TEventEditDlgBase {
   Q_OBJECT
  public:
-  explicit TEditPBDlg(const TDlgEnv& env, QWidget* parent = nullptr);
+  explicit TPitchBendEditDlg(const TDlgEnv& env, QWidget* parent = nullptr);
   QSlider* PBTrk = nullptr;
   QLineEdit* WarEdit = nullptr;
   QSpinBox* UpDn = nullptr;

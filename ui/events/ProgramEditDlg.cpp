@@ -10,8 +10,8 @@
 #include "MidiSong.h"
 #include "gs/Names.h"
 
-TEditPGDlg::TEditPGDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, parent) {
-  setObjectName("TEditPGDlg");
+TProgramEditDlg::TProgramEditDlg(const TDlgEnv& env, QWidget* parent) : TEventEditDlgBase(env, parent) {
+  setObjectName("TProgramEditDlg");
   setWindowTitle(env_.Text(700));
   auto* top = new QVBoxLayout(this);
   ChanelBox = AddChannelGroup(this, top, env_.Text(960), "ChanelBox");
@@ -31,8 +31,8 @@ TEditPGDlg::TEditPGDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, 
   });
 }
 
-void TEditPGDlg::Load() {
-  const TMidi& s = song();
+void TProgramEditDlg::Load() {
+  const TMidiSong& s = song();
   if (!s.ValidIndex(EventIndex) || s.SongEvents[static_cast<size_t>(EventIndex)].size() < 3) return;
   loading_ = true;
   const TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
@@ -48,8 +48,8 @@ void TEditPGDlg::Load() {
   loading_ = false;
 }
 
-void TEditPGDlg::Apply() {
-  TMidi& s = song();
+void TProgramEditDlg::Apply() {
+  TMidiSong& s = song();
   if (!s.ValidIndex(EventIndex) || s.SongEvents[static_cast<size_t>(EventIndex)].size() < 3) return;
   const TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
   WriteValues({{EventIndex, 1, (e[1] & 0xFFF0) + ChanelBox->currentIndex()},

@@ -9,10 +9,10 @@
 class QComboBox;
 class QListWidget;
 
-class TEditPGDlg : public TEditDlgBase {
+class TProgramEditDlg : public TEventEditDlgBase {
   Q_OBJECT
  public:
-  explicit TEditPGDlg(const TDlgEnv& env, QWidget* parent = nullptr);
+  explicit TProgramEditDlg(const TDlgEnv& env, QWidget* parent = nullptr);
   QComboBox* ChanelBox = nullptr;
   QListWidget* ListaPGBox = nullptr;
   void Load() override;

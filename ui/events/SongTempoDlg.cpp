@@ -9,7 +9,7 @@
 
 #include "MidiSong.h"
 
-TSongTempoDlg::TSongTempoDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, parent) {
+TSongTempoDlg::TSongTempoDlg(const TDlgEnv& env, QWidget* parent) : TEventEditDlgBase(env, parent) {
   setObjectName("TSongTempoDlg");
   setWindowTitle(env_.Text(705));
   auto* top = new QVBoxLayout(this);
@@ -45,7 +45,7 @@ void TSongTempoDlg::Apply() {
   // No change must leave the tempos alone: a round trip through whole BPM
   // would still round every tempo of the song.
   const int change = Change();
-  if (change != 0) env_.Session->RunCommand([change](TGSmid& song) {
+  if (change != 0) env_.Session->RunCommand([change](TSongEngine& song) {
     song.GlobalTempo(change);
     return true;
   });

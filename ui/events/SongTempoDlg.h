@@ -6,7 +6,7 @@
 class QLineEdit;
 class QSpinBox;
 
-class TSongTempoDlg : public TEditDlgBase {
+class TSongTempoDlg : public TEventEditDlgBase {
   Q_OBJECT
  public:
   explicit TSongTempoDlg(const TDlgEnv& env, QWidget* parent = nullptr);

@@ -19,7 +19,7 @@ constexpr char16_t kBullet = 0x2022;  // stands for CR, a line end of the lyrics
 // most of Unicode) could not be stored, so it is never accepted into the line.
 class TSongTextValidator : public QValidator {
  public:
-  TSongTextValidator(const TRdzen& song, QObject* parent) : QValidator(parent), song_(song) {}
+  TSongTextValidator(const TSongContainer& song, QObject* parent) : QValidator(parent), song_(song) {}
   State validate(QString& input, int&) const override {
     for (char32_t cp : input.toUcs4())
       if (!SongTextHolds(song_.TextEncoding, cp)) return Invalid;
@@ -27,17 +27,17 @@ class TSongTextValidator : public QValidator {
   }
 
  private:
-  const TRdzen& song_;
+  const TSongContainer& song_;
 };
 }  // namespace
 
-QString TEditTekstDlg::ShownText(const TEventTab& e, TTextEncoding encoding) {
+QString TTextEditDlg::ShownText(const TEventTab& e, TTextEncoding encoding) {
   QString shown = QString::fromStdString(SongTextToUtf8(encoding, EventTextBytes(e)));
   shown.replace(QChar('\r'), QChar(kBullet));
   return shown;
 }
 
-std::string TEditTekstDlg::SongBytes(const QString& shown, TTextEncoding encoding) {
+std::string TTextEditDlg::SongBytes(const QString& shown, TTextEncoding encoding) {
   QString text = shown;
   text.replace(QChar(kBullet), QChar('\r'));
   std::string out;
@@ -45,8 +45,8 @@ std::string TEditTekstDlg::SongBytes(const QString& shown, TTextEncoding encodin
   return out;
 }
 
-TEditTekstDlg::TEditTekstDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, parent) {
-  setObjectName("TEditTekstDlg");
+TTextEditDlg::TTextEditDlg(const TDlgEnv& env, QWidget* parent) : TEventEditDlgBase(env, parent) {
+  setObjectName("TTextEditDlg");
   setWindowTitle(env_.Text(620));
   auto* top = new QVBoxLayout(this);
   auto* line = new QHBoxLayout;
@@ -80,8 +80,8 @@ TEditTekstDlg::TEditTekstDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase
   });
 }
 
-void TEditTekstDlg::Load() {
-  const TMidi& s = song();
+void TTextEditDlg::Load() {
+  const TMidiSong& s = song();
   if (!s.ValidIndex(EventIndex)) return;
   const TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];
   if (!Edits(e[1])) return;
@@ -90,8 +90,8 @@ void TEditTekstDlg::Load() {
   Edit->setFocus();
 }
 
-void TEditTekstDlg::Apply() {
-  TMidi& s = song();
+void TTextEditDlg::Apply() {
+  TMidiSong& s = song();
   if (!s.ValidIndex(EventIndex) || !Edits(s.SongEvents[static_cast<size_t>(EventIndex)][1])) return;
   const std::string bytes = SongBytes(Edit->text(), s.TextEncoding);
   const int item = EventyItems->checkedId() >= 0 ? EventyItems->checkedId()
@@ -100,5 +100,5 @@ void TEditTekstDlg::Apply() {
   for (char c : bytes) data.push_back(static_cast<uint8_t>(c));
   // The record changes its length: the player stops first.
   const int index = EventIndex;
-  ChangeStructure([&](TGSmid& song) { return song.ReplaceEvent(index, 0xFF00 + item + 1, data); });
+  ChangeStructure([&](TSongEngine& song) { return song.ReplaceEvent(index, 0xFF00 + item + 1, data); });
 }

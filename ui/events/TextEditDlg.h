@@ -10,10 +10,10 @@ class QButtonGroup;
 class QGroupBox;
 class QLineEdit;
 
-class TEditTekstDlg : public TEditDlgBase {
+class TTextEditDlg : public TEventEditDlgBase {
   Q_OBJECT
  public:
-  explicit TEditTekstDlg(const TDlgEnv& env, QWidget* parent = nullptr);
+  explicit TTextEditDlg(const TDlgEnv& env, QWidget* parent = nullptr);
   static bool Edits(int32_t status) { return status >= 0xFF01 && status <= 0xFF07; }
 
   QLineEdit* Edit = nullptr;

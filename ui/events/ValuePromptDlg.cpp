@@ -13,7 +13,7 @@
 #include "ChannelEditParts.h"
 #include "MidiSong.h"
 
-QString TMiniDaneDlg::CompleteTargetBar(const QString& text) {
+QString TValuePromptDlg::CompleteTargetBar(const QString& text) {
   QString out = QStringLiteral("000-00");
   for (int i = 0; i < 6; ++i) {
     if (i == 3) continue;
@@ -26,8 +26,8 @@ QString TMiniDaneDlg::CompleteTargetBar(const QString& text) {
   return out;
 }
 
-TMiniDaneDlg::TMiniDaneDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, parent) {
-  setObjectName("TMiniDaneDlg");
+TValuePromptDlg::TValuePromptDlg(const TDlgEnv& env, QWidget* parent) : TEventEditDlgBase(env, parent) {
+  setObjectName("TValuePromptDlg");
   auto* top = new QVBoxLayout(this);
 
   TaktGrp = new QGroupBox(env_.Text(605), this);
@@ -93,7 +93,7 @@ TMiniDaneDlg::TMiniDaneDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(e
   connect(MinusBtn, &QPushButton::clicked, this, [step] { step(-1); });
 }
 
-void TMiniDaneDlg::Load() {
+void TValuePromptDlg::Load() {
   const int range = 10 * song().Division;
   // Keep the caller's preset: setting the range would clamp it first.
   const int preset = UpDn->value();
@@ -109,16 +109,16 @@ void TMiniDaneDlg::Load() {
   adjustSize();
 }
 
-void TMiniDaneDlg::Apply() {
+void TValuePromptDlg::Apply() {
   if (Mode == 1) CelTaktMsk->setText(CompleteTargetBar(CelTaktMsk->text()));
 }
 
-bool TMiniDaneDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != CelTaktMsk || event->type() != QEvent::KeyPress) return TEditDlgBase::eventFilter(watched, event);
+bool TValuePromptDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != CelTaktMsk || event->type() != QEvent::KeyPress) return TEventEditDlgBase::eventFilter(watched, event);
   return TargetBarKey(CelTaktMsk, static_cast<QKeyEvent*>(event));
 }
 
-bool TMiniDaneDlg::TargetBarKey(QLineEdit* field, QKeyEvent* key) {
+bool TValuePromptDlg::TargetBarKey(QLineEdit* field, QKeyEvent* key) {
   QString text = field->text();
   int pos = field->cursorPosition();
   const QString typed = key->text();

@@ -14,10 +14,10 @@ class QButtonGroup;
 class QGroupBox;
 class QKeyEvent;
 
-class TMiniDaneDlg : public TEditDlgBase {
+class TValuePromptDlg : public TEventEditDlgBase {
   Q_OBJECT
  public:
-  explicit TMiniDaneDlg(const TDlgEnv& env, QWidget* parent = nullptr);
+  explicit TValuePromptDlg(const TDlgEnv& env, QWidget* parent = nullptr);
   int Mode = 1;
 
   QGroupBox* TaktGrp = nullptr;

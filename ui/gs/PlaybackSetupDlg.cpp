@@ -18,7 +18,7 @@
 #include "files/IniFile.h"
 #include "MidiDevices.h"
 
-TSetPlayDlg::TSetPlayDlg(TSettings& settings, std::string programDir, std::function<QString(int)> msg,
+TPlaybackSetupDlg::TPlaybackSetupDlg(TSettings& settings, std::string programDir, std::function<QString(int)> msg,
                          QWidget* parent)
     : QDialog(parent), settings_(settings), programDir_(std::move(programDir)), msg_(std::move(msg)) {
   setWindowTitle(Text(660));
@@ -80,7 +80,7 @@ TSetPlayDlg::TSetPlayDlg(TSettings& settings, std::string programDir, std::funct
   ShowMessage = [this](int n) { QMessageBox::information(this, Text(957), Text(n)); };
 }
 
-void TSetPlayDlg::Load() {
+void TPlaybackSetupDlg::Load() {
   MapaCmb->clear();
   const QString current = QFileInfo(settings_.InstrumentDef).fileName();
   QDir dir(QString::fromStdString(programDir_ + "instrdef"));
@@ -111,14 +111,14 @@ void TSetPlayDlg::Load() {
                      : std::max(0, MidiInCmb->findText(settings_.midiNameIn, Qt::MatchExactly | Qt::MatchCaseSensitive));
   MidiInCmb->setCurrentIndex(loadedInput_);
 
-  skok_->SetValue(settings_.SkokWstecz);
-  MutePauseChck->setChecked(settings_.bCichaPauza);
+  skok_->SetValue(settings_.JumpBackBars);
+  MutePauseChck->setChecked(settings_.MutePause);
 }
 
-bool TSetPlayDlg::Apply() {
-  settings_.SkokWstecz = UpDn->value();
-  settings_.bCichaPauza = MutePauseChck->isChecked();
-  if (SetMutePause) SetMutePause(settings_.bCichaPauza);
+bool TPlaybackSetupDlg::Apply() {
+  settings_.JumpBackBars = UpDn->value();
+  settings_.MutePause = MutePauseChck->isChecked();
+  if (SetMutePause) SetMutePause(settings_.MutePause);
 
   bool changed = false;
   if (MapaCmb->currentIndex() >= 0) {
@@ -145,12 +145,12 @@ bool TSetPlayDlg::Apply() {
   return changed;
 }
 
-int TSetPlayDlg::exec() {
+int TPlaybackSetupDlg::exec() {
   Load();
   return QDialog::exec();
 }
 
-void TSetPlayDlg::keyPressEvent(QKeyEvent* event) {
+void TPlaybackSetupDlg::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     ZastosujBtn->click();
     return;

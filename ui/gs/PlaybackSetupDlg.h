@@ -20,11 +20,11 @@ class QPushButton;
 class QSpinBox;
 class TValueMirror;
 
-class TSetPlayDlg : public QDialog {
+class TPlaybackSetupDlg : public QDialog {
   Q_OBJECT
  public:
   // settings: the main window's; programDir with a trailing '/'.
-  TSetPlayDlg(TSettings& settings, std::string programDir, std::function<QString(int)> msg,
+  TPlaybackSetupDlg(TSettings& settings, std::string programDir, std::function<QString(int)> msg,
               QWidget* parent = nullptr);
 
   QGroupBox *InstrumentGrp = nullptr, *DeviceGrp = nullptr, *ControlGrp = nullptr;

@@ -47,26 +47,26 @@ const char* const kEmptySlot = "-------------";
 
 // Which GLOBAL key each of the fixed-send bars writes, and its fallback.
 struct SendKey {
-  QSlider* TSetRevoiceDlg::*bar;
+  QSlider* TRevoiceSetupDlg::*bar;
   const char* key;
   int fallback;
 };
 const SendKey kSends[] = {
-    {&TSetRevoiceDlg::RevDrumBar, "DRUMREV", 0x24},
-    {&TSetRevoiceDlg::ChoDrumBar, "DRUMCHO", 0x00},
-    {&TSetRevoiceDlg::RevBasBar, "BASREV", 0x00},
-    {&TSetRevoiceDlg::ChoBasBar, "BASCHO", 0x0A},
+    {&TRevoiceSetupDlg::RevDrumBar, "DRUMREV", 0x24},
+    {&TRevoiceSetupDlg::ChoDrumBar, "DRUMCHO", 0x00},
+    {&TRevoiceSetupDlg::RevBasBar, "BASREV", 0x00},
+    {&TRevoiceSetupDlg::ChoBasBar, "BASCHO", 0x0A},
 };
 
 // The step switches by their check boxes.
 struct StepKey {
-  QCheckBox* TSetRevoiceDlg::*box;
+  QCheckBox* TRevoiceSetupDlg::*box;
   const char* key;
 };
 const StepKey kSteps[] = {
-    {&TSetRevoiceDlg::VoiceChck, "VoiceChck"}, {&TSetRevoiceDlg::DrumBassChck, "DrumBassChck"},
-    {&TSetRevoiceDlg::ChrChck, "ChrChck"},     {&TSetRevoiceDlg::RevChck, "RevChck"},
-    {&TSetRevoiceDlg::VolChck, "VolChck"},
+    {&TRevoiceSetupDlg::VoiceChck, "VoiceChck"}, {&TRevoiceSetupDlg::DrumBassChck, "DrumBassChck"},
+    {&TRevoiceSetupDlg::ChrChck, "ChrChck"},     {&TRevoiceSetupDlg::RevChck, "RevChck"},
+    {&TRevoiceSetupDlg::VolChck, "VolChck"},
 };
 
 QLabel* Caption(const QString& text, QWidget* parent) {
@@ -77,10 +77,10 @@ QLabel* Caption(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-TSetRevoiceDlg::TSetRevoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voices, TChoseVoiceDlg* chooser,
+TRevoiceSetupDlg::TRevoiceSetupDlg(const TDlgEnv& env, const InstrumentDefFile* voices, TVoiceSelectDlg* chooser,
                                int& oSRV, QWidget* parent)
     : QDialog(parent), env_(env), voices_(voices), chooser_(chooser), oSRV_(oSRV) {
-  setObjectName("TSetRevoiceDlg");
+  setObjectName("TRevoiceSetupDlg");
   setWindowTitle(env_.Text(msg::RevoiceSetupCaption));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   auto* root = new QHBoxLayout(this);
@@ -129,11 +129,11 @@ TSetRevoiceDlg::TSetRevoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voic
   upper->addWidget(RodzinaLbl, 0, 0);
   upper->addWidget(GMFamilyCmb, 0, 1, 1, 3);
   const struct {
-    QLineEdit* TSetRevoiceDlg::*edit;
-    QSlider* TSetRevoiceDlg::*bar;
+    QLineEdit* TRevoiceSetupDlg::*edit;
+    QSlider* TRevoiceSetupDlg::*bar;
     const char *editName, *barName;
-  } levels[] = {{&TSetRevoiceDlg::Voice1Edit, &TSetRevoiceDlg::Vol1Bar, "Voice1Edit", "Vol1Bar"},
-                {&TSetRevoiceDlg::Voice2Edit, &TSetRevoiceDlg::Vol2Bar, "Voice2Edit", "Vol2Bar"}};
+  } levels[] = {{&TRevoiceSetupDlg::Voice1Edit, &TRevoiceSetupDlg::Vol1Bar, "Voice1Edit", "Vol1Bar"},
+                {&TRevoiceSetupDlg::Voice2Edit, &TRevoiceSetupDlg::Vol2Bar, "Voice2Edit", "Vol2Bar"}};
   for (int i = 0; i < 2; ++i) {
     QWidget* p = upper->parentWidget();
     auto* lbl = new QLabel(env_.Text(msg::Level) + QString::number(i + 1), p);
@@ -335,7 +335,7 @@ TSetRevoiceDlg::TSetRevoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voic
   setFixedSize(sizeHint().expandedTo(QSize(638, 530)));
 }
 
-QSlider* TSetRevoiceDlg::MakeBar(QWidget* parent, const char* name, Qt::Orientation orientation, int lo, int hi,
+QSlider* TRevoiceSetupDlg::MakeBar(QWidget* parent, const char* name, Qt::Orientation orientation, int lo, int hi,
                                  const QString& suffix) {
   auto* bar = new QSlider(orientation, parent);
   bar->setObjectName(name);
@@ -358,22 +358,22 @@ QSlider* TSetRevoiceDlg::MakeBar(QWidget* parent, const char* name, Qt::Orientat
   return bar;
 }
 
-QLabel* TSetRevoiceDlg::ValueLabel(const QSlider* bar) const {
+QLabel* TRevoiceSetupDlg::ValueLabel(const QSlider* bar) const {
   return qobject_cast<QLabel*>(bar->property("valueLabel").value<QObject*>());
 }
 
-void TSetRevoiceDlg::ShowBar(QSlider* bar, int value) {
+void TRevoiceSetupDlg::ShowBar(QSlider* bar, int value) {
   const QSignalBlocker block(bar);
   bar->setValue(std::clamp(value, bar->minimum(), bar->maximum()));
   ValueLabel(bar)->setText(QString::number(bar->value()) + ValueLabel(bar)->property("suffix").toString());
 }
 
-int TSetRevoiceDlg::exec() {
+int TRevoiceSetupDlg::exec() {
   Load();
   return QDialog::exec();
 }
 
-void TSetRevoiceDlg::Load() {
+void TRevoiceSetupDlg::Load() {
   map_.Load(RevoiceMapFile(env_.Session ? env_.Session->Song().ProgramDir : std::string()));
   loading_ = true;
   LoadProgram();
@@ -387,29 +387,29 @@ void TSetRevoiceDlg::Load() {
   loading_ = false;
 }
 
-const char* TSetRevoiceDlg::SectionOf(int level) const {
+const char* TRevoiceSetupDlg::SectionOf(int level) const {
   return level == 0 ? revoice::kDrum : level == 1 ? revoice::kLevel1 : revoice::kLevel2;
 }
 
-int TSetRevoiceDlg::KeyOf(int level) const {
+int TRevoiceSetupDlg::KeyOf(int level) const {
   return std::max(0, (level == 0 ? DrumFamilyCmb : GMFamilyCmb)->currentIndex());
 }
 
-revoice::TEntry TSetRevoiceDlg::EntryOf(int level) const {
+revoice::TEntry TRevoiceSetupDlg::EntryOf(int level) const {
   const int key = KeyOf(level);
   // Without an entry a program keeps its voice and a drum kit reads "80".
   const revoice::TEntry none = level == 0 ? revoice::TEntry{0, 0, 0, 0x80} : revoice::TEntry{0, 0, 0, key};
   return revoice::ReadEntry(map_, SectionOf(level), key, none);
 }
 
-QString TSetRevoiceDlg::VoiceName(const char* section, const revoice::TEntry& e) const {
+QString TRevoiceSetupDlg::VoiceName(const char* section, const revoice::TEntry& e) const {
   if (!voices_) return QStringLiteral("brak");
   const std::string patch = voices_->Read(section, "Patch[" + std::to_string(e.Msb * 128 + e.Lsb) + "]", "brak");
   if (patch == "brak") return QStringLiteral("brak");
   return FromCodePage(voices_->Read(patch, std::to_string(e.Program), kEmptySlot));
 }
 
-void TSetRevoiceDlg::LoadProgram() {
+void TRevoiceSetupDlg::LoadProgram() {
   const bool was = loading_;
   loading_ = true;
   for (int level : {1, 2}) {
@@ -422,7 +422,7 @@ void TSetRevoiceDlg::LoadProgram() {
   loading_ = was;
 }
 
-void TSetRevoiceDlg::LoadDrumKit() {
+void TRevoiceSetupDlg::LoadDrumKit() {
   const bool was = loading_;
   loading_ = true;
   const revoice::TEntry e = EntryOf(0);
@@ -432,7 +432,7 @@ void TSetRevoiceDlg::LoadDrumKit() {
   loading_ = was;
 }
 
-void TSetRevoiceDlg::LoadGlobals() {
+void TRevoiceSetupDlg::LoadGlobals() {
   for (const SendKey& s : kSends) ShowBar(this->*s.bar, revoice::HexOr(map_, kGlobal, s.key, s.fallback));
   // Without a value of its own the pass keeps the song's own level, so that
   // is what the window shows; with no song to measure, the window's fallback.
@@ -458,25 +458,25 @@ void TSetRevoiceDlg::LoadGlobals() {
   }
 }
 
-void TSetRevoiceDlg::WriteEntry(int level, const revoice::TEntry& e) {
+void TRevoiceSetupDlg::WriteEntry(int level, const revoice::TEntry& e) {
   map_.WriteString(SectionOf(level), revoice::ProgramKey(KeyOf(level)), e.Text());
   if (!Save()) return;
   if (level == 0) LoadDrumKit();
   else LoadProgram();
 }
 
-void TSetRevoiceDlg::KeepOrder(QSlider* moved, QSlider* minBar, QSlider* maxBar, int position) {
+void TRevoiceSetupDlg::KeepOrder(QSlider* moved, QSlider* minBar, QSlider* maxBar, int position) {
   if (moved == minBar && position > maxBar->value()) ShowBar(maxBar, position);
   if (moved == maxBar && position < minBar->value()) ShowBar(minBar, position);
 }
 
-void TSetRevoiceDlg::WriteRange(QSlider* minBar, QSlider* maxBar, const char* key) {
+void TRevoiceSetupDlg::WriteRange(QSlider* minBar, QSlider* maxBar, const char* key) {
   const uint32_t v = static_cast<uint32_t>(minBar->value() * 256 + maxBar->value());
   map_.WriteString(kGlobal, key, revoice::Hex(v, 4));
   Save();
 }
 
-void TSetRevoiceDlg::ChooseVoice(int level) {
+void TRevoiceSetupDlg::ChooseVoice(int level) {
   if (!chooser_) return;
   revoice::TEntry e = EntryOf(level);
   // Drum kits are chosen as for channel 10, programs as for a melodic channel.
@@ -493,7 +493,7 @@ void TSetRevoiceDlg::ChooseVoice(int level) {
   WriteEntry(level, e);
 }
 
-bool TSetRevoiceDlg::Save() {
+bool TRevoiceSetupDlg::Save() {
   const std::string path = UserRevoiceMapFile();
   QDir().mkpath(QFileInfo(QFile::decodeName(path.c_str())).absolutePath());
   if (map_.SaveAs(path)) return true;
@@ -503,7 +503,7 @@ bool TSetRevoiceDlg::Save() {
   return false;
 }
 
-bool TSetRevoiceDlg::Export(const QString& path) {
+bool TRevoiceSetupDlg::Export(const QString& path) {
   const std::string text = revoice::ExportText(map_);
   const std::string target = QFile::encodeName(path).toStdString();
   if (WriteFileAtomically(target, text.data(), text.size()) == AtomicWriteResult::Ok) return true;
@@ -511,7 +511,7 @@ bool TSetRevoiceDlg::Export(const QString& path) {
   return false;
 }
 
-bool TSetRevoiceDlg::Import(const QString& path) {
+bool TRevoiceSetupDlg::Import(const QString& path) {
   TIniFile source;
   if (!source.Load(QFile::encodeName(path).toStdString())) {
     Report(env_.Text(msg::CannotReadFile).replace(QStringLiteral("%s"), QDir::toNativeSeparators(path)));
@@ -523,11 +523,11 @@ bool TSetRevoiceDlg::Import(const QString& path) {
   return true;
 }
 
-void TSetRevoiceDlg::Report(const QString& text) {
+void TRevoiceSetupDlg::Report(const QString& text) {
   if (MessageBox) MessageBox(text, env_.Text(msg::Info), QMessageBox::Ok);
 }
 
-bool TSetRevoiceDlg::eventFilter(QObject* watched, QEvent* event) {
+bool TRevoiceSetupDlg::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     if (watched == Voice1Edit) ChooseVoice(1);
     else if (watched == Voice2Edit) ChooseVoice(2);
@@ -536,7 +536,7 @@ bool TSetRevoiceDlg::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TSetRevoiceDlg::keyPressEvent(QKeyEvent* event) {
+void TRevoiceSetupDlg::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     accept();
     return;

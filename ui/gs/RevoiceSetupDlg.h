@@ -24,15 +24,15 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSlider;
-class TChoseVoiceDlg;
+class TVoiceSelectDlg;
 
-class TSetRevoiceDlg : public QDialog {
+class TRevoiceSetupDlg : public QDialog {
   Q_OBJECT
  public:
   // `voices` names the mapped voices (may be null); `chooser` picks them (may
   // be null: the voice fields then do nothing); `oSRV` is the main window's
   // option (0: "Validation SMF" runs first).
-  TSetRevoiceDlg(const TDlgEnv& env, const InstrumentDefFile* voices, TChoseVoiceDlg* chooser, int& oSRV,
+  TRevoiceSetupDlg(const TDlgEnv& env, const InstrumentDefFile* voices, TVoiceSelectDlg* chooser, int& oSRV,
                  QWidget* parent = nullptr);
 
   // Reloads every control from the map in use, writing nothing (run by exec()).
@@ -99,7 +99,7 @@ class TSetRevoiceDlg : public QDialog {
 
   TDlgEnv env_;
   const InstrumentDefFile* voices_;
-  TChoseVoiceDlg* chooser_;
+  TVoiceSelectDlg* chooser_;
   int& oSRV_;
   TIniFile map_;
   QButtonGroup* opcje_ = nullptr;

@@ -64,14 +64,14 @@ QString LineOf(const std::pair<std::string, std::string>& line) {
 }  // namespace
 
 template <class Sender, class Signal>
-void TEditSysexDlg::Edits(Sender* sender, Signal signal) {
+void TSysExEditDlg::Edits(Sender* sender, Signal signal) {
   connect(sender, signal, this, [this] {
     if (!loading_) pageEdited_ = true;
   });
 }
 
-TEditSysexDlg::TEditSysexDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, parent) {
-  setObjectName("TEditSysexDlg");
+TSysExEditDlg::TSysExEditDlg(const TDlgEnv& env, QWidget* parent) : TEventEditDlgBase(env, parent) {
+  setObjectName("TSysExEditDlg");
   setWindowTitle(env_.Text(msg::SysExEditor));
   auto* top = new QVBoxLayout(this);
   Pages = new QTabWidget(this);
@@ -103,7 +103,7 @@ TEditSysexDlg::TEditSysexDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase
   };
 }
 
-void TEditSysexDlg::SetDefinitions(const TIniFile* def) {
+void TSysExEditDlg::SetDefinitions(const TIniFile* def) {
   def_ = def;
   ready_ = sysex::ReadyMessages(def);
   FillReadyList();
@@ -111,7 +111,7 @@ void TEditSysexDlg::SetDefinitions(const TIniFile* def) {
 
 // --- pages ----------------------------------------------------------------------------
 
-QWidget* TEditSysexDlg::BuildHexTab() {
+QWidget* TSysExEditDlg::BuildHexTab() {
   HexTab = new QWidget(this);
   HexTab->setObjectName("HexTab");
   auto* lay = new QVBoxLayout(HexTab);
@@ -135,7 +135,7 @@ QWidget* TEditSysexDlg::BuildHexTab() {
   SysExList = new QListWidget(HexTab);
   SysExList->setObjectName("SysExList");
   lay->addWidget(SysExList, 1);
-  connect(WarEdit, &QLineEdit::textEdited, this, &TEditSysexDlg::HexEdited);
+  connect(WarEdit, &QLineEdit::textEdited, this, &TSysExEditDlg::HexEdited);
   connect(FiltrEdt, &QLineEdit::textEdited, this, [this](const QString& text) {
     const QString lower = text.toLower();
     if (lower != text) {
@@ -156,7 +156,7 @@ QWidget* TEditSysexDlg::BuildHexTab() {
   return HexTab;
 }
 
-QWidget* TEditSysexDlg::BuildScaleOctaveTab() {
+QWidget* TSysExEditDlg::BuildScaleOctaveTab() {
   ScaleOctaveTab = new QWidget(this);
   ScaleOctaveTab->setObjectName("ScaleOctaveTab");
   auto* lay = new QVBoxLayout(ScaleOctaveTab);
@@ -200,7 +200,7 @@ QWidget* TEditSysexDlg::BuildScaleOctaveTab() {
   return ScaleOctaveTab;
 }
 
-QWidget* TEditSysexDlg::BuildReverbTab() {
+QWidget* TSysExEditDlg::BuildReverbTab() {
   GlobalReverbTab = new QWidget(this);
   GlobalReverbTab->setObjectName("GlobalReverbTab");
   auto* form = new QFormLayout(GlobalReverbTab);
@@ -216,7 +216,7 @@ QWidget* TEditSysexDlg::BuildReverbTab() {
   return GlobalReverbTab;
 }
 
-QWidget* TEditSysexDlg::BuildChorusTab() {
+QWidget* TSysExEditDlg::BuildChorusTab() {
   GlobalChorusTab = new QWidget(this);
   GlobalChorusTab->setObjectName("GlobalChorusTab");
   auto* form = new QFormLayout(GlobalChorusTab);
@@ -244,7 +244,7 @@ QWidget* TEditSysexDlg::BuildChorusTab() {
   return GlobalChorusTab;
 }
 
-QWidget* TEditSysexDlg::BuildMasterTab() {
+QWidget* TSysExEditDlg::BuildMasterTab() {
   MasterTab = new QWidget(this);
   MasterTab->setObjectName("MasterTab");
   auto* form = new QFormLayout(MasterTab);
@@ -261,7 +261,7 @@ QWidget* TEditSysexDlg::BuildMasterTab() {
   return MasterTab;
 }
 
-QGroupBox* TEditSysexDlg::ValueGroup(QWidget* page, const char* trkName, QSlider*& trk, const char* lblName,
+QGroupBox* TSysExEditDlg::ValueGroup(QWidget* page, const char* trkName, QSlider*& trk, const char* lblName,
                                      QLabel*& lbl) {
   auto* grp = new QGroupBox(env_.Text(msg::Value), page);
   grp->setObjectName("WarGrp");
@@ -273,7 +273,7 @@ QGroupBox* TEditSysexDlg::ValueGroup(QWidget* page, const char* trkName, QSlider
   return grp;
 }
 
-QWidget* TEditSysexDlg::BuildGSTab() {
+QWidget* TSysExEditDlg::BuildGSTab() {
   GSTab = new QWidget(this);
   GSTab->setObjectName("GSTab");
   auto* lay = new QVBoxLayout(GSTab);
@@ -294,7 +294,7 @@ QWidget* TEditSysexDlg::BuildGSTab() {
   return GSTab;
 }
 
-QWidget* TEditSysexDlg::BuildMPTab() {
+QWidget* TSysExEditDlg::BuildMPTab() {
   MPTab = new QWidget(this);
   MPTab->setObjectName("MPTab");
   auto* lay = new QVBoxLayout(MPTab);
@@ -320,7 +320,7 @@ QWidget* TEditSysexDlg::BuildMPTab() {
   return MPTab;
 }
 
-QWidget* TEditSysexDlg::BuildNameTab() {
+QWidget* TSysExEditDlg::BuildNameTab() {
   NameTab = new QWidget(this);
   NameTab->setObjectName("NameTab");
   auto* lay = new QVBoxLayout(NameTab);
@@ -335,7 +335,7 @@ QWidget* TEditSysexDlg::BuildNameTab() {
   return NameTab;
 }
 
-QWidget* TEditSysexDlg::BuildDSTab() {
+QWidget* TSysExEditDlg::BuildDSTab() {
   DSTab = new QWidget(this);
   DSTab->setObjectName("DSTab");
   auto* lay = new QVBoxLayout(DSTab);
@@ -380,8 +380,8 @@ QWidget* TEditSysexDlg::BuildDSTab() {
 
 // --- showing --------------------------------------------------------------------------
 
-void TEditSysexDlg::Load() {
-  const TMidi& s = song();
+void TSysExEditDlg::Load() {
+  const TMidiSong& s = song();
   work_ = TEventTab{0, status::SysEx, 1, 0xF7};
   if (s.ValidIndex(EventIndex) && cell::IsSysEx(s.SongEvents[static_cast<size_t>(EventIndex)]))
     work_ = s.SongEvents[static_cast<size_t>(EventIndex)];
@@ -398,7 +398,7 @@ void TEditSysexDlg::Load() {
   if (active_ == Page::Hex) WarEdit->setFocus();
 }
 
-void TEditSysexDlg::DecodeWorkingCopy() {
+void TSysExEditDlg::DecodeWorkingCopy() {
   decoded_ = sysex::Decode(work_, def_);
   const bool wasLoading = loading_;
   loading_ = true;  // hiding the active page must not count as the user's switch
@@ -410,7 +410,7 @@ void TEditSysexDlg::DecodeWorkingCopy() {
   loading_ = wasLoading;
 }
 
-void TEditSysexDlg::LoadControls(Page page) {
+void TSysExEditDlg::LoadControls(Page page) {
   loading_ = true;
   const sysex::TPageState s = sysex::LoadPage(work_, decoded_);
   switch (page) {
@@ -490,7 +490,7 @@ void TEditSysexDlg::LoadControls(Page page) {
   ShowLabels();
 }
 
-void TEditSysexDlg::ShowLabels() {
+void TSysExEditDlg::ShowLabels() {
   for (int k = 0; k < 12; ++k)
     ToneLbl[static_cast<size_t>(k)]->setText(QString::number(-ToneTrk[static_cast<size_t>(k)]->value() - 64));
   for (auto [bar, lbl] : {std::pair{TimeBar, TimeLbl}, {RateBar, RateLbl}, {DepthBar, DepthLbl},
@@ -506,7 +506,7 @@ void TEditSysexDlg::ShowLabels() {
 
 // --- editing --------------------------------------------------------------------------
 
-bool TEditSysexDlg::eventFilter(QObject* watched, QEvent* event) {
+bool TSysExEditDlg::eventFilter(QObject* watched, QEvent* event) {
   if (watched == WarEdit && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     const QString t = key->text();
@@ -525,16 +525,16 @@ bool TEditSysexDlg::eventFilter(QObject* watched, QEvent* event) {
       refused_.clear();
     }
   }
-  return TEditDlgBase::eventFilter(watched, event);
+  return TEventEditDlgBase::eventFilter(watched, event);
 }
 
-void TEditSysexDlg::HexEdited(const QString& text) {
+void TSysExEditDlg::HexEdited(const QString& text) {
   sysex::SetHex(work_, text.toStdString());
   DecodeWorkingCopy();
   ShowHexProblems();
 }
 
-QStringList TEditSysexDlg::HexProblems() const {
+QStringList TSysExEditDlg::HexProblems() const {
   QStringList out;
   // Pasted text keeps what is no hex digit in the field; the message skips it.
   QStringList stray;
@@ -554,7 +554,7 @@ QStringList TEditSysexDlg::HexProblems() const {
   return out;
 }
 
-void TEditSysexDlg::ShowHexProblems() {
+void TSysExEditDlg::ShowHexProblems() {
   QStringList lines;
   if (!refused_.isEmpty()) lines << env_.Text(msg::NotHexDigit).replace(QStringLiteral("%s"), refused_);
   lines << HexProblems();
@@ -562,12 +562,12 @@ void TEditSysexDlg::ShowHexProblems() {
   HexInfoLbl->setVisible(!lines.isEmpty());
 }
 
-bool TEditSysexDlg::MayApply() {
-  const TMidi& s = song();
+bool TSysExEditDlg::MayApply() {
+  const TMidiSong& s = song();
   if (!s.ValidIndex(EventIndex)) return true;
   StoreActivePage();
   TEventTab out = work_;
-  TMidi::FixRolandChecksum(out);
+  TMidiSong::FixRolandChecksum(out);
   // An unchanged message is no one's doing here: nothing to ask.
   if (out == s.SongEvents[static_cast<size_t>(EventIndex)]) return true;
   const QStringList problems = HexProblems();
@@ -577,13 +577,13 @@ bool TEditSysexDlg::MayApply() {
                     env_.Text(msg::Confirm), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-void TEditSysexDlg::FillReadyList() {
+void TSysExEditDlg::FillReadyList() {
   shown_ = sysex::FilterReady(ready_, FiltrEdt->text().toStdString());
   SysExList->clear();
   for (int i : shown_) SysExList->addItem(QString::fromStdString(ready_[static_cast<size_t>(i)].Name));
 }
 
-sysex::TPageState TEditSysexDlg::ControlsState() const {
+sysex::TPageState TSysExEditDlg::ControlsState() const {
   sysex::TPageState s;
   for (int c = 0; c < 16; ++c)
     if (ChChck[static_cast<size_t>(c)]->isChecked()) s.Channels = static_cast<uint16_t>(s.Channels | 1u << c);
@@ -622,21 +622,21 @@ sysex::TPageState TEditSysexDlg::ControlsState() const {
   return s;
 }
 
-void TEditSysexDlg::StoreActivePage() {
+void TSysExEditDlg::StoreActivePage() {
   // Untouched controls write nothing: the message stays byte for byte.
   if (active_ == Page::Hex || !pageEdited_) return;
   sysex::WritePage(work_, decoded_, ControlsState());
-  TMidi::FixRolandChecksum(work_);
+  TMidiSong::FixRolandChecksum(work_);
   pageEdited_ = false;
   DecodeWorkingCopy();
 }
 
-void TEditSysexDlg::Apply() {
-  const TMidi& s = song();
+void TSysExEditDlg::Apply() {
+  const TMidiSong& s = song();
   if (!s.ValidIndex(EventIndex) || !cell::IsSysEx(s.SongEvents[static_cast<size_t>(EventIndex)])) return;
   StoreActivePage();
   TEventTab out = work_;
-  TMidi::FixRolandChecksum(out);
+  TMidiSong::FixRolandChecksum(out);
   const TEventTab& now = s.SongEvents[static_cast<size_t>(EventIndex)];
   if (out == now) return;
   const int index = EventIndex;
@@ -650,5 +650,5 @@ void TEditSysexDlg::Apply() {
   }
   // The record changes its length: the player stops first.
   const std::vector<int32_t> data(out.begin() + 2, out.end());
-  ChangeStructure([&](TGSmid& song) { return song.ReplaceEvent(index, status::SysEx, data); });
+  ChangeStructure([&](TSongEngine& song) { return song.ReplaceEvent(index, status::SysEx, data); });
 }

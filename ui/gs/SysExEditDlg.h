@@ -1,7 +1,7 @@
 // Editor of one System Exclusive event: its bytes as hex text (typed or taken
 // from the ready-made messages of the SysEx definition file) and, for the
 // messages it recognises, a page with controls for the message's parameter.
-// The pages are the engine's (core/SysExPages.h); this window only moves their
+// The pages are the engine's (core/gs/SysExPages.h); this window only moves their
 // values in and out of its controls.  OK gives the message a right Roland
 // checksum and replaces the event through the song session.
 #pragma once
@@ -26,10 +26,10 @@ class QSlider;
 class QTabWidget;
 class TIniFile;
 
-class TEditSysexDlg : public TEditDlgBase {
+class TSysExEditDlg : public TEventEditDlgBase {
   Q_OBJECT
  public:
-  explicit TEditSysexDlg(const TDlgEnv& env, QWidget* parent = nullptr);
+  explicit TSysExEditDlg(const TDlgEnv& env, QWidget* parent = nullptr);
 
   // The SysEx definition file (null when there is none usable); the
   // ready-made messages are read from it here, once.

@@ -68,9 +68,9 @@ bool TValidationOptions::*FieldOf(const char* name) {
 }
 }  // namespace
 
-TSetWsffDlg::TSetWsffDlg(TValidationOptions& options, std::function<QString(int)> msg, QWidget* parent)
+TValidationSettingsDlg::TValidationSettingsDlg(TValidationOptions& options, std::function<QString(int)> msg, QWidget* parent)
     : QDialog(parent), options_(options) {
-  setObjectName("TSetWsffDlg");
+  setObjectName("TValidationSettingsDlg");
   setWindowTitle(msg(760).replace(QStringLiteral("%s"), QStringLiteral("GS")));
   auto caption = [&msg](const BoxSpec& b) { return b.message ? msg(b.message) : QString::fromUtf8(b.text); };
   auto makeBox = [this, &caption](QWidget* parent, const BoxSpec& b) {
@@ -161,29 +161,29 @@ TSetWsffDlg::TSetWsffDlg(TValidationOptions& options, std::function<QString(int)
   setFixedSize(sizeHint().expandedTo(QSize(652, 389)));
 }
 
-void TSetWsffDlg::Load() {
+void TValidationSettingsDlg::Load() {
   for (auto& [name, box] : Boxes) box->setChecked(options_.*FieldOf(name.c_str()));
   for (auto& [number, box] : CCBoxes) box->setChecked(options_.bCC[static_cast<size_t>(number)]);
 }
 
-int TSetWsffDlg::exec() {
+int TValidationSettingsDlg::exec() {
   Load();
   return QDialog::exec();
 }
 
-void TSetWsffDlg::Apply() {
+void TValidationSettingsDlg::Apply() {
   for (auto& [name, box] : Boxes) options_.*FieldOf(name.c_str()) = box->isChecked();
   // Controllers without a box keep their values.
   for (auto& [number, box] : CCBoxes) options_.bCC[static_cast<size_t>(number)] = box->isChecked();
   accept();
 }
 
-void TSetWsffDlg::ShowTab() {
+void TValidationSettingsDlg::ShowTab() {
   CtrlTabGrp->setVisible(CtrlTabBtn->isChecked());
   MelTabGrp->setVisible(!CtrlTabBtn->isChecked());
 }
 
-void TSetWsffDlg::keyPressEvent(QKeyEvent* event) {
+void TValidationSettingsDlg::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     Apply();
     return;

@@ -16,10 +16,10 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 
-class TSetWsffDlg : public QDialog {
+class TValidationSettingsDlg : public QDialog {
   Q_OBJECT
  public:
-  TSetWsffDlg(TValidationOptions& options, std::function<QString(int)> msg, QWidget* parent = nullptr);
+  TValidationSettingsDlg(TValidationOptions& options, std::function<QString(int)> msg, QWidget* parent = nullptr);
 
   // Sets every box from the options (run by exec()).
   void Load();

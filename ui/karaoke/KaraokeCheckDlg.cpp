@@ -131,7 +131,7 @@ void TKaraokeCheckDlg::showEvent(QShowEvent* event) {
 
 void TKaraokeCheckDlg::Recheck() {
   stale_ = false;
-  const TGSmid& song = env_.Session->Song();
+  const TSongEngine& song = env_.Session->Song();
   karaoke::TCheckOptions options = Options;
   const int chosen = MelodyCmb->currentIndex() - 1;
   options.MelodyChannel = chosen >= 0 ? chosen : env_.TimelineChannel ? env_.TimelineChannel() : -1;
@@ -204,7 +204,7 @@ void TKaraokeCheckDlg::SelectionChanged() {
 
 bool TKaraokeCheckDlg::Apply(const std::vector<karaoke::TFinding>& fixes) {
   if (fixes.empty()) return false;
-  return env_.Session->ChangeStructure([&fixes](TGSmid& s) { return karaoke::ApplyFixes(s, fixes) > 0; },
+  return env_.Session->ChangeStructure([&fixes](TSongEngine& s) { return karaoke::ApplyFixes(s, fixes) > 0; },
                                        EditUndo::Snapshot, WhilePlaying::Stop,
                                        Text(msg::KaraokeCheck).toStdString());
 }

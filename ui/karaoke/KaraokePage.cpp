@@ -73,8 +73,8 @@ void TKaraokePage::BuildControls() {
   root->setSpacing(2);
   LyricBox = new TLyricBox(*this, this);
   root->addWidget(LyricBox, 1);
-  RolkaBox = new TRolkaBox(*this, this);
-  root->addWidget(RolkaBox);
+  LyricTimeline = new TLyricTimeline(*this, this);
+  root->addWidget(LyricTimeline);
   SongPos = new QScrollBar(Qt::Horizontal, this);
   SongPos->setObjectName("SongPos");
   SongPos->setSingleStep(48);
@@ -114,7 +114,7 @@ void TKaraokePage::BuildControls() {
     e->setInputMask(QStringLiteral("000-00"));
     e->setMaximumWidth(70);
     e->installEventFilter(this);
-    connect(e, &QLineEdit::textChanged, this, [this] { RolkaBox->update(); });
+    connect(e, &QLineEdit::textChanged, this, [this] { LyricTimeline->update(); });
   }
   rangeRow->addWidget(OdLbl);
   rangeRow->addWidget(OdTaktMsk);
@@ -250,7 +250,7 @@ int64_t TKaraokePage::ToTick() const {
 int TKaraokePage::FirstVisibleTick() const { return SongPos->value(); }
 
 int64_t TKaraokePage::TestFromTick() const {
-  const TGSmid& song = window_.SongEngine;
+  const TSongEngine& song = window_.SongEngine;
   if (!song.IsValid || LyricLines.empty()) return 0;
   const int selected = std::clamp(CurrentLyric, 0, static_cast<int>(LyricLines.size()) - 1);
   const singer::TTempoMap tempo(song);
@@ -260,7 +260,7 @@ int64_t TKaraokePage::TestFromTick() const {
 int TKaraokePage::ShownChannel() const { return std::max(0, ChanelCmb->currentIndex()); }
 
 void TKaraokePage::Refresh() {
-  TGSmid& song = window_.SongEngine;
+  TSongEngine& song = window_.SongEngine;
   LyricLines = lyrics::BuildLyricLines(song);
   SongPos->setMaximum(song.IsValid ? static_cast<int>(std::min<int64_t>(song.SongLength(), INT32_MAX)) : 0);
   if (!window_.IsPlaying()) RecomputeView();
@@ -281,7 +281,7 @@ void TKaraokePage::SongOpened() {
 void TKaraokePage::RecomputeView() {
   if (!window_.IsPlaying()) CurrentLyric = lyrics::CurrentLyricAt(LyricLines, FirstVisibleTick());
   LyricBox->update();
-  RolkaBox->update();
+  LyricTimeline->update();
 }
 
 void TKaraokePage::SetZoom(int zoom, int maxZoom) {
@@ -294,20 +294,20 @@ void TKaraokePage::SelectAllRange() {
   DoTaktMsk->setText(QStringLiteral("999-01"));
 }
 
-TMiniDaneDlg& TKaraokePage::Prompt(int mode) {
+TValuePromptDlg& TKaraokePage::Prompt(int mode) {
   if (!prompt_) {
-    prompt_ = new TMiniDaneDlg(window_.DialogEnv(), this);
+    prompt_ = new TValuePromptDlg(window_.DialogEnv(), this);
   }
   prompt_->Mode = mode;
   return *prompt_;
 }
 
-bool TKaraokePage::Change(const std::function<bool(TGSmid&)>& edit) { return window_.Session.ChangeStructure(edit); }
+bool TKaraokePage::Change(const std::function<bool(TSongEngine&)>& edit) { return window_.Session.ChangeStructure(edit); }
 
 // ---- range tools --------------------------------------------------------------------
 
 void TKaraokePage::CopyClick() {
-  TGSmid& song = window_.SongEngine;
+  TSongEngine& song = window_.SongEngine;
   if (!song.IsValid) return;
   const int64_t from = FromTick(), to = ToTick();
   if (lyrics::LyricsInRange(song, from, to).empty()) {
@@ -319,7 +319,7 @@ void TKaraokePage::CopyClick() {
   if (AskTargetBar) {
     ok = AskTargetBar(target);
   } else {
-    TMiniDaneDlg& dlg = Prompt(1);
+    TValuePromptDlg& dlg = Prompt(1);
     ok = dlg.exec() == QDialog::Accepted;
     target = dlg.CelTaktMsk->text();
   }
@@ -328,12 +328,12 @@ void TKaraokePage::CopyClick() {
                   QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
     return;
   const int64_t at = lyrics::RangeTextToTick(song, target.toStdString());
-  Change([&](TGSmid& s) { return lyrics::CopyLyrics(s, from, to, at) > 0; });
+  Change([&](TSongEngine& s) { return lyrics::CopyLyrics(s, from, to, at) > 0; });
   CofnijBtn->setEnabled(song.CanUndo());
 }
 
 void TKaraokePage::ShiftClick() {
-  TGSmid& song = window_.SongEngine;
+  TSongEngine& song = window_.SongEngine;
   if (!song.IsValid) return;
   const int64_t from = FromTick(), to = ToTick();
   if (lyrics::LyricsInRange(song, from, to).empty()) {
@@ -345,7 +345,7 @@ void TKaraokePage::ShiftClick() {
   if (AskShift) {
     ok = AskShift(ticks);
   } else {
-    TMiniDaneDlg& dlg = Prompt(2);
+    TValuePromptDlg& dlg = Prompt(2);
     dlg.UpDn->setValue(0);
     ok = dlg.exec() == QDialog::Accepted;
     ticks = dlg.UpDn->value();
@@ -354,15 +354,15 @@ void TKaraokePage::ShiftClick() {
   if (window_.Box(window_.Msg(msg::ShiftQuestion).replace(QStringLiteral("%d"), QString::number(ticks)), window_.Msg(msg::Confirm),
                   QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes || ticks == 0)
     return;
-  Change([&](TGSmid& s) { return lyrics::ShiftLyrics(s, from, to, ticks) > 0; });
+  Change([&](TSongEngine& s) { return lyrics::ShiftLyrics(s, from, to, ticks) > 0; });
   CofnijBtn->setEnabled(song.CanUndo());
 }
 
 void TKaraokePage::DeleteClick() {
-  TGSmid& song = window_.SongEngine;
+  TSongEngine& song = window_.SongEngine;
   if (!song.IsValid) return;
   const int64_t from = FromTick(), to = ToTick();
-  Change([&](TGSmid& s) { return lyrics::DeleteLyrics(s, from, to) > 0; });
+  Change([&](TSongEngine& s) { return lyrics::DeleteLyrics(s, from, to) > 0; });
   CofnijBtn->setEnabled(song.CanUndo());
 }
 
@@ -393,14 +393,14 @@ bool TKaraokePage::MemoLines(std::vector<std::string>& lines, TTextEncoding enco
 }
 
 bool TKaraokePage::InsertText(bool takeUndo) {
-  TGSmid& song = window_.SongEngine;
+  TSongEngine& song = window_.SongEngine;
   std::vector<std::string> lines;
   if (!song.IsValid || !MemoLines(lines, song.TextEncoding)) return false;
   const auto syllables = lyrics::CutSyllables(lines);
   if (syllables.empty()) return false;
   const int64_t from = FromTick(), to = ToTick();
   auto result = lyrics::InsertResult::NothingToInsert;
-  Change([&](TGSmid& s) {
+  Change([&](TSongEngine& s) {
     result = lyrics::InsertSyllables(s, syllables, from, to, takeUndo);
     return result == lyrics::InsertResult::Done;
   });
@@ -414,7 +414,7 @@ bool TKaraokePage::InsertText(bool takeUndo) {
 }
 
 bool TKaraokePage::PlaceOnNotes() {
-  TGSmid& song = window_.SongEngine;
+  TSongEngine& song = window_.SongEngine;
   std::vector<std::string> lines;
   if (!song.IsValid || !MemoLines(lines, song.TextEncoding)) return false;
   const auto syllables = lyrics::CutSyllables(lines);
@@ -434,7 +434,7 @@ bool TKaraokePage::PlaceOnNotes() {
   }
   lyrics::TNotePlacement r;
   const TNamedChanges named(window_.Session, window_.Msg(msg::OnNotes).toStdString());
-  Change([&](TGSmid& s) {
+  Change([&](TSongEngine& s) {
     r = lyrics::PlaceSyllablesOnNotes(s, syllables, channel, from, to, true, replace);
     return r.Result == lyrics::InsertResult::Done;
   });
@@ -503,7 +503,7 @@ void TKaraokePage::OpenTextClick() {
 }
 
 void TKaraokePage::SaveTextClick() {
-  TGSmid& song = window_.SongEngine;
+  TSongEngine& song = window_.SongEngine;
   const std::string text = lyrics::LyricText(song);
   if (text.empty()) return;
   QStringList lines;
@@ -531,12 +531,12 @@ void TKaraokePage::SaveTextClick() {
 
 void TKaraokePage::TextToLyricClick() {
   if (!window_.SongEngine.IsValid) return;
-  Change([](TGSmid& s) { return lyrics::TextToLyric(s) >= 0; });
+  Change([](TSongEngine& s) { return lyrics::TextToLyric(s) >= 0; });
 }
 
 void TKaraokePage::RemoveDiacriticsClick() {
   if (!window_.SongEngine.IsValid) return;
-  Change([](TGSmid& s) { return lyrics::RemoveDiacritics(s) >= 0; });
+  Change([](TSongEngine& s) { return lyrics::RemoveDiacritics(s) >= 0; });
 }
 
 void TKaraokePage::FormatLyricClick() {
@@ -546,7 +546,7 @@ void TKaraokePage::FormatLyricClick() {
   if (AskFormatMode) {
     ok = AskFormatMode(mode);
   } else {
-    TMiniDaneDlg& dlg = Prompt(3);
+    TValuePromptDlg& dlg = Prompt(3);
     ok = dlg.exec() == QDialog::Accepted;
     mode = dlg.TrybLyricCmb->currentIndex();
   }
@@ -554,7 +554,7 @@ void TKaraokePage::FormatLyricClick() {
   const lyrics::LyricCase lyricCase = mode == 1   ? lyrics::LyricCase::Lower
                                       : mode == 2 ? lyrics::LyricCase::Upper
                                                   : lyrics::LyricCase::Keep;
-  Change([lyricCase](TGSmid& s) {
+  Change([lyricCase](TSongEngine& s) {
     lyrics::FormatLyrics(s, lyricCase);
     return true;
   });
@@ -602,7 +602,7 @@ void TKaraokePage::PollPlayer() {
     LyricBox->update();
   }
   // Keep the played beat in view.
-  const int64_t span = static_cast<int64_t>(Zoom) * RolkaBox->width();
+  const int64_t span = static_cast<int64_t>(Zoom) * LyricTimeline->width();
   if (tick < SongPos->value() || tick > SongPos->value() + span * 3 / 4) SongPos->setValue(static_cast<int>(tick));
 }
 

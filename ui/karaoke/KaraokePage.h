@@ -12,7 +12,7 @@
 #include "KaraokeViews.h"
 #include "text/Lyrics.h"
 
-class TGSmid;
+class TSongEngine;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -24,7 +24,7 @@ class QTimer;
 class QToolButton;
 class TMainWindowLink;
 class TKaraokePage;
-class TMiniDaneDlg;
+class TValuePromptDlg;
 
 class TKaraokePage : public QWidget {
   Q_OBJECT
@@ -38,7 +38,7 @@ class TKaraokePage : public QWidget {
 
   // --- controls, each with its name as objectName ---------------------------------
   TLyricBox* LyricBox = nullptr;
-  TRolkaBox* RolkaBox = nullptr;
+  TLyricTimeline* LyricTimeline = nullptr;
   QScrollBar* SongPos = nullptr;
   QComboBox* ChanelCmb = nullptr;
   QLineEdit *OdTaktMsk = nullptr, *DoTaktMsk = nullptr;
@@ -70,7 +70,7 @@ class TKaraokePage : public QWidget {
   // --- commands ----------------------------------------------------------------
   // A change of the song's lyrics or events through the song session (the
   // player stops first); false when nothing changed.
-  bool Change(const std::function<bool(TGSmid&)>& edit);
+  bool Change(const std::function<bool(TSongEngine&)>& edit);
   void Refresh();
   // A song was opened: the view, the highlight, the timeline and the
   // recording start over from the song's start.
@@ -122,13 +122,13 @@ class TKaraokePage : public QWidget {
   void BuildControls();
   void SetCaptions();
   // The one-value prompt in a mode (1 target bar, 2 shift, 3 lyric format).
-  TMiniDaneDlg& Prompt(int mode);
+  TValuePromptDlg& Prompt(int mode);
   void PollPlayer();
   void RangeFieldLeft(bool fromField);
 
   TMainWindowLink& window_;
   QTimer* poll_ = nullptr;
-  TMiniDaneDlg* prompt_ = nullptr;
+  TValuePromptDlg* prompt_ = nullptr;
   bool wasPlaying_ = false;
   int lastBar_ = 1;
 };

@@ -51,7 +51,7 @@ void TLyricBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const TSettings& s = page_.Window().Settings;
   // The event list's colours, kept as 0xRRGGBB.
-  const QColor bg = QColor::fromRgb(s.KolorTla & 0xFFFFFF), fg = QColor::fromRgb(s.KolorCzcionki & 0xFFFFFF);
+  const QColor bg = QColor::fromRgb(s.BackgroundColour & 0xFFFFFF), fg = QColor::fromRgb(s.FontColour & 0xFFFFFF);
   p.fillRect(rect(), bg);
   const int lineHeight = std::max(1, height() / lyrics::kLinesPerPage);
   QFont f = font();
@@ -96,14 +96,14 @@ void TLyricBox::paintEvent(QPaintEvent*) {
 
 // ---- timeline ------------------------------------------------------------------
 
-TRolkaBox::TRolkaBox(TKaraokePage& page, QWidget* parent) : QWidget(parent), page_(page) {
+TLyricTimeline::TLyricTimeline(TKaraokePage& page, QWidget* parent) : QWidget(parent), page_(page) {
   setObjectName("RolkaBox");
   setFixedHeight(75);
   setMouseTracking(false);
   page.Window().OnSongChanged(this, [this] { indexStale_ = true; });
 }
 
-void TRolkaBox::paintEvent(QPaintEvent*) {
+void TLyricTimeline::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const int h = RowHeight();
   const int fontHeight = std::max(1, height() / 5);
@@ -116,7 +116,7 @@ void TRolkaBox::paintEvent(QPaintEvent*) {
   p.setPen(Qt::black);
   p.drawLine(0, 2 * h + h / 2 + h / 2, width(), 2 * h + h / 2 + h / 2);
 
-  TGSmid& song = page_.Window().SongEngine;
+  TSongEngine& song = page_.Window().SongEngine;
   if (!song.IsValid || song.Division == 0) return;
   const int zoom = page_.Zoom;
   const int64_t first = page_.FirstVisibleTick();
@@ -230,9 +230,9 @@ void TRolkaBox::paintEvent(QPaintEvent*) {
   }
 }
 
-void TRolkaBox::mousePressEvent(QMouseEvent* ev) {
+void TLyricTimeline::mousePressEvent(QMouseEvent* ev) {
   TMainWindowLink& w = page_.Window();
-  TGSmid& song = w.SongEngine;
+  TSongEngine& song = w.SongEngine;
   if (!song.IsValid) return;
   if (w.IsPlaying()) {
     const QString at = page_.PlayerBarBeat ? page_.PlayerBarBeat() : QString();
@@ -272,7 +272,7 @@ void TRolkaBox::mousePressEvent(QMouseEvent* ev) {
     const int key = song.FindKeySignatureNear(T, distance);
     if (key >= 0) {
       if (left && shift) {
-        page_.Change([key](TGSmid& song) { return song.DeleteEvent(key); });
+        page_.Change([key](TSongEngine& song) { return song.DeleteEvent(key); });
       } else if (left) {
         drag_ = Drag::KeySignature;
         dragIndex_ = key;
@@ -281,7 +281,7 @@ void TRolkaBox::mousePressEvent(QMouseEvent* ev) {
       }
     } else if (right) {
       const int64_t at = song.BeatFloor(T);
-      page_.Change([at](TGSmid& song) {
+      page_.Change([at](TSongEngine& song) {
         if (!song.InsertEventBefore(0, status::KeySignature, {2, 0, 0})) return false;
         song.MoveEvent(0, at - song.TickOf(0));
         return true;
@@ -299,7 +299,7 @@ void TRolkaBox::mousePressEvent(QMouseEvent* ev) {
     }
     if (lyric >= 0) {
       if (left && shift) {
-        page_.Change([lyric](TGSmid& song) { return song.DeleteEvent(lyric); });
+        page_.Change([lyric](TSongEngine& song) { return song.DeleteEvent(lyric); });
       } else if (left) {
         drag_ = Drag::Lyric;
         dragIndex_ = lyric;
@@ -307,7 +307,7 @@ void TRolkaBox::mousePressEvent(QMouseEvent* ev) {
         w.EditEvent(lyric);
       }
     } else if (right) {
-      page_.Change([T](TGSmid& song) { return lyrics::InsertSyllablesAt(song, {"\r"}, {T}) > 0; });
+      page_.Change([T](TSongEngine& song) { return lyrics::InsertSyllablesAt(song, {"\r"}, {T}) > 0; });
     }
     return;
   }
@@ -324,14 +324,14 @@ void TRolkaBox::mousePressEvent(QMouseEvent* ev) {
   update();
 }
 
-void TRolkaBox::mouseMoveEvent(QMouseEvent* ev) {
+void TLyricTimeline::mouseMoveEvent(QMouseEvent* ev) {
   if (drag_ == Drag::KeySignature || drag_ == Drag::Lyric) {
     dragX_ = static_cast<int>(ev->position().x());
     update();
   }
 }
 
-void TRolkaBox::mouseReleaseEvent(QMouseEvent* ev) {
+void TLyricTimeline::mouseReleaseEvent(QMouseEvent* ev) {
   TMainWindowLink& w = page_.Window();
   const int64_t ticks = static_cast<int64_t>(static_cast<int>(ev->position().x()) - pressX_) * page_.Zoom;
   const Drag was = drag_;
@@ -341,13 +341,13 @@ void TRolkaBox::mouseReleaseEvent(QMouseEvent* ev) {
     noteOff_.clear();
   } else if (was == Drag::KeySignature && w.SongEngine.ValidIndex(dragIndex_)) {
     const int index = dragIndex_;
-    page_.Change([index, ticks](TGSmid& song) {
+    page_.Change([index, ticks](TSongEngine& song) {
       lyrics::DragKeySignature(song, index, ticks);
       return true;
     });
   } else if (was == Drag::Lyric && w.SongEngine.ValidIndex(dragIndex_)) {
     const int index = dragIndex_;
-    page_.Change([index, ticks](TGSmid& song) { return song.MoveEvent(index, ticks) >= 0; });
+    page_.Change([index, ticks](TSongEngine& song) { return song.MoveEvent(index, ticks) >= 0; });
   }
   update();
 }

@@ -24,9 +24,9 @@ class TLyricBox : public QWidget {
 };
 
 // The timeline: beats and bars, notes and key signatures, lyrics, range pickers.
-class TRolkaBox : public QWidget {
+class TLyricTimeline : public QWidget {
  public:
-  explicit TRolkaBox(TKaraokePage& page, QWidget* parent);
+  explicit TLyricTimeline(TKaraokePage& page, QWidget* parent);
   int RowHeight() const { return height() / 4; }
 
  protected:

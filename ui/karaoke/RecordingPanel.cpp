@@ -146,7 +146,7 @@ void TRecordingPanel::DoClick() {
   if (cleared) {
     const int64_t from = page_.FromTick(), to = page_.ToTick();
     // One snapshot before the range is cleared: Undo brings back the old words.
-    page_.Change([from, to](TGSmid& s) {
+    page_.Change([from, to](TSongEngine& s) {
       s.SaveUndo();
       return s.DeleteMetaRange(from, to, 5) > 0;
     });
@@ -184,7 +184,7 @@ void TRecordingPanel::TakeAt(double clockMs) {
     const auto ticks = lyrics::TakesToTicks(
         page_.Window().SongEngine, lyrics::TakesAtNormalSpeed(takes_, startClock_, startSpeed_, speedChanges_), startClock_,
         startBar_);
-    page_.Change([&](TGSmid& s) { return lyrics::InsertSyllablesAt(s, syllables, ticks) > 0; });
+    page_.Change([&](TSongEngine& s) { return lyrics::InsertSyllablesAt(s, syllables, ticks) > 0; });
   }
   takes_.clear();
   cursor_ = 0;

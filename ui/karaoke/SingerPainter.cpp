@@ -7,7 +7,7 @@
 
 #include "MidiSong.h"
 
-TSingerPainter::TSingerPainter(const TMidi& song, TSingerSettings settings)
+TSingerPainter::TSingerPainter(const TMidiSong& song, TSingerSettings settings)
     : settings_(std::move(settings)), view_(singer::BuildSingerSong(song, settings_.Lines)) {
   settings_.Lines = view_.LinesPerPage;
 }

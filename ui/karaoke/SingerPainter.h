@@ -19,7 +19,7 @@
 #include "karaoke/SingerPages.h"
 
 class QPainter;
-class TMidi;
+class TMidiSong;
 
 struct TSingerSettings {
   int Lines = 2;  // lines a page, singer::kMinLines..kMaxLines
@@ -34,7 +34,7 @@ struct TSingerSettings {
 
 class TSingerPainter {
  public:
-  TSingerPainter(const TMidi& song, TSingerSettings settings);
+  TSingerPainter(const TMidiSong& song, TSingerSettings settings);
 
   // The view at song time `songMs` (milliseconds at normal speed) in `area`.
   void Paint(QPainter& painter, const QRect& area, double songMs);

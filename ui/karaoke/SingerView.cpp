@@ -197,7 +197,7 @@ void TSingerView::ShowAt(double songMs) { Anchor(songMs, false); }
 void TSingerView::OnPlayerNote(int code, int param) {
   const auto note = static_cast<PlayerNote>(code);
   position_.Apply(note, param);
-  TGSmid& song = window_.SongEngine;
+  TSongEngine& song = window_.SongEngine;
   switch (note) {
     case PlayerNote::StartBarBeat:
       // Started or moved: jump there at once.
@@ -229,7 +229,7 @@ void TSingerView::FollowPlayer() {
 
 void TSingerView::Open() {
   FollowPlayer();
-  TPlayerHiden& player = window_.Session.Player();
+  TPlayer& player = window_.Session.Player();
   if (player.IsPlaying()) {
     if (window_.PlayerStrip) position_ = window_.PlayerStrip->Position();
     Anchor(TickMs(window_.SongEngine.BarBeatToTick(position_.Bar, position_.Beat)), !player.IsPaused());

@@ -19,21 +19,21 @@
 namespace {
 // The player strip exists only once the window is built: the manager
 // follows it from its first showing on.
-void FollowPlayerIn(T_MainWindow& w, TMgrSciezekDlg* mgr) {
+void FollowPlayerIn(TMainWindow& w, TChannelsManagerDlg* mgr) {
   if (w.PlayerStrip)
-    QObject::connect(w.PlayerStrip, &TPlayerStrip::Noted, mgr, &TMgrSciezekDlg::OnPlayerNote, Qt::UniqueConnection);
+    QObject::connect(w.PlayerStrip, &TPlayerStrip::Noted, mgr, &TChannelsManagerDlg::OnPlayerNote, Qt::UniqueConnection);
 }
 }  // namespace
 
-void T_MainWindow::ConnectChannelWindows() {
+void TMainWindow::ConnectChannelWindows() {
   const TWindowPlayerEnv player = WindowPlayerEnv();
-  EditVoiceDlg = new TEditVoiceDlg(DialogEnv(), InstrumentDef.get(), DrumKeys.get(), this);
+  EditVoiceDlg = new TVoiceEditDlg(DialogEnv(), InstrumentDef.get(), DrumKeys.get(), this);
   EditVoiceDlg->Player->SetEnv(player);
-  KonsolaDlg = new TKonsolaDlg(DialogEnv(), player, EditVoiceDlg, NoteDetails ? NoteDetails->OctavaDlg : nullptr, this);
-  KonsolaDlg->JumpBack = [this] {
+  MixingConsoleDlg = new TMixingConsoleDlg(DialogEnv(), player, EditVoiceDlg, NoteDetails ? NoteDetails->OctaveChangeDlg : nullptr, this);
+  MixingConsoleDlg->JumpBack = [this] {
     if (PlayerStrip) PlayerStrip->JumpBack();
   };
-  KonsolaDlg->MessageBox = [this](const QString& text, const QString& caption, QMessageBox::StandardButtons b) {
+  MixingConsoleDlg->MessageBox = [this](const QString& text, const QString& caption, QMessageBox::StandardButtons b) {
     return Box(text, caption, b);
   };
   auto openMultiEditor = [this](int channel) {
@@ -42,15 +42,15 @@ void T_MainWindow::ConnectChannelWindows() {
     MultiEditDlg->Follow(PlayerStrip);
     MultiEditDlg->exec();
   };
-  KonsolaDlg->OpenMultiEditor = openMultiEditor;
+  MixingConsoleDlg->OpenMultiEditor = openMultiEditor;
   MikserMnu->setEnabled(SongEngine.IsValid);
-  connect(this, &T_MainWindow::SongChanged, MikserMnu, [this] { MikserMnu->setEnabled(SongEngine.IsValid); });
+  connect(this, &TMainWindow::SongChanged, MikserMnu, [this] { MikserMnu->setEnabled(SongEngine.IsValid); });
   connect(MikserMnu, &QAction::triggered, this, [this] { OpenChannelWindows(7); });
 
   // --- the channels manager and its splitter
-  MgrSciezekDlg = new TMgrSciezekDlg(DialogEnv(), player, this);
-  SeparatorDlg = new TSeparatorDlg(DialogEnv(), InstrumentDef.get(), DrumKeys.get(), SysExDef.get(), this);
-  TMgrSciezekDlg* mgr = MgrSciezekDlg;
+  ChannelsManagerDlg = new TChannelsManagerDlg(DialogEnv(), player, this);
+  SeparatorDlg = new TNoteSplitterDlg(DialogEnv(), InstrumentDef.get(), DrumKeys.get(), SysExDef.get(), this);
+  TChannelsManagerDlg* mgr = ChannelsManagerDlg;
   mgr->MessageBox = [this](const QString& text, const QString& caption, QMessageBox::StandardButtons b) {
     return Box(text, caption, b);
   };
@@ -71,7 +71,7 @@ void T_MainWindow::ConnectChannelWindows() {
   };
   mgr->OpenOctave = [this, askBar](int channel, int keyRange) {
     if (!NoteDetails) return false;
-    TOctavaDlg* d = NoteDetails->OctavaDlg;
+    TOctaveChangeDlg* d = NoteDetails->OctaveChangeDlg;
     d->Channel = channel;
     d->KeyRange = keyRange;
     d->PlayerStopping = askBar;
@@ -80,37 +80,37 @@ void T_MainWindow::ConnectChannelWindows() {
     return ok;
   };
   mgr->OpenMultiEditor = openMultiEditor;
-  connect(this, &T_MainWindow::SongChanged, mgr, &TMgrSciezekDlg::SongChanged);
+  connect(this, &TMainWindow::SongChanged, mgr, &TChannelsManagerDlg::SongChanged);
   MgrSciezekMnu->setEnabled(SongEngine.IsValid);
-  connect(this, &T_MainWindow::SongChanged, MgrSciezekMnu, [this] { MgrSciezekMnu->setEnabled(SongEngine.IsValid); });
+  connect(this, &TMainWindow::SongChanged, MgrSciezekMnu, [this] { MgrSciezekMnu->setEnabled(SongEngine.IsValid); });
   connect(MgrSciezekMnu, &QAction::triggered, this, [this] { OpenChannelWindows(5); });
   // The vocal harmony window opens the manager on its own (no console after it).
-  if (VocoderDlg)
-    VocoderDlg->OpenChannelsManager = [this] {
+  if (VocalHarmonyDlg)
+    VocalHarmonyDlg->OpenChannelsManager = [this] {
       if (!SongEngine.IsValid) return;
-      FollowPlayerIn(*this, MgrSciezekDlg);
-      MgrSciezekDlg->exec();
+      FollowPlayerIn(*this, ChannelsManagerDlg);
+      ChannelsManagerDlg->exec();
     };
 }
 
-void T_MainWindow::OpenChannelWindows(int key) {
+void TMainWindow::OpenChannelWindows(int key) {
   while (key == 5 || key == 7) {
     if (!SongEngine.IsValid) break;
     if (key == 7) {
       if (PlayerStrip) {
-        connect(PlayerStrip, &TPlayerStrip::Noted, KonsolaDlg, &TKonsolaDlg::OnPlayerNote, Qt::UniqueConnection);
-        connect(PlayerStrip, &TPlayerStrip::Noted, EditVoiceDlg, &TEditVoiceDlg::OnPlayerNote, Qt::UniqueConnection);
+        connect(PlayerStrip, &TPlayerStrip::Noted, MixingConsoleDlg, &TMixingConsoleDlg::OnPlayerNote, Qt::UniqueConnection);
+        connect(PlayerStrip, &TPlayerStrip::Noted, EditVoiceDlg, &TVoiceEditDlg::OnPlayerNote, Qt::UniqueConnection);
       }
-      KonsolaDlg->exec();
+      MixingConsoleDlg->exec();
       RefreshTitleAndStatus();
       RefreshPage();
-      key = KonsolaDlg->Next();
+      key = MixingConsoleDlg->Next();
     } else {
-      FollowPlayerIn(*this, MgrSciezekDlg);
-      MgrSciezekDlg->exec();
+      FollowPlayerIn(*this, ChannelsManagerDlg);
+      ChannelsManagerDlg->exec();
       RefreshTitleAndStatus();
       RefreshPage();
-      key = MgrSciezekDlg->Next();
+      key = ChannelsManagerDlg->Next();
     }
   }
 }

@@ -24,16 +24,16 @@
 #include "SongTempoDlg.h"
 #include "InsertEventsDlg.h"
 
-TEventListEditing::TEventListEditing(T_MainWindow& window) : QObject(&window), w_(window) {
+TEventListEditing::TEventListEditing(TMainWindow& window) : QObject(&window), w_(window) {
   setObjectName("EventListEditing");
   const TDlgEnv env = w_.DialogEnv();
-  EditNoteDlg = new TEditNoteDlg(env, &w_);
-  EditPAFDlg = new TEditPAFDlg(env, &w_);
-  EditCCDlg = new TEditCCDlg(env, &w_);
-  EditPGDlg = new TEditPGDlg(env, &w_);
-  EditPGDlg->DrumSetNames = [this](int index) {
+  EditNoteDlg = new TNoteEditDlg(env, &w_);
+  KeyPressureEditDlg = new TKeyPressureEditDlg(env, &w_);
+  EditCCDlg = new TControllerEditDlg(env, &w_);
+  ProgramEditDlg = new TProgramEditDlg(env, &w_);
+  ProgramEditDlg->DrumSetNames = [this](int index) {
     QStringList names;
-    const TGSmid& s = w_.SongEngine;
+    const TSongEngine& s = w_.SongEngine;
     if (!w_.InstrumentDef || !w_.InstrumentDef->IsValid() || !s.ValidIndex(index)) return names;
     TEventListText text(s);
     const int channel = s.SongEvents[static_cast<size_t>(index)][1] & 0xF;
@@ -45,15 +45,15 @@ TEventListEditing::TEventListEditing(T_MainWindow& window) : QObject(&window), w
     }
     return names;
   };
-  EditCAFDlg = new TEditCAFDlg(env, &w_);
-  EditPBDlg = new TEditPBDlg(env, &w_);
-  EditEventDlg = new TEditEventDlg(env, &w_);
-  EditTekstDlg = new TEditTekstDlg(env, &w_);
-  EditOfsetDlg = new TEditOfsetDlg(env, &w_);
-  WstawDlg = new TWstawDlg(env, &w_);
+  ChannelPressureEditDlg = new TChannelPressureEditDlg(env, &w_);
+  PitchBendEditDlg = new TPitchBendEditDlg(env, &w_);
+  EditEventDlg = new TMetaEventEditDlg(env, &w_);
+  TextEditDlg = new TTextEditDlg(env, &w_);
+  OffsetEventsDlg = new TOffsetEventsDlg(env, &w_);
+  InsertEventsDlg = new TInsertEventsDlg(env, &w_);
   SongTempoDlg = new TSongTempoDlg(env, &w_);
-  MiniDaneDlg = new TMiniDaneDlg(env, &w_);
-  EditSysexDlg = new TEditSysexDlg(env, &w_);
+  ValuePromptDlg = new TValuePromptDlg(env, &w_);
+  EditSysexDlg = new TSysExEditDlg(env, &w_);
   // A file without [MAIN] TEST=1 offers nothing: only the pages that need no definitions.
   auto usableDef = [this]() -> const TIniFile* {
     return sysex::UsableDefinitions(w_.SysExDef.get());
@@ -72,11 +72,11 @@ TEventListEditing::TEventListEditing(T_MainWindow& window) : QObject(&window), w
 }
 
 bool TEventListEditing::Edit(int index) {
-  TGSmid& s = w_.SongEngine;
+  TSongEngine& s = w_.SongEngine;
   if (!s.IsValid || !s.ValidIndex(index)) return false;
   const TEventTab& e = s.SongEvents[static_cast<size_t>(index)];
   const int32_t st = e[1];
-  TEditDlgBase* dlg = nullptr;
+  TEventEditDlgBase* dlg = nullptr;
   using cell::Kind;
   const Kind kind = cell::KindOf(st);
   // The step is named by what was edited ("SysEx edit").
@@ -87,47 +87,47 @@ bool TEventListEditing::Edit(int index) {
   else if (kind == Kind::Program) what = w_.Msg(msg::StepVoice);
   else if (kind == Kind::PitchBend) what = QStringLiteral("Pitch Bend");
   else if (st == status::SysEx) what = QStringLiteral("SysEx");
-  else if (TEditTekstDlg::Edits(st)) what = QStringLiteral("Text");
+  else if (TTextEditDlg::Edits(st)) what = QStringLiteral("Text");
   const TNamedChanges named(w_.Session, w_.Msg(msg::StepEditOf).replace(QStringLiteral("%s"), what).toStdString());
   if (kind == Kind::NoteOn) dlg = EditNoteDlg;
-  else if (kind == Kind::PolyAftertouch) dlg = EditPAFDlg;
+  else if (kind == Kind::PolyAftertouch) dlg = KeyPressureEditDlg;
   else if (kind == Kind::Controller) dlg = EditCCDlg;
-  else if (kind == Kind::Program) dlg = EditPGDlg;
-  else if (kind == Kind::ChannelAftertouch) dlg = EditCAFDlg;
-  else if (kind == Kind::PitchBend) dlg = EditPBDlg;
+  else if (kind == Kind::Program) dlg = ProgramEditDlg;
+  else if (kind == Kind::ChannelAftertouch) dlg = ChannelPressureEditDlg;
+  else if (kind == Kind::PitchBend) dlg = PitchBendEditDlg;
   else if (st == status::SysEx) return EditSysEx && EditSysEx(index);
-  else if (TEditTekstDlg::Edits(st)) dlg = EditTekstDlg;
-  else if (TEditEventDlg::Edits(st)) dlg = EditEventDlg;
+  else if (TTextEditDlg::Edits(st)) dlg = TextEditDlg;
+  else if (TMetaEventEditDlg::Edits(st)) dlg = EditEventDlg;
   if (!dlg) return false;  // other metas and the End of Track have no editor
   dlg->EventIndex = index;
   return dlg->exec() == QDialog::Accepted;
 }
 
 bool TEventListEditing::Insert(int index) {
-  TGSmid& s = w_.SongEngine;
+  TSongEngine& s = w_.SongEngine;
   if (!s.IsValid || !s.ValidIndex(index)) return false;
   if (w_.IsPlaying && w_.IsPlaying()) {
     w_.Box(w_.Msg(msg::StopPlayingToInsert), w_.Msg(msg::Info));
     return false;
   }
-  WstawDlg->EventIndex = index;
+  InsertEventsDlg->EventIndex = index;
   const TNamedChanges named(w_.Session, ChangeName(msg::InsertCaption));
   const size_t before = s.SongEvents.size();
-  if (WstawDlg->exec() != QDialog::Accepted) return false;
+  if (InsertEventsDlg->exec() != QDialog::Accepted) return false;
   // A new System Exclusive event is only a stub (41 10 42 F7): it goes
   // straight to its editor, in front of the row it was inserted at.
-  if (WstawDlg->EventItems->checkedId() == TWstawDlg::kSysExItem && s.SongEvents.size() == before + 1 &&
+  if (InsertEventsDlg->EventItems->checkedId() == TInsertEventsDlg::kSysExItem && s.SongEvents.size() == before + 1 &&
       s.ValidIndex(index) && cell::IsSysEx(s.SongEvents[static_cast<size_t>(index)]))
     EditSysEx(index);
   return true;
 }
 
 std::string TEventListEditing::ChangeName(int caption) const {
-  return T_MainWindow::ChangeName(w_.Msg(caption)).toStdString();
+  return TMainWindow::ChangeName(w_.Msg(caption)).toStdString();
 }
 
 bool TEventListEditing::Delete(int index) {
-  TGSmid& s = w_.SongEngine;
+  TSongEngine& s = w_.SongEngine;
   if (!s.IsValid || !s.ValidIndex(index)) return false;
   if (w_.IsPlaying && w_.IsPlaying()) {
     w_.Box(w_.Msg(msg::StopPlayingToDelete), w_.Msg(msg::Info));
@@ -139,19 +139,19 @@ bool TEventListEditing::Delete(int index) {
       w_.Box(w_.Msg(msg::CannotDeleteNoteOff), w_.Msg(msg::Info));
       return false;
     }
-    return w_.Session.ChangeStructure([index](TGSmid& song) { return song.DeleteNote(index); }, EditUndo::None,
+    return w_.Session.ChangeStructure([index](TSongEngine& song) { return song.DeleteNote(index); }, EditUndo::None,
                                       WhilePlaying::Stop, ChangeName(msg::DeleteCaption));
   }
   // The End of Track itself is refused.
-  return w_.Session.ChangeStructure([index](TGSmid& song) { return song.DeleteEvent(index); }, EditUndo::None,
+  return w_.Session.ChangeStructure([index](TSongEngine& song) { return song.DeleteEvent(index); }, EditUndo::None,
                                     WhilePlaying::Stop, ChangeName(msg::DeleteCaption));
 }
 
 bool TEventListEditing::Offset(int index) {
-  TGSmid& s = w_.SongEngine;
+  TSongEngine& s = w_.SongEngine;
   if (!s.IsValid || !s.ValidIndex(index)) return false;
-  EditOfsetDlg->EventIndex = index;
-  return EditOfsetDlg->exec() == QDialog::Accepted;
+  OffsetEventsDlg->EventIndex = index;
+  return OffsetEventsDlg->exec() == QDialog::Accepted;
 }
 
 bool TEventListEditing::SongTempo() {
@@ -159,7 +159,7 @@ bool TEventListEditing::SongTempo() {
   return SongTempoDlg->exec() == QDialog::Accepted;
 }
 
-void T_MainWindow::ConnectEventEditing() {
+void TMainWindow::ConnectEventEditing() {
   EventEditing = new TEventListEditing(*this);
   EditEvent = [this](int ev) { EventEditing->Edit(ev); };
   InsertEvent = [this](int ev) { EventEditing->Insert(ev); };

@@ -5,39 +5,39 @@
 #include <QObject>
 #include <functional>
 
-class T_MainWindow;
-class TEditNoteDlg;
-class TEditPAFDlg;
-class TEditCCDlg;
-class TEditPGDlg;
-class TEditCAFDlg;
-class TEditPBDlg;
-class TEditEventDlg;
-class TEditTekstDlg;
-class TEditOfsetDlg;
-class TWstawDlg;
+class TMainWindow;
+class TNoteEditDlg;
+class TKeyPressureEditDlg;
+class TControllerEditDlg;
+class TProgramEditDlg;
+class TChannelPressureEditDlg;
+class TPitchBendEditDlg;
+class TMetaEventEditDlg;
+class TTextEditDlg;
+class TOffsetEventsDlg;
+class TInsertEventsDlg;
 class TSongTempoDlg;
-class TMiniDaneDlg;
-class TEditSysexDlg;
+class TValuePromptDlg;
+class TSysExEditDlg;
 
 class TEventListEditing : public QObject {
   Q_OBJECT
  public:
-  explicit TEventListEditing(T_MainWindow& window);
+  explicit TEventListEditing(TMainWindow& window);
 
-  TEditNoteDlg* EditNoteDlg = nullptr;
-  TEditPAFDlg* EditPAFDlg = nullptr;
-  TEditCCDlg* EditCCDlg = nullptr;
-  TEditPGDlg* EditPGDlg = nullptr;
-  TEditCAFDlg* EditCAFDlg = nullptr;
-  TEditPBDlg* EditPBDlg = nullptr;
-  TEditEventDlg* EditEventDlg = nullptr;
-  TEditTekstDlg* EditTekstDlg = nullptr;
-  TEditOfsetDlg* EditOfsetDlg = nullptr;
-  TWstawDlg* WstawDlg = nullptr;
+  TNoteEditDlg* EditNoteDlg = nullptr;
+  TKeyPressureEditDlg* KeyPressureEditDlg = nullptr;
+  TControllerEditDlg* EditCCDlg = nullptr;
+  TProgramEditDlg* ProgramEditDlg = nullptr;
+  TChannelPressureEditDlg* ChannelPressureEditDlg = nullptr;
+  TPitchBendEditDlg* PitchBendEditDlg = nullptr;
+  TMetaEventEditDlg* EditEventDlg = nullptr;
+  TTextEditDlg* TextEditDlg = nullptr;
+  TOffsetEventsDlg* OffsetEventsDlg = nullptr;
+  TInsertEventsDlg* InsertEventsDlg = nullptr;
   TSongTempoDlg* SongTempoDlg = nullptr;
-  TMiniDaneDlg* MiniDaneDlg = nullptr;
-  TEditSysexDlg* EditSysexDlg = nullptr;
+  TValuePromptDlg* ValuePromptDlg = nullptr;
+  TSysExEditDlg* EditSysexDlg = nullptr;
 
   // Opens the System Exclusive editor on an event: true when it closed with OK.
   std::function<bool(int eventIndex)> EditSysEx;
@@ -52,5 +52,5 @@ class TEventListEditing : public QObject {
   bool SongTempo();
 
  private:
-  T_MainWindow& w_;
+  TMainWindow& w_;
 };

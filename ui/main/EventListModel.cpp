@@ -3,7 +3,7 @@
 #include "text/Cp1250.h"
 #include "SongContainer.h"
 
-TEventListModel::TEventListModel(TRdzen& song, QObject* parent)
+TEventListModel::TEventListModel(TSongContainer& song, QObject* parent)
     : QAbstractTableModel(parent), song_(song), texts_(song) {
   ChannelOn.fill(true);
   headers_ << "Offset" << "M:B:T" << "Channel" << "Events" << "Data";

@@ -9,12 +9,12 @@
 
 #include "text/EventListText.h"
 
-class TRdzen;
+class TSongContainer;
 
 class TEventListModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  explicit TEventListModel(TRdzen& song, QObject* parent = nullptr);
+  explicit TEventListModel(TSongContainer& song, QObject* parent = nullptr);
 
   // Event index shown in a row (0-based, below the header), -1 for none.
   int EventAt(int row) const;
@@ -38,7 +38,7 @@ class TEventListModel : public QAbstractTableModel {
   std::vector<int> RowEvents;
 
  private:
-  TRdzen& song_;
+  TSongContainer& song_;
   mutable TEventListText texts_;
   QStringList headers_;
 };

@@ -38,7 +38,7 @@ const char* const kMoveHints[6] = {"Shift 1", "Shift 10", "Shift 100", "Shift 1"
 QColor FromRgb(uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb & 0xFFFFFF)); }
 }  // namespace
 
-TEventListPage::TEventListPage(T_MainWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
+TEventListPage::TEventListPage(TMainWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
   setObjectName("EvtTab");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
@@ -265,7 +265,7 @@ void TEventListPage::MoveSelected(int ticks) {
   if (ev < 0) return;
   int moved = ev;
   window_.Session.ChangeStructure(
-      [&](TGSmid& song) {
+      [&](TSongEngine& song) {
         moved = song.MoveEvent(ev, ticks);
         return true;
       },

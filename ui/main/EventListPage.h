@@ -13,13 +13,13 @@ class QMenu;
 class QAction;
 class QTableView;
 class QToolButton;
-class T_MainWindow;
+class TMainWindow;
 class TEventListModel;
 
 class TEventListPage : public QWidget {
   Q_OBJECT
  public:
-  TEventListPage(T_MainWindow& window, QWidget* parent);
+  TEventListPage(TMainWindow& window, QWidget* parent);
   ~TEventListPage() override;
 
   // --- controls, each with its name as objectName ---------------------------
@@ -53,7 +53,7 @@ class TEventListPage : public QWidget {
   void Audition(int eventIndex);
   void StopAudition();
 
-  T_MainWindow& window_;
+  TMainWindow& window_;
   QWidget* gridViewport_ = nullptr;
   bool suppressFilter_ = false;
   bool auditionOn_ = false;

@@ -33,7 +33,7 @@ bool SameFile(const QString& a, const QString& b) {
 
 // --- opening and saving ---------------------------------------------------------
 
-void T_MainWindow::OpenFromMenu() {
+void TMainWindow::OpenFromMenu() {
   if (IsPlaying()) {
     Box(Msg(msg::StopPlayingToOpen), Msg(msg::Info));
     return;
@@ -61,7 +61,7 @@ void T_MainWindow::OpenFromMenu() {
   OpenFile(dialog.selectedFiles().first());
 }
 
-bool T_MainWindow::OpenFile(const QString& path) {
+bool TMainWindow::OpenFile(const QString& path) {
   if (IsPlaying()) {
     Box(Msg(msg::StopPlayingToOpen), Msg(msg::Info));
     return false;
@@ -74,7 +74,7 @@ bool T_MainWindow::OpenFile(const QString& path) {
   }
   saveDir_ = QFileInfo(path).absolutePath();
   bool opened = false;
-  Session.Replace([&](TGSmid& song) {
+  Session.Replace([&](TSongEngine& song) {
     opened = OpenSongFileOrKeep(song, Local(path));
     if (opened) {
       NewSongFlag = true;
@@ -96,7 +96,7 @@ bool T_MainWindow::OpenFile(const QString& path) {
   return true;
 }
 
-void T_MainWindow::OpenDropped(const QStringList& paths) {
+void TMainWindow::OpenDropped(const QStringList& paths) {
   if (paths.size() > 1) {
     Box(Msg(msg::OnlyOneFile), Msg(msg::Info));
     return;
@@ -104,7 +104,7 @@ void T_MainWindow::OpenDropped(const QStringList& paths) {
   if (paths.size() == 1) OpenFile(paths.first());
 }
 
-bool T_MainWindow::Save() {
+bool TMainWindow::Save() {
   if (!SongEngine.IsValid) return false;
   QString target;
   if (AskSaveTarget) {
@@ -118,7 +118,7 @@ bool T_MainWindow::Save() {
   return SaveTo(target);
 }
 
-bool T_MainWindow::SaveTo(const QString& path) {
+bool TMainWindow::SaveTo(const QString& path) {
   if (!SongEngine.IsValid) return false;
   const bool overPartlyRead = !partlyReadFile_.isEmpty() && SameFile(path, partlyReadFile_);
   if (overPartlyRead && Box(Msg(msg::SaveOverPartlyRead), Msg(msg::Confirm), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return false;
@@ -132,7 +132,7 @@ bool T_MainWindow::SaveTo(const QString& path) {
   return ok;
 }
 
-bool T_MainWindow::ExportLyricsLrc() {
+bool TMainWindow::ExportLyricsLrc() {
   if (!SongEngine.IsValid) return false;
   const std::string lrc = lyrics::LyricsToLrc(SongEngine);
   if (lrc.empty()) {
@@ -152,7 +152,7 @@ bool T_MainWindow::ExportLyricsLrc() {
   return true;
 }
 
-void T_MainWindow::WriteReportFile() {
+void TMainWindow::WriteReportFile() {
   QString dir = ReportDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : ReportDir;
   if (dir.isEmpty()) dir = QDir::homePath();
   QDir().mkpath(dir);
@@ -167,7 +167,7 @@ void T_MainWindow::WriteReportFile() {
 
 // --- closing ---------------------------------------------------------------------
 
-void T_MainWindow::closeEvent(QCloseEvent* event) {
+void TMainWindow::closeEvent(QCloseEvent* event) {
   if (SongEngine.IsValid) {
     if (IsPlaying()) StopAndWait();
     if (Session.IsModified()) {
@@ -185,11 +185,11 @@ void T_MainWindow::closeEvent(QCloseEvent* event) {
 
 // --- drag and drop -----------------------------------------------------------------
 
-void T_MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+void TMainWindow::dragEnterEvent(QDragEnterEvent* event) {
   if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
-void T_MainWindow::dropEvent(QDropEvent* event) {
+void TMainWindow::dropEvent(QDropEvent* event) {
   QStringList paths;
   for (const QUrl& url : event->mimeData()->urls())
     if (url.isLocalFile()) paths << url.toLocalFile();

@@ -7,15 +7,15 @@
 #include "PlayerStrip.h"
 #include "VocalHarmonyDlg.h"
 
-void T_MainWindow::ConnectHarmony() {
-  VocoderDlg = new TVocoderDlg(DialogEnv(), this);
-  VocoderDlg->JumpBack = [this] {
+void TMainWindow::ConnectHarmony() {
+  VocalHarmonyDlg = new TVocalHarmonyDlg(DialogEnv(), this);
+  VocalHarmonyDlg->JumpBack = [this] {
     if (PlayerStrip) PlayerStrip->JumpBack();
   };
   VocalMgrMnu->setEnabled(SongEngine.IsValid);
-  connect(this, &T_MainWindow::SongChanged, VocalMgrMnu, [this] { VocalMgrMnu->setEnabled(SongEngine.IsValid); });
+  connect(this, &TMainWindow::SongChanged, VocalMgrMnu, [this] { VocalMgrMnu->setEnabled(SongEngine.IsValid); });
   connect(VocalMgrMnu, &QAction::triggered, this, [this] {
     if (!SongEngine.IsValid) return;
-    VocoderDlg->Open(KaraokePage ? KaraokePage->ShownChannel() : 0);
+    VocalHarmonyDlg->Open(KaraokePage ? KaraokePage->ShownChannel() : 0);
   });
 }

@@ -10,7 +10,7 @@
 #include "MessageIds.h"
 #include "MultiEditDlg.h"
 
-QString T_MainWindow::ChangeName(const QString& caption) {
+QString TMainWindow::ChangeName(const QString& caption) {
   // "Delete [Delete]", "&Save...": the command's words alone.
   QString name = caption;
   name.remove('&');
@@ -19,7 +19,7 @@ QString T_MainWindow::ChangeName(const QString& caption) {
   return name.simplified();
 }
 
-void T_MainWindow::BuildHistoryItems(QMenu* edycja) {
+void TMainWindow::BuildHistoryItems(QMenu* edycja) {
   HistoryUndoMnu = edycja->addAction(QString());
   HistoryUndoMnu->setObjectName("HistoryUndoMnu");
   HistoryUndoMnu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -32,7 +32,7 @@ void T_MainWindow::BuildHistoryItems(QMenu* edycja) {
   connect(HistoryRedoMnu, &QAction::triggered, this, [this] { Session.RedoStep(); });
 }
 
-void T_MainWindow::NameMenuChanges() {
+void TMainWindow::NameMenuChanges() {
   // Connected after every handler, so a command's dialogs are named by it
   // and nothing after it is.
   for (QAction* a : menuBar()->findChildren<QAction*>()) {
@@ -41,7 +41,7 @@ void T_MainWindow::NameMenuChanges() {
   }
 }
 
-void T_MainWindow::ShareHistoryKeys() {
+void TMainWindow::ShareHistoryKeys() {
   // Ctrl+Z and Ctrl+Y reach the history from every editing window: the
   // actions' window shortcuts hold in each window they are added to.  The
   // multi-editor has an Undo of its own on Ctrl+Z and takes both keys itself.
@@ -52,7 +52,7 @@ void T_MainWindow::ShareHistoryKeys() {
   }
 }
 
-void T_MainWindow::RefreshHistoryItems() {
+void TMainWindow::RefreshHistoryItems() {
   if (!HistoryUndoMnu) return;
   const TEditHistory& h = Session.History();
   auto kindName = [this](TEditHistory::Kind kind) {

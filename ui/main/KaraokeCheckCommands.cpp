@@ -16,7 +16,7 @@
 #include "MainWindow.h"
 #include "karaoke/KaraokeCheckMessages.h"
 
-void T_MainWindow::ConnectKaraokeCheck() {
+void TMainWindow::ConnectKaraokeCheck() {
   TKaraokeCheckEnv env;
   env.Session = &Session;
   env.Msg = [this](int n) { return Msg(n); };
@@ -33,27 +33,27 @@ void T_MainWindow::ConnectKaraokeCheck() {
     TKaraokePage* page = KaraokePage;
     if (!page || IsPlaying()) return;
     // The syllable a quarter of the timeline from its left edge, lit in the lyric view.
-    const int64_t lead = static_cast<int64_t>(page->Zoom) * page->RolkaBox->width() / 4;
+    const int64_t lead = static_cast<int64_t>(page->Zoom) * page->LyricTimeline->width() / 4;
     page->SongPos->setValue(static_cast<int>(std::clamp<int64_t>(tick - lead, 0, page->SongPos->maximum())));
     for (size_t k = 0; k < page->LyricLines.size(); ++k)
       if (page->LyricLines[k].Event == event) page->CurrentLyric = static_cast<int>(k);
     page->LyricBox->update();
-    page->RolkaBox->update();
+    page->LyricTimeline->update();
   };
   KaraokeCheckDlg = new TKaraokeCheckDlg(std::move(env), this);
-  connect(this, &T_MainWindow::SongChanged, KaraokeCheckDlg, &TKaraokeCheckDlg::SongChanged);
+  connect(this, &TMainWindow::SongChanged, KaraokeCheckDlg, &TKaraokeCheckDlg::SongChanged);
 
   QMenu* tools = NarzedziaMnu->menu();
   CheckKaraokeMnu = tools->addAction(Msg(msg::KaraokeCheck));
   CheckKaraokeMnu->setObjectName("CheckKaraokeMnu");
   CheckKaraokeMnu->setShortcut(QKeySequence(Qt::Key_F9));
-  connect(CheckKaraokeMnu, &QAction::triggered, this, &T_MainWindow::OpenKaraokeCheck);
+  connect(CheckKaraokeMnu, &QAction::triggered, this, &TMainWindow::OpenKaraokeCheck);
   if (KaraokePage && KaraokePage->CheckKaraokeBtn) {
     KaraokePage->CheckKaraokeBtn->setToolTip(Msg(msg::CheckKaraokeHint));
-    connect(KaraokePage->CheckKaraokeBtn, &QToolButton::clicked, this, &T_MainWindow::OpenKaraokeCheck);
+    connect(KaraokePage->CheckKaraokeBtn, &QToolButton::clicked, this, &TMainWindow::OpenKaraokeCheck);
   }
 }
 
-void T_MainWindow::OpenKaraokeCheck() {
+void TMainWindow::OpenKaraokeCheck() {
   if (KaraokeCheckDlg) KaraokeCheckDlg->Open();
 }

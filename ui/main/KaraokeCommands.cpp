@@ -8,7 +8,7 @@
 #include "MainWindow.h"
 #include "RecordingPanel.h"
 
-void T_MainWindow::ConnectKaraoke() {
+void TMainWindow::ConnectKaraoke() {
   auto* layout = new QVBoxLayout(KarTab);
   layout->setContentsMargins(0, 0, 0, 0);
   KaraokePage = new TKaraokePage(*this, KarTab);

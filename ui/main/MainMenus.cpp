@@ -23,7 +23,7 @@ QColor FromRgb(uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb & 0x
 uint32_t ToRgb(const QColor& c) { return static_cast<uint32_t>(c.rgb()) & 0xFFFFFF; }
 }  // namespace
 
-void T_MainWindow::BuildMenus() {
+void TMainWindow::BuildMenus() {
   auto add = [this](QMenu* menu, const char* name, QKeySequence key = {}) {
     QAction* a = menu->addAction(QString());
     a->setObjectName(name);
@@ -101,13 +101,13 @@ void T_MainWindow::BuildMenus() {
                      VocalMgrMnu, SetWalidatorMnu, SetPlayInsMnu, SetSuperRevMnu})
     a->setEnabled(false);
 
-  connect(OtworzMnu, &QAction::triggered, this, &T_MainWindow::OpenFromMenu);
+  connect(OtworzMnu, &QAction::triggered, this, &TMainWindow::OpenFromMenu);
   connect(ZapiszMnu, &QAction::triggered, this, [this] {
     Save();
     RefreshPage();
   });
   connect(ZamknijMnu, &QAction::triggered, this, &QWidget::close);
-  connect(EksportLrcMnu, &QAction::triggered, this, &T_MainWindow::ExportLyricsLrc);
+  connect(EksportLrcMnu, &QAction::triggered, this, &TMainWindow::ExportLyricsLrc);
   connect(EventKaraMnu, &QAction::triggered, this, [this] {
     const bool karaokeShown = Pages->isTabVisible(Pages->indexOf(KarTab));
     Pages->setCurrentWidget(Pages->currentWidget() == EvtTab && karaokeShown ? KarTab : EvtTab);
@@ -115,15 +115,15 @@ void T_MainWindow::BuildMenus() {
   });
   connect(KolorTlaMnu, &QAction::triggered, this, [this] { ChooseColour(true); });
   connect(KolorFontMnu, &QAction::triggered, this, [this] { ChooseColour(false); });
-  connect(OprogramieMnu, &QAction::triggered, this, &T_MainWindow::ShowAbout);
-  connect(InstrukcjaMnu, &QAction::triggered, this, &T_MainWindow::ShowManual);
+  connect(OprogramieMnu, &QAction::triggered, this, &TMainWindow::ShowAbout);
+  connect(InstrukcjaMnu, &QAction::triggered, this, &TMainWindow::ShowManual);
   connect(PolskiMnu, &QAction::triggered, this, [this] { ChooseLanguage(1000); });
   connect(EnglishMnu, &QAction::triggered, this, [this] { ChooseLanguage(2000); });
   connect(DeutschMnu, &QAction::triggered, this, [this] { ChooseLanguage(4000); });
   connect(NederlaMnu, &QAction::triggered, this, [this] { ChooseLanguage(5000); });
 }
 
-void T_MainWindow::BuildToolBar() {
+void TMainWindow::BuildToolBar() {
   QToolBar* bar = addToolBar(QStringLiteral("Main"));
   bar->setObjectName("MainToolBar");
   bar->setMovable(false);
@@ -153,7 +153,7 @@ void T_MainWindow::BuildToolBar() {
   DrawLogo(QString());
 }
 
-void T_MainWindow::DrawLogo(const QString& definitionName) {
+void TMainWindow::DrawLogo(const QString& definitionName) {
   QPixmap logo(420, 36);
   QPainter p(&logo);
   QLinearGradient g(0, 0, 0, logo.height());
@@ -178,7 +178,7 @@ void T_MainWindow::DrawLogo(const QString& definitionName) {
   LogoImg->setPixmap(logo);
 }
 
-void T_MainWindow::SetCaptions() {
+void TMainWindow::SetCaptions() {
   PlikMnu->setText(Msg(900));
   OtworzMnu->setText(Msg(901));
   ZapiszMnu->setText(Msg(902));
@@ -224,7 +224,7 @@ void T_MainWindow::SetCaptions() {
   for (int n = 585; n <= 589; ++n) MainMessages << Msg(n);
 }
 
-void T_MainWindow::ChooseLanguage(int base) {
+void TMainWindow::ChooseLanguage(int base) {
   PolskiMnu->setChecked(base == 1000);
   EnglishMnu->setChecked(base == 2000);
   DeutschMnu->setChecked(base == 4000);
@@ -242,7 +242,7 @@ void T_MainWindow::ChooseLanguage(int base) {
   Box(text, QStringLiteral("Solfex GS"));
 }
 
-void T_MainWindow::ShowManual() {
+void TMainWindow::ShowManual() {
   const QString name = LanguageBase == 1000 ? QStringLiteral("manual_pl.html") : QStringLiteral("manual_en.html");
   const QString path = QString::fromStdString(SongEngine.ProgramDir) + name;
   // Without a browser the key would do nothing visible: say where the manual is.
@@ -250,7 +250,7 @@ void T_MainWindow::ShowManual() {
     Box(Msg(msg::ManualNotOpened).replace(QStringLiteral("%s"), QDir::toNativeSeparators(path)), Msg(msg::Info));
 }
 
-void T_MainWindow::ShowAbout() {
+void TMainWindow::ShowAbout() {
   QMessageBox box(this);
   box.setObjectName("TAboutBox");
   box.setWindowTitle(Msg(750));
@@ -260,8 +260,8 @@ void T_MainWindow::ShowAbout() {
   box.exec();
 }
 
-void T_MainWindow::ChooseColour(bool background) {
-  uint32_t& target = background ? Settings.KolorTla : Settings.KolorCzcionki;
+void TMainWindow::ChooseColour(bool background) {
+  uint32_t& target = background ? Settings.BackgroundColour : Settings.FontColour;
   const QColor c = QColorDialog::getColor(FromRgb(target), this, background ? Msg(915) : Msg(916));
   if (!c.isValid()) return;
   target = ToRgb(c);

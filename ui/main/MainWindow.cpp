@@ -49,8 +49,8 @@
 namespace {
 std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
 }  // namespace
-T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QMainWindow(parent) {
-  setObjectName("T_MainWindow");
+TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMainWindow(parent) {
+  setObjectName("TMainWindow");
   // 1. Drops, defaults.
   setAcceptDrops(true);
   NewSongFlag = false;
@@ -65,11 +65,11 @@ T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QM
   // default for good, so an empty path means the default again.
   if (Settings.InstrumentDef.isEmpty()) Settings.InstrumentDef = defaultDef;
   // 4. Language, engine messages, captions.
-  if (Settings.JezykID == 1000 || Settings.JezykID == 2000 || Settings.JezykID == 4000 || Settings.JezykID == 5000)
-    LanguageBase = Settings.JezykID;
+  if (Settings.LanguageId == 1000 || Settings.LanguageId == 2000 || Settings.LanguageId == 4000 || Settings.LanguageId == 5000)
+    LanguageBase = Settings.LanguageId;
   else
     LanguageBase = TSettings::LanguageFromSystem();
-  Settings.JezykID = LanguageBase;
+  Settings.LanguageId = LanguageBase;
   SongEngine.Options = Settings.Validation;
   SongEngine.LoadMessages(LanguageBase);
   // Qt's own buttons and dialogs speak the same language (when Qt has it).
@@ -118,7 +118,7 @@ T_MainWindow::T_MainWindow(const QStringList& filesToOpen, QWidget* parent) : QM
   }
 }
 
-T_MainWindow::~T_MainWindow() {
+TMainWindow::~TMainWindow() {
   SaveSettings();
   // Views go before the engine they read; they must not call back while dying.
   for (QLabel* l : StatusPanels) l->removeEventFilter(this);
@@ -128,13 +128,13 @@ T_MainWindow::~T_MainWindow() {
   Pages = nullptr;
 }
 
-QString T_MainWindow::Msg(int n) const {
+QString TMainWindow::Msg(int n) const {
   std::string text;
   if (messages_ && messages_->Lookup(LanguageBase, n, text)) return QString::fromStdString(text);
   return QStringLiteral("#%1").arg(n);
 }
 
-TDlgEnv T_MainWindow::DialogEnv() {
+TDlgEnv TMainWindow::DialogEnv() {
   TDlgEnv env;
   env.Session = &Session;
   env.Msg = [this](int n) { return Msg(n); };
@@ -148,7 +148,7 @@ TDlgEnv T_MainWindow::DialogEnv() {
   return env;
 }
 
-TWindowPlayerEnv T_MainWindow::WindowPlayerEnv() {
+TWindowPlayerEnv TMainWindow::WindowPlayerEnv() {
   TWindowPlayerEnv player;
   player.Player = &Session.Player();
   player.AskMain = [this](int code, const TRelayReply& reply) {
@@ -157,11 +157,11 @@ TWindowPlayerEnv T_MainWindow::WindowPlayerEnv() {
   return player;
 }
 
-void T_MainWindow::OnSongChanged(QObject* receiver, std::function<void()> run) {
-  connect(this, &T_MainWindow::SongChanged, receiver, std::move(run));
+void TMainWindow::OnSongChanged(QObject* receiver, std::function<void()> run) {
+  connect(this, &TMainWindow::SongChanged, receiver, std::move(run));
 }
 
-QMessageBox::StandardButton T_MainWindow::Box(const QString& text, const QString& caption,
+QMessageBox::StandardButton TMainWindow::Box(const QString& text, const QString& caption,
                                               QMessageBox::StandardButtons buttons) {
   if (MessageBoxHook) return MessageBoxHook(text, caption, buttons);
   const bool question = buttons & (QMessageBox::Yes | QMessageBox::No);
@@ -171,7 +171,7 @@ QMessageBox::StandardButton T_MainWindow::Box(const QString& text, const QString
 
 // --- building the window -------------------------------------------------------
 
-void T_MainWindow::BuildEventPage() {
+void TMainWindow::BuildEventPage() {
   Pages = new QTabWidget(this);
   Pages->setObjectName("Pages");
   setCentralWidget(Pages);
@@ -185,7 +185,7 @@ void T_MainWindow::BuildEventPage() {
 
 }
 
-void T_MainWindow::BuildStatusBar() {
+void TMainWindow::BuildStatusBar() {
   const int widths[4] = {110, 126, 104, 50};
   for (int i = 0; i < 4; ++i) {
     auto* l = new QLabel(statusBar());
@@ -204,7 +204,7 @@ void T_MainWindow::BuildStatusBar() {
   statusBar()->installEventFilter(this);
 }
 
-void T_MainWindow::OpenDataFiles() {
+void TMainWindow::OpenDataFiles() {
   const std::string dir = SongEngine.ProgramDir;
   InstrumentDef = std::make_unique<InstrumentDefFile>();
   InstrumentDef->Open(Local(Settings.InstrumentDef));
@@ -222,11 +222,11 @@ void T_MainWindow::OpenDataFiles() {
   EventPage->EventModel->Texts().SysExDef = SysExDef.get();
 }
 
-void T_MainWindow::ApplyColours() { EventPage->ApplyColours(Settings.KolorTla, Settings.KolorCzcionki); }
+void TMainWindow::ApplyColours() { EventPage->ApplyColours(Settings.BackgroundColour, Settings.FontColour); }
 
 // --- settings --------------------------------------------------------------------
 
-void T_MainWindow::ShowAsSaved() {
+void TMainWindow::ShowAsSaved() {
   int width = Settings.Width;
   if (!Settings.BoundsStored) {
     // First start: wide enough for the whole tool bar row, as far as the screen allows.
@@ -238,22 +238,22 @@ void T_MainWindow::ShowAsSaved() {
   }
   resize(width, Settings.Height);
   move(Settings.Left, Settings.Top);
-  if (Settings.Stan == TSettings::WindowState::Maximized)
+  if (Settings.StartState == TSettings::WindowState::Maximized)
     showMaximized();
-  else if (Settings.Stan == TSettings::WindowState::Minimized)
+  else if (Settings.StartState == TSettings::WindowState::Minimized)
     showMinimized();
   else
     show();
 }
 
-void T_MainWindow::StoreBounds() {
+void TMainWindow::StoreBounds() {
   const Qt::WindowStates st = windowState();
   if (st & Qt::WindowMaximized)
-    Settings.Stan = TSettings::WindowState::Maximized;
+    Settings.StartState = TSettings::WindowState::Maximized;
   else if (st & Qt::WindowMinimized)
-    Settings.Stan = TSettings::WindowState::Minimized;
+    Settings.StartState = TSettings::WindowState::Minimized;
   else
-    Settings.Stan = TSettings::WindowState::Normal;
+    Settings.StartState = TSettings::WindowState::Normal;
   if (!(st & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
     Settings.Left = pos().x();
     Settings.Top = pos().y();
@@ -262,15 +262,15 @@ void T_MainWindow::StoreBounds() {
   }
 }
 
-void T_MainWindow::SaveSettings() {
+void TMainWindow::SaveSettings() {
   StoreBounds();
   Settings.EventList = Pages ? Pages->currentIndex() : 0;
-  Settings.JezykID = LanguageBase;
+  Settings.LanguageId = LanguageBase;
   TSettings::SaveDefault(Settings);
   TSettings::TellLyrabox(QCoreApplication::applicationFilePath());
 }
 
-void T_MainWindow::RefreshTitleAndStatus() {
+void TMainWindow::RefreshTitleAndStatus() {
   setWindowTitle(SongEngine.FileName.empty()
                      ? QStringLiteral("Solfex GS")
                      : QStringLiteral("Solfex GS : ") + QString::fromStdString(SongEngine.FileName));
@@ -302,7 +302,7 @@ void T_MainWindow::RefreshTitleAndStatus() {
   }
 }
 
-void T_MainWindow::RefreshPage() {
+void TMainWindow::RefreshPage() {
   StatusPanels[3]->setText(SongEngine.Report.empty() ? QString()
                                                      : QString::fromStdString(SongEngine.Report.back()));
   if (Pages->currentWidget() == EvtTab) EventPage->RebuildList();
@@ -311,14 +311,14 @@ void T_MainWindow::RefreshPage() {
 
 // --- keyboard, audition, clicks ------------------------------------------------------
 
-bool T_MainWindow::event(QEvent* event) {
+bool TMainWindow::event(QEvent* event) {
   // Whenever the window becomes active again (also after a dialog), the player
   // takes the mute-pause setting and reopens its output.
   if (event->type() == QEvent::WindowActivate && OnActivated) OnActivated();
   return QMainWindow::event(event);
 }
 
-bool T_MainWindow::eventFilter(QObject* watched, QEvent* event) {
+bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease &&
       (watched == statusBar() || std::find(StatusPanels.begin(), StatusPanels.end(), watched) != StatusPanels.end())) {
     WriteReportFile();

@@ -43,12 +43,12 @@ class TEventListModel;
 class TEventListEditing;
 
 struct TWindowPlayerEnv;
-class T_MainWindow : public QMainWindow, public TMainWindowLink {
+class TMainWindow : public QMainWindow, public TMainWindowLink {
   Q_OBJECT
  public:
   // filesToOpen: the command line's song (at most the first is opened).
-  explicit T_MainWindow(const QStringList& filesToOpen = {}, QWidget* parent = nullptr);
-  ~T_MainWindow() override;
+  explicit TMainWindow(const QStringList& filesToOpen = {}, QWidget* parent = nullptr);
+  ~TMainWindow() override;
 
   // Shows the window with the saved bounds and state.
   void ShowAsSaved();
@@ -84,13 +84,13 @@ class T_MainWindow : public QMainWindow, public TMainWindowLink {
   class TNoteDetailWindows* NoteDetails = nullptr;
   std::function<void()> OffsetEvents;
   // The vocal harmony creator (HarmonyCommands.cpp).
-  class TVocoderDlg* VocoderDlg = nullptr;
+  class TVocalHarmonyDlg* VocalHarmonyDlg = nullptr;
   // The mixing console and its voice editor, the channels manager and its
   // splitter (ChannelWindowCommands.cpp).
-  class TKonsolaDlg* KonsolaDlg = nullptr;
-  class TEditVoiceDlg* EditVoiceDlg = nullptr;
-  class TMgrSciezekDlg* MgrSciezekDlg = nullptr;
-  class TSeparatorDlg* SeparatorDlg = nullptr;
+  class TMixingConsoleDlg* MixingConsoleDlg = nullptr;
+  class TVoiceEditDlg* EditVoiceDlg = nullptr;
+  class TChannelsManagerDlg* ChannelsManagerDlg = nullptr;
+  class TNoteSplitterDlg* SeparatorDlg = nullptr;
   // The karaoke checker, Tools > Check karaoke (F9) (ui/karaoke/KaraokeCheckCommands.cpp).
   class TKaraokeCheckDlg* KaraokeCheckDlg = nullptr;
   QAction* CheckKaraokeMnu = nullptr;
@@ -146,8 +146,8 @@ class T_MainWindow : public QMainWindow, public TMainWindowLink {
   // Super Revoice (F4), after "Validation SMF" unless the settings say otherwise.
   void SuperRevMnuClick();
   QProgressBar* XgStdProgress = nullptr;
-  class TSetWsffDlg* SetWsffDlg = nullptr;  // the settings of "Validation SMF"
-  class TSetRevoiceDlg* SetRevoiceDlg = nullptr;  // the Super Revoice map and options
+  class TValidationSettingsDlg* ValidationSettingsDlg = nullptr;  // the settings of "Validation SMF"
+  class TRevoiceSetupDlg* SetRevoiceDlg = nullptr;  // the Super Revoice map and options
 
   // --- controls, each with its name as objectName ---------------------------
   QTabWidget* Pages = nullptr;

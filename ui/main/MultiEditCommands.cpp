@@ -18,7 +18,7 @@
 #include "PlayerStrip.h"
 #include "VocalHarmonyDlg.h"
 
-MidiIn* T_MainWindow::KeyboardInput() {
+MidiIn* TMainWindow::KeyboardInput() {
   const std::string name = Settings.midiNameIn.toStdString();
   if (name.empty()) {
     keyboardIn_.reset();
@@ -31,7 +31,7 @@ MidiIn* T_MainWindow::KeyboardInput() {
   return keyboardIn_.get();
 }
 
-void T_MainWindow::ConnectMultiEdit() {
+void TMainWindow::ConnectMultiEdit() {
   MultiEditDlg = new TMultiEditDlg(DialogEnv(), WindowPlayerEnv(), this);
   MultiEditDlg->KeyInput->Input = [this] { return KeyboardInput(); };
   MultiEditDlg->MessageBox = [this](const QString& text, const QString& caption, QMessageBox::StandardButtons b) {
@@ -43,20 +43,20 @@ void T_MainWindow::ConnectMultiEdit() {
     return EventEditing->EditNoteDlg->exec() == QDialog::Accepted;
   };
   MultiEditDlg->EditPitchBend = [this](int index) {
-    EventEditing->EditPBDlg->EventIndex = index;
-    return EventEditing->EditPBDlg->exec() == QDialog::Accepted;
+    EventEditing->PitchBendEditDlg->EventIndex = index;
+    return EventEditing->PitchBendEditDlg->exec() == QDialog::Accepted;
   };
   MultiEditDlg->EditText = [this](int index) {
-    EventEditing->EditTekstDlg->EventIndex = index;
-    return EventEditing->EditTekstDlg->exec() == QDialog::Accepted;
+    EventEditing->TextEditDlg->EventIndex = index;
+    return EventEditing->TextEditDlg->exec() == QDialog::Accepted;
   };
-  MultiEditDlg->MiniDane = [this] { return EventEditing ? EventEditing->MiniDaneDlg : nullptr; };
-  MultiEditDlg->ChoseVoice = [this] { return NoteDetails ? NoteDetails->ChoseVoiceDlg : nullptr; };
-  MultiEditDlg->DetaleCC = [this] { return NoteDetails ? NoteDetails->DetaleCCDlg : nullptr; };
+  MultiEditDlg->ValuePromptDlg = [this] { return EventEditing ? EventEditing->ValuePromptDlg : nullptr; };
+  MultiEditDlg->VoiceSelectDlg = [this] { return NoteDetails ? NoteDetails->VoiceSelectDlg : nullptr; };
+  MultiEditDlg->ControllerDetailsDlg = [this] { return NoteDetails ? NoteDetails->ControllerDetailsDlg : nullptr; };
   MultiEditDlg->EditVelocities = [this](int channel, int program, int msb, int lsb, bool drum) {
     if (!NoteDetails) return;
     NoteDetails->FollowPlayer();
-    TEditVelocDlg* d = NoteDetails->EditVelocDlg;
+    TVelocityEditDlg* d = NoteDetails->EditVelocDlg;
     d->Channel = channel;
     d->Program = program;
     d->Msb = msb;
@@ -70,7 +70,7 @@ void T_MainWindow::ConnectMultiEdit() {
     return flag;
   };
   // The session's "song changed", as the main window passes it on.
-  connect(this, &T_MainWindow::SongChanged, MultiEditDlg, &TMultiEditDlg::SongChanged);
+  connect(this, &TMainWindow::SongChanged, MultiEditDlg, &TMultiEditDlg::SongChanged);
   // Other windows open it on a channel of theirs (-1: the one it shows).
   auto open = [this](int channel) {
     if (!SongEngine.IsValid) return;
@@ -104,5 +104,5 @@ void T_MainWindow::ConnectMultiEdit() {
   };
   MultiEditMnu->setEnabled(true);
   connect(MultiEditMnu, &QAction::triggered, this, [open] { open(-1); });
-  if (VocoderDlg) VocoderDlg->OpenMultiEditor = open;
+  if (VocalHarmonyDlg) VocalHarmonyDlg->OpenMultiEditor = open;
 }

@@ -20,17 +20,17 @@ namespace {
 QString MenuText(const QString& caption) { return caption.section(QLatin1Char(','), 0, 0).trimmed(); }
 }  // namespace
 
-TNoteDetailWindows::TNoteDetailWindows(T_MainWindow& window) : QObject(&window), w_(window) {
+TNoteDetailWindows::TNoteDetailWindows(TMainWindow& window) : QObject(&window), w_(window) {
   setObjectName("NoteDetailWindows");
   const TDlgEnv env = w_.DialogEnv();
-  EditVelocDlg = new TEditVelocDlg(env, w_.InstrumentDef.get(), w_.DrumKeys.get(), &w_);
+  EditVelocDlg = new TVelocityEditDlg(env, w_.InstrumentDef.get(), w_.DrumKeys.get(), &w_);
   EditVelocDlg->MessageBox = [this](const QString& text, const QString& caption, QMessageBox::StandardButtons b) {
     return w_.Box(text, caption, b);
   };
   EditVelocDlg->Player->SetEnv(w_.WindowPlayerEnv());
-  OctavaDlg = new TOctavaDlg(env, &w_);
-  ChoseVoiceDlg = new TChoseVoiceDlg(env, w_.InstrumentDef.get(), &w_);
-  DetaleCCDlg = new TDetaleCCDlg(env, &w_);
+  OctaveChangeDlg = new TOctaveChangeDlg(env, &w_);
+  VoiceSelectDlg = new TVoiceSelectDlg(env, w_.InstrumentDef.get(), &w_);
+  ControllerDetailsDlg = new TControllerDetailsDlg(env, &w_);
 
   // The Edit menu opens them for a channel of the song.
   QMenu* edit = w_.EdycjaMnu ? w_.EdycjaMnu->menu() : nullptr;
@@ -62,7 +62,7 @@ TNoteDetailWindows::TNoteDetailWindows(T_MainWindow& window) : QObject(&window),
   // The voice selection edits the program change selected in the event list.
   auto selectedProgram = [this] {
     const int i = w_.EventPage->SelectedEvent();
-    const TGSmid& s = w_.SongEngine;
+    const TSongEngine& s = w_.SongEngine;
     return s.ValidIndex(i) && cell::Is(s.SongEvents[static_cast<size_t>(i)], cell::Kind::Program) ? i : -1;
   };
   connect(edit, &QMenu::aboutToShow, this, [this, selectedProgram] {
@@ -76,11 +76,11 @@ TNoteDetailWindows::TNoteDetailWindows(T_MainWindow& window) : QObject(&window),
 
 void TNoteDetailWindows::FollowPlayer() {
   if (!w_.PlayerStrip) return;
-  connect(w_.PlayerStrip, &TPlayerStrip::Noted, EditVelocDlg, &TEditVelocDlg::OnPlayerNote, Qt::UniqueConnection);
+  connect(w_.PlayerStrip, &TPlayerStrip::Noted, EditVelocDlg, &TVelocityEditDlg::OnPlayerNote, Qt::UniqueConnection);
 }
 
 TChannelVoice TNoteDetailWindows::VoiceOf(int channel) const {
-  const TGSmid& s = w_.SongEngine;
+  const TSongEngine& s = w_.SongEngine;
   // Without a program change the channel plays what a GS reset gives it:
   // program 0 of bank 0.
   TChannelVoice v{0, 0, 0, false};
@@ -117,30 +117,30 @@ bool TNoteDetailWindows::EditVelocities(int channel) {
 
 bool TNoteDetailWindows::ChangeOctave(int channel) {
   if (!w_.SongEngine.IsValid) return false;
-  OctavaDlg->Channel = channel;
-  OctavaDlg->KeyRange = TOctavaDlg::KeyRangeOf(w_.SongEngine, channel);
-  const bool ok = OctavaDlg->exec() == QDialog::Accepted;
+  OctaveChangeDlg->Channel = channel;
+  OctaveChangeDlg->KeyRange = TOctaveChangeDlg::KeyRangeOf(w_.SongEngine, channel);
+  const bool ok = OctaveChangeDlg->exec() == QDialog::Accepted;
   // A refusal changes nothing but leaves its report line for the status bar.
   w_.RefreshTitleAndStatus();
   return ok;
 }
 
 bool TNoteDetailWindows::ChooseVoice(int index) {
-  const TGSmid& s = w_.SongEngine;
+  const TSongEngine& s = w_.SongEngine;
   if (!s.ValidIndex(index) || !cell::Is(s.SongEvents[static_cast<size_t>(index)], cell::Kind::Program)) return false;
   const int channel = cell::Channel(s.SongEvents[static_cast<size_t>(index)]);
   TEventListText text(s);
   const int bank = text.BankBefore(index, channel);
-  ChoseVoiceDlg->Channel = channel;
-  ChoseVoiceDlg->Drum = text.RhythmPartBefore(index, channel);
-  ChoseVoiceDlg->CaptionSuffix.clear();
-  ChoseVoiceDlg->Program = cell::Value(s.SongEvents[static_cast<size_t>(index)]);
-  ChoseVoiceDlg->Msb = bank / 128;
-  ChoseVoiceDlg->Lsb = bank % 128;
-  if (ChoseVoiceDlg->exec() != QDialog::Accepted) return false;
-  const int program = ChoseVoiceDlg->Program, msb = ChoseVoiceDlg->Msb, lsb = ChoseVoiceDlg->Lsb;
+  VoiceSelectDlg->Channel = channel;
+  VoiceSelectDlg->Drum = text.RhythmPartBefore(index, channel);
+  VoiceSelectDlg->CaptionSuffix.clear();
+  VoiceSelectDlg->Program = cell::Value(s.SongEvents[static_cast<size_t>(index)]);
+  VoiceSelectDlg->Msb = bank / 128;
+  VoiceSelectDlg->Lsb = bank % 128;
+  if (VoiceSelectDlg->exec() != QDialog::Accepted) return false;
+  const int program = VoiceSelectDlg->Program, msb = VoiceSelectDlg->Msb, lsb = VoiceSelectDlg->Lsb;
   const bool bankChanges = msb * 128 + lsb != bank;
-  w_.Session.ChangeStructure([=](TGSmid& song) {
+  w_.Session.ChangeStructure([=](TSongEngine& song) {
     int at = index;
     if (bankChanges) {
       // The channel's bank select that belongs to this program change (the
@@ -168,4 +168,4 @@ bool TNoteDetailWindows::ChooseVoice(int index) {
   return true;
 }
 
-void T_MainWindow::ConnectNoteDetails() { NoteDetails = new TNoteDetailWindows(*this); }
+void TMainWindow::ConnectNoteDetails() { NoteDetails = new TNoteDetailWindows(*this); }

@@ -9,11 +9,11 @@
 
 class QAction;
 class QMenu;
-class T_MainWindow;
-class TChoseVoiceDlg;
-class TDetaleCCDlg;
-class TEditVelocDlg;
-class TOctavaDlg;
+class TMainWindow;
+class TVoiceSelectDlg;
+class TControllerDetailsDlg;
+class TVelocityEditDlg;
+class TOctaveChangeDlg;
 
 // The voice in effect on a channel: program and bank.
 struct TChannelVoice {
@@ -24,12 +24,12 @@ struct TChannelVoice {
 class TNoteDetailWindows : public QObject {
   Q_OBJECT
  public:
-  explicit TNoteDetailWindows(T_MainWindow& window);
+  explicit TNoteDetailWindows(TMainWindow& window);
 
-  TEditVelocDlg* EditVelocDlg = nullptr;
-  TOctavaDlg* OctavaDlg = nullptr;
-  TChoseVoiceDlg* ChoseVoiceDlg = nullptr;
-  TDetaleCCDlg* DetaleCCDlg = nullptr;
+  TVelocityEditDlg* EditVelocDlg = nullptr;
+  TOctaveChangeDlg* OctaveChangeDlg = nullptr;
+  TVoiceSelectDlg* VoiceSelectDlg = nullptr;
+  TControllerDetailsDlg* ControllerDetailsDlg = nullptr;
 
   QMenu* EditVelocMnu = nullptr;  // one entry per channel
   QMenu* OctavaMnu = nullptr;     // one entry per channel
@@ -48,5 +48,5 @@ class TNoteDetailWindows : public QObject {
   void FollowPlayer();
 
  private:
-  T_MainWindow& w_;
+  TMainWindow& w_;
 };

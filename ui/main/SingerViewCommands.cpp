@@ -11,24 +11,24 @@
 #include "MessageIds.h"
 #include "SingerView.h"
 
-void T_MainWindow::ConnectSingerView() {
+void TMainWindow::ConnectSingerView() {
   SingerView = new TSingerView(*this, this);
   QMenu* tools = NarzedziaMnu->menu();
   SingerViewMnu = tools->addAction(Msg(msg::SingerView));
   SingerViewMnu->setObjectName("SingerViewMnu");
   SingerViewMnu->setShortcut(QKeySequence(Qt::Key_F11));
-  connect(SingerViewMnu, &QAction::triggered, this, &T_MainWindow::OpenSingerView);
+  connect(SingerViewMnu, &QAction::triggered, this, &TMainWindow::OpenSingerView);
   if (KaraokePage) {
-    connect(KaraokePage->TestFromBtn, &QToolButton::clicked, this, &T_MainWindow::TestFromHere);
-    connect(KaraokePage->TestFromKey, &QShortcut::activated, this, &T_MainWindow::TestFromHere);
+    connect(KaraokePage->TestFromBtn, &QToolButton::clicked, this, &TMainWindow::TestFromHere);
+    connect(KaraokePage->TestFromKey, &QShortcut::activated, this, &TMainWindow::TestFromHere);
   }
 }
 
-void T_MainWindow::OpenSingerView() {
+void TMainWindow::OpenSingerView() {
   if (SingerView) SingerView->Open();
 }
 
-void T_MainWindow::TestFromHere() {
+void TMainWindow::TestFromHere() {
   if (!KaraokePage || !SongEngine.IsValid || !SingerView) return;
   const int64_t tick = KaraokePage->TestFromTick();
   SingerView->Open();

@@ -28,7 +28,7 @@ namespace {
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-QString FaultMessage(const T_MainWindow& w, const timedlyrics::TReadResult& r) {
+QString FaultMessage(const TMainWindow& w, const timedlyrics::TReadResult& r) {
   return QString::fromStdString(timedlyrics::FaultText(w.Msg(timedlyrics::MessageOf(r.Fault)).toStdString(), r));
 }
 
@@ -55,7 +55,7 @@ timedlyrics::TSingerLook SingerLookFromSettings() {
 
 }  // namespace
 
-void T_MainWindow::ConnectTimedLyrics() {
+void TMainWindow::ConnectTimedLyrics() {
   QMenu* file = PlikMnu->menu();
   const QList<QAction*> items = file->actions();
   const qsizetype lrcAt = items.indexOf(EksportLrcMnu);
@@ -66,8 +66,8 @@ void T_MainWindow::ConnectTimedLyrics() {
   ExportLyricsMnu->setObjectName("ExportLyricsMnu");
   file->insertAction(before, ImportLyricsMnu);
   file->insertAction(before, ExportLyricsMnu);
-  connect(ImportLyricsMnu, &QAction::triggered, this, &T_MainWindow::ImportLyrics);
-  connect(ExportLyricsMnu, &QAction::triggered, this, &T_MainWindow::ExportLyrics);
+  connect(ImportLyricsMnu, &QAction::triggered, this, &TMainWindow::ImportLyrics);
+  connect(ExportLyricsMnu, &QAction::triggered, this, &TMainWindow::ExportLyrics);
 
   QMenu* convention = new QMenu(Msg(msg::KaraokeConvention), this);
   KaraokeConventionMnu = convention->menuAction();
@@ -92,11 +92,11 @@ void T_MainWindow::ConnectTimedLyrics() {
 
   if (KaraokePage && KaraokePage->ShiftTimingBtn) {
     KaraokePage->ShiftTimingBtn->setToolTip(Msg(msg::ShiftTiming));
-    connect(KaraokePage->ShiftTimingBtn, &QToolButton::clicked, this, &T_MainWindow::ShiftTiming);
+    connect(KaraokePage->ShiftTimingBtn, &QToolButton::clicked, this, &TMainWindow::ShiftTiming);
   }
 }
 
-bool T_MainWindow::ImportLyrics() {
+bool TMainWindow::ImportLyrics() {
   if (!SongEngine.IsValid) return false;
   TImportLyricsDlg dlg([this](int n) { return Msg(n); }, saveDir_, this);
   const bool accepted = RunImportLyricsDlg ? RunImportLyricsDlg(dlg) : dlg.exec() == QDialog::Accepted;
@@ -129,7 +129,7 @@ bool T_MainWindow::ImportLyrics() {
   {
     const TNamedChanges named(Session, ChangeName(Msg(msg::ImportLyrics)).toStdString());
     Session.ChangeStructure(
-        [&](TGSmid& s) {
+        [&](TSongEngine& s) {
           r = timedlyrics::ImportTimedLyrics(s, read.Lyrics, options);
           return r.Check.Ok();
         },
@@ -144,7 +144,7 @@ bool T_MainWindow::ImportLyrics() {
   return true;
 }
 
-bool T_MainWindow::ExportLyrics() {
+bool TMainWindow::ExportLyrics() {
   if (!SongEngine.IsValid) return false;
   if (!timedlyrics::HasSyllables(SongEngine)) {
     Box(Msg(msg::SongHasNoLyrics), Msg(msg::Info));
@@ -175,13 +175,13 @@ bool T_MainWindow::ExportLyrics() {
   return true;
 }
 
-bool T_MainWindow::SetKaraokeConvention(bool soft) {
+bool TMainWindow::SetKaraokeConvention(bool soft) {
   if (!SongEngine.IsValid) return false;
   const auto target = soft ? timedlyrics::TConvention::Soft : timedlyrics::TConvention::Rp017;
   int rewritten = 0;
   {
     const TNamedChanges named(Session, ChangeName(Msg(msg::KaraokeConvention)).toStdString());
-    Session.ChangeStructure([&](TGSmid& s) { return (rewritten = timedlyrics::ConvertConvention(s, target)) > 0; },
+    Session.ChangeStructure([&](TSongEngine& s) { return (rewritten = timedlyrics::ConvertConvention(s, target)) > 0; },
                             EditUndo::Snapshot);
   }
   statusBar()->showMessage(Filled(Msg(msg::SyllablesRewritten), {rewritten}), 5000);
@@ -189,7 +189,7 @@ bool T_MainWindow::SetKaraokeConvention(bool soft) {
   return rewritten > 0;
 }
 
-bool T_MainWindow::ShiftTiming() {
+bool TMainWindow::ShiftTiming() {
   if (!SongEngine.IsValid || !KaraokePage) return false;
   // From the selected syllable on; with none selected, every syllable.
   int64_t from = 0;
@@ -210,7 +210,7 @@ bool T_MainWindow::ShiftTiming() {
   {
     const TNamedChanges named(Session, ChangeName(Msg(msg::ShiftTiming)).toStdString());
     Session.ChangeStructure(
-        [&](TGSmid& s) {
+        [&](TSongEngine& s) {
           moved = ms ? timedlyrics::ShiftSyllablesMs(s, from, amount) : timedlyrics::ShiftSyllablesTicks(s, from, amount);
           return moved > 0;
         },

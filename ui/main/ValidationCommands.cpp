@@ -12,7 +12,7 @@
 #include "MessageIds.h"
 #include "ValidationSettings.h"
 
-void T_MainWindow::ConnectValidation() {
+void TMainWindow::ConnectValidation() {
   SongEngine.Options = Settings.Validation;
   SongEngine.DefaultCopyright = StoredDefaultCopyright();
   SongEngine.DictionaryErrorFormat = Msg(msg::DictionaryValueError).toStdString();
@@ -26,21 +26,21 @@ void T_MainWindow::ConnectValidation() {
   if (OptiBtn) OptiBtn->setEnabled(SongEngine.DictionaryPresent);
   KorektaGTMnu->setEnabled(true);
   UsunDubleMnu->setEnabled(true);
-  connect(WalidatorMnu, &QAction::triggered, this, &T_MainWindow::WalidatorMnuClick);
-  connect(KorektaGTMnu, &QAction::triggered, this, &T_MainWindow::KorektaGTMnuClick);
-  connect(UsunDubleMnu, &QAction::triggered, this, &T_MainWindow::UsunDubleMnuClick);
+  connect(WalidatorMnu, &QAction::triggered, this, &TMainWindow::WalidatorMnuClick);
+  connect(KorektaGTMnu, &QAction::triggered, this, &TMainWindow::KorektaGTMnuClick);
+  connect(UsunDubleMnu, &QAction::triggered, this, &TMainWindow::UsunDubleMnuClick);
   SuperRevMnu->setEnabled(true);
-  connect(SuperRevMnu, &QAction::triggered, this, &T_MainWindow::SuperRevMnuClick);
+  connect(SuperRevMnu, &QAction::triggered, this, &TMainWindow::SuperRevMnuClick);
   // The settings window edits the stored switches; the engine takes them before each run.
-  SetWsffDlg = new TSetWsffDlg(Settings.Validation, [this](int n) { return Msg(n); }, this);
+  ValidationSettingsDlg = new TValidationSettingsDlg(Settings.Validation, [this](int n) { return Msg(n); }, this);
   SetWalidatorMnu->setEnabled(true);
   connect(SetWalidatorMnu, &QAction::triggered, this, [this] {
-    if (SetWsffDlg->exec() == QDialog::Accepted) SongEngine.Options = Settings.Validation;
+    if (ValidationSettingsDlg->exec() == QDialog::Accepted) SongEngine.Options = Settings.Validation;
   });
 }
 
-void T_MainWindow::ConnectRevoiceSetup() {
-  SetRevoiceDlg = new TSetRevoiceDlg(DialogEnv(), InstrumentDef.get(), NoteDetails ? NoteDetails->ChoseVoiceDlg : nullptr,
+void TMainWindow::ConnectRevoiceSetup() {
+  SetRevoiceDlg = new TRevoiceSetupDlg(DialogEnv(), InstrumentDef.get(), NoteDetails ? NoteDetails->VoiceSelectDlg : nullptr,
                                      Settings.oSRV, this);
   SetRevoiceDlg->MessageBox = [this](const QString& text, const QString& caption, QMessageBox::StandardButtons b) {
     return Box(text, caption, b);
@@ -49,7 +49,7 @@ void T_MainWindow::ConnectRevoiceSetup() {
   connect(SetSuperRevMnu, &QAction::triggered, this, [this] { SetRevoiceDlg->exec(); });
 }
 
-void T_MainWindow::WalidatorMnuClick() {
+void TMainWindow::WalidatorMnuClick() {
   if (!SongEngine.IsValid || !SongEngine.DictionaryPresent) return;
   if (IsPlaying()) {
     Box(Msg(msg::StopPlayingToValidate), Msg(msg::Info));
@@ -67,7 +67,7 @@ void T_MainWindow::WalidatorMnuClick() {
     XgStdProgress->repaint();
   };
   NewSongFlag = true;
-  Session.RunCommand([&](TGSmid& song) {
+  Session.RunCommand([&](TSongEngine& song) {
     const bool done = song.RunValidation(progress);
     XgStdProgress->hide();
     // A stopped run leaves its error as the last report line, for the status bar.
@@ -76,7 +76,7 @@ void T_MainWindow::WalidatorMnuClick() {
   });
 }
 
-void T_MainWindow::SuperRevMnuClick() {
+void TMainWindow::SuperRevMnuClick() {
   if (!SongEngine.IsValid) return;
   if (IsPlaying()) {
     Box(Msg(msg::StopPlayingToRevoice), Msg(msg::Info));
@@ -86,29 +86,29 @@ void T_MainWindow::SuperRevMnuClick() {
   if (Settings.oSRV == 0 && SongEngine.DictionaryPresent) WalidatorMnuClick();
   const TIniFile map(RevoiceMapFile(SongEngine.ProgramDir));
   SongEngine.RevoiceChangedFormat = Msg(msg::VoiceChanged).toStdString();
-  Session.RunCommand([&map](TGSmid& song) {
+  Session.RunCommand([&map](TSongEngine& song) {
     song.SuperRevoice(map);
     return true;
   });
 }
 
-void T_MainWindow::KorektaGTMnuClick() {
+void TMainWindow::KorektaGTMnuClick() {
   if (IsPlaying()) {
     Box(Msg(msg::StopPlayingToCorrectGateTime), Msg(msg::Info));
     return;
   }
-  Session.RunCommand([](TGSmid& song) {
+  Session.RunCommand([](TSongEngine& song) {
     song.CorrectGateTime();
     return true;
   });
 }
 
-void T_MainWindow::UsunDubleMnuClick() {
+void TMainWindow::UsunDubleMnuClick() {
   if (IsPlaying()) {
     Box(Msg(msg::StopPlayingToRemoveDuplicates), Msg(msg::Info));
     return;
   }
-  Session.RunCommand([](TGSmid& song) {
+  Session.RunCommand([](TSongEngine& song) {
     song.RemoveDuplicateNotes();
     return true;
   });

@@ -9,11 +9,11 @@
 #include "SingerView.h"
 #include "VideoExportDlg.h"
 
-void T_MainWindow::ConnectVideoExport() {
-  connect(EksportVideoMnu, &QAction::triggered, this, &T_MainWindow::ExportVideo);
+void TMainWindow::ConnectVideoExport() {
+  connect(EksportVideoMnu, &QAction::triggered, this, &TMainWindow::ExportVideo);
 }
 
-void T_MainWindow::ExportVideo() {
+void TMainWindow::ExportVideo() {
   if (!SongEngine.IsValid) return;
   if (!VideoExportWnd) {
     VideoExportWnd = new TVideoExportDlg(

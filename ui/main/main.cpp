@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
     if (!arg.startsWith('-')) files << QFileInfo(arg).absoluteFilePath();
   }
-  T_MainWindow window(files);
+  TMainWindow window(files);
   TPlayerStrip player(window);  // goes before the window: the player reads its song
   window.ShowAsSaved();
   return app.exec();

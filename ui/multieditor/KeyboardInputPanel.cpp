@@ -136,7 +136,7 @@ void TKeyboardInputPanel::ToggleRecording() {
     return;
   }
   SetStepMode(false);
-  TPlayerHiden& player = session_.Player();
+  TPlayer& player = session_.Player();
   player.StopAndWait();
   RecordBtn->setChecked(true);
   if (!CountInChck->isChecked()) {
@@ -144,7 +144,7 @@ void TKeyboardInputPanel::ToggleRecording() {
     return;
   }
   // One bar of clicks at the start bar's meter and tempo, then the take.
-  const TSeekResult at = TPlayerHiden::Seek(session_.Song(), StartBar ? StartBar() : 1);
+  const TSeekResult at = TPlayer::Seek(session_.Song(), StartBar ? StartBar() : 1);
   const double beatMs = at.StartTempo * std::ldexp(1.0, 2 - at.StartDenominator) / 1000.0;
   counting_ = std::max(1, at.StartNumerator);
   Click(true);
@@ -157,7 +157,7 @@ void TKeyboardInputPanel::BeginTake() {
     RecordBtn->setChecked(false);
     return;
   }
-  TPlayerHiden& player = session_.Player();
+  TPlayer& player = session_.Player();
   TTakeOptions options;
   options.Channel = Channel ? Channel() : 0;
   options.Merge = MergeChck->isChecked();
@@ -276,7 +276,7 @@ void TKeyboardInputPanel::StepKey(int key, int velocity) {
   Step& step = steps_.back();
   const int channel = Channel ? Channel() : 0;
   const bool written = Change && Change(
-                                     [&](TGSmid& s) {
+                                     [&](TSongEngine& s) {
                                        const int32_t st = cell::NoteStatus(channel);
                                        if (s.InsertEventAt(step.Tick, true, st, {key, std::min(velocity, 127)}) < 0)
                                          return false;
@@ -293,7 +293,7 @@ void TKeyboardInputPanel::StepBack() {
   const int channel = Channel ? Channel() : 0;
   if (!step.Keys.empty() && Change) {
     Change(
-        [&](TGSmid& s) {
+        [&](TSongEngine& s) {
           // The step's notes: the last note-on of each key at the step's tick.
           std::vector<int> found;
           for (int key : step.Keys) {

@@ -36,7 +36,7 @@ class TKeyboardInputPanel : public QWidget {
   std::function<int64_t()> GridStep;             // the window's grid in ticks, 0 free
   std::function<int()> StartBar;                 // the bar a take starts from
   std::function<int64_t()> StepStart;            // where step input starts
-  std::function<bool(const std::function<bool(TGSmid&)>&, int name)> Change;  // through the window's undo
+  std::function<bool(const std::function<bool(TSongEngine&)>&, int name)> Change;  // through the window's undo
   std::function<void(int message)> Warn;         // an information box (tests replace it)
   std::function<void()> Repaint;                 // the step cursor moved
 

@@ -203,7 +203,7 @@ void TMultiEditDlg::StartFromSongStart() {
   if (SongPos->value() != 0) SongPos->setValue(0);
 }
 
-int TMultiEditDlg::OpeningChannel(const TGSmid& song, int selected, int karaoke) {
+int TMultiEditDlg::OpeningChannel(const TSongEngine& song, int selected, int karaoke) {
   if (selected >= 0 && selected < 16) return selected;
   std::array<bool, 16> notes{};
   for (const TEventTab& e : song.SongEvents)
@@ -238,7 +238,7 @@ int TMultiEditDlg::SelectedNote() const {
 }
 
 void TMultiEditDlg::Select(int noteOn) {
-  const TGSmid& song = env_.Session->Song();
+  const TSongEngine& song = env_.Session->Song();
   if (!song.ValidIndex(noteOn)) return;
   const TEventTab& e = song.SongEvents[static_cast<size_t>(noteOn)];
   int64_t tick = 0;
@@ -461,7 +461,7 @@ void TMultiEditDlg::BuildControls() {
   KeyInput->GridStep = [this] { return static_cast<int64_t>(state_.GridStep); };
   KeyInput->StartBar = [this] { return Player->Bar(); };
   KeyInput->StepStart = [this] { return FromTick(); };
-  KeyInput->Change = [this](const std::function<bool(TGSmid&)>& edit, int name) { return Change(edit, name); };
+  KeyInput->Change = [this](const std::function<bool(TSongEngine&)>& edit, int name) { return Change(edit, name); };
   KeyInput->Warn = [this](int n) {
     if (MessageBox) MessageBox(env_.Text(n), env_.Text(kCaption), QMessageBox::Ok);
   };
@@ -611,7 +611,7 @@ void TMultiEditDlg::showEvent(QShowEvent* e) {
 }
 
 void TMultiEditDlg::Prepare() {
-  const TGSmid& song = env_.Session->Song();
+  const TSongEngine& song = env_.Session->Song();
   state_.GridStep = GridStep(song.Division, static_cast<Grid>(std::max(0, GridCmb->currentIndex())));
   if (TakeNewSongFlag && TakeNewSongFlag())
     state_.TicksPerPixel = std::clamp(song.Division / 40, kMinTicksPerPixel, kMaxTicksPerPixel);
@@ -629,12 +629,12 @@ void TMultiEditDlg::Prepare() {
 }
 
 void TMultiEditDlg::RebuildIndex() {
-  const TGSmid& song = env_.Session->Song();
+  const TSongEngine& song = env_.Session->Song();
   index_.Build(song.SongEvents, song.Division);
 }
 
 void TMultiEditDlg::RebuildMarkers() {
-  const TGSmid& song = env_.Session->Song();
+  const TSongEngine& song = env_.Session->Song();
   MarkerCmb->clear();
   markerTicks_.assign(1, 0);
   MarkerCmb->addItem(QString::fromStdString(song.Msg(129)));
@@ -651,7 +651,7 @@ void TMultiEditDlg::RebuildMarkers() {
 }
 
 void TMultiEditDlg::ChannelChanged() {
-  const TGSmid& song = env_.Session->Song();
+  const TSongEngine& song = env_.Session->Song();
   state_.Channel = std::max(0, ChanelCmb->currentIndex());
   Player->ChannelChanged();
   // One pass gives the channel's note count and lowest key.
@@ -693,7 +693,7 @@ void TMultiEditDlg::ControllerChanged() {
 }
 
 void TMultiEditDlg::LaneStatistics() {
-  const TGSmid& song = env_.Session->Song();
+  const TSongEngine& song = env_.Session->Song();
   laneLow_ = laneHigh_ = -1;
   if (song.IsValid && !state_.PitchBendLane()) {
     for (const TEventTab& e : song.SongEvents) {
@@ -749,7 +749,7 @@ void TMultiEditDlg::ScrollTo(int64_t tick) {
 }
 
 bool TMultiEditDlg::ShowNoteAt(QPoint point) {
-  const TGSmid& song = env_.Session->Song();
+  const TSongEngine& song = env_.Session->Song();
   const TEventList& events = song.SongEvents;
   const int key = KeyAtY(point.y(), state_.VerticalOffset());
   if (key < 0 || point.y() > kLastRowY + kRowHeight || !index_.Fits(events)) return false;
@@ -830,7 +830,7 @@ void TMultiEditDlg::RangeLeft(QLineEdit* field) {
 }
 
 void TMultiEditDlg::UpdateRangeChord() {
-  const TGSmid& song = env_.Session->Song();
+  const TSongEngine& song = env_.Session->Song();
   if (!song.IsValid) {
     ZakresGrp->setTitle(QString());
     return;
@@ -849,7 +849,7 @@ void TMultiEditDlg::UpdateRangeChord() {
 void TMultiEditDlg::OnPlayerNote(int code, int param) {
   Player->OnNote(code, param);
   KeyInput->OnPlayerNote(code, param);
-  const TGSmid& song = env_.Session->Song();
+  const TSongEngine& song = env_.Session->Song();
   if (code == static_cast<int>(PlayerNote::BeatDenominator)) {
     const int e = param;
     const int64_t beat = e < 3 ? int64_t{song.Division} << std::min(2 - e, 2) : int64_t{song.Division} >> std::min(e - 2, 30);

@@ -29,11 +29,11 @@ class QScrollBar;
 class QSlider;
 class QToolButton;
 class TPlayerStrip;
-class TChoseVoiceDlg;
-class TDetaleCCDlg;
-class TGetDaneDlg;
+class TVoiceSelectDlg;
+class TControllerDetailsDlg;
+class TRangeDataDlg;
 class TKeyboardInputPanel;
-class TMiniDaneDlg;
+class TValuePromptDlg;
 
 class TMultiEditDlg : public QDialog {
   Q_OBJECT
@@ -57,7 +57,7 @@ class TMultiEditDlg : public QDialog {
   // `selected` (-1 none), else `karaoke`, when they hold notes, else the
   // first melodic channel with notes, else the first rhythm part with notes
   // (0 in a song without any).
-  static int OpeningChannel(const TGSmid& song, int selected, int karaoke);
+  static int OpeningChannel(const TSongEngine& song, int selected, int karaoke);
 
   // --- state ----------------------------------------------------------------------
   const TPianoRollState& View() const { return state_; }
@@ -115,15 +115,15 @@ class TMultiEditDlg : public QDialog {
   // Editors of one event (note, pitch bend, text); true when they closed with
   // OK, having changed the song through the session.
   std::function<bool(int index)> EditNote, EditPitchBend, EditText;
-  std::function<TMiniDaneDlg*()> MiniDane;
-  std::function<TChoseVoiceDlg*()> ChoseVoice;
-  std::function<TDetaleCCDlg*()> DetaleCC;
+  std::function<TValuePromptDlg*()> ValuePromptDlg;
+  std::function<TVoiceSelectDlg*()> VoiceSelectDlg;
+  std::function<TControllerDetailsDlg*()> ControllerDetailsDlg;
   // The velocity and key editor on a channel with its voice.
   std::function<void(int channel, int program, int msb, int lsb, bool drum)> EditVelocities;
   std::function<QMessageBox::StandardButton(const QString& text, const QString& caption,
                                             QMessageBox::StandardButtons buttons)>
       MessageBox;
-  TGetDaneDlg* GetDaneDlg = nullptr;  // the range commands' parameters
+  TRangeDataDlg* RangeDataDlg = nullptr;  // the range commands' parameters
 
   // --- editing ------------------------------------------------------------------------
   // The range of the two fields in ticks.
@@ -182,7 +182,7 @@ class TMultiEditDlg : public QDialog {
   void BuildEditing();
   void StopForMouse();
   // `name`: the message that names the change in Edit > Undo.
-  bool Change(const std::function<bool(TGSmid&)>& edit, int name);
+  bool Change(const std::function<bool(TSongEngine&)>& edit, int name);
   bool DialogEdit(const std::function<bool(int)>& editor, int index, int name);
   int HitEvent(int64_t tick, int64_t tolerance, const std::function<bool(const TEventTab&)>& wanted) const;
   void ShowNote(int index);
@@ -194,7 +194,7 @@ class TMultiEditDlg : public QDialog {
   void SliderMoved(bool minimum);
   void DrawDrag(QPainter& p) const;
   bool Confirm(const QString& text);
-  int GetDane(int mode);
+  int AskRangeData(int mode);
 
   TDlgEnv env_;
   TWindowPlayerEnv playerEnv_;

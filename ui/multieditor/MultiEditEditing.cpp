@@ -40,8 +40,8 @@ int LaneValueAt(int y) { return 880 - 2 * y; }
 }  // namespace
 
 void TMultiEditDlg::BuildEditing() {
-  GetDaneDlg = new TGetDaneDlg(env_, this);
-  GetDaneDlg->DetaleCC = [this] { return DetaleCC ? DetaleCC() : nullptr; };
+  RangeDataDlg = new TRangeDataDlg(env_, this);
+  RangeDataDlg->ControllerDetailsDlg = [this] { return ControllerDetailsDlg ? ControllerDetailsDlg() : nullptr; };
   for (QToolButton* b : {KopiujBtn, UsunBtn, TranspBtn, GaTimeBtn, QuanBtn, KopZakBtn, WytZakBtn}) b->setEnabled(true);
   for (QPushButton* b : {VelBtn, VoiceBtn, DrumBtn}) b->setEnabled(true);
   connect(KopiujBtn, &QToolButton::clicked, this, [this] { CopyCommand(); });
@@ -68,7 +68,7 @@ void TMultiEditDlg::BuildEditing() {
 
 // ---- shared steps --------------------------------------------------------------------
 
-bool TMultiEditDlg::Change(const std::function<bool(TGSmid&)>& edit, int name) {
+bool TMultiEditDlg::Change(const std::function<bool(TSongEngine&)>& edit, int name) {
   const bool changed = env_.Session->ChangeStructure(edit, EditUndo::Snapshot, WhilePlaying::Stop,
                                                      env_.Text(name).toStdString());
   CofnijBtn->setEnabled(env_.Session->Song().CanUndo());
@@ -79,11 +79,11 @@ bool TMultiEditDlg::Change(const std::function<bool(TGSmid&)>& edit, int name) {
 // as it was before the dialog becomes the snapshot once the dialog changed it.
 bool TMultiEditDlg::DialogEdit(const std::function<bool(int)>& editor, int index, int name) {
   if (!editor) return false;
-  const TGSmid& song = env_.Session->Song();
+  const TSongEngine& song = env_.Session->Song();
   TFlash before{song.Division, song.SongEvents, true};
   const TNamedChanges named(*env_.Session, env_.Text(msg::StepEditOf).replace(QStringLiteral("%s"), env_.Text(name)).toStdString());
   if (!editor(index)) return false;
-  env_.Session->ChangeStructure([&before](TGSmid& s) {
+  env_.Session->ChangeStructure([&before](TSongEngine& s) {
     s.Flash = std::move(before);
     return false;  // the song itself is as the dialog left it
   });
@@ -115,19 +115,19 @@ int64_t TMultiEditDlg::ToTick() const {
 
 // ---- range commands ---------------------------------------------------------------------
 
-int TMultiEditDlg::GetDane(int mode) {
+int TMultiEditDlg::AskRangeData(int mode) {
   if (!env_.Session->Song().IsValid) return QDialog::Rejected;
   env_.StopAndWait();
-  GetDaneDlg->Mode = mode;
-  GetDaneDlg->CallerChannel = state_.Channel;
-  return GetDaneDlg->exec();
+  RangeDataDlg->Mode = mode;
+  RangeDataDlg->CallerChannel = state_.Channel;
+  return RangeDataDlg->exec();
 }
 
 void TMultiEditDlg::CopyCommand() {
-  GetDaneDlg->CelChanCmb->setCurrentIndex(state_.Channel);
-  GetDaneDlg->CelTaktMsk->setText(DoTaktMsk->text());
-  if (GetDane(TGetDaneDlg::kCopy) != QDialog::Accepted) return;
-  const TGetDaneDlg& d = *GetDaneDlg;
+  RangeDataDlg->CelChanCmb->setCurrentIndex(state_.Channel);
+  RangeDataDlg->CelTaktMsk->setText(DoTaktMsk->text());
+  if (AskRangeData(TRangeDataDlg::kCopy) != QDialog::Accepted) return;
+  const TRangeDataDlg& d = *RangeDataDlg;
   TControllerFilter filter;
   filter.Kinds = d.KindBits;
   filter.Controllers = d.ControllerMask;
@@ -135,7 +135,7 @@ void TMultiEditDlg::CopyCommand() {
   const int64_t from = FromTick(), to = ToTick();
   const int hi = d.HiNoteTrk->value(), lo = d.LoNoteTrk->value(), channel = state_.Channel;
   const int targetChannel = std::max(0, d.CelChanCmb->currentIndex());
-  Change([=](TGSmid& s) {
+  Change([=](TSongEngine& s) {
     const int64_t at = s.BarBeatToTick(std::max<int64_t>(1, target.Bar), std::max<int64_t>(1, target.Beat));
     s.CopyEvents(from, to, hi, lo, filter, targetChannel, channel, at);
     s.CountNotes(-1, 0, 127);
@@ -144,15 +144,15 @@ void TMultiEditDlg::CopyCommand() {
 }
 
 void TMultiEditDlg::DeleteCommand() {
-  if (GetDane(TGetDaneDlg::kDelete) != QDialog::Accepted) return;
-  const TGetDaneDlg& d = *GetDaneDlg;
+  if (AskRangeData(TRangeDataDlg::kDelete) != QDialog::Accepted) return;
+  const TRangeDataDlg& d = *RangeDataDlg;
   TControllerFilter filter;
   filter.Kinds = d.KindBits;
   filter.Controllers = d.ControllerMask;
   const int64_t from = FromTick(), to = ToTick();
   const int hi = d.HiNoteTrk->value(), lo = d.LoNoteTrk->value();
   const std::array<bool, 16> channels = d.ChannelFlags;
-  Change([=](TGSmid& s) {
+  Change([=](TSongEngine& s) {
     for (int c = 0; c < 16; ++c)
       if (channels[static_cast<size_t>(c)]) s.DeleteEvents(from, to, hi, lo, filter, c);
     s.CountNotes(-1, 0, 127);
@@ -161,12 +161,12 @@ void TMultiEditDlg::DeleteCommand() {
 }
 
 void TMultiEditDlg::TransposeCommand() {
-  if (GetDane(TGetDaneDlg::kTranspose) != QDialog::Accepted) return;
-  const TGetDaneDlg& d = *GetDaneDlg;
+  if (AskRangeData(TRangeDataDlg::kTranspose) != QDialog::Accepted) return;
+  const TRangeDataDlg& d = *RangeDataDlg;
   const int64_t from = FromTick(), to = ToTick();
   const int hi = d.HiNoteTrk->value(), lo = d.LoNoteTrk->value(), semitones = d.TransUpDn->value();
   const std::array<bool, 16> channels = d.ChannelFlags;
-  Change([=](TGSmid& s) {
+  Change([=](TSongEngine& s) {
     for (int c = 0; c < 16; ++c)
       if (channels[static_cast<size_t>(c)]) s.TransposeRange(from, to, hi, lo, semitones, c);
     return true;
@@ -174,33 +174,33 @@ void TMultiEditDlg::TransposeCommand() {
 }
 
 void TMultiEditDlg::GateTimeCommand() {
-  if (GetDane(TGetDaneDlg::kGateTime) != QDialog::Accepted) return;
-  const TGetDaneDlg& d = *GetDaneDlg;
+  if (AskRangeData(TRangeDataDlg::kGateTime) != QDialog::Accepted) return;
+  const TRangeDataDlg& d = *RangeDataDlg;
   const int64_t from = FromTick(), to = ToTick(), maxGate = d.MaxGate, minGate = d.ShortTrk->value();
   const int hi = d.HiNoteTrk->value(), lo = d.LoNoteTrk->value(), channel = state_.Channel;
   const bool legato = d.LegatoChck->isChecked(), absolute = d.AbsChck->isChecked();
   const int64_t value = d.GateValue;
-  Change([=](TGSmid& s) {
-    if (legato) s.MakeLegato(from, to, maxGate, minGate, hi, lo, false, TGetDaneDlg::kNoMaxGate, channel);
+  Change([=](TSongEngine& s) {
+    if (legato) s.MakeLegato(from, to, maxGate, minGate, hi, lo, false, TRangeDataDlg::kNoMaxGate, channel);
     else s.SetGateTime(from, to, maxGate, minGate, hi, lo, absolute, value, channel);
     return true;
   }, msg::RollGateTime);
 }
 
 void TMultiEditDlg::QuantizeCommand() {
-  if (GetDane(TGetDaneDlg::kQuantize) != QDialog::Accepted) return;
-  const TGetDaneDlg& d = *GetDaneDlg;
+  if (AskRangeData(TRangeDataDlg::kQuantize) != QDialog::Accepted) return;
+  const TRangeDataDlg& d = *RangeDataDlg;
   const int64_t from = FromTick(), to = ToTick(), grid = d.GridTicks;
   const int hi = d.HiNoteTrk->value(), lo = d.LoNoteTrk->value(), channel = state_.Channel;
   const int tolerance = d.Tolerance, selector = d.QuanWindowTrk->value();
-  Change([=](TGSmid& s) {
+  Change([=](TSongEngine& s) {
     s.QuantizeNotes(from, to, hi, lo, tolerance, selector, grid, channel);
     return true;
   }, msg::QuantizeCaption);
 }
 
 void TMultiEditDlg::CopyRangeCommand() {
-  TMiniDaneDlg* prompt = MiniDane ? MiniDane() : nullptr;
+  TValuePromptDlg* prompt = ValuePromptDlg ? ValuePromptDlg() : nullptr;
   if (!prompt || !env_.Session->Song().IsValid) return;
   env_.StopAndWait();
   prompt->Mode = 1;
@@ -212,7 +212,7 @@ void TMultiEditDlg::CopyRangeCommand() {
   if (!Confirm(question)) return;
   const TBarBeatText bb = ParseBarBeatText(target.toStdString());
   const int64_t from = FromTick(), to = ToTick();
-  Change([=](TGSmid& s) {
+  Change([=](TSongEngine& s) {
     return s.PasteBars(from, to, s.BarBeatToTick(std::max<int64_t>(1, bb.Bar), std::max<int64_t>(1, bb.Beat)));
   }, msg::RollCopyRange);
   Prepare();
@@ -224,7 +224,7 @@ void TMultiEditDlg::CutRangeCommand() {
   for (const QString& s : {OdTaktMsk->text(), DoTaktMsk->text()}) question.replace(question.indexOf("%s"), 2, s);
   if (!Confirm(question)) return;
   const int64_t from = FromTick(), to = ToTick();
-  Change([=](TGSmid& s) { return s.CutBars(from, to); }, msg::RollCutRange);
+  Change([=](TSongEngine& s) { return s.CutBars(from, to); }, msg::RollCutRange);
   Prepare();
 }
 
@@ -252,7 +252,7 @@ void TMultiEditDlg::SelectAll() {
 }
 
 void TMultiEditDlg::VelocityEditor() {
-  const TGSmid& song = env_.Session->Song();
+  const TSongEngine& song = env_.Session->Song();
   if (!EditVelocities || !song.IsValid) return;
   // The voice sounding at the middle of the view, found as in the voice row.
   const int64_t middle = state_.TickAt(Ekran->width() / 2);
@@ -303,7 +303,7 @@ void TMultiEditDlg::RescaleLane() {
   const int channel = state_.Channel, controller = state_.LaneController;
   const int a = -MinBar->value(), b = -MaxBar->value();
   env_.StopAndWait();
-  Change([=](TGSmid& s) { return s.RescaleController(channel, controller, a, b) > 0; }, msg::StepRescale);
+  Change([=](TSongEngine& s) { return s.RescaleController(channel, controller, a, b) > 0; }, msg::StepRescale);
 }
 
 // ---- channel mode ---------------------------------------------------------------------------
@@ -312,7 +312,7 @@ void TMultiEditDlg::SetChannelMode(bool rhythm) {
   if (!env_.Session->Song().IsValid) return;
   StopForMouse();
   const int channel = state_.Channel;
-  Change([=](TGSmid& s) { return s.SetChannelRhythm(channel, rhythm); }, msg::StepChannelMode);
+  Change([=](TSongEngine& s) { return s.SetChannelRhythm(channel, rhythm); }, msg::StepChannelMode);
 }
 
 // ---- the mouse on the roll ------------------------------------------------------------------
@@ -333,7 +333,7 @@ int TMultiEditDlg::HitEvent(int64_t tick, int64_t tolerance,
 }
 
 void TMultiEditDlg::ShowNote(int index) {
-  const TGSmid& song = env_.Session->Song();
+  const TSongEngine& song = env_.Session->Song();
   const TEventList& events = song.SongEvents;
   const TEventTab& on = events[static_cast<size_t>(index)];
   const int key = cell::Key(on);
@@ -381,7 +381,7 @@ void TMultiEditDlg::NoteAreaPressed(int64_t tick, int y, Qt::MouseButton button,
   });
   if (button == Qt::LeftButton && note >= 0) {
     if (shift) {
-      Change([note](TGSmid& s) {
+      Change([note](TSongEngine& s) {
         const bool done = s.DeleteNote(note);
         s.CountNotes(-1, 0, 127);
         return done;
@@ -402,10 +402,10 @@ void TMultiEditDlg::NoteAreaPressed(int64_t tick, int y, Qt::MouseButton button,
     }
     const int64_t grid = state_.GridStep;
     // The drawn note becomes the selected one.
-    selectedTick_ = TMidi::RollNoteStart(tick, grid);
+    selectedTick_ = TMidiSong::RollNoteStart(tick, grid);
     selectedKey_ = key;
     selectedChannel_ = channel;
-    Change([=](TGSmid& s) {
+    Change([=](TSongEngine& s) {
       const bool done = s.InsertRollNote(tick, grid, key, channel) >= 0;
       s.CountNotes(-1, 0, 127);
       return done;
@@ -417,12 +417,12 @@ void TMultiEditDlg::MarkerRowPressed(int64_t tick, Qt::MouseButton button, bool 
   const int marker = HitEvent(tick, int64_t{kMarkerTolerance} * state_.TicksPerPixel,
                               [](const TEventTab& e) { return e.size() >= 2 && e[1] == status::Marker; });
   if (marker >= 0) {
-    if (shift && button == Qt::LeftButton) Change([marker](TGSmid& s) { return s.DeleteEvent(marker); }, msg::StepMarker);
+    if (shift && button == Qt::LeftButton) Change([marker](TSongEngine& s) { return s.DeleteEvent(marker); }, msg::StepMarker);
     else DialogEdit(EditText, marker, msg::StepMarker);
     return;
   }
   if (button != Qt::RightButton) return;
-  Change([tick](TGSmid& s) {
+  Change([tick](TSongEngine& s) {
     return s.InsertEventAt(s.BeatFloor(tick), true, status::Marker, {6, 'M', 'A', 'R', 'K', 'E', 'R'}) >= 0;
   }, msg::StepMarker);
 }
@@ -439,12 +439,12 @@ void TMultiEditDlg::LanePressed(int64_t tick, int y, Qt::MouseButton button, boo
              e[3] <= value + 5;
     });
     if (hit < 0) return;
-    if (shift) Change([hit](TGSmid& s) { return s.DeleteEvent(hit); }, msg::StepController);
+    if (shift) Change([hit](TSongEngine& s) { return s.DeleteEvent(hit); }, msg::StepController);
     else if (bend) DialogEdit(EditPitchBend, hit, msg::StepController);
     else dragController_ = hit;
   } else if (button == Qt::RightButton) {
     const int v = std::clamp(value, 0, 127);
-    Change([=](TGSmid& s) {
+    Change([=](TSongEngine& s) {
       if (bend) return s.InsertEventAt(tick, true, cell::StatusOf(cell::Kind::PitchBend, channel), {0, 64}) >= 0;
       return s.InsertEventAt(tick, true, cell::StatusOf(cell::Kind::Controller, channel), {controller, v}) >= 0;
     }, msg::StepController);
@@ -452,7 +452,7 @@ void TMultiEditDlg::LanePressed(int64_t tick, int y, Qt::MouseButton button, boo
 }
 
 void TMultiEditDlg::RulerPressed(int64_t tick, Qt::MouseButton button) {
-  const TGSmid& song = env_.Session->Song();
+  const TSongEngine& song = env_.Session->Song();
   if (button != Qt::LeftButton && button != Qt::RightButton) return;
   // The short click of the wave sounds "PIKUP" and "PIKDN".
   QApplication::beep();
@@ -462,9 +462,9 @@ void TMultiEditDlg::RulerPressed(int64_t tick, Qt::MouseButton button) {
 }
 
 void TMultiEditDlg::VoiceRowPressed(int64_t tick, Qt::MouseButton button, bool shift) {
-  const TGSmid& song = env_.Session->Song();
+  const TSongEngine& song = env_.Session->Song();
   const int channel = state_.Channel;
-  TChoseVoiceDlg* voices = ChoseVoice ? ChoseVoice() : nullptr;
+  TVoiceSelectDlg* voices = VoiceSelectDlg ? VoiceSelectDlg() : nullptr;
   const bool drum = DrumBtn->isVisibleTo(this);
   if (button == Qt::RightButton) {
     if (!voices) return;
@@ -474,7 +474,7 @@ void TMultiEditDlg::VoiceRowPressed(int64_t tick, Qt::MouseButton button, bool s
     voices->Program = voices->Msb = voices->Lsb = 0;
     if (voices->exec() != QDialog::Accepted) return;
     const int program = voices->Program, msb = voices->Msb, lsb = voices->Lsb;
-    Change([=](TGSmid& s) {
+    Change([=](TSongEngine& s) {
       const int32_t cc = cell::StatusOf(cell::Kind::Controller, channel);
       // At one tick: MSB, LSB, then the program change.
       return s.InsertEventAt(tick, true, cc, {0, msb}) >= 0 && s.InsertEventAt(tick, true, cc, {32, lsb}) >= 0 &&
@@ -519,7 +519,7 @@ void TMultiEditDlg::VoiceRowPressed(int64_t tick, Qt::MouseButton button, bool s
     if (msbAt >= 0) gone.push_back(msbAt);
     if (lsbAt >= 0) gone.push_back(lsbAt);
     std::sort(gone.rbegin(), gone.rend());
-    Change([gone](TGSmid& s) {
+    Change([gone](TSongEngine& s) {
       bool any = false;
       for (int i : gone) any = s.DeleteEvent(i) || any;
       return any;
@@ -537,7 +537,7 @@ void TMultiEditDlg::VoiceRowPressed(int64_t tick, Qt::MouseButton button, bool s
   if (voices->exec() != QDialog::Accepted) return;
   const int newProgram = voices->Program, newMsb = voices->Msb, newLsb = voices->Lsb;
   if (newProgram == oldProgram && newMsb == msb && newLsb == lsb) return;
-  Change([=](TGSmid& s) {
+  Change([=](TSongEngine& s) {
     const int32_t cc = cell::StatusOf(cell::Kind::Controller, channel);
     // Values in place first (they stand before the program change), then the
     // missing bank selects right before it: MSB, LSB, program change.
@@ -571,7 +571,7 @@ void TMultiEditDlg::RollReleased(QPoint at) {
     env_.Preview({static_cast<uint8_t>(0x90 | soundingChannel_), static_cast<uint8_t>(sounding_), 0});
     sounding_ = -1;
   }
-  const TGSmid& song = env_.Session->Song();
+  const TSongEngine& song = env_.Session->Song();
   const int64_t distance = state_.TickAt(at.x()) - pressTick_;
   if (controller >= 0 && song.ValidIndex(controller)) {
     if (verticalDrag_) {
@@ -579,7 +579,7 @@ void TMultiEditDlg::RollReleased(QPoint at) {
       if (v != song.SongEvents[static_cast<size_t>(controller)][3])
         env_.Session->WriteValues({{controller, 3, v}}, EditUndo::Snapshot, env_.Text(msg::StepController).toStdString());
     } else if (distance != 0) {
-      Change([=](TGSmid& s) { return s.MoveEvent(controller, distance) >= 0; }, msg::StepController);
+      Change([=](TSongEngine& s) { return s.MoveEvent(controller, distance) >= 0; }, msg::StepController);
     }
   } else if (note >= 0 && song.ValidIndex(note)) {
     const int off = NoteOffAfter(song.SongEvents, note);
@@ -603,7 +603,7 @@ void TMultiEditDlg::RollReleased(QPoint at) {
         return;
       }
       const bool selected = selectedTick_ >= 0 && SelectedNote() == note;
-      Change([=, this](TGSmid& s) {
+      Change([=, this](TSongEngine& s) {
         // The end moves first when the note moves later, the start first when
         // it moves earlier; the other follows by what the first really moved.
         int64_t moved = 0;
@@ -628,7 +628,7 @@ void TMultiEditDlg::DrawDrag(QPainter& p) const {
   // The selected note: a frame round its head and its length drawn out.
   const int selected = SelectedNote();
   if (selected >= 0) {
-    const TGSmid& song = env_.Session->Song();
+    const TSongEngine& song = env_.Session->Song();
     const int y = RowY(selectedKey_, state_.VerticalOffset());
     if (RowShown(y)) {
       const int x = state_.X(selectedTick_);
@@ -654,7 +654,7 @@ void TMultiEditDlg::DrawDrag(QPainter& p) const {
     p.setPen(Qt::black);
     p.drawRect(dragAt_.x(), std::clamp(dragAt_.y(), kLaneTop, kLaneBottom - 5), 20, 5);
   } else if (dragNote_ >= 0) {
-    const TGSmid& song = env_.Session->Song();
+    const TSongEngine& song = env_.Session->Song();
     int y = std::clamp(dragAt_.y(), 0, kLastRowY) / kRowHeight * kRowHeight;
     if (!verticalDrag_ && song.ValidIndex(dragNote_))
       y = RowY(cell::Key(song.SongEvents[static_cast<size_t>(dragNote_)]), state_.VerticalOffset());

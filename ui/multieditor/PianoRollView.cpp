@@ -80,7 +80,7 @@ void DrawBackground(QPainter& p, int width, bool pitchBend) {
 
 // Beat lines, bar-beat labels and grid lines over the span, following the
 // meter (time signatures on bar lines change it).
-void DrawBeats(QPainter& p, int width, const TGSmid& song, const TSongPositionIndex& index,
+void DrawBeats(QPainter& p, int width, const TSongEngine& song, const TSongPositionIndex& index,
                const TPianoRollState& s) {
   const TEventList& events = song.SongEvents;
   const int64_t left = s.LeftTick, right = s.RightTick(width);
@@ -123,7 +123,7 @@ void DrawBeats(QPainter& p, int width, const TGSmid& song, const TSongPositionIn
 }
 }  // namespace
 
-void DrawPianoRoll(QPainter& p, int width, const TGSmid& song, const TSongPositionIndex& index,
+void DrawPianoRoll(QPainter& p, int width, const TSongEngine& song, const TSongPositionIndex& index,
                    const TPianoRollState& s) {
   DrawBackground(p, width, s.PitchBendLane());
   const TEventList& events = song.SongEvents;
@@ -173,7 +173,7 @@ void DrawPianoRoll(QPainter& p, int width, const TGSmid& song, const TSongPositi
 
 // ---- the roll ----------------------------------------------------------------------
 
-TPianoRollView::TPianoRollView(const TGSmid& song, const TSongPositionIndex& index, TPianoRollState& state,
+TPianoRollView::TPianoRollView(const TSongEngine& song, const TSongPositionIndex& index, TPianoRollState& state,
                                QWidget* parent)
     : QWidget(parent), song_(song), index_(index), state_(state) {
   setObjectName("Ekran");

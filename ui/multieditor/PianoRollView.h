@@ -36,7 +36,7 @@ struct TPianoRollState {
 
 // Draws the roll `width` pixels wide (pianoroll::kHeight high) from the
 // song's events between the left and right ticks; the index must fit the song.
-void DrawPianoRoll(QPainter& p, int width, const TGSmid& song, const TSongPositionIndex& index,
+void DrawPianoRoll(QPainter& p, int width, const TSongEngine& song, const TSongPositionIndex& index,
                    const TPianoRollState& state);
 
 // The note head ("NUTA") the roll draws for a note-on.
@@ -45,7 +45,7 @@ const QPixmap& PianoRollNoteHead();
 class TPianoRollView : public QWidget {
   Q_OBJECT
  public:
-  TPianoRollView(const TGSmid& song, const TSongPositionIndex& index, TPianoRollState& state,
+  TPianoRollView(const TSongEngine& song, const TSongPositionIndex& index, TPianoRollState& state,
                  QWidget* parent = nullptr);
   QSize sizeHint() const override;
   int64_t RightTick() const { return state_.RightTick(width()); }
@@ -66,7 +66,7 @@ class TPianoRollView : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
-  const TGSmid& song_;
+  const TSongEngine& song_;
   const TSongPositionIndex& index_;
   TPianoRollState& state_;
 };

@@ -86,8 +86,8 @@ void TQuantizePicture::mouseReleaseEvent(QMouseEvent*) { grab_ = -1; }
 
 // ---- the dialog --------------------------------------------------------------------
 
-TGetDaneDlg::TGetDaneDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env, parent) {
-  setObjectName("TGetDaneDlg");
+TRangeDataDlg::TRangeDataDlg(const TDlgEnv& env, QWidget* parent) : TEventEditDlgBase(env, parent) {
+  setObjectName("TRangeDataDlg");
   setWindowTitle(env_.Text(msg::DataEnter));
   auto* top = new QVBoxLayout(this);
   top->setSizeConstraint(QLayout::SetFixedSize);
@@ -102,13 +102,13 @@ TGetDaneDlg::TGetDaneDlg(const TDlgEnv& env, QWidget* parent) : TEditDlgBase(env
   ShowControllerState();
 }
 
-QCheckBox* TGetDaneDlg::KindBox(QWidget* parent, const QString& name, const char* caption) {
+QCheckBox* TRangeDataDlg::KindBox(QWidget* parent, const QString& name, const char* caption) {
   auto* c = new QCheckBox(QString::fromLatin1(caption), parent);
   c->setObjectName(name);
   return c;
 }
 
-QGroupBox* TGetDaneDlg::BuildCopyPanel() {
+QGroupBox* TRangeDataDlg::BuildCopyPanel() {
   KopiowaPnl = new QGroupBox(env_.Text(msg::CopyPanel), this);
   KopiowaPnl->setObjectName("KopiowaPnl");
   auto* lay = new QHBoxLayout(KopiowaPnl);
@@ -140,7 +140,7 @@ QGroupBox* TGetDaneDlg::BuildCopyPanel() {
   return KopiowaPnl;
 }
 
-QGroupBox* TGetDaneDlg::BuildKindsGroup(QWidget* parent, const char* part, QCheckBox*& paf, QCheckBox*& pgc,
+QGroupBox* TRangeDataDlg::BuildKindsGroup(QWidget* parent, const char* part, QCheckBox*& paf, QCheckBox*& pgc,
                                         QCheckBox*& caf, QCheckBox*& pbw, QCheckBox*& ctr, QPushButton*& details) {
   auto* grp = new QGroupBox(env_.Text(msg::JoinControllers), parent);
   grp->setObjectName(QStringLiteral("Opcje%1Grp").arg(QLatin1String(part)));
@@ -163,7 +163,7 @@ QGroupBox* TGetDaneDlg::BuildKindsGroup(QWidget* parent, const char* part, QChec
   return grp;
 }
 
-QGroupBox* TGetDaneDlg::BuildGatePanel() {
+QGroupBox* TRangeDataDlg::BuildGatePanel() {
   GTPnl = new QGroupBox(env_.Text(msg::GateTimePanel), this);
   GTPnl->setObjectName("GTPnl");
   auto* lay = new QVBoxLayout(GTPnl);
@@ -244,7 +244,7 @@ QGroupBox* TGetDaneDlg::BuildGatePanel() {
   return GTPnl;
 }
 
-QGroupBox* TGetDaneDlg::BuildChannelsPanel(bool transpose) {
+QGroupBox* TRangeDataDlg::BuildChannelsPanel(bool transpose) {
   QGroupBox* panel = new QGroupBox(env_.Text(transpose ? msg::TransposePanel : msg::DeletePanel), this);
   panel->setObjectName(transpose ? "TransPnl" : "UsunPnl");
   auto* lay = new QHBoxLayout(panel);
@@ -303,7 +303,7 @@ QGroupBox* TGetDaneDlg::BuildChannelsPanel(bool transpose) {
   return panel;
 }
 
-QGroupBox* TGetDaneDlg::BuildQuantizePanel() {
+QGroupBox* TRangeDataDlg::BuildQuantizePanel() {
   QuanPnl = new QGroupBox(env_.Text(msg::QuantizeCaption), this);
   QuanPnl->setObjectName("QuanPnl");
   auto* lay = new QVBoxLayout(QuanPnl);
@@ -352,7 +352,7 @@ QGroupBox* TGetDaneDlg::BuildQuantizePanel() {
   return QuanPnl;
 }
 
-QGroupBox* TGetDaneDlg::BuildKeyRange() {
+QGroupBox* TRangeDataDlg::BuildKeyRange() {
   NoteFrTh1Grp = new QGroupBox(env_.Text(msg::PitchFromThru), this);
   NoteFrTh1Grp->setObjectName("NoteFrTh1Grp");
   auto* g = new QGridLayout(NoteFrTh1Grp);
@@ -390,7 +390,7 @@ QGroupBox* TGetDaneDlg::BuildKeyRange() {
 
 // ---- controller filter ---------------------------------------------------------------
 
-void TGetDaneDlg::ShowControllerState() {
+void TRangeDataDlg::ShowControllerState() {
   int chosen = 0;
   for (uint32_t w : ControllerMask)
     for (int b = 0; b < 32; ++b) chosen += (w >> b) & 1U;
@@ -402,20 +402,20 @@ void TGetDaneDlg::ShowControllerState() {
   }
 }
 
-void TGetDaneDlg::ControllersClicked(QCheckBox* box) {
+void TRangeDataDlg::ControllersClicked(QCheckBox* box) {
   ControllerMask.fill(box->checkState() == Qt::Checked ? 0xFFFFFFFFu : 0u);
   ShowControllerState();
 }
 
-void TGetDaneDlg::ControllerDetails() {
-  TDetaleCCDlg* details = DetaleCC ? DetaleCC() : nullptr;
+void TRangeDataDlg::ControllerDetails() {
+  TControllerDetailsDlg* details = ControllerDetailsDlg ? ControllerDetailsDlg() : nullptr;
   if (!details) return;
   if (details->Choose(ControllerMask)) ShowControllerState();
 }
 
 // ---- gate time -------------------------------------------------------------------------
 
-void TGetDaneDlg::GateLabels() {
+void TRangeDataDlg::GateLabels() {
   const int d = std::max(1, static_cast<int>(song().Division));
   auto show = [d](int v, QLabel* pic, QLabel* count) {
     const QString name = NotePictureName(v, d);
@@ -435,12 +435,12 @@ void TGetDaneDlg::GateLabels() {
   }
 }
 
-void TGetDaneDlg::SetTolerance(int tolerance) {
+void TRangeDataDlg::SetTolerance(int tolerance) {
   QuanPBox->Tolerance = tolerance;
   QuanPBox->update();
 }
 
-int64_t TGetDaneDlg::GridOf(int item, int division) {
+int64_t TRangeDataDlg::GridOf(int item, int division) {
   const int64_t d = division;
   const int64_t grids[] = {d, d / 2, d / 4, d / 8, d / 16, d / 3, d / 6};
   const int64_t g = item >= 0 && item < 7 ? grids[item] : d;
@@ -450,7 +450,7 @@ int64_t TGetDaneDlg::GridOf(int item, int division) {
 
 // ---- showing and OK ------------------------------------------------------------------------
 
-void TGetDaneDlg::Load() {
+void TRangeDataDlg::Load() {
   ChannelFlags.fill(false);
   for (auto* boxes : {&tCh, &uCh})
     for (QCheckBox* b : *boxes) b->setEnabled(true);
@@ -502,17 +502,17 @@ void TGetDaneDlg::Load() {
   OkBtn->setFocus();
 }
 
-void TGetDaneDlg::Apply() {
+void TRangeDataDlg::Apply() {
   auto readKinds = [this](std::initializer_list<QCheckBox*> boxes) {
     int bit = 0;
     for (QCheckBox* b : boxes) {
-      TMidi::SetBit(KindBits, bit, b->isChecked());
+      TMidiSong::SetBit(KindBits, bit, b->isChecked());
       ++bit;
     }
   };
   switch (Mode) {
     case kCopy:
-      CelTaktMsk->setText(TMiniDaneDlg::CompleteTargetBar(CelTaktMsk->text()));
+      CelTaktMsk->setText(TValuePromptDlg::CompleteTargetBar(CelTaktMsk->text()));
       readKinds({PAFKoChck, PGCKoChck, CAFKoChck, PBWKoChck});
       break;
     case kGateTime:
@@ -534,8 +534,8 @@ void TGetDaneDlg::Apply() {
   }
 }
 
-bool TGetDaneDlg::eventFilter(QObject* watched, QEvent* event) {
+bool TRangeDataDlg::eventFilter(QObject* watched, QEvent* event) {
   if (watched == CelTaktMsk && event->type() == QEvent::KeyPress)
-    return TMiniDaneDlg::TargetBarKey(CelTaktMsk, static_cast<QKeyEvent*>(event));
-  return TEditDlgBase::eventFilter(watched, event);
+    return TValuePromptDlg::TargetBarKey(CelTaktMsk, static_cast<QKeyEvent*>(event));
+  return TEventEditDlgBase::eventFilter(watched, event);
 }

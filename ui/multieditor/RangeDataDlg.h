@@ -20,7 +20,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
-class TDetaleCCDlg;
+class TControllerDetailsDlg;
 
 // The quantize picture: the grid cell with the selector's note and the
 // tolerance lines; dragging the note moves the selector.
@@ -43,10 +43,10 @@ class TQuantizePicture : public QWidget {
   int grab_ = -1;  // offset of the press inside the note picture, -1 none
 };
 
-class TGetDaneDlg : public TEditDlgBase {
+class TRangeDataDlg : public TEventEditDlgBase {
   Q_OBJECT
  public:
-  explicit TGetDaneDlg(const TDlgEnv& env, QWidget* parent = nullptr);
+  explicit TRangeDataDlg(const TDlgEnv& env, QWidget* parent = nullptr);
 
   enum { kCopy = 0, kGateTime = 1, kTranspose = 2, kDelete = 3, kQuantize = 4 };
   static constexpr int32_t kNoMaxGate = 2147483647;
@@ -55,7 +55,7 @@ class TGetDaneDlg : public TEditDlgBase {
   int Mode = kCopy;
   int CallerChannel = 0;
   // The controller details window (made by the main window; null: none).
-  std::function<TDetaleCCDlg*()> DetaleCC;
+  std::function<TControllerDetailsDlg*()> ControllerDetailsDlg;
 
   // Read by the caller after OK.
   std::array<bool, 16> ChannelFlags{};

@@ -21,13 +21,13 @@ Bytes RhythmPart(int channel, int map) {
   const std::vector<int32_t> d = GsRhythmPartData(channel, map);
   return Bytes(d.begin() + 1, d.end());
 }
-std::vector<Bytes> SysExOf(const TMidi& m) {
+std::vector<Bytes> SysExOf(const TMidiSong& m) {
   std::vector<Bytes> out;
   for (const TEventTab& e : m.SongEvents)
     if (e[1] == status::SysEx) out.emplace_back(e.begin() + 3, e.end());
   return out;
 }
-int KeySignatureByte(const TMidi& m) {
+int KeySignatureByte(const TMidiSong& m) {
   for (const TEventTab& e : m.SongEvents)
     if (e[1] == status::KeySignature) return e[3];
   return -1;
@@ -91,7 +91,7 @@ TEST(TransposedKeySignature, TonicMovesAndSpellingFollowsTheDirection) {
 }
 
 // Four melodic channels in C major (or the key given), one drum channel.
-void FourChannels(TMidi& m, int keyByte, int minor = 0) {
+void FourChannels(TMidiSong& m, int keyByte, int minor = 0) {
   SongBuilder b;
   b.keySig(0, keyByte, minor);
   for (int c = 0; c < 4; ++c) b.note(0, 60 + c, 100, 100, c);
@@ -145,7 +145,7 @@ TEST(TransposeChannels, EdgeNotesStayAndARefusalIsTold) {
 
 // SplitChannel as the splitter first did it: a forward search per note and
 // one insertion per copied message.
-void SlowSplit(TMidi& m, int s, const std::vector<int>& keys, int t) {
+void SlowSplit(TMidiSong& m, int s, const std::vector<int>& keys, int t) {
   for (int i = 0; i < m.LastIndex(); ++i) {
     TEventTab& e = m.SongEvents[static_cast<size_t>(i)];
     if (!cell::IsOnChannel(e, s)) continue;

@@ -38,7 +38,7 @@ Bytes Part427F60(int part) {
 Bytes Part423F78(int part) { return {0x42, 0x3F, 0x78, 0x01, 0x02, part, 0x03, 0x04, 0xF7}; }
 
 // The bytes after 0xF0 of every SysEx event, in song order.
-std::vector<Bytes> SysExOf(const TMidi& m) {
+std::vector<Bytes> SysExOf(const TMidiSong& m) {
   std::vector<Bytes> out;
   for (const TEventTab& e : m.SongEvents)
     if (e[1] == status::SysEx) out.emplace_back(e.begin() + 3, e.end());
@@ -46,7 +46,7 @@ std::vector<Bytes> SysExOf(const TMidi& m) {
 }
 
 // Status of every channel message (0xA0-0xEF), in song order.
-std::vector<int32_t> ChannelStatuses(const TMidi& m) {
+std::vector<int32_t> ChannelStatuses(const TMidiSong& m) {
   std::vector<int32_t> out;
   for (const TEventTab& e : m.SongEvents)
     if (cell::IsNonNoteChannel(e)) out.push_back(e[1]);
@@ -108,7 +108,7 @@ TEST(ChannelPartSysEx, KindsAreRecognisedOnlyWithTheirWholeShape) {
     SCOPED_TRACE(c.name);
     TEventTab e{0, status::SysEx, static_cast<int32_t>(c.bytes.size())};
     e.insert(e.end(), c.bytes.begin(), c.bytes.end());
-    EXPECT_EQ(TMidi::PartSysExKind(e), c.kind);
+    EXPECT_EQ(TMidiSong::PartSysExKind(e), c.kind);
   }
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::vector<NoteSpan> NotesOn(const TRdzen& song, int channel) {
+std::vector<NoteSpan> NotesOn(const TSongContainer& song, int channel) {
   std::vector<NoteSpan> out;
   for (const NoteSpan& n : NotesOf(song))
     if (n.Channel == channel) out.push_back(n);

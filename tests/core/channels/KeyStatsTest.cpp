@@ -67,7 +67,7 @@ TEST(GsRhythmPartData, BlocksAndChecksumsAsAModuleReadsThem) {
     SongBuilder().sysex(0, std::vector<int32_t>(data.begin() + 1, data.end())).build(e);  // it adds the length
     EXPECT_EQ(e.GsRhythmPartChannel(0), c.channel);
     TEventTab fixed = e.SongEvents[0];
-    TMidi::FixRolandChecksum(fixed);
+    TMidiSong::FixRolandChecksum(fixed);
     EXPECT_EQ(fixed, e.SongEvents[0]);
   }
   EXPECT_TRUE(GsRhythmPartData(16, 1).empty());
@@ -114,10 +114,10 @@ TEST(SetGsRhythmPart, ReplacesTheChannelsMessageWhereverItStandsOrInsertsOne) {
     }
     const TEventTab& m = e.SongEvents[static_cast<size_t>(c.expectIndex)];
     bool rhythm = false;
-    EXPECT_EQ(TMidi::GsRhythmPartChannelOf(m, rhythm), 3);
+    EXPECT_EQ(TMidiSong::GsRhythmPartChannelOf(m, rhythm), 3);
     EXPECT_EQ(m[10], c.mode);
     TEventTab fixed = m;
-    TMidi::FixRolandChecksum(fixed);
+    TMidiSong::FixRolandChecksum(fixed);
     EXPECT_EQ(fixed, m);
     EXPECT_EQ(e.FindGsRhythmPart(3), c.expectIndex);
     if (c.otherChannelMessage) {

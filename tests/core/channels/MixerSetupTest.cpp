@@ -15,7 +15,7 @@ namespace {
 
 // "tick: B0 07 64" for every event but the End of Track (SysEx: F0 and its
 // bytes; meta: FF, type and data).
-std::vector<std::string> Lines(const TRdzen& song) {
+std::vector<std::string> Lines(const TSongContainer& song) {
   std::vector<std::string> out;
   int64_t tick = 0;
   for (int i = 0; i < song.LastIndex(); ++i) {

@@ -10,14 +10,14 @@
 namespace {
 
 // Velocities of the channel's note-ons in song order.
-std::vector<int> Velocities(const TRdzen& song, int channel) {
+std::vector<int> Velocities(const TSongContainer& song, int channel) {
   std::vector<int> v;
   for (const TEventTab& e : song.SongEvents)
     if (cell::IsNoteOn(e) && cell::Channel(e) == channel) v.push_back(cell::Value(e));
   return v;
 }
 
-std::vector<int> Keys(const TRdzen& song) {
+std::vector<int> Keys(const TSongContainer& song) {
   std::vector<int> keys;
   for (const NoteSpan& n : NotesOf(song)) keys.push_back(n.Key);
   return keys;

@@ -14,7 +14,7 @@ namespace {
 // a note-on by 1000 + key, a note-off by 2000 + key, the End of Track by 9999,
 // anything else by its status.
 using Layout = std::vector<std::pair<int, int64_t>>;
-Layout LayoutOf(const TMidi& m) {
+Layout LayoutOf(const TMidiSong& m) {
   Layout out;
   int64_t t = 0;
   for (const TEventTab& e : m.SongEvents) {

@@ -121,7 +121,7 @@ TEST(InstrumentDef, MissingOrInvalidFileGivesDefaults) {
 
 // A program change after bank select 8/0 on its channel is named from Patch[1024].
 TEST_F(DefFixture, ProgramChangeUsesBankOfItsChannel) {
-  TMidi song;
+  TMidiSong song;
   SongBuilder()
       .cc(0, 0, 8, 0)
       .cc(0, 32, 0, 0)
@@ -150,7 +150,7 @@ TEST_F(DefFixture, ProgramChangeOnARhythmPartNamesADrumSet) {
     d[8] = (128 - sum % 128) % 128;
     return d;
   };
-  TMidi song;
+  TMidiSong song;
   SongBuilder()
       .program(0, 25, 9)                  // 0: channel 10
       .program(0, 25, 0)                  // 1: channel 1, a melody part

@@ -36,7 +36,7 @@ TEventTab Gs(int a1, int a2, int a3, std::vector<int32_t> value) {
   b.push_back(0);
   b.push_back(0xF7);
   TEventTab e = Msg(b);
-  TMidi::FixRolandChecksum(e);
+  TMidiSong::FixRolandChecksum(e);
   return e;
 }
 
@@ -395,7 +395,7 @@ TEST(SysExPages, ShippedDefinitionFile) {
     sysex::SetHex(e, m.Hex);
     EXPECT_EQ(sysex::HexText(e), m.Hex) << m.Name;  // two digits a byte, F7 written out
     TEventTab fixed = e;
-    TMidi::FixRolandChecksum(fixed);
+    TMidiSong::FixRolandChecksum(fixed);
     EXPECT_EQ(fixed, e) << m.Name << ": checksum";
     pages.insert(sysex::Decode(e, &def).page);
   }

@@ -32,11 +32,11 @@ TEST(SysEx, Classes) {
       {"universal real-time", {0x7F, 0x7F, 0x04, 0x01, 0xF7}, 9},
       {"other maker", {0x47, 0x10, 0x27, 0x30, 0xF7}, -1},
   };
-  for (const Case& c : cases) EXPECT_EQ(TMidi::ClassifySysEx(SysEx(c.bytes)), c.cls) << c.name;
-  EXPECT_EQ(TMidi::ClassifySysEx(TEventTab{0, 0xB0, 0x41, 0}), -1);
+  for (const Case& c : cases) EXPECT_EQ(TMidiSong::ClassifySysEx(SysEx(c.bytes)), c.cls) << c.name;
+  EXPECT_EQ(TMidiSong::ClassifySysEx(TEventTab{0, 0xB0, 0x41, 0}), -1);
   TEventTab lying = SysEx({0x41, 0x10, 0x42, 0x12, 0xF7});
   lying[2] = 200;  // a length cell claiming more than there is
-  EXPECT_EQ(TMidi::ClassifySysEx(lying), 3);
+  EXPECT_EQ(TMidiSong::ClassifySysEx(lying), 3);
 }
 
 TEST(SysEx, RolandChecksum) {
@@ -48,7 +48,7 @@ TEST(SysEx, RolandChecksum) {
   };
   for (const Case& c : cases) {
     TEventTab e = SysEx(c.bytes);
-    TMidi::FixRolandChecksum(e);
+    TMidiSong::FixRolandChecksum(e);
     EXPECT_EQ(e[e.size() - 2], c.checksum);
     EXPECT_EQ(e.back(), 0xF7);
   }
@@ -56,7 +56,7 @@ TEST(SysEx, RolandChecksum) {
   for (const TEventTab& e : {SysEx({0x43, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x00, 0xF7}),
                              SysEx({0x41, 0x10, 0x42, 0x12, 0x40, 0xF7})}) {
     TEventTab copy = e;
-    TMidi::FixRolandChecksum(copy);
+    TMidiSong::FixRolandChecksum(copy);
     EXPECT_EQ(copy, e);
   }
 }
@@ -67,7 +67,7 @@ TEST(SysEx, GsRhythmPartChannel) {
   for (const Case& c : cases) {
     TestEngine e;
     SongBuilder().sysex(0, {0x41, 0x10, 0x42, 0x12, 0x40, c.block, 0x15, 0x02, 0x00, 0xF7}).build(e);
-    TMidi::FixRolandChecksum(e.SongEvents[0]);
+    TMidiSong::FixRolandChecksum(e.SongEvents[0]);
     EXPECT_EQ(e.GsRhythmPartChannel(0), c.channel) << std::hex << c.block;
   }
   TestEngine e;
@@ -168,7 +168,7 @@ TEST(BeatChords, PitchClassesPerBeat) {
   TAkorBaza beats;
   e.BeatChords(0x0001, beats);
   std::vector<std::pair<int64_t, uint16_t>> got;
-  for (const TAkorBeat& b : beats) got.push_back({b.Tick, b.Mask});
+  for (const TChordBeat& b : beats) got.push_back({b.Tick, b.Mask});
   EXPECT_EQ(got, (std::vector<std::pair<int64_t, uint16_t>>{
                      {0, 0x011}, {480, 0}, {960, 1u << 11}, {1440, 0}, {1920, 0}, {2160, 1u << 5}}));
   EXPECT_TRUE(e.IsChordMask(0x091));

@@ -33,7 +33,7 @@ struct KaraokeSong {
 
   static int64_t At(int line, int n) { return kBar + int64_t{line} * kBar + n * 480; }
 
-  void Build(TGSmid& song) const {
+  void Build(TSongEngine& song) const {
     SongBuilder b;
     b.tempo(0, 500000).timeSig(0, 4, 2);
     if (!Title.empty()) b.text(0, 0x01, Title);
@@ -251,7 +251,7 @@ TEST(KaraokeCheckTest, ThresholdsMoveTheLine) {
 }
 
 // (text, tick) of every lyric.
-std::vector<std::pair<std::string, int64_t>> LyricsOf(const TRdzen& song) {
+std::vector<std::pair<std::string, int64_t>> LyricsOf(const TSongContainer& song) {
   std::vector<std::pair<std::string, int64_t>> out;
   for (const auto& [i, tick, e] : cell::WithTicks(song.SongEvents))
     if (e[1] == status::Lyric) out.push_back({cell::TextBytes(e), tick});
@@ -259,7 +259,7 @@ std::vector<std::pair<std::string, int64_t>> LyricsOf(const TRdzen& song) {
 }
 
 // Every event but the lyrics, with its tick.
-std::vector<std::pair<int64_t, TEventTab>> OthersOf(const TRdzen& song) {
+std::vector<std::pair<int64_t, TEventTab>> OthersOf(const TSongContainer& song) {
   std::vector<std::pair<int64_t, TEventTab>> out;
   for (const auto& [i, tick, e] : cell::WithTicks(song.SongEvents)) {
     if (e[1] == status::Lyric) continue;

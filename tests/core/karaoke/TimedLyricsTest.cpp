@@ -18,7 +18,7 @@ namespace {
 using timedlyrics::TFault;
 
 // Syllable events as (tick, bytes).
-std::vector<std::pair<int64_t, std::string>> Syllables(const TRdzen& song) {
+std::vector<std::pair<int64_t, std::string>> Syllables(const TSongContainer& song) {
   std::vector<std::pair<int64_t, std::string>> out;
   for (int i : timedlyrics::SyllableEvents(song)) out.emplace_back(song.TickOf(i), cell::TextBytes(song.SongEvents[static_cast<size_t>(i)]));
   return out;

@@ -41,7 +41,7 @@ SongBuilder RandomSong(unsigned seed) {
 }
 
 // First note-off after i of the note at i, skipping marked events.
-int SearchOff(const TMidi& m, int i, const std::vector<uint8_t>& skip) {
+int SearchOff(const TMidiSong& m, int i, const std::vector<uint8_t>& skip) {
   for (int j = i + 1; j < m.LastIndex(); ++j) {
     const TEventTab& e = m.SongEvents[j];
     if (e[1] == m.SongEvents[i][1] && IsNoteOff(e) && e[2] == m.SongEvents[i][2] && !skip[j]) return j;
@@ -50,20 +50,20 @@ int SearchOff(const TMidi& m, int i, const std::vector<uint8_t>& skip) {
 }
 
 // One event at a time, the way the operations are described.
-void SlowDeleteChannel(TMidi& m, int c) {
+void SlowDeleteChannel(TMidiSong& m, int c) {
   int i = 0;
   while (i < m.LastIndex()) {
     const TEventTab& e = m.SongEvents[i];
-    const int kind = TMidi::PartSysExKind(e);
+    const int kind = TMidiSong::PartSysExKind(e);
     if (IsNoteOn(e) && cell::Channel(e) == c) m.DeleteNote(i);
     else if (cell::IsNonNoteChannel(e) && cell::Channel(e) == c) m.DeleteEvent(i);
-    else if (kind != 0 && TMidi::PartSysExChannel(e, kind) == c) m.DeleteEvent(i);
+    else if (kind != 0 && TMidiSong::PartSysExChannel(e, kind) == c) m.DeleteEvent(i);
     else ++i;
   }
   m.Report.push_back("deleted");
 }
 
-void SlowDeleteEvents(TMidi& m, int64_t from, int64_t to, const TControllerFilter& f, int c) {
+void SlowDeleteEvents(TMidiSong& m, int64_t from, int64_t to, const TControllerFilter& f, int c) {
   int i = 0;
   int64_t before = 0;  // tick of the event before i
   int count = 0;
@@ -88,7 +88,7 @@ void SlowDeleteEvents(TMidi& m, int64_t from, int64_t to, const TControllerFilte
   m.Report.push_back("deleted " + std::to_string(count));
 }
 
-void SlowExchange(TMidi& m, int a, int b) {
+void SlowExchange(TMidiSong& m, int a, int b) {
   std::vector<uint8_t> claimed(m.SongEvents.size(), 0);
   for (int i = 0; i < m.LastIndex(); ++i) {
     TEventTab& e = m.SongEvents[i];
@@ -103,16 +103,16 @@ void SlowExchange(TMidi& m, int a, int b) {
       e[1] = cell::NoteStatus(other);
     } else if (cell::IsNonNoteChannel(e) && (ch == a || ch == b)) {
       e[1] = cell::StatusOf(cell::KindOf(e), ch == a ? b : a);
-    } else if (const int kind = TMidi::PartSysExKind(e)) {
-      const int part = TMidi::PartSysExChannel(e, kind);
-      if (part == a) TMidi::SetPartSysExChannel(e, kind, b);
-      else if (part == b) TMidi::SetPartSysExChannel(e, kind, a);
+    } else if (const int kind = TMidiSong::PartSysExKind(e)) {
+      const int part = TMidiSong::PartSysExChannel(e, kind);
+      if (part == a) TMidiSong::SetPartSysExChannel(e, kind, b);
+      else if (part == b) TMidiSong::SetPartSysExChannel(e, kind, a);
     }
   }
 }
 
 // Move, or merge with only notes and part SysEx carried over.
-void SlowMoveOrMerge(TMidi& m, int a, int b, bool merge) {
+void SlowMoveOrMerge(TMidiSong& m, int a, int b, bool merge) {
   const std::vector<uint8_t> none(m.SongEvents.size(), 0);
   for (int i = 0; i < m.LastIndex(); ++i) {
     TEventTab& e = m.SongEvents[i];
@@ -122,8 +122,8 @@ void SlowMoveOrMerge(TMidi& m, int a, int b, bool merge) {
       e[1] = cell::NoteStatus(b);
     } else if (cell::IsNonNoteChannel(e) && cell::Channel(e) == a) {
       if (!merge) e[1] = cell::StatusOf(cell::KindOf(e), b);
-    } else if (const int kind = TMidi::PartSysExKind(e)) {
-      if (TMidi::PartSysExChannel(e, kind) == a) TMidi::SetPartSysExChannel(e, kind, b);
+    } else if (const int kind = TMidiSong::PartSysExKind(e)) {
+      if (TMidiSong::PartSysExChannel(e, kind) == a) TMidiSong::SetPartSysExChannel(e, kind, b);
     }
   }
   if (!merge) return;
@@ -137,7 +137,7 @@ void SlowMoveOrMerge(TMidi& m, int a, int b, bool merge) {
   }
 }
 
-void SlowTranspose(TMidi& m, int c, int s) {
+void SlowTranspose(TMidiSong& m, int c, int s) {
   std::vector<uint8_t> claimed(m.SongEvents.size(), 0);
   for (int i = 0; i < m.LastIndex(); ++i) {
     TEventTab& e = m.SongEvents[i];
@@ -169,13 +169,13 @@ void Count(Table& t, const TEventTab& e) {
 }
 
 // A note inserted at index 0 and moved to `tick` (then one tick back).
-void InsertNote(TMidi& m, int ch, int key, int velocity, int64_t tick, bool back) {
+void InsertNote(TMidiSong& m, int ch, int key, int velocity, int64_t tick, bool back) {
   ASSERT_TRUE(m.InsertEventBefore(0, cell::NoteStatus(ch), {key, velocity}));
   const int at = m.MoveEvent(0, tick - m.SongEvents[0][0]);
   if (back) m.MoveEvent(at, -1);
 }
 
-void SlowPaste(TMidi& m, int64_t from, int64_t to, int64_t T) {
+void SlowPaste(TMidiSong& m, int64_t from, int64_t to, int64_t T) {
   const int64_t L = to - from;
   Table start = NewTable(), end = NewTable(), target = NewTable();
   TEventList list;
@@ -238,7 +238,7 @@ void SlowPaste(TMidi& m, int64_t from, int64_t to, int64_t T) {
     }
 }
 
-void SlowCut(TMidi& m, int64_t from, int64_t to) {
+void SlowCut(TMidiSong& m, int64_t from, int64_t to) {
   const int64_t L = to - from;
   Table table = NewTable();
   int64_t before = 0;
@@ -284,7 +284,7 @@ void SlowCut(TMidi& m, int64_t from, int64_t to) {
 }
 
 // Report lines with the operation's own last line left out.
-std::vector<std::string> Lines(const TMidi& m) { return {m.Report.begin(), m.Report.end() - 1}; }
+std::vector<std::string> Lines(const TMidiSong& m) { return {m.Report.begin(), m.Report.end() - 1}; }
 
 TEST(RangeEquivalence, BulkOperationsMatchOneEventAtATime) {
   TControllerFilter filter;

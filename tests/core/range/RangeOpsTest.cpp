@@ -187,7 +187,7 @@ TEST(ControllerFilter, BitsSetAndClear) {
 }
 
 // Status and first data byte of every channel event at or after `from`.
-std::vector<std::tuple<int64_t, int32_t, int32_t>> ChannelEventsFrom(const TMidi& m, int64_t from) {
+std::vector<std::tuple<int64_t, int32_t, int32_t>> ChannelEventsFrom(const TMidiSong& m, int64_t from) {
   std::vector<std::tuple<int64_t, int32_t, int32_t>> out;
   int64_t t = 0;
   for (const TEventTab& e : m.SongEvents) {

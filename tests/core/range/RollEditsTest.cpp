@@ -13,7 +13,7 @@ namespace {
 using Notes = std::vector<NoteSpan>;
 
 // The values of one controller of one channel, in song order.
-std::vector<int> LaneValues(const TRdzen& s, int channel, int controller) {
+std::vector<int> LaneValues(const TSongContainer& s, int channel, int controller) {
   std::vector<int> out;
   for (const TEventTab& e : s.SongEvents)
     if (cell::Is(e, cell::Kind::Controller) && cell::Channel(e) == channel && cell::Key(e) == controller)
@@ -22,7 +22,7 @@ std::vector<int> LaneValues(const TRdzen& s, int channel, int controller) {
 }
 
 // Absolute ticks of every event: what an insertion must leave alone.
-std::vector<int64_t> Ticks(const TRdzen& s) { return cell::AbsoluteTicks(s.SongEvents); }
+std::vector<int64_t> Ticks(const TSongContainer& s) { return cell::AbsoluteTicks(s.SongEvents); }
 
 // A drawn note is as long as one grid step, a quarter note with no grid:
 // never a sliver of a tick or two.

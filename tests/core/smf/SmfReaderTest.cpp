@@ -137,7 +137,7 @@ TEST(SmfReader, BytesInMemoryOpenAsTheirFile) {
     EXPECT_EQ(memory.Track.CasmChunk, file.Track.CasmChunk);
   }
   Bytes big = song;
-  big.resize(TRdzen::kMaxSongFileBytes + 1);
+  big.resize(TSongContainer::kMaxSongFileBytes + 1);
   Engine e;
   e.LoadSmf(big.data(), big.size(), "big.mid");
   EXPECT_FALSE(e.IsValid);
@@ -155,8 +155,8 @@ TEST(SmfReader, FileAboveTheSizeLimitIsRefusedUnread) {
     uint64_t size;
     bool refused;
   } cases[] = {
-      {"at the limit", TRdzen::kMaxSongFileBytes, false},
-      {"one byte more", TRdzen::kMaxSongFileBytes + 1, true},
+      {"at the limit", TSongContainer::kMaxSongFileBytes, false},
+      {"one byte more", TSongContainer::kMaxSongFileBytes + 1, true},
       {"three gigabytes", uint64_t{3} << 30, true},
   };
   for (const Case& c : cases) {
@@ -437,7 +437,7 @@ TEST(MergeEvents, AgreesWithTheSinkingMergeOnRandomLists) {
     const int64_t start = rng() % 5;
     TEventList expected = song;
     SinkingMerge(expected, list, start);
-    TRdzen engine;
+    TSongContainer engine;
     engine.SongEvents = song;
     engine.IsValid = true;
     engine.MergeEvents(list, start);
@@ -453,7 +453,7 @@ TEST(MergeEvents, OpeningEqualsMergingTrackByTrack) {
   for (int round = 0; round < 50; ++round) {
     SCOPED_TRACE(round);
     std::vector<Bytes> tracks;
-    TRdzen expected;
+    TSongContainer expected;
     expected.SongEvents = {{0, status::EndOfTrack, 0}};
     const int trackCount = 1 + static_cast<int>(rng() % 5);
     for (int t = 0; t < trackCount; ++t) {
@@ -471,14 +471,14 @@ TEST(MergeEvents, OpeningEqualsMergingTrackByTrack) {
       for (TEventTab& e : events) e[0] = static_cast<int32_t>(abs += e[0]);
       expected.MergeEvents(events, 0);
     }
-    TRdzen opened;
+    TSongContainer opened;
     opened.LoadSmf(dir.file("m.mid", SongBuilder::File(tracks, 1)));
     ASSERT_EQ(opened.SongEvents, expected.SongEvents);
   }
 }
 
 TEST(MergeEvents, EmptyListChangesNothing) {
-  TRdzen engine;
+  TSongContainer engine;
   SongBuilder().note(0, 60, 100, 10).end(50).build(engine);
   const TEventList before = engine.SongEvents;
   engine.MergeEvents({}, 0);

@@ -18,7 +18,7 @@ const char* kSysDef =
 }  // namespace
 
 TEST(EventListText, RowTexts) {
-  TMidi song;
+  TMidiSong song;
   SongBuilder()
       .noteOn(0, 60, 100)
       .noteOn(0, 61, 0)
@@ -71,7 +71,7 @@ TEST(EventListText, RowTexts) {
 }
 
 TEST(EventListText, TimeSignaturesOffTheBarLineAreMarked) {
-  TMidi song;
+  TMidiSong song;
   SongBuilder().timeSig(0, 4, 2).timeSig(1920, 3, 2).timeSig(2400, 6, 3).timeSig(3360, 6, 3).build(song);
   TEventListText t(song);
   EXPECT_EQ(t.Data(0), "4/4");
@@ -82,7 +82,7 @@ TEST(EventListText, TimeSignaturesOffTheBarLineAreMarked) {
 }
 
 TEST(EventListText, PositionsMatchTheEngineAcrossCheckpoints) {
-  TMidi song;
+  TMidiSong song;
   SongBuilder b;
   int64_t tick = 0;
   for (int i = 0; i < 3000; ++i) {
@@ -99,7 +99,7 @@ TEST(EventListText, PositionsMatchTheEngineAcrossCheckpoints) {
 }
 
 TEST(EventListText, InvalidateFollowsAnEdit) {
-  TMidi song;
+  TMidiSong song;
   SongBuilder b;
   for (int i = 0; i < 1000; ++i) b.noteOn(i * 480, 60, 1);
   b.build(song);
@@ -116,7 +116,7 @@ TEST(EventListText, InvalidateFollowsAnEdit) {
 TEST(EventListText, SysExNamesAndPartLabels) {
   TIniFile def;
   def.LoadFromString(kSysDef);
-  TMidi song;
+  TMidiSong song;
   SongBuilder()
       .sysex(0, GsReset())
       .sysex(0, Gs(0x01, 0x30, 0x04))

@@ -8,7 +8,7 @@
 namespace {
 
 // Lyric events as (tick, text).
-std::vector<std::pair<int64_t, std::string>> Lyrics(const TRdzen& song) {
+std::vector<std::pair<int64_t, std::string>> Lyrics(const TSongContainer& song) {
   std::vector<std::pair<int64_t, std::string>> out;
   int64_t tick = 0;
   for (const TEventTab& e : song.SongEvents) {

@@ -20,7 +20,7 @@ using namespace lyrics;
 
 // (text, tick) of every lyric in song order.
 using Lyrics = std::vector<std::pair<std::string, int64_t>>;
-Lyrics LyricsOf(const TRdzen& song) {
+Lyrics LyricsOf(const TSongContainer& song) {
   Lyrics out;
   int64_t t = 0;
   for (const TEventTab& e : song.SongEvents) {

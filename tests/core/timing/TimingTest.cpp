@@ -10,7 +10,7 @@ namespace {
 
 // The beat-by-beat walk written out plainly, to hold the shortcut of
 // BarBeatToTick against.
-int64_t BarBeatToTickByBeats(const TMidi& m, int64_t bar, int64_t beat) {
+int64_t BarBeatToTickByBeats(const TMidiSong& m, int64_t bar, int64_t beat) {
   int64_t b = m.Division, n = 4, start = 0, p = 0, barsBefore = 0, tick = 0;
   size_t next = 0;
   for (;;) {
@@ -20,7 +20,7 @@ int64_t BarBeatToTickByBeats(const TMidi& m, int64_t bar, int64_t beat) {
       const int64_t s = tick - start;
       int32_t len = 0, per = 0;
       if (e[1] == status::TimeSignature && s % b == 0 && (s / b) % n == 0 &&
-          TRdzen::TimeSignatureMeter(e, m.Division, len, per)) {
+          TSongContainer::TimeSignatureMeter(e, m.Division, len, per)) {
         barsBefore += s / b / n;
         start = tick;
         p = 0;

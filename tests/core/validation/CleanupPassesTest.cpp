@@ -35,8 +35,8 @@ TEST(GsDictionary, PartDigitsAndChannels) {
     int digit, channel;
   } cases[] = {{0, 9}, {1, 0}, {9, 8}, {0xA, 10}, {0xF, 15}};
   for (const Case& c : cases) {
-    EXPECT_EQ(TGSmid::PartDigitToChannel(c.digit), c.channel) << c.digit;
-    EXPECT_EQ(TGSmid::ChannelToPartDigit(c.channel), c.digit) << c.channel;
+    EXPECT_EQ(TSongEngine::PartDigitToChannel(c.digit), c.channel) << c.digit;
+    EXPECT_EQ(TSongEngine::ChannelToPartDigit(c.channel), c.digit) << c.channel;
   }
 }
 

@@ -14,18 +14,18 @@ namespace {
 
 // ---- event-at-a-time references -----------------------------------------
 
-int64_t TickAt(const TGSmid& m, int index) { return cell::AbsoluteTicks(m.SongEvents)[static_cast<size_t>(index)]; }
+int64_t TickAt(const TSongEngine& m, int index) { return cell::AbsoluteTicks(m.SongEvents)[static_cast<size_t>(index)]; }
 using cell::IsNoteOff;
 using cell::IsNoteOn;
 int Slot(const TEventTab& e) { return cell::Channel(e) * 128 + cell::Key(e); }
-int FirstOffAfter(const TGSmid& m, int i) {
+int FirstOffAfter(const TSongEngine& m, int i) {
   for (int j = i + 1; j < static_cast<int>(m.SongEvents.size()); ++j)
     if (IsNoteOff(m.SongEvents[j]) && m.SongEvents[j][1] == m.SongEvents[i][1] && m.SongEvents[j][2] == m.SongEvents[i][2])
       return j;
   return -1;
 }
 
-void ReferenceRemoveDuplicateNotes(TGSmid& m) {
+void ReferenceRemoveDuplicateNotes(TSongEngine& m) {
   std::array<int, 2048> count{}, high{};
   int removed = 0;
   int i = m.LastIndex();
@@ -72,7 +72,7 @@ void ReferenceRemoveDuplicateNotes(TGSmid& m) {
   m.Report.push_back(Format(m.Msg(153), removed));
 }
 
-void ReferenceCorrectGateTime(TGSmid& m) {
+void ReferenceCorrectGateTime(TSongEngine& m) {
   int minCount = 0, maxCount = 0, redundant = 0;
   for (int i = 0; i < m.LastIndex(); ++i) {
     if (!IsNoteOn(m.SongEvents[i])) continue;
@@ -112,7 +112,7 @@ void ReferenceCorrectGateTime(TGSmid& m) {
   m.Report.push_back(Format(m.Msg(151), maxCount, minCount, redundant));
 }
 
-void ReferenceRemoveUnneededNotes(TGSmid& m) {
+void ReferenceRemoveUnneededNotes(TSongEngine& m) {
   m.CountNotes(-1, 0, 127);
   std::array<int, 16> threshold{}, bank{};
   std::array<bool, 16> removable{};
@@ -162,12 +162,12 @@ TEST(NotePasses, SweepGivesTheResultOfTheEventAtATimeProcedure) {
   for (unsigned seed = 1; seed <= 400; ++seed) {
     const SongBuilder song = RandomSong(seed);
     struct Pass {
-      void (TGSmid::*sweep)();
-      void (*reference)(TGSmid&);
+      void (TSongEngine::*sweep)();
+      void (*reference)(TSongEngine&);
       const char* name;
-    } passes[] = {{&TGSmid::RemoveDuplicateNotes, ReferenceRemoveDuplicateNotes, "duplicates"},
-                  {&TGSmid::RemoveUnneededNotes, ReferenceRemoveUnneededNotes, "unnecessary"},
-                  {&TGSmid::CorrectGateTime, ReferenceCorrectGateTime, "gate time"}};
+    } passes[] = {{&TSongEngine::RemoveDuplicateNotes, ReferenceRemoveDuplicateNotes, "duplicates"},
+                  {&TSongEngine::RemoveUnneededNotes, ReferenceRemoveUnneededNotes, "unnecessary"},
+                  {&TSongEngine::CorrectGateTime, ReferenceCorrectGateTime, "gate time"}};
     for (const Pass& p : passes) {
       song.build(fast);
       song.build(slow);

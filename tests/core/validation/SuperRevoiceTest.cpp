@@ -19,7 +19,7 @@ TIniFile Map(const std::string& steps, const std::string& more) {
 }
 
 // (channel, controller or -1 for program, value) of the channel messages.
-std::vector<std::array<int, 3>> Controls(const TRdzen& song) {
+std::vector<std::array<int, 3>> Controls(const TSongContainer& song) {
   std::vector<std::array<int, 3>> out;
   for (const TEventTab& e : song.SongEvents) {
     if (cell::Is(e, cell::Kind::Controller)) out.push_back({cell::Channel(e), e[2], e[3]});
@@ -117,7 +117,7 @@ TEST(SuperRevoice, MarkerTextOnce) {
   e.SuperRevoice(map);
   int markers = 0;
   for (const TEventTab& ev : e.SongEvents)
-    if (ev[1] == status::Text && cell::TextBytes(ev) == TGSmid::RevoiceMarkerText()) ++markers;
+    if (ev[1] == status::Text && cell::TextBytes(ev) == TSongEngine::RevoiceMarkerText()) ++markers;
   EXPECT_EQ(markers, 1);
   EXPECT_EQ(e.SongEvents[e.LastIndex() - 1][1], status::Text);
 }
