@@ -1,6 +1,7 @@
 // Edit > Undo and Redo: every change that passes through the session becomes a
 // step that can be taken back and done again, within a memory budget.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -14,8 +15,11 @@
 
 namespace {
 
+// The file name carries the process id: ctest runs the two parameters of a
+// test as two processes at once, and a shared file made them read each other's song.
 std::string SavedBytes(TSongSession& session, const std::string& name) {
-  const std::string path = (std::filesystem::temp_directory_path() / name).string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "_" + name)).string();
   EXPECT_TRUE(session.Save(path));
   std::ifstream in(path, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
