@@ -1,8 +1,11 @@
 #include "PlaybackSetupDlg.h"
 
+#include "InstrumentImport.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -82,14 +85,27 @@ TPlaybackSetupDlg::TPlaybackSetupDlg(TSettings& settings, std::string programDir
 
 void TPlaybackSetupDlg::Load() {
   MapaCmb->clear();
+  // The program's own definitions, and each instrument of the .ins and
+  // .midnam files beside them ("FILE#INSTRUMENT" as the setting).
   const QString current = QFileInfo(settings_.InstrumentDef).fileName();
   QDir dir(QString::fromStdString(programDir_ + "instrdef"));
-  const QStringList files = dir.entryList({"*.def"}, QDir::Files, QDir::Name);
+  const QStringList files = dir.entryList({"*.def", "*.ins", "*.midnam", "*.midnm"}, QDir::Files, QDir::Name);
+  int chosen = -1;
   for (const QString& f : files) {
-    MapaCmb->addItem(f);
-    if (f.compare(current, Qt::CaseInsensitive) == 0) MapaCmb->setCurrentIndex(MapaCmb->count() - 1);
+    if (!instruments::IsImportable(f.toStdString())) {
+      MapaCmb->addItem(f, f);
+    } else {
+      instruments::TImport import;
+      if (!instruments::ReadFile(QFile::encodeName(dir.filePath(f)).toStdString(), import)) continue;
+      for (const instruments::TInstrument& i : import.Instruments) {
+        const QString name = QString::fromStdString(i.Name);
+        MapaCmb->addItem(f + QStringLiteral(": ") + name, f + '#' + name);
+      }
+    }
   }
-  if (MapaCmb->count() && MapaCmb->findText(current, Qt::MatchFixedString) < 0) MapaCmb->setCurrentIndex(-1);
+  for (int k = 0; k < MapaCmb->count(); ++k)
+    if (MapaCmb->itemData(k).toString().compare(current, Qt::CaseInsensitive) == 0) chosen = k;
+  MapaCmb->setCurrentIndex(chosen);
 
   MidiDevCmb->clear();
   const std::vector<std::string> devices = ListDevices ? ListDevices() : std::vector<std::string>{};
@@ -122,11 +138,14 @@ bool TPlaybackSetupDlg::Apply() {
 
   bool changed = false;
   if (MapaCmb->currentIndex() >= 0) {
-    const QString path = QString::fromStdString(programDir_ + "instrdef/") + MapaCmb->currentText();
+    const QString path = QString::fromStdString(programDir_ + "instrdef/") + MapaCmb->currentData().toString();
     if (path.compare(settings_.InstrumentDef, Qt::CaseInsensitive) != 0) {
+      const std::string file = instruments::SplitSetting(QFile::encodeName(path).toStdString()).first;
       TIniFile ini;
-      ini.Load(path.toStdString());
-      if (ini.ReadBool("MAIN", "TEST", false)) {
+      instruments::TImport import;
+      const bool usable = instruments::IsImportable(file) ? instruments::ReadFile(file, import)
+                                                          : (ini.Load(file), ini.ReadBool("MAIN", "TEST", false));
+      if (usable) {
         settings_.InstrumentDef = path;
         changed = true;
       } else if (ShowMessage) {

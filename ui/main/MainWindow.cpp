@@ -41,7 +41,11 @@
 #include "MessageIds.h"
 #include "PlayerStrip.h"
 #include "files/IniFile.h"
+#include <fstream>
+#include <iterator>
+
 #include "gs/InstrumentDef.h"
+#include "InstrumentImport.h"
 #include "QtMessageSource.h"
 #include "smf/SongOpen.h"
 #include "ValidationSettings.h"
@@ -94,6 +98,7 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
   ConnectChannelWindows();
   ConnectRevoiceSetup();
   ConnectKaraokeCheck();
+  ConnectModuleCheck();
   ConnectTimedLyrics();
   ConnectSingerView();
   ConnectVideoExport();
@@ -207,9 +212,24 @@ void TMainWindow::BuildStatusBar() {
 void TMainWindow::OpenDataFiles() {
   const std::string dir = SongEngine.ProgramDir;
   InstrumentDef = std::make_unique<InstrumentDefFile>();
-  InstrumentDef->Open(Local(Settings.InstrumentDef));
+  // A .ins or .midnam file ("FILE#INSTRUMENT") is read into the program's own
+  // definition, its drum kits' key names added to the drum key names.
+  std::string importedKeys;
+  const auto [defFile, instrumentName] = instruments::SplitSetting(Local(Settings.InstrumentDef));
+  if (instruments::IsImportable(defFile)) {
+    instruments::TImport import;
+    if (instruments::ReadFile(defFile, import)) {
+      const instruments::TInstrument* chosen = &import.Instruments.front();
+      for (const instruments::TInstrument& i : import.Instruments)
+        if (i.Name == instrumentName) chosen = &i;
+      InstrumentDef->OpenText(instruments::DefinitionText(*chosen, "@"));
+      importedKeys = instruments::DrumKeyText(*chosen, "@");
+    }
+  } else {
+    InstrumentDef->Open(defFile);
+  }
   if (InstrumentDef->IsValid()) {
-    DrawLogo(QFileInfo(Settings.InstrumentDef).completeBaseName());
+    DrawLogo(QFileInfo(QString::fromStdString(defFile)).completeBaseName());
   } else {
     Settings.InstrumentDef.clear();
     SongEngine.Report.push_back(Msg(951).toStdString());
@@ -218,6 +238,11 @@ void TMainWindow::OpenDataFiles() {
   if (!SysExDef->ReadBool("MAIN", "TEST", false)) SongEngine.Report.push_back(Msg(950).toStdString());
   DrumKeys = std::make_unique<DrumKeyFile>();
   DrumKeys->Open(dir + "drumkey.ini");
+  if (!importedKeys.empty()) {
+    std::ifstream in(dir + "drumkey.ini", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    DrumKeys->OpenText(text + "\n" + importedKeys);
+  }
   EventPage->EventModel->Texts().Instruments = InstrumentDef.get();
   EventPage->EventModel->Texts().SysExDef = SysExDef.get();
 }

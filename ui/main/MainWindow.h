@@ -95,6 +95,10 @@ class TMainWindow : public QMainWindow, public TMainWindowLink {
   class TKaraokeCheckDlg* KaraokeCheckDlg = nullptr;
   QAction* CheckKaraokeMnu = nullptr;
   void OpenKaraokeCheck();
+  // Tools > Check for module (ModuleCheckCommands.cpp).
+  class TModuleCheckDlg* ModuleCheckDlg = nullptr;
+  QAction* CheckModuleMnu = nullptr;
+  void OpenModuleCheck();
   // The singer's view, Tools > Singer's view (F11), and "test from here" of
   // the karaoke page (SingerViewCommands.cpp).
   class TSingerView* SingerView = nullptr;
@@ -234,6 +238,7 @@ class TMainWindow : public QMainWindow, public TMainWindowLink {
   void ConnectRevoiceSetup();
   void ConnectTimedLyrics();  // TimedLyricsCommands.cpp
   void ConnectSingerView();    // SingerViewCommands.cpp
+  void ConnectModuleCheck();   // ModuleCheckCommands.cpp
   void ConnectKaraokeCheck();  // ui/karaoke/KaraokeCheckCommands.cpp  // ValidationCommands.cpp, after the voice selection exists
   void OpenFromMenu();
   void ChooseColour(bool background);
