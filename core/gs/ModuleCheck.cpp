@@ -358,11 +358,13 @@ TReport CheckModule(const TMidiSong& song, const TModuleMap& map) {
   }
 
   int64_t lastWireTick = -1, lastLateTick = -1;
-  bool burstSetup = false;
+  // The time the burst's set-up messages took on the wire so far: a note
+  // counts as late by them only for as long as they held it.
+  int64_t burstSetup = 0;
   int64_t burstEnd = 0;
   for (size_t k = 0; k < wire.size(); ++k) {
     const TSent& s = wire[k];
-    if (s.Due >= burstEnd) burstSetup = false;  // the wire was idle: a new burst
+    if (s.Due >= burstEnd) burstSetup = 0;  // the wire was idle: a new burst
     burstEnd = s.End;
     if (k > 0 && wire[k - 1].Reset != 0 && s.Start - wire[k - 1].End < kResetGapMicros) {
       TFinding f;
@@ -383,17 +385,17 @@ TReport CheckModule(const TMidiSong& song, const TModuleMap& map) {
       add(f);
       lastWireTick = s.Tick;
     }
-    if (s.NoteOn && burstSetup && s.Start - s.Due > kLateMicros && s.Tick != lastLateTick) {
+    if (s.NoteOn && std::min(burstSetup, s.Start - s.Due) > kLateMicros && s.Tick != lastLateTick) {
       TFinding f;
       f.Kind = TKind::NoteLate;
       f.Tick = s.Tick;
       f.Event = static_cast<int>(s.Index);
       f.Channel = s.Channel;
-      f.Micros = s.Start - s.Due;
+      f.Micros = std::min(burstSetup, s.Start - s.Due);
       add(f);
       lastLateTick = s.Tick;
     }
-    if (s.Setup) burstSetup = true;
+    if (s.Setup) burstSetup += s.End - s.Start;
   }
 
   // Voices and modes.
@@ -509,14 +511,17 @@ TFixResult ApplyModuleFixes(TMidiSong& song, const TModuleMap& map) {
 
   // The lead-in: only when the check finds the wire or a reset too busy before the first note.
   std::vector<int64_t> ticks = cell::AbsoluteTicks(events);
+  // The lead-in: every message sent before the song's first note.
   int64_t first = -1;
+  size_t firstIndex = 0;
   for (size_t i = 0; i < events.size(); ++i)
     if (cell::IsNoteOn(events[i])) {
       first = ticks[i];
+      firstIndex = i;
       break;
     }
   bool busy = false;
-  if (first > 0) {
+  if (first >= 0) {
     TMidiSong probe;
     probe.SongEvents = events;
     probe.Division = song.Division;
@@ -534,7 +539,7 @@ TFixResult ApplyModuleFixes(TMidiSong& song, const TModuleMap& map) {
       int32_t running = -1;
       for (size_t i = 0; i < events.size(); ++i) {
         const TEventTab& e = events[i];
-        if (!IsSent(e) || t[i] >= note) continue;
+        if (!IsSent(e) || i >= firstIndex) continue;
         int bytes = 0;
         if (cell::IsChannel(e)) {
           bytes = cell::DataBytes(e[1]) + (e[1] == running ? 0 : 1);
@@ -561,7 +566,7 @@ TFixResult ApplyModuleFixes(TMidiSong& song, const TModuleMap& map) {
       const int bar = BarTicks(song);
       for (size_t i = 0; i < events.size(); ++i) {
         const bool heading = ticks[i] == 0 && cell::IsMeta(events[i]) && cell::MetaType(events[i]) != 0x05;
-        const bool setup = IsSent(events[i]) && ticks[i] < first;
+        const bool setup = IsSent(events[i]) && i < firstIndex;
         if (!heading && !setup) ticks[i] += bar;
       }
       first += bar;
