@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 
 #include "gs/InstrumentDef.h"
@@ -44,15 +45,17 @@ class TTempoMap {
   }
   int64_t MicrosOf(int64_t tick) const {
     const TPoint& p = PointAt(tick);
-    return p.Micros + (tick - p.Tick) * p.UsPerQuarter / division_;
+    // 128 bits: a song of huge deltas at a slow tempo must not overflow.
+    const __int128 micros = static_cast<__int128>(tick - p.Tick) * p.UsPerQuarter / division_ + p.Micros;
+    return micros > INT64_MAX / 2 ? INT64_MAX / 2 : static_cast<int64_t>(micros);
   }
   // The first tick whose time is not before `micros`.
   int64_t TickAtOrAfter(int64_t micros) const {
     TPoint p{0, 0, 500000};
     for (const TPoint& q : points_)
       if (q.Micros <= micros) p = q;
-    int64_t tick = p.Tick + (micros - p.Micros) * division_ / p.UsPerQuarter;
-    while (MicrosOf(tick) < micros) ++tick;
+    int64_t tick = p.Tick + static_cast<int64_t>(static_cast<__int128>(micros - p.Micros) * division_ / p.UsPerQuarter);
+    for (int k = 0; k < 4 && MicrosOf(tick) < micros; ++k) ++tick;
     return tick;
   }
 
@@ -167,9 +170,9 @@ bool TModuleMap::HasVoice(int msb, int lsb, int program) const {
 }
 
 int TModuleMap::CapitalMsb(int msb, int lsb, int program) const {
-  for (int m = msb & ~7; m > 0; m -= 8)
-    if (HasVoice(m, std::min(lsb, Maps), program)) return m;
-  return 0;
+  // The sub-capital tone (the bank rounded down to a multiple of 8), else the capital tone.
+  const int sub = msb & ~7;
+  return sub > 0 && HasVoice(sub, std::min(lsb, Maps), program) ? sub : 0;
 }
 
 std::string TModuleMap::VoiceName(int msb, int lsb, int program) const {

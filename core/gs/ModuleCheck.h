@@ -12,9 +12,9 @@
 //  - The reset gap.  After a GS reset, GM System On or SC-88 System Mode Set
 //    the module needs about 50 ms before it takes the next message.
 //  - The voice the model lacks.  A bank select MSB/LSB and program that the
-//    model's map does not hold; the module plays its capital tone (the tone
-//    of the same program in the nearest bank below that is a multiple of 8,
-//    else bank 0), which the finding names.
+//    model's map does not hold; the module plays the sub-capital tone (the
+//    same program in the bank rounded down to a multiple of 8) or, when that
+//    is missing too, the capital tone of bank 0, which the finding names.
 //  - The mode.  An SC-88 System Mode Set sent to a model without such a mode,
 //    or a song that picks voices only the SC-88 map holds but sends only a GS
 //    reset, which leaves an SC-88 in whatever mode it was.

@@ -80,7 +80,7 @@ TEST(InstrumentsCommand, RefusesABrokenFileNamingTheLine) {
       {"based-on.ins", ".Patch Names\n[A]\nBasedOn=Missing\n0=x\n.Instrument Definitions\n[I]\nPatch[0]=A\n",
        ":3: BasedOn names no list: Missing"},
       {"loop.ins", ".Patch Names\n[A]\nBasedOn=B\n[B]\nBasedOn=A\n.Instrument Definitions\n[I]\nPatch[0]=A\n",
-       "leads back to"},
+       ":3: BasedOn=B leads back to [A]"},
       {"patch-list.ins", ".Patch Names\n[A]\n0=x\n.Instrument Definitions\n[I]\nPatch[0]=B\n", ":6: Patch[] names no patch list: B"},
       {"bank.ins", ".Patch Names\n[A]\n0=x\n.Instrument Definitions\n[I]\nPatch[x]=A\n", ":6: Patch[BANK] needs a bank"},
       {"before.ins", "[A]\n0=x\n", ":1: [A] stands before any"},

@@ -59,7 +59,7 @@ TEST(ModuleCommand, FixSavesASongThatChecksClean) {
   const std::string fixedPath = dir.path("fixed.mid");
   const ShellRun r = Shell(kExe + " module '" + bad + "' --model sc55 --fix -o '" + fixedPath + "'");
   EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_NE(r.output.find("fixed: 1 set-up messages spread, 1 voices replaced; one empty bar added in front"), std::string::npos)
+  EXPECT_NE(r.output.find("fixed: 2 set-up messages spread, 1 voices replaced; one empty bar added in front"), std::string::npos)
       << r.output;
   const ShellRun again = Shell(kExe + " module '" + fixedPath + "' --model sc55");
   EXPECT_EQ(again.status, 0) << again.output;

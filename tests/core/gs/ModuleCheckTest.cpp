@@ -2,12 +2,16 @@
 // song clean with its notes' ticks and its SysEx order kept.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include "MidiSong.h"
 #include "SongBuilder.h"
+#include "TestEngine.h"
 #include "gs/InstrumentDef.h"
 #include "gs/ModuleCheck.h"
+#include "gs/ModuleModels.h"
 
 namespace {
 
@@ -149,7 +153,7 @@ TEST(ModuleCheck, FindsAndFixesEachKind) {
 TEST(ModuleCheck, TheFixNamesTheCapitalToneAndWritesItsBank) {
   Models m;
   SongBuilder b;
-  b.cc(0, 0, 24, 2).program(0, 2, 2).note(960, 60, 100, 240, 2);
+  b.cc(0, 0, 17, 2).program(0, 2, 2).note(960, 60, 100, 240, 2);
   TMidiSong song;
   b.build(song);
   const module::TReport r = module::CheckModule(song, m.sc55);
@@ -157,7 +161,7 @@ TEST(ModuleCheck, TheFixNamesTheCapitalToneAndWritesItsBank) {
   const module::TFinding& f = r.Findings[0];
   EXPECT_EQ(f.FallbackMsb, 16);
   EXPECT_EQ(module::FillMessage(module::EnglishText(f.Kind), module::MessageArgs(f, "SC-55")),
-            "Bank 24/0 program 3 is not on the SC-55; it plays the capital tone Piano 3 v16 (bank 16)");
+            "Bank 17/0 program 3 is not on the SC-55; it plays the capital tone Piano 3 v16 (bank 16)");
   module::ApplyModuleFixes(song, m.sc55);
   EXPECT_EQ(song.SongEvents[0][3], 16);
 }
@@ -199,6 +203,34 @@ TEST(ModuleCheck, RecognisesTheResets) {
     b.sysex(0, c.bytes);
     EXPECT_EQ(module::ResetKind(b.events()[0]), c.kind);
   }
+}
+
+// The GS songs of the corpus (a GS reset or GM System On in them): checked
+// without a crash, and after the fixes nothing left on the wire or after a reset.
+TEST(ModuleCheck, CorpusGsSongsAreCleanOnTheWireAfterTheFixes) {
+  const char* dir = std::getenv("SOLFEX_CORPUS");
+  if (!dir || !std::filesystem::is_directory(dir)) GTEST_SKIP() << "no song corpus at SOLFEX_CORPUS";
+  modulemodels::TLoaded sc55;
+  std::string error;
+  ASSERT_TRUE(modulemodels::Load(modulemodels::Models()[0], DataDir() + "instrdef/", sc55, error)) << error;
+  int gsSongs = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+    if (!entry.is_regular_file()) continue;
+    SCOPED_TRACE(entry.path().string());
+    TestEngine song;
+    song.LoadSmf(entry.path().string());
+    if (!song.IsValid) continue;
+    module::CheckModule(song, sc55.Map);
+    bool gs = false;
+    for (const TEventTab& e : song.SongEvents) gs = gs || module::ResetKind(e) == 1 || module::ResetKind(e) == 2;
+    if (!gs) continue;
+    ++gsSongs;
+    module::ApplyModuleFixes(song, sc55.Map);
+    const module::TReport after = module::CheckModule(song, sc55.Map);
+    EXPECT_EQ(after.Count(TKind::WireLate) + after.Count(TKind::NoteLate) + after.Count(TKind::ResetGap), 0);
+  }
+  EXPECT_GT(gsSongs, 0);
+  RecordProperty("gsSongs", gsSongs);
 }
 
 }  // namespace
