@@ -68,23 +68,37 @@ struct TList {
   bool Patches = false;
 };
 
-// Resolves BasedOn chains; false (with the line) on an unknown list or a loop.
-bool Resolve(std::map<std::string, TList>& lists, const std::string& name, std::set<std::string>& visiting,
-             std::set<std::string>& done, TImport& out) {
-  if (done.count(name)) return true;
-  TList& list = lists[name];
-  if (list.BasedOn.empty()) {
-    done.insert(name);
-    return true;
+// BasedOn chains longer than this are refused (real files nest a few lists).
+constexpr size_t kMaxBasedOnDepth = 64;
+// Names of all lists together, after BasedOn copied them.
+constexpr size_t kMaxNames = 2000000;
+
+// Resolves the BasedOn chain from `name`, without recursion; false (with
+// the line) on an unknown list, a loop, a chain too long or too many names.
+bool Resolve(std::map<std::string, TList>& lists, const std::string& name, std::set<std::string>& done, size_t& names,
+             TImport& out) {
+  std::vector<std::string> chain;
+  std::string at = name;
+  while (!done.count(at) && !lists[at].BasedOn.empty()) {
+    if (std::find(chain.begin(), chain.end(), at) != chain.end())
+      return Fail(out, lists[at].BasedOnLine, "BasedOn=" + lists[at].BasedOn + " leads back to [" + at + "]");
+    if (chain.size() >= kMaxBasedOnDepth)
+      return Fail(out, lists[name].BasedOnLine, "BasedOn lists nest deeper than " + std::to_string(kMaxBasedOnDepth));
+    chain.push_back(at);
+    const TList& list = lists[at];
+    if (!lists.count(list.BasedOn)) return Fail(out, list.BasedOnLine, "BasedOn names no list: " + list.BasedOn);
+    at = list.BasedOn;
   }
-  if (visiting.count(name)) return Fail(out, list.BasedOnLine, "BasedOn=" + list.BasedOn + " leads back to [" + name + "]");
-  if (!lists.count(list.BasedOn)) return Fail(out, list.BasedOnLine, "BasedOn names no list: " + list.BasedOn);
-  visiting.insert(name);
-  if (!Resolve(lists, list.BasedOn, visiting, done, out)) return false;
-  visiting.erase(name);
-  TList& self = lists[name];
-  for (const auto& [n, text] : lists[self.BasedOn].Names) self.Names.emplace(n, text);  // own entries win
-  done.insert(name);
+  done.insert(at);
+  // From the end of the chain back: each list takes the names of the one it is based on.
+  for (size_t k = chain.size(); k-- > 0;) {
+    TList& self = lists[chain[k]];
+    const TList& base = lists[self.BasedOn];
+    for (const auto& [n, text] : base.Names) self.Names.emplace(n, text);  // own entries win
+    names += self.Names.size();
+    if (names > kMaxNames) return Fail(out, self.BasedOnLine, "too many names through BasedOn");
+    done.insert(chain[k]);
+  }
   return true;
 }
 
@@ -249,10 +263,13 @@ bool ReadIns(std::string_view bytes, TImport& out) {
       def->Method = *n;
     }
   }
+  size_t names = 0;
   for (auto& group : lists) {
-    std::set<std::string> done, visiting;
-    for (auto& [name, l] : group)
-      if (!Resolve(group, name, visiting, done, out)) return false;
+    std::set<std::string> done;
+    std::vector<std::string> keys;
+    for (const auto& [name, l] : group) keys.push_back(name);
+    for (const std::string& name : keys)
+      if (!Resolve(group, name, done, names, out)) return false;
   }
   for (auto& [name, l] : lists[0]) ZeroBase(l.Names);
   for (const TDef& d : defs) {

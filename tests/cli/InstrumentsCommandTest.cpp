@@ -70,6 +70,10 @@ TEST(InstrumentsCommand, ListsAnInsFileLineByLine) {
 
 TEST(InstrumentsCommand, RefusesABrokenFileNamingTheLine) {
   TempDir dir;
+  // A chain of BasedOn far deeper than any real file nests.
+  std::string deep = ".Patch Names\n";
+  for (int k = 0; k < 100000; ++k) deep += "[L" + std::to_string(k) + "]\nBasedOn=L" + std::to_string(k + 1) + "\n";
+  deep += "[L100000]\n0=x\n.Instrument Definitions\n[I]\nPatch[0]=L0\n";
   struct Case {
     const char* name;
     std::string text;
@@ -85,6 +89,7 @@ TEST(InstrumentsCommand, RefusesABrokenFileNamingTheLine) {
       {"bank.ins", ".Patch Names\n[A]\n0=x\n.Instrument Definitions\n[I]\nPatch[x]=A\n", ":6: Patch[BANK] needs a bank"},
       {"before.ins", "[A]\n0=x\n", ":1: [A] stands before any"},
       {"empty.ins", "; nothing\n", ": no instrument"},
+      {"deep.ins", deep, ":3: BasedOn lists nest deeper than 64"},
       {"bad.midnam", "<MIDINameDocument><MasterDeviceNames>\n<Model>X</Model>\n</Oops>", ":3: not MIDNAM XML"},
       {"list.midnam",
        "<MIDINameDocument><MasterDeviceNames><Model>X</Model>\n<ChannelNameSet Name=\"A\">\n"
