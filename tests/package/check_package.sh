@@ -43,7 +43,7 @@ done
 # --- file list --------------------------------------------------------------
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's#^\.##; s#/$##' | grep -v '^$' | sort >"$work/files"
 has() { grep -qx -- "$1" "$work/files" || fail "no $1 in the package"; }
-libdir=$(grep -E '^/usr/lib(/[a-z0-9_-]+)?/libsylabix\.so$' "$work/files" | head -1 | xargs -r dirname)
+libdir=$(grep -E '^/usr/lib(/[a-z0-9_-]+){0,2}/libsylabix\.so$' "$work/files" | head -1 | xargs -r dirname)
 [ -n "$libdir" ] || fail "no libsylabix.so in the package"
 share=/usr/share
 app=pl.brannik.solfexgs
@@ -70,7 +70,7 @@ done
 expected+=(/usr/share/doc/solfex-gs/copyright /usr/share/doc/solfex-gs/changelog.gz)
 for f in "${expected[@]}"; do has "$f"; done
 # Nothing outside the usual places, nothing of a build or a test.
-grep -vE "^(/usr|/usr/lib|/usr/(bin|include|share)(/.*)?|$libdir(/.*)?)$" "$work/files" | sed 's/^/stray: /' >"$work/stray" || true
+grep -vE "^(/usr|/usr/lib|/usr/(bin|include|share)(/.*)?|$(dirname "${libdir:-/usr/lib/x}")|$libdir(/.*)?)$" "$work/files" | sed 's/^/stray: /' >"$work/stray" || true
 [ ! -s "$work/stray" ] || fail "files outside the usual places: $(cat "$work/stray")"
 grep -E '_tests?$|/tests?/|/local/|\.a$' "$work/files" | sed 's/^/  /' >"$work/extra" || true
 [ ! -s "$work/extra" ] || fail "files of the build or the tests: $(cat "$work/extra")"
@@ -170,7 +170,7 @@ fi
 
 # Debian's own checks: no error may stand (warnings are shown).
 if command -v lintian >/dev/null; then
-  lintian --allow-root --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || true
+  lintian --allow-root --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
   sed 's/^/lintian: /' "$work/lintian.log"
   ! grep -q '^E:' "$work/lintian.log" || fail "lintian reports errors"
 else

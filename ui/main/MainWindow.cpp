@@ -114,7 +114,10 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
   Pages->setCurrentWidget(Settings.EventList == 0 ? EvtTab : KarTab);
   // 11. Command line song.
   if (!filesToOpen.isEmpty()) {
+    // A recovery offer for it waits until the window is up.
+    deferRecoveryOffer_ = true;
     OpenFile(filesToOpen.first());
+    deferRecoveryOffer_ = false;
   } else {
     RefreshTitleAndStatus();
     RefreshPage();

@@ -262,4 +262,5 @@ class TMainWindow : public QMainWindow, public TMainWindowLink {
   std::unique_ptr<class TRecoveryWriter> recovery_;
   class QTimer* recoveryTimer_ = nullptr;
   bool offeringRecovery_ = false;
+  bool deferRecoveryOffer_ = false;  // the command line's song: asked once the window shows
 };

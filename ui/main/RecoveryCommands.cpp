@@ -46,6 +46,16 @@ void TMainWindow::RecoveryFollowsFile(const QString& path) {
 }
 
 void TMainWindow::OfferRecovery(const QString& path) {
+  if (deferRecoveryOffer_) {
+    // Asked from the running event loop, over the shown window; till then
+    // nothing is written over the file left behind.
+    offeringRecovery_ = true;
+    QTimer::singleShot(0, this, [this, path] {
+      offeringRecovery_ = false;
+      if (QFileInfo(path).absoluteFilePath() == lastSavePath_) OfferRecovery(path);
+    });
+    return;
+  }
   const std::string songPath = Local(QFileInfo(path).absoluteFilePath());
   QFile file(QString::fromStdString(recovery_->PathFor(songPath)));
   if (!file.open(QIODevice::ReadOnly)) return;
