@@ -172,7 +172,10 @@ struct TLine {
 
 }  // namespace
 
-TCheckReport CheckKaraoke(const TMidiSong& song, const TCheckOptions& opt) {
+namespace {
+
+// The check; with `findings` false only as far as the melody channel.
+TCheckReport Check(const TMidiSong& song, const TCheckOptions& opt, bool findings) {
   TCheckReport r;
   if (!song.IsValid || song.Division == 0) return r;
 
@@ -203,6 +206,8 @@ TCheckReport CheckKaraoke(const TMidiSong& song, const TCheckOptions& opt) {
     } else if (st == status::Lyric) {
       std::string bytes = cell::TextBytes(e);
       const bool sung = HasSung(bytes);
+      // Finding the melody needs no text.
+      if (!findings) bytes.clear();
       syl.push_back({static_cast<int>(i), tick, ms, std::move(bytes), sung});
     } else if (st == status::Tempo) {
       if (e.size() >= 6) {
@@ -233,10 +238,6 @@ TCheckReport CheckKaraoke(const TMidiSong& song, const TCheckOptions& opt) {
   // ---- the melody channel ----------------------------------------------------------
   const int64_t tol = std::max<int64_t>(1, int64_t{song.Division} * 4 / std::max(1, opt.OnsetTolerance));
   const int64_t range = std::max<int64_t>(0, int64_t{song.Division} * 4 / std::max(1, opt.MoveRange));
-  auto carried = [&](const std::vector<TOnset>& on, int64_t t) {
-    const int k = Nearest(on, t);
-    return k >= 0 && std::llabs(on[static_cast<size_t>(k)].Tick - t) < tol;
-  };
   int melody = -1;
   if (opt.MelodyChannel >= 0 && opt.MelodyChannel < 16) {
     melody = opt.MelodyChannel;
@@ -248,9 +249,14 @@ TCheckReport CheckKaraoke(const TMidiSong& song, const TCheckOptions& opt) {
     for (int c = 0; c < 16; ++c) {
       const std::vector<TOnset>& on = onsets[static_cast<size_t>(c)];
       if (c == 9 || on.empty()) continue;
+      // The syllables and the onsets are both in tick order: one walk along
+      // both finds the onsets on either side of each syllable.
       int n = 0;
-      for (const TSyllable& s : syl)
-        if (s.Sung && carried(on, s.Tick)) ++n;
+      size_t hi = 0;
+      for (const TSyllable& s : syl) {
+        while (hi < on.size() && on[hi].Tick < s.Tick) ++hi;
+        if (s.Sung && ((hi < on.size() && on[hi].Tick - s.Tick < tol) || (hi > 0 && s.Tick - on[hi - 1].Tick < tol))) ++n;
+      }
       double mean = 0;
       for (const TOnset& o : on) mean += o.High;
       mean /= static_cast<double>(on.size());
@@ -268,6 +274,7 @@ TCheckReport CheckKaraoke(const TMidiSong& song, const TCheckOptions& opt) {
   const std::vector<TOnset> none;
   const std::vector<TOnset>& mel = melody >= 0 ? onsets[static_cast<size_t>(melody)] : none;
   r.MelodyChannel = melody;
+  if (!findings) return r;
 
   // ---- syllables against the melody -----------------------------------------------
   std::vector<int> sung;  // indices into syl
@@ -487,6 +494,12 @@ TCheckReport CheckKaraoke(const TMidiSong& song, const TCheckOptions& opt) {
   for (const TFinding& f : out) ++r.Counts[static_cast<size_t>(f.Kind)];
   return r;
 }
+
+}  // namespace
+
+TCheckReport CheckKaraoke(const TMidiSong& song, const TCheckOptions& opt) { return Check(song, opt, true); }
+
+int MelodyChannelOf(const TMidiSong& song, const TCheckOptions& opt) { return Check(song, opt, false).MelodyChannel; }
 
 int ApplyFixes(TMidiSong& song, const std::vector<TFinding>& findings) {
   song.TouchAll();
