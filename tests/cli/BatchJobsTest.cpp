@@ -74,7 +74,7 @@ TEST(BatchJobs, OutputAndFilesAreTheSameWhateverTheJobs) {
       if (at != std::string::npos) command.replace(at, 2, "'" + out + "'");
       const ShellRun run = Shell(SolfexExe() + " " + command + " -j " + jobs);
       EXPECT_EQ(run.status, c.status) << command << "\n" << run.output;
-      EXPECT_EQ(run.output.find('\r'), std::string::npos) << "a progress line on a pipe: " << command;
+      EXPECT_EQ(run.output.find("\033[K"), std::string::npos) << "a progress line on a pipe: " << command;
       const auto files = Files(out);
       if (jobs == std::string("1")) {
         first = run.output;
