@@ -22,6 +22,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -247,9 +248,11 @@ inline std::ostream& Err() { return detail::songErr ? *detail::songErr : std::ce
 
 // Calls work(i) for every input on pace.Jobs threads, each song's lines (what
 // it writes to Out()) printed to standard output in the inputs' order.
-// Returns false when Ctrl+C stopped it: the songs begun were finished, the
-// others not started, and a line on standard error says so.
-inline bool ForEachSong(const std::string& command, const std::vector<fs::path>& inputs, const Pace& pace,
+// Returns 0 when every song was worked on, 1 when the work of some song
+// failed with an exception (reported on standard error), and 130 when Ctrl+C
+// stopped it: the songs begun were finished, the others not started, and a
+// line on standard error says so.
+inline int ForEachSong(const std::string& command, const std::vector<fs::path>& inputs, const Pace& pace,
                         const std::function<void(size_t)>& work) {
   detail::InterruptGuard guard;
   const size_t total = inputs.size();
@@ -260,6 +263,7 @@ inline bool ForEachSong(const std::string& command, const std::vector<fs::path>&
   std::mutex mutex;
   std::condition_variable changed;
   std::atomic<size_t> next{0};
+  std::atomic<bool> thrown{false};
   auto worker = [&] {
     for (;;) {
       if (detail::Interrupted().load()) break;
@@ -268,7 +272,14 @@ inline bool ForEachSong(const std::string& command, const std::vector<fs::path>&
       std::ostringstream out, err;
       detail::songOut = &out;
       detail::songErr = &err;
-      work(i);
+      try {
+        work(i);
+      } catch (const std::exception& e) {
+        // One song that cannot be worked on (no memory for it, a file system
+        // error) is reported with the others, and the batch goes on.
+        err << "solfex " << command << ": " << inputs[i].string() << ": " << e.what() << '\n';
+        thrown.store(true);
+      }
       detail::songOut = nullptr;
       detail::songErr = nullptr;
       {
@@ -324,9 +335,9 @@ inline bool ForEachSong(const std::string& command, const std::vector<fs::path>&
   progress.Clear();
   if (detail::Interrupted().load() && printed < total) {
     std::cerr << "solfex " << command << ": stopped after " << printed << " of " << total << " songs\n";
-    return false;
+    return 130;
   }
-  return true;
+  return thrown.load() ? 1 : 0;
 }
 
 // Runs `work` on every song; `prepare` readies the engine before the song is
@@ -350,7 +361,7 @@ inline int Run(const Batch& b, const std::vector<std::string>& args, const std::
     }
   }
   std::vector<char> failedSongs(inputs.size(), 0);
-  const bool whole = ForEachSong(b.Name, inputs, b.Pacing, [&](size_t index) {
+  const int end = ForEachSong(b.Name, inputs, b.Pacing, [&](size_t index) {
     const fs::path& input = inputs[index];
     std::ostream& out = Out();
     TSongSession session;
@@ -383,9 +394,9 @@ inline int Run(const Batch& b, const std::vector<std::string>& args, const std::
       if (!saved) failedSongs[index] = 1;
     }
   });
-  if (!whole) return 130;
+  if (end == 130) return end;
   if (inputs.empty()) std::cout << "no song files found\n";
-  return std::count(failedSongs.begin(), failedSongs.end(), 1) > 0 ? 1 : 0;
+  return end != 0 || std::count(failedSongs.begin(), failedSongs.end(), 1) > 0 ? 1 : 0;
 }
 
 }  // namespace songbatch

@@ -70,7 +70,7 @@ int RunLyricsCheck(const std::vector<std::string>& argsIn, CliContext& ctx) {
     bool Checked = false, Failed = false, Above = false;
   };
   std::vector<Result> results(inputs.size());
-  const bool whole = songbatch::ForEachSong("lyrics", inputs, pace, [&](size_t index) {
+  const int end = songbatch::ForEachSong("lyrics", inputs, pace, [&](size_t index) {
     const fs::path& input = inputs[index];
     Result& result = results[index];
     std::ostream& lines = songbatch::Out();
@@ -116,7 +116,7 @@ int RunLyricsCheck(const std::vector<std::string>& argsIn, CliContext& ctx) {
     }
     result.Above = report.AboveNotes();
   });
-  if (!whole) return 130;
+  if (end == 130) return end;
   std::array<int, karaoke::kKinds> counts{};
   int songs = 0, failed = 0;
   bool above = false;
@@ -133,5 +133,5 @@ int RunLyricsCheck(const std::vector<std::string>& argsIn, CliContext& ctx) {
   if (failed > 0) std::cout << ", " << failed << " could not be read or saved";
   std::cout << '\n';
   if (inputs.empty()) std::cout << "no song files found\n";
-  return above || failed > 0 ? 1 : 0;
+  return above || failed > 0 || end != 0 ? 1 : 0;
 }
