@@ -35,6 +35,9 @@ int Module(const std::vector<std::string>& argsIn, CliContext& ctx) {
   const bool recursive = cli::TakeFlag(args, "-r") || cli::TakeFlag(args, "--recursive");
   const bool haveOut = cli::TakeOption(args, "-o", out) || cli::TakeOption(args, "--output", out);
   const bool haveModel = cli::TakeOption(args, "--model", modelName);
+  songbatch::Pace pace;
+  std::string paceError;
+  if (!songbatch::TakePace(args, pace, paceError)) return cli::UsageError(kName, paceError);
   for (const std::string& a : args)
     if (a.size() > 1 && a[0] == '-') return cli::UsageError(kName, "unknown option '" + a + "'");
   if (args.empty()) return cli::UsageError(kName, "expected SONG...");
@@ -54,7 +57,7 @@ int Module(const std::vector<std::string>& argsIn, CliContext& ctx) {
   std::array<int, module::kKinds> counts{};
   int songs = 0;
   bool above = false;
-  songbatch::Batch batch{kName, out, haveOut, false, false, recursive};
+  songbatch::Batch batch{kName, out, haveOut, false, false, recursive, pace};
   const int status = songbatch::Run(
       batch, args,
       [&](TSongEngine& engine) {
@@ -84,6 +87,7 @@ int Module(const std::vector<std::string>& argsIn, CliContext& ctx) {
         above = above || report.AboveNotes();
         return true;
       });
+  if (status == 130) return status;
   for (int k = 0; k < module::kKinds; ++k)
     if (counts[static_cast<size_t>(k)] > 0)
       std::cout << module::KindName(static_cast<module::TKind>(k)) << ": " << counts[static_cast<size_t>(k)] << '\n';
@@ -93,7 +97,8 @@ int Module(const std::vector<std::string>& argsIn, CliContext& ctx) {
 
 CommandRegistration reg{
     kName, "check songs for a real Sound Canvas, and fix them",
-    "Usage: solfex [--lang pl|en|de|nl] module [-r] SONG|FOLDER... --model MODEL [--fix -o OUT]\n\n"
+    "Usage: solfex [--lang pl|en|de|nl] module [-r] SONG|FOLDER... --model MODEL [--fix -o OUT]\n"
+    "                                       [-j N] [--quiet]\n\n"
     "Checks each song for what a Roland Sound Canvas does with it:\n"
     "  wire-late       a set-up message still on the MIDI wire (3,125 bytes a\n"
     "                  second, running status counted) when the next note of\n"
@@ -114,7 +119,8 @@ CommandRegistration reg{
     "  FOLDER, -r     the songs of a folder (and of the folders inside)\n\n"
     "Each finding: BAR-BEAT SEVERITY KIND [chN] MESSAGE, under its song's name.\n"
     "Exit status: 0 nothing above notes, 1 findings above notes (after --fix: of\n"
-    "the fixed songs) or a song not read or saved, 2 usage error.\n",
+    "the fixed songs) or a song not read or saved, 2 usage error, 130 stopped by\n"
+    "Ctrl+C.  -j N and --quiet as for solfex validate.\n",
     Module};
 
 }  // namespace
