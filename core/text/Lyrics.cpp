@@ -117,6 +117,11 @@ std::vector<TLyricLine> BuildLyricLines(const TSongContainer& song, int linesPer
         text += raw[k];
       }
     }
+    // Blanks after the syllable's last line end ("are./ ") are never seen:
+    // they put nothing on the next line.
+    if (const size_t last = text.find_last_of(kCR); last != std::string::npos &&
+                                                   text.find_first_not_of(" \t", last + 1) == std::string::npos)
+      text.resize(last + 1);
     // Karaoke files mark a new line at the start of its first syllable: that
     // mark ends the line before, so the syllable opens the next one (the
     // song's first syllable has no line before it to end).

@@ -201,6 +201,7 @@ TEST(LyricLines, LineMarkAtTheStartOpensTheLine) {
        {"1.0:One ", "1.0:a", "1.1:Two", "1.2:Three", "1.3:Four", "1.4:Five", "2.0:Six ", "2.0:b"}},
       {"mark at the end, then in front", {"a\r", "\rb"}, {"1.0:a\r", "1.2:b"}},
       {"two marks", {"a", "\r\rb"}, {"1.0:a", "1.2:b"}},
+      {"blanks after the line end", {"are.\r ", "Up"}, {"1.0:are.\r", "1.1:Up"}},
       // A LF (a Soft Karaoke "\\") ends the page: the next line opens the next page.
       {"page end in front", {"\rOne ", "\rTwo", "\nThree", "\rFour"}, {"1.0:One ", "1.1:Two", "2.0:Three", "2.1:Four"}},
       {"page end at the end", {"a\n", "b"}, {"1.0:a\r", "2.0:b"}},
