@@ -1873,5 +1873,29 @@
         <source>Each tap goes to the nearest note onset of the melody (the karaoke checker's melody channel) when it lies within the tolerance</source>
         <translation>Jedes Tippen geht zum nächsten Notenbeginn der Melodie (der Melodiekanal der Karaoke-Prüfung), wenn er innerhalb der Toleranz liegt</translation>
     </message>
+    <message id="4801">
+        <source>Solfex GS did not end properly while %s had unsaved changes. Bring those changes back?</source>
+        <translation>Solfex GS wurde nicht ordnungsgemäß beendet, als %s ungespeicherte Änderungen hatte. Diese Änderungen wiederherstellen?</translation>
+    </message>
+    <message id="4802">
+        <source>Note: the file on disk has changed since then; the restored changes replace it only when you save.</source>
+        <translation>Hinweis: Die Datei auf dem Datenträger hat sich seitdem geändert; die wiederhergestellten Änderungen ersetzen sie erst beim Speichern.</translation>
+    </message>
+    <message id="4803">
+        <source>Restore unsaved changes</source>
+        <translation>Ungespeicherte Änderungen wiederherstellen</translation>
+    </message>
+    <message id="4804">
+        <source>Playback: real-time scheduling (SCHED_FIFO); events leave on time even when the processor is busy.</source>
+        <translation>Wiedergabe: Echtzeit-Scheduling (SCHED_FIFO); Ereignisse gehen auch bei ausgelastetem Prozessor pünktlich hinaus.</translation>
+    </message>
+    <message id="4805">
+        <source>Playback: raised priority (the system allows no real-time scheduling); events may leave late when the processor is busy.</source>
+        <translation>Wiedergabe: erhöhte Priorität (das System erlaubt kein Echtzeit-Scheduling); bei ausgelastetem Prozessor können Ereignisse verspätet hinausgehen.</translation>
+    </message>
+    <message id="4806">
+        <source>Playback: normal priority (the system allows neither real-time scheduling nor a raised priority); events may leave late when the processor is busy.</source>
+        <translation>Wiedergabe: normale Priorität (das System erlaubt weder Echtzeit-Scheduling noch eine erhöhte Priorität); bei ausgelastetem Prozessor können Ereignisse verspätet hinausgehen.</translation>
+    </message>
 </context>
 </TS>

@@ -1873,5 +1873,29 @@
         <source>Each tap goes to the nearest note onset of the melody (the karaoke checker's melody channel) when it lies within the tolerance</source>
         <translation>Each tap goes to the nearest note onset of the melody (the karaoke checker's melody channel) when it lies within the tolerance</translation>
     </message>
+    <message id="4801">
+        <source>Solfex GS did not end properly while %s had unsaved changes. Bring those changes back?</source>
+        <translation>Solfex GS did not end properly while %s had unsaved changes. Bring those changes back?</translation>
+    </message>
+    <message id="4802">
+        <source>Note: the file on disk has changed since then; the restored changes replace it only when you save.</source>
+        <translation>Note: the file on disk has changed since then; the restored changes replace it only when you save.</translation>
+    </message>
+    <message id="4803">
+        <source>Restore unsaved changes</source>
+        <translation>Restore unsaved changes</translation>
+    </message>
+    <message id="4804">
+        <source>Playback: real-time scheduling (SCHED_FIFO); events leave on time even when the processor is busy.</source>
+        <translation>Playback: real-time scheduling (SCHED_FIFO); events leave on time even when the processor is busy.</translation>
+    </message>
+    <message id="4805">
+        <source>Playback: raised priority (the system allows no real-time scheduling); events may leave late when the processor is busy.</source>
+        <translation>Playback: raised priority (the system allows no real-time scheduling); events may leave late when the processor is busy.</translation>
+    </message>
+    <message id="4806">
+        <source>Playback: normal priority (the system allows neither real-time scheduling nor a raised priority); events may leave late when the processor is busy.</source>
+        <translation>Playback: normal priority (the system allows neither real-time scheduling nor a raised priority); events may leave late when the processor is busy.</translation>
+    </message>
 </context>
 </TS>

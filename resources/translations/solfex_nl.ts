@@ -1873,5 +1873,29 @@
         <source>Each tap goes to the nearest note onset of the melody (the karaoke checker's melody channel) when it lies within the tolerance</source>
         <translation>Elke tik gaat naar het dichtstbijzijnde nootbegin van de melodie (het melodiekanaal van de karaokecontrole) als dat binnen de tolerantie ligt</translation>
     </message>
+    <message id="4801">
+        <source>Solfex GS did not end properly while %s had unsaved changes. Bring those changes back?</source>
+        <translation>Solfex GS is niet goed afgesloten terwijl %s niet-opgeslagen wijzigingen had. Die wijzigingen terughalen?</translation>
+    </message>
+    <message id="4802">
+        <source>Note: the file on disk has changed since then; the restored changes replace it only when you save.</source>
+        <translation>Let op: het bestand op schijf is sindsdien gewijzigd; de teruggehaalde wijzigingen vervangen het pas bij het opslaan.</translation>
+    </message>
+    <message id="4803">
+        <source>Restore unsaved changes</source>
+        <translation>Niet-opgeslagen wijzigingen terughalen</translation>
+    </message>
+    <message id="4804">
+        <source>Playback: real-time scheduling (SCHED_FIFO); events leave on time even when the processor is busy.</source>
+        <translation>Afspelen: realtime-planning (SCHED_FIFO); gebeurtenissen gaan op tijd weg, ook als de processor bezet is.</translation>
+    </message>
+    <message id="4805">
+        <source>Playback: raised priority (the system allows no real-time scheduling); events may leave late when the processor is busy.</source>
+        <translation>Afspelen: verhoogde prioriteit (het systeem staat geen realtime-planning toe); als de processor bezet is, kunnen gebeurtenissen te laat weggaan.</translation>
+    </message>
+    <message id="4806">
+        <source>Playback: normal priority (the system allows neither real-time scheduling nor a raised priority); events may leave late when the processor is busy.</source>
+        <translation>Afspelen: normale prioriteit (het systeem staat realtime-planning noch een verhoogde prioriteit toe); als de processor bezet is, kunnen gebeurtenissen te laat weggaan.</translation>
+    </message>
 </context>
 </TS>

@@ -1873,5 +1873,29 @@
         <source>Each tap goes to the nearest note onset of the melody (the karaoke checker's melody channel) when it lies within the tolerance</source>
         <translation>Każde stuknięcie trafia na najbliższy początek nuty melodii (kanał melodii z kontroli karaoke), jeśli leży w granicach tolerancji</translation>
     </message>
+    <message id="4801">
+        <source>Solfex GS did not end properly while %s had unsaved changes. Bring those changes back?</source>
+        <translation>Solfex GS nie zakończył się poprawnie, gdy w pliku %s były niezapisane zmiany. Przywrócić te zmiany?</translation>
+    </message>
+    <message id="4802">
+        <source>Note: the file on disk has changed since then; the restored changes replace it only when you save.</source>
+        <translation>Uwaga: plik na dysku zmienił się od tamtej pory; przywrócone zmiany zastąpią go dopiero przy zapisie.</translation>
+    </message>
+    <message id="4803">
+        <source>Restore unsaved changes</source>
+        <translation>Przywrócenie niezapisanych zmian</translation>
+    </message>
+    <message id="4804">
+        <source>Playback: real-time scheduling (SCHED_FIFO); events leave on time even when the processor is busy.</source>
+        <translation>Odtwarzanie: w czasie rzeczywistym (SCHED_FIFO), zdarzenia wychodzą na czas także przy zajętym procesorze.</translation>
+    </message>
+    <message id="4805">
+        <source>Playback: raised priority (the system allows no real-time scheduling); events may leave late when the processor is busy.</source>
+        <translation>Odtwarzanie: podwyższony priorytet (system nie pozwala na czas rzeczywisty); przy zajętym procesorze zdarzenia mogą się spóźniać.</translation>
+    </message>
+    <message id="4806">
+        <source>Playback: normal priority (the system allows neither real-time scheduling nor a raised priority); events may leave late when the processor is busy.</source>
+        <translation>Odtwarzanie: zwykły priorytet (system nie pozwala ani na czas rzeczywisty, ani na podwyższony priorytet); przy zajętym procesorze zdarzenia mogą się spóźniać.</translation>
+    </message>
 </context>
 </TS>

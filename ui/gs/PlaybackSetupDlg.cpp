@@ -16,7 +16,9 @@
 
 #include "DialogConventions.h"
 #include "files/IniFile.h"
+#include "MessageIds.h"
 #include "MidiDevices.h"
+#include "Player.h"
 
 TPlaybackSetupDlg::TPlaybackSetupDlg(TSettings& settings, std::string programDir, std::function<QString(int)> msg,
                          QWidget* parent)
@@ -47,6 +49,15 @@ TPlaybackSetupDlg::TPlaybackSetupDlg(TSettings& settings, std::string programDir
   MidiInCmb->setMinimumWidth(220);
   g2->addWidget(PortInLbl, 1, 0);
   g2->addWidget(MidiInCmb, 1, 1);
+  SchedulingLbl = new QLabel(DeviceGrp);
+  SchedulingLbl->setObjectName("SchedulingLbl");
+  SchedulingLbl->setWordWrap(true);
+  switch (TPlayer::ThreadScheduling()) {
+    case TThreadScheduling::RealTime: SchedulingLbl->setText(Text(msg::PlayerRealTime)); break;
+    case TThreadScheduling::RaisedPriority: SchedulingLbl->setText(Text(msg::PlayerRaisedPriority)); break;
+    case TThreadScheduling::Normal: SchedulingLbl->setText(Text(msg::PlayerNormalPriority)); break;
+  }
+  g2->addWidget(SchedulingLbl, 2, 0, 1, 2);
   root->addWidget(DeviceGrp);
 
   ControlGrp = new QGroupBox(Text(665), this);

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "RecoveryWriter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,7 +102,9 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
   // bar and the page shown.
   NameMenuChanges();
   ShareHistoryKeys();
+  ConnectRecovery();
   Session.Subscribe([this] {
+    KeepForRecoverySoon();
     RefreshHistoryItems();
     RefreshTitleAndStatus();
     RefreshPage();
@@ -111,7 +114,10 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
   Pages->setCurrentWidget(Settings.EventList == 0 ? EvtTab : KarTab);
   // 11. Command line song.
   if (!filesToOpen.isEmpty()) {
+    // A recovery offer for it waits until the window is up.
+    deferRecoveryOffer_ = true;
     OpenFile(filesToOpen.first());
+    deferRecoveryOffer_ = false;
   } else {
     RefreshTitleAndStatus();
     RefreshPage();
@@ -120,6 +126,8 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
 
 TMainWindow::~TMainWindow() {
   SaveSettings();
+  // Ending without a crash leaves nothing to recover.
+  if (recovery_) recovery_->Discard();
   // Views go before the engine they read; they must not call back while dying.
   for (QLabel* l : StatusPanels) l->removeEventFilter(this);
   statusBar()->removeEventFilter(this);

@@ -113,6 +113,10 @@ class TMainWindow : public QMainWindow, public TMainWindowLink {
   std::function<bool(const QString& path)> OpenWithDesktop = [](const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
   };
+  // The recovery file of the song with unsaved changes (RecoveryCommands.cpp):
+  // written within RecoveryDelayMs of a change, in a folder beside the settings.
+  class TRecoveryWriter& Recovery() { return *recovery_; }
+  static constexpr int RecoveryDelayMs = 1000;
   // Folder of "raportSX.txt"; empty: the user's documents folder.
   QString ReportDir;
   // Save target; empty = cancelled.  Default: the save dialog.
@@ -247,4 +251,16 @@ class TMainWindow : public QMainWindow, public TMainWindowLink {
   // The opened file when some of its tracks could not be read whole: saving
   // over it asks first, as the file holds more than the song.
   QString partlyReadFile_;
+
+  // Crash recovery (RecoveryCommands.cpp).
+  void ConnectRecovery();
+  void KeepForRecoverySoon();
+  // After an open or a save: the file the song now stands for.
+  void RecoveryFollowsFile(const QString& path);
+  // Offers back what a program that ended unexpectedly kept of this song.
+  void OfferRecovery(const QString& path);
+  std::unique_ptr<class TRecoveryWriter> recovery_;
+  class QTimer* recoveryTimer_ = nullptr;
+  bool offeringRecovery_ = false;
+  bool deferRecoveryOffer_ = false;  // the command line's song: asked once the window shows
 };
