@@ -221,9 +221,9 @@ void TPlayer::Command(PlayerCmd code, int param) {
       Notify(PlayerNote::State, playstate::Resumed);
       break;
     }
-    case PlayerCmd::Slow: speedRequested_ = 0.5; break;
-    case PlayerCmd::Normal: speedRequested_ = 1.0; break;
-    case PlayerCmd::Fast: speedRequested_ = 2.0; break;
+    case PlayerCmd::Slow: speedRequested_ = 0.5 * tempoScale_; break;
+    case PlayerCmd::Normal: speedRequested_ = tempoScale_; break;
+    case PlayerCmd::Fast: speedRequested_ = 2.0 * tempoScale_; break;
     case PlayerCmd::Jump: {
       if (playTimer_.load() == 0 || pending_.PendingStart >= 0) return;
       pending_ = Seek(song_, param < 1 ? 1 : param);
@@ -248,7 +248,7 @@ void TPlayer::StartLocked(std::unique_lock<std::mutex>& lock, int selector,
     if (channelOn_[static_cast<size_t>(ch)]) mask |= 1 << ch;
   }
   if (!SongPlayable(song_)) return;
-  speedRequested_ = 1.0;
+  speedRequested_ = tempoScale_;
   pending_ = seek();
   if (!StartTimerLocked()) {
     pending_ = TSeekResult{};
@@ -261,6 +261,16 @@ void TPlayer::StartLocked(std::unique_lock<std::mutex>& lock, int selector,
 void TPlayer::PlayFromTick(int64_t tick) {
   std::unique_lock<std::mutex> lock(mutex_);
   StartLocked(lock, kAllChannels, [&] { return SeekTo(song_, 1, std::max<int64_t>(0, tick), true); });
+}
+
+void TPlayer::SetTempoScale(double scale) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  tempoScale_ = std::clamp(scale, 0.25, 4.0);
+}
+
+double TPlayer::TempoScale() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return tempoScale_;
 }
 
 double TPlayer::Speed() const {
@@ -501,7 +511,7 @@ void TPlayer::TakeOverSeekLocked(double now) {
   Notify(PlayerNote::StartLyric, pending_.StartLyric);
   tempo_ = pending_.StartTempo;
   usPerTick_ = static_cast<double>(tempo_) / song_.Division;
-  speedActive_ = 1.0;
+  speedActive_ = tempoScale_;
   nextEventMs_ = pending_.StartOffset * usPerTick_ / 1000.0;
   numerator_ = pending_.StartNumerator;
   denominator_ = pending_.StartDenominator;

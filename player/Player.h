@@ -115,8 +115,14 @@ class TPlayer {
   // Tick at which the song clock stood at the last start or jump (the start
   // of its beat, or the tick of PlayFromTick); read it on StartBarBeat.
   int64_t StartedAtTick() const { return startedAt_.load(); }
-  // The speed the song plays at now (1 normal, 2 fast, 0.5 slow).
+  // The speed the song plays at now (1 normal, 2 fast, 0.5 slow), times the
+  // tempo scale.
   double Speed() const;
+  // Plays every tempo this many times as fast (0.75: three quarters of the
+  // speed) from the next start on; Normal, Slow and Fast are taken times it.
+  // Only the timing changes: every note sounds as written.
+  void SetTempoScale(double scale);
+  double TempoScale() const;
   // Resumes if paused, stops, and returns once no event can be sent any more.
   void StopAndWait();
   // Playing or paused.
@@ -214,6 +220,7 @@ class TPlayer {
   std::array<std::array<uint8_t, 128>, 16> sounding_{};
   double speedRequested_ = 1.0;
   double speedActive_ = 1.0;
+  double tempoScale_ = 1.0;
   TSeekResult pending_;
   double anchorWallMs_ = 0;  // clock time at which the song clock read anchorSongMs_
   double anchorSongMs_ = 0;  // song clock: ms at normal speed since the start beat

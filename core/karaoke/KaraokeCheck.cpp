@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "text/Cp1250.h"
+#include "text/Lyrics.h"
 #include "EventCells.h"
 #include "gs/Names.h"
 #include "range/EventSplice.h"
@@ -119,7 +120,15 @@ struct TOnset {
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(char c) { return c == '\r'; }
+// A CR ends a line, a LF the page too (the syllables keep a CR LF pair as one LF).
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// The syllable's bytes with each CR LF pair as one LF: one character a line end.
+std::string OneCharLineEnds(std::string s) {
+  for (size_t i = 0; i + 1 < s.size(); ++i)
+    if (s[i] == '\r' && s[i + 1] == '\n') s.erase(i, 1);
+  return s;
+}
 
 bool HasSung(const std::string& s) {
   return std::any_of(s.begin(), s.end(), [](char c) { return !IsBlank(c) && !IsLineEnd(c) && c != '\n'; });
@@ -165,6 +174,7 @@ int Nearest(const std::vector<TOnset>& onsets, int64_t tick) {
 // One line of the lyric view: every line end starts the next, five a page.
 struct TLine {
   std::string Text;
+  bool EndsPage = false;  // closed by a LF: the next line opens a page
   int FirstRecord = -1;  // first syllable that opens on this line (leading line ends skipped)
   int FirstSung = -1;    // first syllable with characters on it
   int LastSung = -1;
@@ -227,6 +237,7 @@ TCheckReport CheckKaraoke(const TMidiSong& song, const TCheckOptions& opt) {
   int64_t tick = 0;
   const double msPerTickUnit = 1.0 / 1000.0 / song.Division;
   const auto& ev = song.SongEvents;
+  const bool textWords = lyrics::WordsInTextEvents(song);
   for (size_t i = 0; i < ev.size(); ++i) {
     const TEventTab& e = ev[i];
     tick += e[0];
@@ -243,8 +254,8 @@ TCheckReport CheckKaraoke(const TMidiSong& song, const TCheckOptions& opt) {
       } else {
         on.push_back({tick, ms, static_cast<int>(i), key, key});
       }
-    } else if (st == status::Lyric) {
-      std::string bytes = cell::TextBytes(e);
+    } else if (lyrics::IsSyllableEvent(e, textWords)) {
+      std::string bytes = OneCharLineEnds(lyrics::SyllableBytes(e, textWords));
       const bool sung = HasSung(bytes);
       syl.push_back({static_cast<int>(i), tick, ms, std::move(bytes), sung});
     } else if (st == status::Tempo) {
@@ -361,7 +372,7 @@ TCheckReport CheckKaraoke(const TMidiSong& song, const TCheckOptions& opt) {
   std::vector<TLine> lines(1);
   for (int k = 0; k < static_cast<int>(syl.size()); ++k) {
     const TSyllable& s = syl[static_cast<size_t>(k)];
-    if (!s.Sung && s.Bytes.find('\r') == std::string::npos) {
+    if (!s.Sung && s.Bytes.find_first_of("\r\n") == std::string::npos) {
       TFinding& f = add(TKind::EmptySyllable, s.Tick, s.Event);
       f.Text = s.Bytes;
       f.Fix = TFix::Remove;
@@ -373,6 +384,7 @@ TCheckReport CheckKaraoke(const TMidiSong& song, const TCheckOptions& opt) {
     bool leading = true;
     for (char c : s.Bytes) {
       if (IsLineEnd(c)) {
+        lines.back().EndsPage = c == '\n';
         lines.emplace_back();
         continue;
       }
@@ -394,7 +406,16 @@ TCheckReport CheckKaraoke(const TMidiSong& song, const TCheckOptions& opt) {
     }
   }
   const auto msOf = [&](int k) { return syl[static_cast<size_t>(k)].Ms; };
-  constexpr int kPerPage = 5;
+  // Five lines a page, a page end opening the next one early.
+  constexpr size_t kPerPage = 5;
+  std::vector<size_t> pageOf(lines.size()), pageStart{0};
+  for (size_t n = 1, row = 0; n < lines.size(); ++n) {
+    if (lines[n - 1].EndsPage || ++row >= kPerPage) {
+      row = 0;
+      pageStart.push_back(n);
+    }
+    pageOf[n] = pageStart.size() - 1;
+  }
   for (size_t n = 0; n < lines.size(); ++n) {
     const TLine& line = lines[n];
     if (line.FirstSung < 0) continue;
@@ -409,19 +430,19 @@ TCheckReport CheckKaraoke(const TMidiSong& song, const TCheckOptions& opt) {
     // When the view shows the line: the first page before the song starts;
     // a page's first line as the fourth line of the page before is sung; its
     // other lines when the page turns.
-    const size_t page = n / kPerPage, row = n % kPerPage;
+    const size_t page = pageOf[n], row = n - pageStart[page];
     if (page == 0) continue;
     double shown = first.Ms;
     bool previewed = false;
     if (row == 0) {
-      for (size_t m = (page - 1) * kPerPage + 3; m < page * kPerPage && !previewed; ++m)
+      for (size_t m = pageStart[page - 1] + 3; m < pageStart[page] && !previewed; ++m)
         if (lines[m].FirstRecord >= 0) {
           shown = msOf(lines[m].FirstRecord);
           previewed = true;
         }
     }
     if (!previewed)  // the line shows when its page turns
-      for (size_t m = page * kPerPage; m <= n; ++m)
+      for (size_t m = pageStart[page]; m <= n; ++m)
         if (lines[m].FirstRecord >= 0) {
           shown = msOf(lines[m].FirstRecord);
           break;
@@ -550,13 +571,14 @@ int ApplyFixes(TMidiSong& song, const std::vector<TFinding>& findings) {
   song.TouchAll();
   if (!song.IsValid) return 0;
   TEventList& ev = song.SongEvents;
+  const bool textWords = lyrics::WordsInTextEvents(song);
   const int n = static_cast<int>(ev.size());
   std::vector<uint8_t> gone(static_cast<size_t>(n), 0);
   std::vector<std::pair<int, int64_t>> moves;
   std::vector<int> removes;
   for (const TFinding& f : findings) {
     if (f.Fix == TFix::None || f.Event < 0 || f.Event >= n - 1 || gone[static_cast<size_t>(f.Event)]) continue;
-    if (ev[static_cast<size_t>(f.Event)][1] != status::Lyric) continue;
+    if (!lyrics::IsSyllableEvent(ev[static_cast<size_t>(f.Event)], textWords)) continue;
     gone[static_cast<size_t>(f.Event)] = 1;
     if (f.Fix == TFix::Move) moves.emplace_back(f.Event, f.FixTick);
     else removes.push_back(f.Event);
@@ -570,9 +592,9 @@ int ApplyFixes(TMidiSong& song, const std::vector<TFinding>& findings) {
     if (spaces.empty()) continue;
     for (int j = i - 1; j >= 0; --j) {
       TEventTab& p = ev[static_cast<size_t>(j)];
-      if (p[1] != status::Lyric || gone[static_cast<size_t>(j)]) continue;
+      if (!lyrics::IsSyllableEvent(p, textWords) || gone[static_cast<size_t>(j)]) continue;
       const std::string text = cell::TextBytes(p);
-      if (!text.empty() && text.back() != '\r' && text.size() + spaces.size() <= 255) {
+      if (!text.empty() && text.back() != '\r' && text.back() != '\n' && text.size() + spaces.size() <= 255) {
         p[2] = static_cast<int32_t>(text.size() + spaces.size());
         p.resize(3 + text.size());
         for (char c : spaces) p.push_back(static_cast<uint8_t>(c));

@@ -61,8 +61,8 @@ struct TSingerSong {
   std::vector<double> CountInBeatMs;
   TTempoMap Tempo;
   // The title card: the "@T" tags (title first, then who wrote it), else the
-  // sequence name and the copyright, else the file's name; "@L" (the
-  // language) shown under them when present.
+  // sequence name and the copyright, else the file's name.  "@" tags are
+  // never drawn: "@L" (the language) is only kept here.
   std::vector<std::string> Title;
   std::string Language;
   double TitleEndMs = 0;  // the title card shows before this time

@@ -542,6 +542,12 @@ TReadResult ReadUltraStar(std::string_view utf8) {
     if (ms < last) return Fault(TFault::TimeGoesBack, lineNo, std::to_string(start));
     last = ms;
     if (text.empty() || IsBlank(text)) continue;
+    // A syllable that is a tilde itself is written after one blank (" ~"),
+    // which sets it apart from a held note.
+    if (text.size() >= 2 && text[0] == ' ' && text[1] == '~') {
+      r.Lyrics.Syllables.push_back({std::max(0.0, ms), text.substr(1), false, false, lineNo, 0});
+      continue;
+    }
     // A held note: "~" continues the syllable before it.
     if (text[0] == '~') {
       std::string more = text.substr(1);
@@ -638,6 +644,32 @@ std::vector<TTimedSyllable> SongSyllables(const TSongContainer& song) {
 
 // ---- import ------------------------------------------------------------------------------------------------
 
+int SnapToMelody(const TSongContainer& song, std::vector<int64_t>& ticks, int channel, double toleranceMs) {
+  if (channel < 0 || channel > 15 || !song.IsValid) return 0;
+  const TTempoMap map(song);
+  const std::vector<int64_t> on = lyrics::NoteOnsets(song, channel, 0, std::numeric_limits<int64_t>::max());
+  int snapped = 0;
+  int64_t previous = 0;
+  for (int64_t& t : ticks) {
+    const double ms = map.TickToMs(t);
+    auto it = std::lower_bound(on.begin(), on.end(), t);
+    int64_t best = -1;
+    double bestDist = toleranceMs + 1e-9;
+    for (auto c : {it, it == on.begin() ? on.end() : it - 1}) {
+      if (c == on.end() || *c < previous) continue;
+      const double d = std::fabs(map.TickToMs(*c) - ms);
+      if (d <= bestDist) best = *c, bestDist = d;
+    }
+    if (best >= 0 && best != t) {
+      t = best;
+      ++snapped;
+    }
+    t = std::max(t, previous);
+    previous = t;
+  }
+  return snapped;
+}
+
 TReadResult CheckAgainstSong(const TSongContainer& song, const TTimedLyrics& lyrics, std::vector<std::string>* stored) {
   if (!song.IsValid || lyrics.Syllables.empty()) return Fault(TFault::NoLyrics, 0);
   const TTempoMap map(song);
@@ -675,26 +707,7 @@ TImportResult ImportTimedLyrics(TMidiSong& song, const TTimedLyrics& lyrics, con
     const int melody = options.MelodyChannel >= 0 && options.MelodyChannel < 16
                            ? options.MelodyChannel
                            : GuessMelody(song, ticks, tol);
-    if (melody >= 0) {
-      const std::vector<int64_t> on = lyrics::NoteOnsets(song, melody, 0, std::numeric_limits<int64_t>::max());
-      int64_t previous = 0;
-      for (int64_t& t : ticks) {
-        const double ms = map.TickToMs(t);
-        auto it = std::lower_bound(on.begin(), on.end(), t);
-        int64_t best = -1;
-        double bestDist = options.SnapToleranceMs + 1e-9;
-        for (auto c : {it, it == on.begin() ? on.end() : it - 1}) {
-          if (c == on.end() || *c < previous) continue;
-          const double d = std::fabs(map.TickToMs(*c) - ms);
-          if (d <= bestDist) best = *c, bestDist = d;
-        }
-        if (best >= 0 && best != t) {
-          t = best;
-          ++r.Snapped;
-        }
-        previous = t;
-      }
-    }
+    r.Snapped = SnapToMelody(song, ticks, melody, options.SnapToleranceMs);
   }
   // Line ends in the song's convention: a CR ending the line's last syllable,
   // or a "/" opening the next line's first (the first syllable opens a page).
@@ -771,15 +784,46 @@ void TitleAndArtist(const TSongContainer& song, std::string& title, std::string&
 
 }  // namespace
 
+double UltraStarBpm(const std::vector<double>& times, double gapMs, double songBpm) {
+  // The largest distance of a time from its nearest beat, stopping early
+  // once it passes the limit.
+  auto worst = [&](double bpm) {
+    const double beat = 15000.0 / bpm;
+    double w = 0;
+    for (double t : times) {
+      const double d = std::fabs(gapMs + std::round((t - gapMs) / beat) * beat - t);
+      w = std::max(w, d);
+      if (w > kUltraStarToleranceMs) break;
+    }
+    return w;
+  };
+  auto fits = [&](double bpm) { return bpm > 0 && worst(bpm) <= kUltraStarToleranceMs; };
+  auto twoDecimals = [](double b) { return std::round(b * 100.0) / 100.0; };
+  // The song's own tempo and its whole multiples put the syllables of a song
+  // on its grid: the slowest of them in the usual range that fits.
+  if (songBpm > 0) {
+    for (int m = 1; m <= 64; ++m) {
+      const double b = twoDecimals(songBpm * m);
+      if (b > kUltraStarMaxBpm) break;
+      if (b >= kUltraStarMinBpm && fits(b)) return b;
+    }
+  }
+  // Otherwise the slowest value of the usual range that fits; past it, one
+  // fine enough for any timing (a beat of twice the tolerance).
+  for (long long c = std::llround(kUltraStarMinBpm * 100); c <= std::llround(kUltraStarMaxBpm * 100); ++c)
+    if (fits(static_cast<double>(c) / 100.0)) return static_cast<double>(c) / 100.0;
+  return std::ceil(15000.0 / (2 * kUltraStarToleranceMs) * 100.0) / 100.0;
+}
+
 std::string LyricsToUltraStar(const TSongContainer& song) {
   const std::vector<TTimedSyllable> syl = SongSyllables(song);
   if (syl.empty()) return {};
   const TTempoMap map(song);
-  // The fastest quarter note up to the last syllable: a beat a quarter of it is never longer than a 16th.
-  double bpm = map.FastestBpm(syl.back().Tick);
-  bpm = std::ceil(bpm * 100.0 - 1e-6) / 100.0;  // two decimals, never slower
-  const double msPerBeat = 15000.0 / bpm;
   const long long gap = std::llround(syl.front().Ms);
+  std::vector<double> times;
+  for (const TTimedSyllable& s : syl) times.push_back(s.Ms);
+  const double bpm = UltraStarBpm(times, static_cast<double>(gap), map.FastestBpm(syl.back().Tick));
+  const double msPerBeat = 15000.0 / bpm;
   const int melody = karaoke::CheckKaraoke(static_cast<const TMidiSong&>(song)).MelodyChannel;
   const std::vector<TMelodyNote> notes = MelodyNotes(song, melody);
   std::string title, artist;
@@ -808,7 +852,9 @@ std::string LyricsToUltraStar(const TSongContainer& song) {
     const long long length = std::max<long long>(1, stop - start);
     const int pitch = under ? under->Key - 60 : 0;
     std::snprintf(buf, sizeof buf, ": %lld %lld %d ", start, length, pitch);
-    out += buf + s.Text + "\n";
+    // A tilde opening a syllable would read as a held note: one blank before
+    // it tells it apart.
+    out += std::string(buf) + (s.Text[0] == '~' ? " " : "") + s.Text + "\n";
     if (s.EndsLine && k + 1 < syl.size()) out += "- " + std::to_string(std::max(start + length, start + 1)) + "\n";
   }
   out += "E\n";
@@ -841,18 +887,42 @@ std::string LyricsToAss(const TSongContainer& song, const TSingerLook& look) {
          colour(look.UnsungRgb) + "," + colour(look.OutlineRgb) + "," + colour(look.BackgroundRgb) +
          ",0,0,0,0,100,100,0,0,1,3,0,2,40,40,60,1\n\n";
   out += "[Events]\nFormat: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\n";
+  // The last syllable of a line lasts as its melody note does (never into
+  // the next line); without a note a second at most.
+  const int melody = karaoke::CheckKaraoke(static_cast<const TMidiSong&>(song)).MelodyChannel;
+  const std::vector<TMelodyNote> notes = MelodyNotes(song, melody);
+  const TTempoMap map(song);
+  auto noteEndMs = [&](const TTimedSyllable& s) {
+    // The note struck last at or before the syllable that still sounds.
+    auto it = std::upper_bound(notes.begin(), notes.end(), s.Tick,
+                               [](int64_t t, const TMelodyNote& n) { return t < n.On; });
+    for (int back = 0; it != notes.begin() && back < 8; ++back) {
+      --it;
+      if (it->Off > s.Tick) return map.TickToMs(it->Off);
+    }
+    return -1.0;
+  };
   size_t first = 0;
+  double previousStart = 0;  // the previous line's first syllable
   for (size_t k = 0; k < syl.size(); ++k) {
     if (!syl[k].EndsLine && k + 1 < syl.size()) continue;
-    // The line: each syllable lasts until the next; the last one a second at most, never into the next line.
-    const double lineEnd = k + 1 < syl.size() ? std::min(syl[k + 1].Ms, syl[k].Ms + 1000.0) : syl[k].Ms + 1000.0;
+    const double noteEnd = noteEndMs(syl[k]);
+    double lineEnd = noteEnd > syl[k].Ms ? noteEnd : syl[k].Ms + kAssLastSyllableMs;
+    if (k + 1 < syl.size()) lineEnd = std::min(lineEnd, syl[k + 1].Ms);
+    // The line shows kAssLeadInMs before it is sung, never before the line
+    // ahead of it is sung (two lines on the screen at most) nor before 0.
+    const double shown = std::max({0.0, syl[first].Ms - kAssLeadInMs, first > 0 ? previousStart : 0.0});
     std::string text;
+    const long long shownCs = std::llround(shown / 10.0);
     long long sungCs = 0;
-    const long long startCs = std::llround(syl[first].Ms / 10.0);
+    // The lead-in: an empty syllable until the first is sung.
+    const long long leadCs = std::max<long long>(0, std::llround(syl[first].Ms / 10.0) - shownCs);
+    if (leadCs > 0) text += "{\\k" + std::to_string(leadCs) + "}";
+    sungCs = leadCs;
     for (size_t j = first; j <= k; ++j) {
       const double until = j < k ? syl[j + 1].Ms : lineEnd;
       // Durations from rounded ends, so the \k sum never drifts from the times.
-      const long long endCs = std::llround(until / 10.0) - startCs;
+      const long long endCs = std::llround(until / 10.0) - shownCs;
       const long long dur = std::max<long long>(0, endCs - sungCs);
       sungCs += dur;
       std::string t = syl[j].Text;
@@ -860,7 +930,8 @@ std::string LyricsToAss(const TSongContainer& song, const TSingerLook& look) {
         if (c == '{' || c == '}') c = ' ';
       text += "{\\k" + std::to_string(dur) + "}" + t;
     }
-    out += "Dialogue: 0," + time(syl[first].Ms) + "," + time(lineEnd) + ",Default,,0,0,0,karaoke," + text + "\n";
+    out += "Dialogue: 0," + time(shown) + "," + time(lineEnd) + ",Default,,0,0,0,karaoke," + text + "\n";
+    previousStart = syl[first].Ms;
     first = k + 1;
   }
   return out;
@@ -973,6 +1044,37 @@ int ShiftSyllablesMs(TMidiSong& song, int64_t fromTick, double ms) {
 
 int ShiftSyllablesTicks(TMidiSong& song, int64_t fromTick, int64_t ticks) {
   return ShiftSyllables(song, fromTick, [&](int64_t t) { return t + ticks; });
+}
+
+int RetimeSyllables(TMidiSong& song, size_t first, const std::vector<int64_t>& ticks) {
+  if (!song.IsValid || ticks.empty()) return 0;
+  song.TouchAll();  // syllables move anywhere after the first
+  const bool soft = SongConvention(song) == TConvention::Soft;
+  const std::vector<TSongSyllable> syl = CollectSyllables(song, soft ? status::Text : status::Lyric);
+  if (first >= syl.size()) return 0;
+  const int64_t length = song.SongLength();
+  int64_t floor = first > 0 ? syl[first - 1].Tick : 0;
+  std::vector<TSongSyllable> moving;
+  std::vector<int64_t> to;
+  for (size_t k = first; k < syl.size(); ++k) {
+    // The new times, then the syllables after them where they were, none
+    // before the one ahead of it.
+    const int64_t want = k - first < ticks.size() ? ticks[k - first] : syl[k].Tick;
+    const int64_t t = std::clamp(want, floor, length);
+    floor = t;
+    moving.push_back(syl[k]);
+    to.push_back(t);
+  }
+  bool any = false;
+  for (size_t k = 0; k < moving.size(); ++k) any = any || to[k] != moving[k].Tick;
+  if (!any) return 0;
+  std::vector<int> gone;
+  for (const TSongSyllable& s : moving) gone.push_back(s.Event);
+  RemoveEvents(song, gone);
+  std::vector<std::string> texts;
+  for (const TSongSyllable& s : moving) texts.push_back(s.Bytes);
+  PlaceTexts(song, soft ? status::Text : status::Lyric, to, texts);
+  return static_cast<int>(std::min(ticks.size(), syl.size() - first));
 }
 
 }  // namespace timedlyrics

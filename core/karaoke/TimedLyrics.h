@@ -129,6 +129,10 @@ struct TImportResult {
   int Snapped = 0;
   int Replaced = 0;         // syllables the song had before
 };
+// Moves each tick (ascending) to the nearest note onset of `channel` whose
+// time lies within toleranceMs of its own, never before the tick ahead of
+// it; a tick with no onset near keeps its place.  Returns how many moved.
+int SnapToMelody(const TSongContainer& song, std::vector<int64_t>& ticks, int channel, double toleranceMs);
 // What import would refuse in this song (a syllable past its end, a
 // character its encoding cannot hold), without changing it; with `stored`,
 // each syllable's text as the song keeps it.
@@ -140,11 +144,18 @@ TImportResult ImportTimedLyrics(TMidiSong& song, const TTimedLyrics& lyrics, con
 bool HasSyllables(const TSongContainer& song);
 
 // ---- export ---------------------------------------------------------------------------
-// UltraStar .txt: #BPM the fastest tempo so a beat is never longer than a
-// 16th note, #GAP the first syllable's time; each syllable's pitch and length
-// from the melody note under it (until the next syllable at most).  Empty
-// without syllables.
+// UltraStar .txt: #BPM from UltraStarBpm, #GAP the first syllable's time;
+// each syllable's pitch and length from the melody note under it (until the
+// next syllable at most).  A syllable opening with "~" is written after one
+// blank, so it never reads back as a held note.  Empty without syllables.
 std::string LyricsToUltraStar(const TSongContainer& song);
+// The #BPM that puts every time within kUltraStarToleranceMs of a beat
+// counted from gapMs: the slowest whole multiple of the song's tempo
+// (songBpm) in the usual range that does, else the slowest value of that
+// range (two decimals) that does, else one whose beat is twice the tolerance.
+constexpr double kUltraStarToleranceMs = 10;
+constexpr double kUltraStarMinBpm = 200, kUltraStarMaxBpm = 600;
+double UltraStarBpm(const std::vector<double>& times, double gapMs, double songBpm);
 
 // How the singer's view draws the words; the subtitles take them over.
 struct TSingerLook {
@@ -157,7 +168,12 @@ struct TSingerLook {
   uint32_t BackgroundRgb = 0x10143C;
 };
 // ASS subtitles: one Dialogue event per line, a "\k" (hundredths) per
-// syllable.  Empty without syllables.
+// syllable.  A line shows kAssLeadInMs before its first syllable (an empty
+// "\k" first), never before the line ahead of it starts; its last syllable
+// lasts as its melody note (kAssLastSyllableMs without one), never into the
+// next line.  Empty without syllables.
+constexpr double kAssLeadInMs = 1000;
+constexpr double kAssLastSyllableMs = 1000;
 std::string LyricsToAss(const TSongContainer& song, const TSingerLook& look = {});
 
 // ---- conventions ------------------------------------------------------------------------
@@ -174,5 +190,10 @@ int ConvertConvention(TMidiSong& song, TConvention to);
 // of `fromTick` or below tick 0.  Returns how many moved.
 int ShiftSyllablesMs(TMidiSong& song, int64_t fromTick, double ms);
 int ShiftSyllablesTicks(TMidiSong& song, int64_t fromTick, int64_t ticks);
+// Gives the syllables from the `first` (in song order) on the new `ticks`, one
+// each: a take sung again from there.  The syllables after the last new tick
+// keep theirs, those it passes go with it; none goes before the syllable
+// ahead.  Returns how many got new ticks (0: nothing changed).
+int RetimeSyllables(TMidiSong& song, size_t first, const std::vector<int64_t>& ticks);
 
 }  // namespace timedlyrics

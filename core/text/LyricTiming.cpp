@@ -66,6 +66,7 @@ std::string LyricsToLrc(const TSongContainer& song) {
   };
   // The tempo map walked along the events: a tempo counts from its own tick on.
   double ms = 0, usPerQuarter = 500000;
+  const bool textWords = WordsInTextEvents(song);
   for (const TEventTab& e : song.SongEvents) {
     ms += static_cast<double>(e[0]) * usPerQuarter / 1000.0 / song.Division;
     if (e[1] == status::Tempo && e.size() >= 6) {
@@ -73,13 +74,18 @@ std::string LyricsToLrc(const TSongContainer& song) {
       if (us > 0) usPerQuarter = us;
       continue;
     }
-    if (e[1] != status::Lyric) continue;
-    std::string text = SongTextToUtf8(song, cell::TextBytes(e));
+    if (!IsSyllableEvent(e, textWords)) continue;
+    std::string text = SongTextToUtf8(song, SyllableBytes(e, textWords));
     // A line end before the syllable closes the line before it; one after it closes its own.
     size_t lead = 0;
     while (lead < text.size() && (text[lead] == '\r' || text[lead] == '\n')) ++lead;
     if (lead > 0) endLine();
     text.erase(0, lead);
+    // Blanks after the syllable's last line end ("are./ ") are never seen:
+    // they open no line of their own.
+    const size_t lastMark = text.find_last_of("\r\n");
+    if (lastMark != std::string::npos && text.find_first_not_of(" \t", lastMark + 1) == std::string::npos)
+      text.resize(lastMark + 1);
     bool ends = false;
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back(), ends = true;
     // A line end inside a syllable cuts it there, as the karaoke view does.

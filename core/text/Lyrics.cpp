@@ -14,23 +14,9 @@ namespace lyrics {
 namespace {
 
 constexpr char kCR = 13;
+constexpr char kLF = 10;
 
 bool IsLyric(const TEventTab& e) { return e.size() >= 3 && e[1] == status::Lyric; }
-
-// LF and CR LF end a line as CR does.
-std::string CrLineEnds(std::string text) {
-  if (text.find('\n') == std::string::npos) return text;
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      if (i == 0 || text[i - 1] != kCR) out += kCR;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
 
 void SetEventChars(TEventTab& e, const std::string& s) {
   e.resize(3);
@@ -65,14 +51,48 @@ bool StorableSyllable(const std::string& s) { return !s.empty() && s.size() <= 2
 
 }  // namespace
 
+// ---- where the words are ------------------------------------------------------
+
+bool IsKaraokeTag(const TEventTab& e) {
+  return e.size() >= 4 && (e[1] == status::Text || e[1] == status::Lyric) && e[2] >= 1 && e[3] == '@';
+}
+
+bool WordsInTextEvents(const TSongContainer& song) {
+  bool header = false;
+  for (const TEventTab& e : song.SongEvents) {
+    if (e.size() < 3) continue;
+    if (e[1] == status::Lyric) return false;
+    if (e[1] == status::Text && e[2] >= 2 && e.size() >= 5 && e[3] == '@' && e[4] == 'K') header = true;
+  }
+  return header;
+}
+
+bool IsSyllableEvent(const TEventTab& e, bool textWords) {
+  if (e.size() < 3) return false;
+  if (!textWords) return e[1] == status::Lyric;
+  return e[1] == status::Text && !IsKaraokeTag(e);
+}
+
+std::string SyllableBytes(const TEventTab& e, bool textWords) {
+  std::string s = cell::TextBytes(e);
+  // As Text to Lyric turns them: every "/" and "\\" of the words.
+  if (textWords && e[1] == status::Text)
+    for (char& c : s) {
+      if (c == '/') c = kCR;
+      else if (c == '\\') c = kLF;
+    }
+  return s;
+}
+
 // ---- paged lines -------------------------------------------------------------------
 
 std::vector<TLyricLine> BuildLyricLines(const TSongContainer& song, int linesPerPage) {
   std::vector<TLyricLine> out;
   linesPerPage = std::max(1, linesPerPage);
+  const bool textWords = WordsInTextEvents(song);
   int line = 0, page = 1;
-  auto nextLine = [&] {
-    if (++line >= linesPerPage) {
+  auto nextLine = [&](bool pageEnd) {
+    if (pageEnd || ++line >= linesPerPage) {
       line = 0;
       ++page;
     }
@@ -84,23 +104,42 @@ std::vector<TLyricLine> BuildLyricLines(const TSongContainer& song, int linesPer
   for (size_t i = 0; i < song.SongEvents.size(); ++i) {
     const TEventTab& e = song.SongEvents[i];
     tick += e[0];
-    if (!IsLyric(e)) continue;
-    const std::string text = CrLineEnds(cell::TextBytes(e));
+    if (!IsSyllableEvent(e, textWords)) continue;
+    const std::string raw = SyllableBytes(e, textWords);
+    // The line ends: a CR, a LF or a CR LF pair each end one line; a LF in
+    // them ends the page too.
+    std::vector<bool> pageEnds;  // one per line end, in order
+    std::string text;
+    for (size_t k = 0; k < raw.size(); ++k) {
+      if (raw[k] == kCR || raw[k] == kLF) {
+        const bool pair = raw[k] == kCR && k + 1 < raw.size() && raw[k + 1] == kLF;
+        pageEnds.push_back(raw[k] == kLF || pair);
+        text += kCR;
+        if (pair) ++k;
+      } else {
+        text += raw[k];
+      }
+    }
+    // Blanks after the syllable's last line end ("are./ ") are never seen:
+    // they put nothing on the next line.
+    if (const size_t last = text.find_last_of(kCR); last != std::string::npos &&
+                                                   text.find_first_not_of(" \t", last + 1) == std::string::npos)
+      text.resize(last + 1);
     // Karaoke files mark a new line at the start of its first syllable: that
-    // CR ends the line before, so the syllable opens the next one (the song's
-    // first syllable has no line before it to end).
+    // mark ends the line before, so the syllable opens the next one (the
+    // song's first syllable has no line before it to end).
     size_t lead = 0;
     while (lead < text.size() && text[lead] == kCR) ++lead;
     if (!out.empty())
-      for (size_t k = 0; k < lead; ++k) nextLine();
+      for (size_t k = 0; k < lead; ++k) nextLine(pageEnds[k]);
     TLyricLine rec;
     rec.Line = line;
     rec.Page = page;
     rec.Event = static_cast<int>(i);
     rec.Tick = tick;
     rec.Text = FirstChars(song.TextEncoding, std::string_view(text).substr(lead), kMaxLineText);
-    for (size_t k = lead; k < text.size(); ++k)
-      if (text[k] == kCR) nextLine();
+    for (size_t k = lead, n = lead; k < text.size(); ++k)
+      if (text[k] == kCR) nextLine(pageEnds[n++]);
     out.push_back(std::move(rec));
   }
   return out;
@@ -282,9 +321,15 @@ std::vector<double> TakesAtNormalSpeed(const std::vector<double>& takesMs, doubl
 
 std::vector<int64_t> TakesToTicks(const TMidiSong& song, const std::vector<double>& takesMs, double startMs,
                                   int startBar) {
+  if (!song.IsValid || song.Division == 0 || takesMs.empty()) return {};
+  return TakesToTicksFrom(song, takesMs, startMs, song.BarBeatToTick(startBar, 1), true);
+}
+
+std::vector<int64_t> TakesToTicksFrom(const TMidiSong& song, const std::vector<double>& takesMs, double startMs,
+                                      int64_t start, bool sixteenths) {
   std::vector<int64_t> out;
   if (!song.IsValid || song.Division == 0 || takesMs.empty()) return out;
-  const int64_t start = song.BarBeatToTick(startBar, 1);
+  start = std::max<int64_t>(0, start);
   // Tempo segments from the start on: a tempo of 0 would stop time, so such
   // an event is passed over.
   struct Segment {
@@ -332,7 +377,7 @@ std::vector<int64_t> TakesToTicks(const TMidiSong& song, const std::vector<doubl
     }
     found = std::max(found, last + 1);  // one take per tick
     last = found;
-    out.push_back(sixteenth > 0 ? found - found % sixteenth : found);
+    out.push_back(sixteenths && sixteenth > 0 ? found - found % sixteenth : found);
   }
   return out;
 }
@@ -407,8 +452,10 @@ int TextToLyric(TMidiSong& song) {
     // @KMIDI KARAOKE FILE...): they are not words to sing.
     if (e.size() > 3 && e[3] == '@') continue;
     e[1] = status::Lyric;
-    for (size_t i = 3; i < e.size(); ++i)
-      if (e[i] == '/' || e[i] == '\\') e[i] = kCR;
+    for (size_t i = 3; i < e.size(); ++i) {
+      if (e[i] == '/') e[i] = kCR;
+      else if (e[i] == '\\') e[i] = kLF;
+    }
     ++changed;
   }
   song.Report.push_back(song.Msg(182));
@@ -537,16 +584,20 @@ void FormatLyrics(TMidiSong& song, LyricCase mode) {
       continue;
     }
     std::string s = cell::TextBytes(e);
-    for (char& c : s)
-      if (c == '\n' || c == '/' || c == '\\') c = kCR;
+    // "/" ends a line, "\\" a page (a LF, as Lyric events keep it).
+    for (char& c : s) {
+      if (c == '/') c = kCR;
+      else if (c == '\\') c = kLF;
+    }
     if (const size_t nul = s.find('\0'); nul != std::string::npos) s.resize(nul);
     size_t crs = 0;
-    while (crs < s.size() && s[crs] == kCR) ++crs;
+    while (crs < s.size() && (s[crs] == kCR || s[crs] == kLF)) ++crs;
+    const std::string marks = s.substr(0, crs);
     s.erase(0, crs);
     if (crs > 0 && prev >= 0) {
       std::string p = cell::TextBytes(song.SongEvents[prev]);
       // A meta text's length is one data cell: what would pass 255 stays off.
-      p.append(std::min(crs, 255 - std::min<size_t>(p.size(), 255)), kCR);
+      p.append(marks, 0, std::min(crs, 255 - std::min<size_t>(p.size(), 255)));
       SetEventChars(song.SongEvents[prev], p);
     }
     if (s.empty()) {
@@ -568,8 +619,9 @@ void FormatLyrics(TMidiSong& song, LyricCase mode) {
 std::string LyricText(const TSongContainer& song) {
   std::string out;
   if (!song.IsValid) return out;
+  const bool textWords = WordsInTextEvents(song);
   for (const TEventTab& e : song.SongEvents)
-    if (IsLyric(e)) out += cell::TextBytes(e);
+    if (IsSyllableEvent(e, textWords)) out += SyllableBytes(e, textWords);
   return out;
 }
 
@@ -577,7 +629,7 @@ std::vector<std::string> LyricTextLines(const TSongContainer& song) {
   const std::string all = LyricText(song);
   std::string_view text = all;
   // The line mark of the first syllable ends no line: the words start at once.
-  while (!text.empty() && text.front() == kCR) text.remove_prefix(1);
+  while (!text.empty() && (text.front() == kCR || text.front() == kLF)) text.remove_prefix(1);
   return SplitLines(text);
 }
 

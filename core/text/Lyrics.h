@@ -25,12 +25,29 @@ struct TLyricLine {
 constexpr int kLinesPerPage = 5;
 constexpr size_t kMaxLineText = 50;
 
-// One record per lyric event in song order; every CR ends a line, five lines a
-// page (the singer's view pages the same text with fewer lines a page).  A LF,
-// or a CR LF pair, ends a line as a CR does and is kept as one CR.  CRs at the
+// One record per sung syllable in song order (SyllableBytes); every CR ends a
+// line, five lines a page (the singer's view pages the same text with fewer
+// lines a page).  A LF, or a CR LF pair, ends the page: the next line opens
+// the next page; in the record's Text it is kept as one CR.  Line ends at the
 // start of a syllable end the line before it: the record opens the next line
 // and its Text leaves them out.
 std::vector<TLyricLine> BuildLyricLines(const TSongContainer& song, int linesPerPage = kLinesPerPage);
+
+// ---- where the words are ------------------------------------------------------
+// A karaoke song keeps its words either in Lyric events (a CR ends a line, a
+// LF a page) or, as Soft Karaoke files do, in Text events that open with "/"
+// (new line) or "\" (new page), announced by the "@KMIDI KARAOKE FILE" tag.
+// True for the second kind: a Text event opening "@K" and no Lyric event.
+bool WordsInTextEvents(const TSongContainer& song);
+// "@" opens the information tags of karaoke files (@T title, @L language,
+// @K...): never words to sing.
+bool IsKaraokeTag(const TEventTab& e);
+// Whether the event is a sung syllable of a song whose words are where
+// `textWords` (WordsInTextEvents) says.
+bool IsSyllableEvent(const TEventTab& e, bool textWords);
+// A syllable's bytes as a Lyric event holds them: of a Text event every "/"
+// becomes CR and every "\" LF, as Text to Lyric turns them.
+std::string SyllableBytes(const TEventTab& e, bool textWords);
 
 // What the lyric view draws while `current` is sung: records in drawing
 // order.  Preview records (the next page's first line shown in place of the
@@ -117,6 +134,10 @@ TNotePlacement PlaceSyllablesOnNotes(TMidiSong& song, const std::vector<std::str
 // tick, then snapped down to a sixteenth.
 std::vector<int64_t> TakesToTicks(const TMidiSong& song, const std::vector<double>& takesMs, double startMs,
                                   int startBar);
+// The same from any tick the play started at (a start inside a bar), snapped
+// down to a sixteenth only when asked.
+std::vector<int64_t> TakesToTicksFrom(const TMidiSong& song, const std::vector<double>& takesMs, double startMs,
+                                      int64_t startTick, bool sixteenths);
 
 // A change of the playing speed (1 normal, 2 fast, 0.5 slow) that took effect
 // at clock time AtMs.
@@ -149,16 +170,16 @@ int ShiftLyrics(TMidiSong& song, int64_t from, int64_t to, int64_t ticks);
 int DeleteLyrics(TMidiSong& song, int64_t from, int64_t to);
 
 // ---- song-wide text commands -----------------------------------------------
-// Text events become lyrics, "/" and "\" become CR; "@" tags of karaoke files
-// stay Text events.  Returns how many; adds message 182 to the report.
+// Text events become lyrics, "/" becomes CR (a line end) and "\" LF (a page
+// end); "@" tags of karaoke files stay Text events.  Returns how many; adds message 182 to the report.
 int TextToLyric(TMidiSong& song);
 // Plain letters for the accented ones in every text-like meta event (0x01-0x07);
 // adds message 183.  Returns how many characters were replaced.
 int RemoveDiacritics(TMidiSong& song);
 char PlainLetter(char c);
 enum class LyricCase { Keep, Lower, Upper };
-// Line ends and slashes become CR, leading CRs go to the end of the previous
-// lyric, empty lyrics are deleted, then the case is changed; adds message 184.
+// "/" becomes CR and "\" LF; leading line ends go to the end of the previous
+// lyric (a LF stays a LF: the page end is kept), empty lyrics are deleted, then the case is changed; adds message 184.
 void FormatLyrics(TMidiSong& song, LyricCase mode);
 char ToUpper1250(char c);
 char ToLower1250(char c);

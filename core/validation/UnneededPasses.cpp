@@ -3,6 +3,7 @@
 #include <array>
 
 #include "SongEngine.h"
+#include "text/Lyrics.h"
 #include "timing/MeterWalk.h"
 #include "validation/PassEdit.h"
 
@@ -62,6 +63,7 @@ void TSongEngine::RemoveUnneededEvents() {
   std::array<int, 16> noteOns{};
   for (int ch = 0; ch < 16; ++ch) noteOns[ch] = ChannelStats[ch].NoteOns;
   auto silent = [&](int ch) { return noteOns[ch] == 0; };
+  const bool textWords = lyrics::WordsInTextEvents(*this);
 
   PassEdit edit(SongEvents);
   TMeterWalk walk(Division);
@@ -92,7 +94,10 @@ void TSongEngine::RemoveUnneededEvents() {
     } else if (cell::IsMeta(e)) {
       switch (cell::MetaType(e)) {
         case 0x00: del = Options.mSeqNo; break;
-        case 0x01: del = Options.mText; break;
+        // The "@" tags of karaoke files (title, artist, language, the Soft
+        // Karaoke header) and a Soft Karaoke song's words are the song's
+        // data, never removable comments.
+        case 0x01: del = Options.mText && !lyrics::IsKaraokeTag(e) && !lyrics::IsSyllableEvent(e, textWords); break;
         case 0x02: del = Options.mCopyr; break;
         case 0x03: del = Options.mSeqNa; break;
         case 0x04: del = Options.mInstr; break;

@@ -1841,6 +1841,38 @@
         <source>any key</source>
         <translation>beliebige Taste</translation>
     </message>
+    <message id="1440">
+        <source>Tapping speed:</source>
+        <translation>Tipptempo:</translation>
+    </message>
+    <message id="1441">
+        <source>Re-tap from here</source>
+        <translation>Ab hier neu tippen</translation>
+    </message>
+    <message id="1442">
+        <source>Pre-roll (s):</source>
+        <translation>Vorlauf (s):</translation>
+    </message>
+    <message id="1443">
+        <source>Snap to the melody</source>
+        <translation>Auf die Melodie ziehen</translation>
+    </message>
+    <message id="1444">
+        <source>Tolerance (ms):</source>
+        <translation>Toleranz (ms):</translation>
+    </message>
+    <message id="1445">
+        <source>Plays from a little before the selected syllable; each tap gives the next syllable, from there on, its new time (Backspace takes back the last tap)</source>
+        <translation>Spielt ab kurz vor der gewählten Silbe; jedes Tippen gibt der nächsten Silbe ab dort ihre neue Zeit (Rücktaste nimmt das letzte Tippen zurück)</translation>
+    </message>
+    <message id="1446">
+        <source>The song plays slower while you tap (through the tempo, the sound stays the same); the taps are converted to the song's real time</source>
+        <translation>Der Song spielt beim Tippen langsamer (über das Tempo, der Klang bleibt gleich); die Tipps werden in die echte Zeit des Songs umgerechnet</translation>
+    </message>
+    <message id="1447">
+        <source>Each tap goes to the nearest note onset of the melody (the karaoke checker's melody channel) when it lies within the tolerance</source>
+        <translation>Jedes Tippen geht zum nächsten Notenbeginn der Melodie (der Melodiekanal der Karaoke-Prüfung), wenn er innerhalb der Toleranz liegt</translation>
+    </message>
     <message id="4700">
         <source>Check for module</source>
         <translation>Für Klangmodul prüfen</translation>

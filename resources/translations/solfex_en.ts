@@ -1841,6 +1841,38 @@
         <source>any key</source>
         <translation>any key</translation>
     </message>
+    <message id="1440">
+        <source>Tapping speed:</source>
+        <translation>Tapping speed:</translation>
+    </message>
+    <message id="1441">
+        <source>Re-tap from here</source>
+        <translation>Re-tap from here</translation>
+    </message>
+    <message id="1442">
+        <source>Pre-roll (s):</source>
+        <translation>Pre-roll (s):</translation>
+    </message>
+    <message id="1443">
+        <source>Snap to the melody</source>
+        <translation>Snap to the melody</translation>
+    </message>
+    <message id="1444">
+        <source>Tolerance (ms):</source>
+        <translation>Tolerance (ms):</translation>
+    </message>
+    <message id="1445">
+        <source>Plays from a little before the selected syllable; each tap gives the next syllable, from there on, its new time (Backspace takes back the last tap)</source>
+        <translation>Plays from a little before the selected syllable; each tap gives the next syllable, from there on, its new time (Backspace takes back the last tap)</translation>
+    </message>
+    <message id="1446">
+        <source>The song plays slower while you tap (through the tempo, the sound stays the same); the taps are converted to the song's real time</source>
+        <translation>The song plays slower while you tap (through the tempo, the sound stays the same); the taps are converted to the song's real time</translation>
+    </message>
+    <message id="1447">
+        <source>Each tap goes to the nearest note onset of the melody (the karaoke checker's melody channel) when it lies within the tolerance</source>
+        <translation>Each tap goes to the nearest note onset of the melody (the karaoke checker's melody channel) when it lies within the tolerance</translation>
+    </message>
     <message id="4700">
         <source>Check for module</source>
         <translation>Check for module</translation>

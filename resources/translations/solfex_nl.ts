@@ -1841,6 +1841,38 @@
         <source>any key</source>
         <translation>elke toets</translation>
     </message>
+    <message id="1440">
+        <source>Tapping speed:</source>
+        <translation>Tiktempo:</translation>
+    </message>
+    <message id="1441">
+        <source>Re-tap from here</source>
+        <translation>Vanaf hier opnieuw tikken</translation>
+    </message>
+    <message id="1442">
+        <source>Pre-roll (s):</source>
+        <translation>Aanloop (s):</translation>
+    </message>
+    <message id="1443">
+        <source>Snap to the melody</source>
+        <translation>Naar de melodie trekken</translation>
+    </message>
+    <message id="1444">
+        <source>Tolerance (ms):</source>
+        <translation>Tolerantie (ms):</translation>
+    </message>
+    <message id="1445">
+        <source>Plays from a little before the selected syllable; each tap gives the next syllable, from there on, its new time (Backspace takes back the last tap)</source>
+        <translation>Speelt vanaf kort voor de gekozen lettergreep; elke tik geeft de volgende lettergreep vanaf daar haar nieuwe tijd (Backspace neemt de laatste tik terug)</translation>
+    </message>
+    <message id="1446">
+        <source>The song plays slower while you tap (through the tempo, the sound stays the same); the taps are converted to the song's real time</source>
+        <translation>Het nummer speelt langzamer terwijl je tikt (via het tempo, de klank blijft gelijk); de tikken worden omgerekend naar de echte tijd van het nummer</translation>
+    </message>
+    <message id="1447">
+        <source>Each tap goes to the nearest note onset of the melody (the karaoke checker's melody channel) when it lies within the tolerance</source>
+        <translation>Elke tik gaat naar het dichtstbijzijnde nootbegin van de melodie (het melodiekanaal van de karaokecontrole) als dat binnen de tolerantie ligt</translation>
+    </message>
     <message id="4700">
         <source>Check for module</source>
         <translation>Controleren voor module</translation>

@@ -1841,6 +1841,38 @@
         <source>any key</source>
         <translation>dowolny</translation>
     </message>
+    <message id="1440">
+        <source>Tapping speed:</source>
+        <translation>Tempo stukania:</translation>
+    </message>
+    <message id="1441">
+        <source>Re-tap from here</source>
+        <translation>Stukaj od tej sylaby</translation>
+    </message>
+    <message id="1442">
+        <source>Pre-roll (s):</source>
+        <translation>Rozbieg (s):</translation>
+    </message>
+    <message id="1443">
+        <source>Snap to the melody</source>
+        <translation>Przyciągaj do melodii</translation>
+    </message>
+    <message id="1444">
+        <source>Tolerance (ms):</source>
+        <translation>Tolerancja (ms):</translation>
+    </message>
+    <message id="1445">
+        <source>Plays from a little before the selected syllable; each tap gives the next syllable, from there on, its new time (Backspace takes back the last tap)</source>
+        <translation>Gra od chwili przed wybraną sylabą; każde stuknięcie daje następnej sylabie nowy czas, od niej do końca (Backspace cofa ostatnie stuknięcie)</translation>
+    </message>
+    <message id="1446">
+        <source>The song plays slower while you tap (through the tempo, the sound stays the same); the taps are converted to the song's real time</source>
+        <translation>Utwór gra wolniej podczas stukania (przez tempo, dźwięk się nie zmienia); stuknięcia przeliczane są na rzeczywisty czas utworu</translation>
+    </message>
+    <message id="1447">
+        <source>Each tap goes to the nearest note onset of the melody (the karaoke checker's melody channel) when it lies within the tolerance</source>
+        <translation>Każde stuknięcie trafia na najbliższy początek nuty melodii (kanał melodii z kontroli karaoke), jeśli leży w granicach tolerancji</translation>
+    </message>
     <message id="4700">
         <source>Check for module</source>
         <translation>Sprawdź dla modułu</translation>

@@ -63,8 +63,11 @@ TEST(TimedLyricsCommand, ExportsConventionAndShift) {
     std::string args;
     std::string expected;
   } cases[] = {
-      {"--ultrastar", "#TITLE:Timed\n#ARTIST:\n#BPM:120.00\n#GAP:1000\n: 0 3 0 do \n: 4 3 1 re\n- 7\n: 8 3 2 mi\nE\n"},
-      {"--ass", "Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,karaoke,{\\k50}do {\\k50}re\n"},
+      // 120 bpm: #BPM 240, a beat a 32nd note.
+      {"--ultrastar", "#TITLE:Timed\n#ARTIST:\n#BPM:240.00\n#GAP:1000\n: 0 7 0 do \n: 8 7 1 re\n- 15\n: 16 4 2 mi\nE\n"},
+      // A second's lead-in; each line's last syllable lasts as its note.
+      {"--ass", "Dialogue: 0,0:00:00.00,0:00:01.92,Default,,0,0,0,karaoke,{\\k100}{\\k50}do {\\k42}re\n"
+                "Dialogue: 0,0:00:01.00,0:00:02.42,Default,,0,0,0,karaoke,{\\k100}{\\k42}mi\n"},
       {"--lrc", "[00:01.00]<00:01.00>do <00:01.50>re\n[00:02.00]<00:02.00>mi\n"},
   };
   for (const Case& c : cases) {

@@ -186,6 +186,40 @@ TEST(Player, SpeedChangesTakeEffectAtTheNextBeat) {
   }
 }
 
+// A tempo scale plays the whole song slower from its start (the notes as
+// written), and Fast is taken times it.
+TEST(Player, TempoScaleSlowsEveryTempoFromTheNextStart) {
+  struct Case {
+    double scale;
+    bool fast;               // Fast pressed inside beat 1
+    std::vector<double> ms;  // the 16th notes of ticks 0, 120, 480, 600
+  } cases[] = {
+      {0.75, false, {0, 166.667, 666.667, 833.333}},
+      {0.5, false, {0, 250, 1000, 1250}},
+      {0.5, true, {0, 250, 1000, 1125}},  // from beat 2 twice 0.5: normal speed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale);
+    ManualPlayer p(Sixteenths(16));
+    p.player.SetTempoScale(c.scale);
+    EXPECT_EQ(p.player.TempoScale(), c.scale);
+    const double t0 = p.now;
+    p.player.Play();
+    if (c.fast) {
+      p.RunTo(t0 + 100);
+      p.player.Command(PlayerCmd::Fast);
+    }
+    p.RunTo(t0 + 3000);
+    EXPECT_NEAR(p.player.Speed(), c.fast ? 2 * c.scale : c.scale, 1e-9);
+    const auto ons = p.NoteOns();
+    const int ticks[] = {0, 120, 480, 600};
+    for (size_t k = 0; k < 4; ++k) {
+      ASSERT_LT(static_cast<size_t>(ticks[k] / 120), ons.size());
+      EXPECT_NEAR(ons[static_cast<size_t>(ticks[k] / 120)].ms - t0, c.ms[k], 1e-3) << "tick " << ticks[k];
+    }
+  }
+}
+
 TEST(Player, PauseAndResumeContinueFromTheSameSongTime) {
   struct Case {
     bool mutePause;

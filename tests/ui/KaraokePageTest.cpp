@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QFile>
 #include <QLineEdit>
@@ -27,6 +29,7 @@
 #include "RecordingMidiOut.h"
 #include "SongBuilder.h"
 #include "text/SongText.h"
+#include "karaoke/TimedLyrics.h"
 
 namespace {
 // (text, tick) of every lyric, the text as UTF-8 with CR shown as "|".
@@ -209,6 +212,129 @@ class KaraokePageTest : public QObject {
     // Row 2: the right button on an empty place inserts a line end.
     QTest::mouseClick(rolka, Qt::RightButton, Qt::NoModifier, QPoint(100, 2 * rolka->height() / 4 + 5));
     QCOMPARE(LyricsOf(w->SongEngine), QStringList{"|@200"});
+  }
+
+  // The tapping aids through the recording panel's controls: a slower
+  // tapping speed (the taps counted in the song's real time), Backspace
+  // taking back a tap, "re-tap from here" after a pre-roll replacing the
+  // syllables from the selected one on, and snapping to the melody.
+  void retapFromHereAtAnySpeedWithBackspaceAndSnap() {
+    struct Case {
+      const char* name;
+      int speed;  // item of the tapping speed: 100 %, 75 %, 50 %
+      bool snap;
+      std::vector<double> taps;  // song ms of each tap; -1 Backspace
+      std::vector<int64_t> ticks;
+    } cases[] = {
+        {"100 %", 0, false, {1500, 1700, -1, 1990, 2600}, {960, 1499, 1989, 2599}},
+        {"50 %: the same ticks", 2, false, {1500, 1700, -1, 1990, 2600}, {960, 1499, 1989, 2599}},
+        // b within 120 ms of its note at 1440, c of 1920; d is 200 ms off any.
+        {"75 %, snapped to the melody", 1, true, {1500, 1850, 2600}, {960, 1440, 1920, 2599}},
+    };
+    for (const Case& c : cases) {
+      SongBuilder song;
+      song.tempo(0, 480000);  // 1 ms a tick
+      for (int64_t t : {960, 1440, 1920, 2400}) song.note(t, 60, 100, 200);
+      song.note(0, 40, 60, 9600, 1);  // the song sounds on after its last syllable
+      song.lyric(960, "a ").lyric(1440, "b ").lyric(1920, "c\r").lyric(2400, "d").end(11520);
+      auto w = Open(song);
+      double now = 1000;
+      RecordingMidiOut out([&now] { return now; });
+      TPlayerStrip strip(*w);
+      strip.UseOutput(&out);
+      TPlayer& player = w->Session.Player();
+      player.SetManualTimer(true);
+      player.SetClock([&now] { return now; });
+      TKaraokePage& k = *w->KaraokePage;
+      k.Clock = [&now] { return now; };
+      auto runTo = [&](double ms) {
+        for (;;) {
+          const double due = player.Tick();
+          QCoreApplication::processEvents();
+          if (!(due <= ms)) break;
+          now = std::max(now, due);
+        }
+        now = ms;
+        player.Tick();
+        QCoreApplication::processEvents();
+      };
+      TRecordingPanel& r = *k.Recording;
+      r.TapSpeedCmb->setCurrentIndex(c.speed);
+      const double scale = c.speed == 0 ? 1 : c.speed == 1 ? 0.75 : 0.5;
+      QCOMPARE(player.TempoScale(), scale);
+      r.SnapChck->setChecked(c.snap);
+      r.PreRollEdit->setValue(0.5);
+      k.SongPos->setValue(1440);  // b selected
+      QCOMPARE(k.LyricLines[static_cast<size_t>(k.CurrentLyric)].Tick, int64_t{1440});
+      w->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(w.get()));
+      QTest::mouseClick(r.RetapBtn, Qt::LeftButton);
+      QVERIFY(r.Retapping());
+      const double start = now;
+      runTo(start);
+      QVERIFY2(r.SpaceTakes(), c.name);
+      QVERIFY(!r.TapSpeedCmb->isEnabled());
+      k.InsertMemo->setFocus();
+      for (double ms : c.taps) {
+        if (ms < 0) {
+          QTest::keyClick(k.InsertMemo, Qt::Key_Backspace);
+          continue;
+        }
+        // The song plays from 940 (b less the pre-roll) at the tapping speed.
+        runTo(start + (ms - 940) / scale);
+        QTest::keyClick(k.InsertMemo, Qt::Key_Space);
+      }
+      QVERIFY2(!r.Retapping(), c.name);
+      std::vector<int64_t> got;
+      for (int i : timedlyrics::SyllableEvents(w->SongEngine)) got.push_back(w->SongEngine.TickOf(i));
+      QCOMPARE(got.size(), c.ticks.size());
+      for (size_t n = 0; n < got.size(); ++n)
+        QVERIFY2(std::llabs(got[n] - c.ticks[n]) <= 1, qPrintable(QStringLiteral("%1: syllable %2 at %3").arg(c.name).arg(n).arg(got[n])));
+      QCOMPARE(k.InsertMemo->toPlainText(), QString());  // the memo is not used
+      // Pictures of the panel for a person to look at.
+      const QString shots = qEnvironmentVariable("SOLFEX_SHOTS");
+      if (!shots.isEmpty() && c.snap) {
+        QDir().mkpath(shots);
+        QVERIFY(r.grab().save(shots + "/recording_panel.png"));
+        QVERIFY(w->grab().save(shots + "/karaoke_page_retap.png"));
+      }
+      w->StopAndWait();
+      QCoreApplication::processEvents();
+      QVERIFY(r.TapSpeedCmb->isEnabled());
+      // One step of Edit > Undo brings the old times back.
+      w->HistoryUndoMnu->trigger();
+      got.clear();
+      for (int i : timedlyrics::SyllableEvents(w->SongEngine)) got.push_back(w->SongEngine.TickOf(i));
+      QCOMPARE(got, (std::vector<int64_t>{960, 1440, 1920, 2400}));
+      r.TapSpeedCmb->setCurrentIndex(0);
+      player.SetManualTimer(false);
+    }
+  }
+
+  // Backspace takes back the last take of a memo recording: the memo's
+  // cursor steps back and the next take goes to that syllable.
+  void backspaceTakesBackTheLastTake() {
+    auto w = Open(Song());
+    TKaraokePage& k = *w->KaraokePage;
+    double now = 0;
+    k.Clock = [&now] { return now; };
+    k.InsertMemo->setPlainText(QStringLiteral("ka ra"));
+    now = 1000;
+    k.OnPlayerNote(31, (1 << 16) | 1);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    k.InsertMemo->setFocus();
+    now = 1300;
+    QTest::keyClick(k.InsertMemo, Qt::Key_Space);
+    QCOMPARE(k.InsertMemo->textCursor().position(), 3);
+    QTest::keyClick(k.InsertMemo, Qt::Key_Backspace);
+    QCOMPARE(k.InsertMemo->textCursor().position(), 0);
+    QCOMPARE(k.InsertMemo->toPlainText(), QStringLiteral("ka ra"));  // nothing deleted
+    now = 1600;
+    QTest::keyClick(k.InsertMemo, Qt::Key_Space);
+    now = 2300;
+    QTest::keyClick(k.InsertMemo, Qt::Key_Space);
+    QCOMPARE(LyricsOf(w->SongEngine), (QStringList{"ka @480", "ra|@1200"}));
   }
 
   void realTimeTakesBecomeLyrics() {

@@ -167,6 +167,17 @@ class SingerPainterTest : public QObject {
     }
   }
 
+  void theLanguageTagIsNeverOnTheTitleCard() {
+    // "@L" decides nothing drawn: the title card looks as without it.
+    TestEngine tagged, plain;
+    SongBuilder().text(0, 1, "@TTitle").text(0, 1, "@LENGL").lyric(1920 * 4, "la\r").build(tagged);
+    SongBuilder().text(0, 1, "@TTitle").lyric(1920 * 4, "la\r").build(plain);
+    TSingerPainter a(tagged, Pure()), b(plain, Pure());
+    QCOMPARE(a.View().Language, std::string("ENGL"));
+    QVERIFY(a.View().TitleEndMs > 100);
+    QVERIFY(a.RenderImage(kSize, 100) == b.RenderImage(kSize, 100));
+  }
+
   void utf8AndCodePage1250SongsAlike() {
     // "żółw" stored in either encoding draws the same.
     TestEngine utf8, cp;

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -16,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "KaraokeCheckDlg.h"
 #include "KaraokePage.h"
 #include "MainWindow.h"
 #include "PlayerStrip.h"
@@ -183,6 +186,52 @@ class SingerViewTest : public QObject {
     }
   }
 
+  // After Stop the view shows where the player stands (the song's start),
+  // and another song opens at its own start, never at the old song's time.
+  void viewFollowsStopAndAnotherSong() {
+    Shell s(SongFile());
+    TSingerView& v = *s.w.SingerView;
+    v.Open();
+    s.Player().PlayFromTick(7200);  // 7.5 s
+    s.RunTo(s.now);
+    s.RunTo(s.now + 300);
+    QVERIFY2(std::abs(v.SongMs() - 7800) < 1.1, qPrintable(QString::number(v.SongMs())));
+    s.Player().Command(PlayerCmd::Stop);
+    s.RunTo(s.now);
+    s.RunTo(s.now + 500);
+    QCOMPARE(v.SongMs(), 0.0);
+    QVERIFY(singer::FrameAt(v.Painter().View(), v.SongMs()).TitleCard);
+    // Stopped and shown in the middle of a line, then another song.
+    v.ShowAt(7800);
+    QVERIFY(!singer::FrameAt(v.Painter().View(), v.SongMs()).TitleCard);
+    QVERIFY(s.w.OpenFile(WriteFile(dir_, QStringLiteral("other.mid"), Song().smf0())));
+    QCoreApplication::processEvents();
+    QCOMPARE(v.SongMs(), 0.0);
+    QVERIFY(singer::FrameAt(v.Painter().View(), v.SongMs()).TitleCard);
+  }
+
+  // Ctrl+T works wherever the focus is in the window while the karaoke page
+  // shows (after the checker, on the page's tab), never from another page.
+  void testFromHereKeyWherever() {
+    Shell s(SongFile());
+    TKaraokePage& k = *s.w.KaraokePage;
+    k.SongPos->setValue(7200);
+    s.w.CheckKaraokeMnu->trigger();
+    s.w.KaraokeCheckDlg->close();
+    s.w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.w));
+    QWidget* tab = s.w.Pages->tabBar();
+    s.w.Pages->setCurrentWidget(s.w.EvtTab);
+    tab->setFocus();
+    QTest::keyClick(tab, Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(!s.w.IsPlaying());
+    s.w.Pages->setCurrentWidget(s.w.KarTab);
+    tab->setFocus();
+    QTest::keyClick(tab, Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(s.w.IsPlaying());
+    QVERIFY(s.w.SingerView->isVisible());
+  }
+
   void keysAndFullScreen() {
     Shell s(SongFile());
     TSingerView& v = *s.w.SingerView;
@@ -214,6 +263,54 @@ class SingerViewTest : public QObject {
     QCOMPARE(s.w.SingerView->Settings().Lines, 3);
     QCOMPARE(s.w.SingerView->Settings().Sung, QColor(1, 2, 3));
     QVERIFY(s.w.SingerView->LinesMnu[1]->isChecked());
+  }
+
+  // Real Soft Karaoke songs turn the page where their "\\" marks were: the
+  // karaoke page's lyric view and the singer's view just before and just
+  // after each of the first page ends (SOLFEX_SHOTS=folder, the songs from
+  // SOLFEX_CORPUS).
+  void pageEndsOfRealSongs() {
+    const QString shots = qEnvironmentVariable("SOLFEX_SHOTS");
+    if (shots.isEmpty()) QSKIP("set SOLFEX_SHOTS to a folder to save pictures of the page turns");
+    QDir().mkpath(shots);
+    const QString corpus = qEnvironmentVariable("SOLFEX_CORPUS");
+    for (const QString& path : {corpus + "/dmidiplayer-examples/examples/twinkle.kar",
+                                corpus + "/dmidiplayer-examples/examples/Negra_Sombra.kar"}) {
+      if (!QFile::exists(path)) continue;
+      Shell s(path);
+      const QString name = QFileInfo(path).completeBaseName();
+      TKaraokePage& k = *s.w.KaraokePage;
+      // Each record after a LF opens a page on the karaoke page.
+      int pageEnds = 0, turns = 0;
+      for (size_t r = 0; r < k.LyricLines.size(); ++r) {
+        const TEventTab& e = s.w.SongEngine.SongEvents[static_cast<size_t>(k.LyricLines[r].Event)];
+        const std::string text = cell::TextBytes(e);
+        if (r > 0 && text.find('\n') != std::string::npos && text.find('\n') == 0) ++pageEnds;
+        if (r > 0 && k.LyricLines[r].Page != k.LyricLines[r - 1].Page && k.LyricLines[r].Line == 0) ++turns;
+      }
+      QVERIFY(pageEnds > 0);
+      QVERIFY(turns >= pageEnds);
+      TSingerView& v = *s.w.SingerView;
+      v.Open();
+      v.resize(960, 540);
+      const singer::TSingerSong& view = v.Painter().View();
+      int shot = 0;
+      for (size_t r = 1; r < view.Records.size() && shot < 2; ++r) {
+        const std::string text = cell::TextBytes(s.w.SongEngine.SongEvents[static_cast<size_t>(view.Records[r].Event)]);
+        if (text.empty() || text[0] != '\n' || view.Pieces[r].empty()) continue;
+        ++shot;
+        for (const auto& [when, ms] : {std::pair<const char*, double>{"before", view.StartMs[r] - 300},
+                                       std::pair<const char*, double>{"after", view.StartMs[r] + 50}}) {
+          v.ShowAt(ms);
+          QTest::qWait(100);
+          QVERIFY(v.grab().save(QStringLiteral("%1/%2_pageend%3_%4_singer.png").arg(shots, name).arg(shot).arg(when)));
+          k.SongPos->setValue(static_cast<int>(view.Tempo.MsToTick(ms)));
+          QTest::qWait(100);
+          QVERIFY(s.w.grab().save(QStringLiteral("%1/%2_pageend%3_%4_page.png").arg(shots, name).arg(shot).arg(when)));
+        }
+      }
+      QVERIFY(shot > 0);
+    }
   }
 
   // Pictures of the view over real songs for a person to look at:

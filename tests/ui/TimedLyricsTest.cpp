@@ -16,7 +16,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "KaraokeCheckDlg.h"
 #include "KaraokePage.h"
+#include "SingerView.h"
 #include "MainWindow.h"
 #include "SongBuilder.h"
 #include "TimedLyricsDlg.h"
@@ -111,8 +113,8 @@ class TimedLyricsTest : public QObject {
       const char* name;
       const char* expected;
     } cases[] = {
-        {"out.txt", ": 0 3 0 do \n"},
-        {"out.ass", "Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,karaoke,{\\k50}do {\\k50}re\n"},
+        {"out.txt", ": 0 7 0 do \n"},
+        {"out.ass", "Dialogue: 0,0:00:00.00,0:00:01.92,Default,,0,0,0,karaoke,{\\k100}{\\k50}do {\\k42}re\n"},
         {"out.lrc", "[00:01.00]<00:01.00>do <00:01.50>re\n"},
     };
     for (const Case& c : cases) {
@@ -121,7 +123,8 @@ class TimedLyricsTest : public QObject {
       w->ExportLyricsMnu->trigger();
       QFile f(path);
       QVERIFY2(f.open(QIODevice::ReadOnly), c.name);
-      QVERIFY2(f.readAll().contains(c.expected), c.name);
+      const QByteArray written = f.readAll();
+      QVERIFY2(written.contains(c.expected), qPrintable(c.name + QStringLiteral(":\n") + written));
     }
   }
 
@@ -136,6 +139,35 @@ class TimedLyricsTest : public QObject {
     QCOMPARE(SyllablesOf(w->SongEngine), (QStringList{"do @960", "re@1440", "/mi @1920", "fa@2400"}));
     w->HistoryUndoMnu->trigger();
     QCOMPARE(SyllablesOf(w->SongEngine), before);
+  }
+
+  // After Tools > Karaoke convention > Soft Karaoke the karaoke page, the
+  // singer's view and the checker see every word, on the same lines.
+  void everyViewReadsTheWordsInEitherConvention() {
+    auto w = Open(true);
+    w->Pages->setCurrentWidget(w->KarTab);
+    auto seen = [&] {
+      QStringList out;
+      for (const lyrics::TLyricLine& l : w->KaraokePage->LyricLines)
+        // (A line end closes a syllable in one convention, opens the next one in the other.)
+        out << QStringLiteral("page %1.%2 %3").arg(l.Page).arg(l.Line).arg(QString::fromStdString(l.Text).remove('\r'));
+      const singer::TSingerSong& view = w->SingerView->Painter().View();
+      out << QStringLiteral("singer lyrics %1").arg(view.HasLyrics);
+      for (const auto& pieces : view.Pieces)
+        for (const singer::TSingerSyllable& p : pieces) out << QStringLiteral("singer %1 %2").arg(p.Line).arg(QString::fromStdString(p.Text));
+      w->CheckKaraokeMnu->trigger();
+      const karaoke::TCheckReport& r = w->KaraokeCheckDlg->Report();
+      out << QStringLiteral("checker %1 syllables, melody %2").arg(r.Syllables).arg(r.MelodyChannel);
+      w->KaraokeCheckDlg->close();
+      return out;
+    };
+    const QStringList before = seen();
+    QVERIFY2(before.contains(QStringLiteral("checker 4 syllables, melody 0")), qPrintable(before.join('\n')));
+    QVERIFY(before.contains(QStringLiteral("singer lyrics 1")));
+    emit w->KaraokeConventionMnu->menu()->aboutToShow();
+    w->SoftKaraokeMnu->trigger();
+    QCOMPARE(timedlyrics::SongConvention(w->SongEngine), timedlyrics::TConvention::Soft);
+    QCOMPARE(seen(), before);
   }
 
   void shiftTimingMovesFromTheSelectedSyllable() {

@@ -167,7 +167,10 @@ void TKaraokePage::BuildControls() {
   TestLeadEdit->setValue(TSingerView::LoadTestLead());
   connect(TestLeadEdit, &QDoubleSpinBox::valueChanged, this, [](double v) { TSingerView::SaveTestLead(v); });
   TestFromKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
-  TestFromKey->setContext(Qt::WidgetWithChildrenShortcut);
+  // Wherever the focus is in the window while the page shows (the page's
+  // lists, its timeline, the page's tab after the checker closed): a hidden
+  // page takes no keys.
+  TestFromKey->setContext(Qt::WindowShortcut);
   viewRow->addWidget(TestFromBtn);
   viewRow->addWidget(TestLeadEdit);
   viewRow->addStretch();
@@ -638,6 +641,12 @@ bool TKaraokePage::eventFilter(QObject* watched, QEvent* event) {
     if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat() &&
         Recording->SpaceTakes()) {
       Recording->Take();
+      return true;
+    }
+    // Backspace while recording takes back the last take.
+    if (key->key() == Qt::Key_Backspace && key->modifiers() == Qt::NoModifier && Recording->CanTakeBack() &&
+        Recording->SpaceTakes()) {
+      Recording->TakeBack();
       return true;
     }
   }

@@ -177,6 +177,7 @@ void TLyricTimeline::paintEvent(QPaintEvent*) {
   }
   const TSongPositionIndex::TPos at = index_.FirstAtOrAfter(song.SongEvents, first);
   int64_t tick = at.Tick;
+  const bool textWords = lyrics::WordsInTextEvents(song);
   for (size_t i = at.Index; i < song.SongEvents.size(); ++i) {
     const TEventTab& e = song.SongEvents[i];
     if (i != at.Index) tick += e[0];
@@ -192,10 +193,10 @@ void TLyricTimeline::paintEvent(QPaintEvent*) {
     } else if (e[1] == status::KeySignature) {
       p.setPen(kCream);
       p.drawText(QPoint(x, h + (h - fontHeight) / 2 + fontHeight), KeyName(e));
-    } else if (e[1] == status::Lyric) {
-      std::string text;
-      for (size_t k = 3; k < e.size(); ++k) text.push_back(static_cast<char>(e[k]));
-      syllables.push_back({x, page_.ToScreen(text).replace('\r', QChar(0x2022))});
+    } else if (lyrics::IsSyllableEvent(e, textWords)) {
+      // A line end as a dot; a page end (LF) as a dot too.
+      const std::string text = lyrics::SyllableBytes(e, textWords);
+      syllables.push_back({x, page_.ToScreen(text).replace('\r', QChar(0x2022)).replace('\n', QChar(0x2022))});
     }
   }
   // Each box stays at its syllable's tick and ends before the next box, so the
@@ -290,12 +291,13 @@ void TLyricTimeline::mousePressEvent(QMouseEvent* ev) {
     return;
   }
   if (row == 2) {
+    const bool textWords = lyrics::WordsInTextEvents(song);
     int lyric = -1;
     int64_t tick = 0;
     for (int i = 0; i < static_cast<int>(song.SongEvents.size()); ++i) {
       tick += song.SongEvents[i][0];
       if (tick > T) break;
-      if (song.SongEvents[i][1] == status::Lyric && T - tick <= 32LL * page_.Zoom) lyric = i;
+      if (lyrics::IsSyllableEvent(song.SongEvents[i], textWords) && T - tick <= 32LL * page_.Zoom) lyric = i;
     }
     if (lyric >= 0) {
       if (left && shift) {

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QLabel>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +15,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "karaoke/KaraokeCheck.h"
+#include "karaoke/TimedLyrics.h"
 #include "timing/BarBeatText.h"
 #include "KaraokePage.h"
 #include "MainWindowLink.h"
@@ -69,6 +73,52 @@ TRecordingPanel::TRecordingPanel(TKaraokePage& page, QWidget* parent) : QWidget(
   tapRow->addWidget(TapKeyLbl);
   tapRow->addWidget(TapKeyCmb, 1);
   recLayout->addLayout(tapRow);
+  // The tapping speed: the player's tempo scale from the next start on.
+  auto* speedRow = new QHBoxLayout;
+  TapSpeedLbl = new QLabel(RecTabGrp);
+  TapSpeedLbl->setObjectName("TapSpeedLbl");
+  TapSpeedCmb = new QComboBox(RecTabGrp);
+  TapSpeedCmb->setObjectName("TapSpeedCmb");
+  for (int percent : {100, 75, 50}) TapSpeedCmb->addItem(QStringLiteral("%1 %").arg(percent), percent / 100.0);
+  connect(TapSpeedCmb, &QComboBox::currentIndexChanged, this,
+          [this] { page_.Window().Session.Player().SetTempoScale(TapScale()); });
+  speedRow->addWidget(TapSpeedLbl);
+  speedRow->addWidget(TapSpeedCmb, 1);
+  recLayout->addLayout(speedRow);
+  // Re-tap from the selected syllable after a pre-roll.
+  auto* retapRow = new QHBoxLayout;
+  RetapBtn = tool(RecTabGrp, "RetapBtn", QStyle::SP_MediaSeekBackward);
+  RetapBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  PreRollLbl = new QLabel(RecTabGrp);
+  PreRollLbl->setObjectName("PreRollLbl");
+  PreRollEdit = new QDoubleSpinBox(RecTabGrp);
+  PreRollEdit->setObjectName("PreRollEdit");
+  PreRollEdit->setRange(0, 30);
+  PreRollEdit->setSingleStep(0.5);
+  PreRollEdit->setDecimals(1);
+  PreRollEdit->setValue(2);
+  retapRow->addWidget(RetapBtn);
+  retapRow->addWidget(PreRollLbl);
+  retapRow->addWidget(PreRollEdit);
+  retapRow->addStretch();
+  recLayout->addLayout(retapRow);
+  connect(RetapBtn, &QToolButton::clicked, this, [this] { RetapFromHere(); });
+  // Snap each tap to the melody's nearest onset.
+  auto* snapRow = new QHBoxLayout;
+  SnapChck = new QCheckBox(RecTabGrp);
+  SnapChck->setObjectName("SnapChck");
+  SnapTolLbl = new QLabel(RecTabGrp);
+  SnapTolLbl->setObjectName("SnapTolLbl");
+  SnapTolEdit = new QSpinBox(RecTabGrp);
+  SnapTolEdit->setObjectName("SnapTolEdit");
+  SnapTolEdit->setRange(5, 1000);
+  SnapTolEdit->setSingleStep(10);
+  SnapTolEdit->setValue(120);
+  snapRow->addWidget(SnapChck);
+  snapRow->addWidget(SnapTolLbl);
+  snapRow->addWidget(SnapTolEdit);
+  snapRow->addStretch();
+  recLayout->addLayout(snapRow);
   // One take per press: the time of pressing is what counts.
   connect(RealTimeRecBtn, &QToolButton::pressed, this, [this] { Take(); });
   auto* quiLayout = new QVBoxLayout(QuiTabGrp);
@@ -99,6 +149,19 @@ void TRecordingPanel::SetCaptions() {
   SylabyChck->setText(w.Msg(638));
   TapKeyLbl->setText(w.Msg(1411));
   TapKeyCmb->setItemText(0, w.Msg(1412));
+  TapSpeedLbl->setText(w.Msg(1440));
+  TapSpeedCmb->setToolTip(w.Msg(1446));
+  RetapBtn->setText(w.Msg(1441));
+  RetapBtn->setToolTip(w.Msg(1445));
+  PreRollLbl->setText(w.Msg(1442));
+  SnapChck->setText(w.Msg(1443));
+  SnapChck->setToolTip(w.Msg(1447));
+  SnapTolLbl->setText(w.Msg(1444));
+}
+
+double TRecordingPanel::TapScale() const {
+  const double v = TapSpeedCmb->currentData().toDouble();
+  return v > 0 ? v : 1.0;
 }
 
 TRecordingPanel::~TRecordingPanel() { ListenForTaps(false); }
@@ -121,7 +184,9 @@ void TRecordingPanel::ListenForTaps(bool on) {
 
 void TRecordingPanel::SongOpened() {
   takes_.clear();
+  cursors_.clear();
   cursor_ = 0;
+  retap_ = {};
 }
 
 void TRecordingPanel::SongChanged() { RealTimeRecBtn->setEnabled(false); }
@@ -155,7 +220,8 @@ void TRecordingPanel::DoClick() {
 }
 
 void TRecordingPanel::SpeedRequested(double speed) {
-  requestedSpeed_ = speed;
+  // The player takes Fast and normal times the tapping speed of this play.
+  requestedSpeed_ = speed * playScale_;
   // A take goes on after Fast is released, converted at the speeds it was sung at.
   RealTimeRecBtn->setEnabled(recording_ && speed == 1);
 }
@@ -164,9 +230,66 @@ bool TRecordingPanel::SpaceTakes() const { return RealTimeRecBtn->isEnabled() &&
 
 void TRecordingPanel::Take() { TakeAt(page_.Clock()); }
 
+bool TRecordingPanel::CanTakeBack() const { return RealTimeRecBtn->isEnabled() && !takes_.empty(); }
+
+void TRecordingPanel::TakeBack() {
+  if (!CanTakeBack()) return;
+  takes_.pop_back();
+  if (retap_.Active || cursors_.empty()) return;
+  cursor_ = cursors_.back();
+  cursors_.pop_back();
+  QTextCursor c = page_.InsertMemo->textCursor();
+  c.setPosition(std::min(cursor_, static_cast<int>(page_.InsertMemo->toPlainText().size())));
+  page_.InsertMemo->setTextCursor(c);
+}
+
+std::vector<int64_t> TRecordingPanel::TakenTicks(int64_t startTick, bool sixteenths) {
+  TSongEngine& song = page_.Window().SongEngine;
+  const bool snap = SnapChck->isChecked();
+  std::vector<int64_t> ticks = lyrics::TakesToTicksFrom(
+      song, lyrics::TakesAtNormalSpeed(takes_, startClock_, startSpeed_, speedChanges_), startClock_, startTick,
+      sixteenths && !snap);
+  if (snap)
+    timedlyrics::SnapToMelody(song, ticks, karaoke::CheckKaraoke(song).MelodyChannel, SnapTolEdit->value());
+  return ticks;
+}
+
+void TRecordingPanel::RetapFromHere() {
+  TSongEngine& song = page_.Window().SongEngine;
+  const std::vector<lyrics::TLyricLine>& lines = page_.LyricLines;
+  if (!song.IsValid || lines.empty()) return;
+  const int selected = std::clamp(page_.CurrentLyric, 0, static_cast<int>(lines.size()) - 1);
+  const timedlyrics::TTempoMap tempo(song);
+  const double ms = tempo.TickToMs(lines[static_cast<size_t>(selected)].Tick) - PreRollEdit->value() * 1000.0;
+  const int64_t start = tempo.MsToTick(std::max(0.0, ms));
+  page_.Window().StopAndWait();
+  takes_.clear();
+  retap_.Active = true;
+  retap_.First = static_cast<size_t>(selected);
+  retap_.Count = lines.size() - static_cast<size_t>(selected);
+  retap_.PendingStart = start;
+  page_.Window().Session.Player().PlayFromTick(start);
+}
+
+void TRecordingPanel::FinishRetap() {
+  const size_t first = retap_.First;
+  const std::vector<int64_t> ticks = takes_.empty() ? std::vector<int64_t>{} : TakenTicks(startTick_, false);
+  retap_ = {};
+  takes_.clear();
+  RealTimeRecBtn->setEnabled(false);
+  if (!ticks.empty())
+    page_.Change([&](TSongEngine& s) { return timedlyrics::RetimeSyllables(s, first, ticks) > 0; });
+}
+
 void TRecordingPanel::TakeAt(double clockMs) {
   if (!RealTimeRecBtn->isEnabled()) return;
   takes_.push_back(clockMs);
+  if (retap_.Active) {
+    // Each take gives the next syllable its time; the last one ends the take.
+    if (takes_.size() >= retap_.Count) FinishRetap();
+    return;
+  }
+  cursors_.push_back(cursor_);
   const QString text = page_.InsertMemo->toPlainText();
   int pos = cursor_;
   while (pos < text.size() && text[pos] != '\n' && text[pos] != ' ' && text[pos] != '-') ++pos;
@@ -181,19 +304,22 @@ void TRecordingPanel::TakeAt(double clockMs) {
   const bool ok = page_.MemoLines(lines, page_.Window().SongEngine.TextEncoding);
   const auto syllables = ok ? lyrics::CutSyllables(lines) : std::vector<std::string>{};
   if (!syllables.empty()) {
-    const auto ticks = lyrics::TakesToTicks(
-        page_.Window().SongEngine, lyrics::TakesAtNormalSpeed(takes_, startClock_, startSpeed_, speedChanges_), startClock_,
-        startBar_);
+    // From the start of the bar the play started in, a sixteenth down unless snapped.
+    const auto ticks = TakenTicks(page_.Window().SongEngine.BarBeatToTick(startBar_, 1), true);
     page_.Change([&](TSongEngine& s) { return lyrics::InsertSyllablesAt(s, syllables, ticks) > 0; });
   }
   takes_.clear();
+  cursors_.clear();
   cursor_ = 0;
 }
 
 void TRecordingPanel::OnPlayerNote(int code, int param) {
   switch (code) {
-    case 10:  // play started, always at normal speed
-      requestedSpeed_ = activeSpeed_ = 1;
+    case 10:  // play started at normal speed times the tapping speed
+      playScale_ = page_.Window().Session.Player().TempoScale();
+      requestedSpeed_ = activeSpeed_ = playScale_;
+      TapSpeedCmb->setEnabled(false);
+      RetapBtn->setEnabled(false);
       page_.WstawTxtBtn->setEnabled(false);
       OdBtn->setEnabled(true);
       DoBtn->setEnabled(true);
@@ -207,13 +333,21 @@ void TRecordingPanel::OnPlayerNote(int code, int param) {
     case 31:  // play started or jumped: bar << 16 | beat
       startClock_ = page_.Clock();
       startBar_ = std::max(1, param >> 16);
+      // A re-tap starts inside a beat, at the tick it asked for.
+      startTick_ = retap_.PendingStart >= 0
+                       ? retap_.PendingStart
+                       : page_.Window().SongEngine.BarBeatToTick(startBar_, std::max(1, param & 0xFFFF));
+      retap_.PendingStart = -1;
+      // The player plays at normal speed (times the tapping speed) from a start or jump.
+      activeSpeed_ = playScale_;
       startSpeed_ = activeSpeed_;
       speedChanges_.clear();
       // Takes of an earlier start no longer match the new clock.
       takes_.clear();
+      cursors_.clear();
       cursor_ = 0;
       recording_ = true;
-      RealTimeRecBtn->setEnabled(requestedSpeed_ == 1);
+      RealTimeRecBtn->setEnabled(requestedSpeed_ == playScale_);
       ListenForTaps(true);
       OdBtn->setEnabled(true);
       DoBtn->setEnabled(true);
@@ -225,6 +359,9 @@ void TRecordingPanel::OnPlayerNote(int code, int param) {
         DoBtn->setEnabled(true);
         break;
       }
+      // Stopped during a re-tap: the syllables tapped so far get their times
+      // (a stop before the re-tap's own start belongs to the play before it).
+      if (param == 0 && retap_.Active && retap_.PendingStart < 0) FinishRetap();
       // Paused or stopped: the quick insert starts over from "From bar".
       recording_ = false;
       ListenForTaps(false);
@@ -235,8 +372,10 @@ void TRecordingPanel::OnPlayerNote(int code, int param) {
       OdBtn->show();
       if (param == 0) {
         page_.WstawTxtBtn->setEnabled(true);
+        TapSpeedCmb->setEnabled(true);
+        RetapBtn->setEnabled(true);
         // The player starts the next play at normal speed.
-        requestedSpeed_ = activeSpeed_ = 1;
+        requestedSpeed_ = activeSpeed_ = playScale_ = page_.Window().Session.Player().TempoScale();
       }
       break;
     default: break;

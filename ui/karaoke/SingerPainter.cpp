@@ -81,7 +81,7 @@ void TSingerPainter::PaintTitle(QPainter& p, const QRect& area, bool noLyrics) {
   std::vector<std::pair<QString, double>> lines;  // text, share of the height
   for (size_t i = 0; i < view_.Title.size(); ++i)
     lines.push_back({QString::fromStdString(view_.Title[i]), i == 0 ? 0.12 : 0.06});
-  if (!view_.Language.empty()) lines.push_back({QString::fromStdString(view_.Language), 0.04});
+  // "@L" (the language) is the song's data for the tools, never shown.
   if (noLyrics) lines.push_back({settings_.NoLyricsText, 0.05});
   if (lines.empty()) return;
   const int room = std::max(1, area.width() * 9 / 10);

@@ -163,6 +163,17 @@ void TSingerView::contextMenuEvent(QContextMenuEvent* event) {
 void TSingerView::SongChanged() {
   // A hidden view reads the song when it shows again.
   stale_ = true;
+  // Another song (opened, new or reverted: no history yet) starts where the
+  // player stands after it, at its beginning.
+  const TSongSession& session = window_.Session;
+  const bool another = window_.SongEngine.FileName != songFile_ ||
+                       (!session.History().CanUndo() && !session.History().CanRedo());
+  songFile_ = window_.SongEngine.FileName;
+  if (another && !window_.Session.Player().IsPlaying()) {
+    position_ = TPlayPosition{};
+    anchorMs_ = shownMs_ = 0;
+    running_ = false;
+  }
   if (isVisible()) Painter();
   update();
 }
@@ -214,8 +225,11 @@ void TSingerView::OnPlayerNote(int code, int param) {
     case PlayerNote::State:
       if (param == playstate::Resumed) {
         Anchor(anchorMs_, true);
+      } else if (param == playstate::Stopped) {
+        // Stopped: where the player stands now (the song's start).
+        Anchor(TickMs(song.BarBeatToTick(position_.Bar, position_.Beat)), false);
       } else {
-        Anchor(SongMs(), false);  // paused or stopped: the text holds still
+        Anchor(SongMs(), false);  // paused: the text holds still
       }
       break;
     default: break;

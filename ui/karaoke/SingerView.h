@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "Player.h"
 #include "SingerPainter.h"
@@ -79,4 +80,5 @@ class TSingerView : public QWidget {
   double anchorClock_ = 0;
   bool running_ = false;
   mutable double shownMs_ = 0;  // never runs back between two notifications
+  std::string songFile_;  // the song last read: another one starts over
 };

@@ -14,6 +14,8 @@
 #include "smf/SongOpen.h"
 #include "TestEngine.h"
 #include "karaoke/KaraokeCheck.h"
+#include "karaoke/TimedLyrics.h"
+#include "text/Lyrics.h"
 
 namespace {
 
@@ -148,6 +150,30 @@ TEST(KaraokeCheckTest, EachKindIsFoundWhereItWasPlanted) {
     const std::vector<Planted> got = Above(r, planted);
     EXPECT_EQ(Describe(got), Describe(c.expected));
     EXPECT_EQ(r.MelodyChannel, planted == TKind::NoMelody ? -1 : 0);
+    // The same song with its words as Soft Karaoke Text events: the same findings.
+    TestEngine soft;
+    spec.Build(soft);
+    ASSERT_GT(timedlyrics::ConvertConvention(soft, timedlyrics::TConvention::Soft), 0);
+    // (Soft Karaoke marks cannot hold empty lines: those songs differ.)
+    if (lyrics::LyricTextLines(soft) != lyrics::LyricTextLines(song)) continue;
+    const TCheckReport rs = CheckKaraoke(soft);
+    EXPECT_EQ(rs.Syllables, r.Syllables) << "Soft Karaoke";
+    EXPECT_EQ(Describe(Above(rs, planted)), Describe(c.expected)) << "Soft Karaoke";
+    EXPECT_EQ(rs.MelodyChannel, r.MelodyChannel) << "Soft Karaoke";
+  }
+}
+
+// A page end (LF) opens the next page early: the line after it shows only
+// when its page turns, too late to be read.
+TEST(KaraokeCheckTest, APageEndTurnsThePage) {
+  for (const bool pageEnd : {false, true}) {
+    KaraokeSong spec;
+    spec.Syllable = [pageEnd](int l, int n, std::string t) { return l == 0 && n == 3 && pageEnd ? "la\n" : t; };
+    TestEngine song;
+    spec.Build(song);
+    std::vector<Planted> expected;
+    if (pageEnd) expected.push_back({TKind::LineTooSoon, KaraokeSong::At(1, 0)});
+    EXPECT_EQ(Describe(Above(CheckKaraoke(song), TKind::LineTooSoon)), Describe(expected)) << pageEnd;
   }
 }
 

@@ -162,8 +162,9 @@ TEST(SingerView, LineEndsOfBothConventions) {
   const Case cases[] = {
       {"CR after a syllable", {"a\r", "b\r"}, {"a", "b"}},
       {"CR before a syllable", {"a", "\rb"}, {"a", "b"}},
-      {"LF", {"a\n", "b"}, {"a", "b"}},
-      {"CR LF is one line end", {"a\r\n", "b"}, {"a", "b"}},
+      // A LF ends the page as well: the next line waits for the next page.
+      {"LF ends the page", {"a\n", "b"}, {"a", ""}},
+      {"CR LF is one page end", {"a\r\n", "b"}, {"a", ""}},
       {"a tag is never shown", {"@Ttitle", "a\r", "b"}, {"a", "b"}},
   };
   for (const Case& c : cases) {

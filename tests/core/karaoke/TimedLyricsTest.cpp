@@ -259,11 +259,46 @@ TEST(TimedLyricsExport, AssLinesCarryEachSyllablesDurationAndTheSingersLook) {
   const std::string ass = timedlyrics::LyricsToAss(song, look);
   EXPECT_NE(ass.find("Title: Star\n"), std::string::npos);
   EXPECT_NE(ass.find("Style: Default,DejaVu Sans,48,&H00332211,&H00FFFFFF,"), std::string::npos);
-  // 1.0 s to 1.5 s, then until 2.5 s at most a second after it.
-  EXPECT_NE(ass.find("Dialogue: 0,0:00:01.00,0:00:02.50,Default,,0,0,0,karaoke,{\\k50}Twin{\\k100}kle\n"),
-            std::string::npos)
+}
+
+// Each line shows a second before it is sung (an empty "\k" first), never
+// before the line ahead of it starts; its last syllable lasts as its melody
+// note does, a second without one, never into the next line.
+TEST(TimedLyricsExport, AssLinesLeadInAndLastSyllableLength) {
+  struct Case {
+    const char* name;
+    bool melody;
+    std::vector<std::string> dialogues;
+  } cases[] = {
+      // Syllables at 1.0 s, 1.5 s (line end) and 3.0 s; no notes.
+      {"without a melody",
+       false,
+       {"Dialogue: 0,0:00:00.00,0:00:02.50,Default,,0,0,0,karaoke,{\\k100}{\\k50}Twin{\\k100}kle\n",
+        "Dialogue: 0,0:00:02.00,0:00:04.00,Default,,0,0,0,karaoke,{\\k100}{\\k100}star\n"}},
+      // kle's note lasts 750 ms, star's 250 ms.
+      {"the melody's notes",
+       true,
+       {"Dialogue: 0,0:00:00.00,0:00:02.25,Default,,0,0,0,karaoke,{\\k100}{\\k50}Twin{\\k75}kle\n",
+        "Dialogue: 0,0:00:02.00,0:00:03.25,Default,,0,0,0,karaoke,{\\k100}{\\k25}star\n"}},
+  };
+  for (const Case& c : cases) {
+    TestEngine song;
+    SongBuilder b;
+    b.lyric(960, "Twin").lyric(1440, "kle\r").lyric(2880, "star\r").end(9600);
+    if (c.melody) b.note(960, 60, 90, 480).note(1440, 62, 90, 720).note(2880, 64, 90, 240);
+    b.build(song);
+    const std::string ass = timedlyrics::LyricsToAss(song);
+    std::vector<std::string> got;
+    for (size_t at = ass.find("Dialogue:"); at != std::string::npos; at = ass.find("Dialogue:", at + 1))
+      got.push_back(ass.substr(at, ass.find('\n', at) - at + 1));
+    EXPECT_EQ(got, c.dialogues) << c.name;
+  }
+  // A line right after the one ahead shows when that one starts.
+  TestEngine close;
+  SongBuilder().lyric(960, "a\r").lyric(1200, "b\r").end(4800).build(close);
+  const std::string ass = timedlyrics::LyricsToAss(close);
+  EXPECT_NE(ass.find("Dialogue: 0,0:00:01.00,0:00:02.25,Default,,0,0,0,karaoke,{\\k25}{\\k100}b\n"), std::string::npos)
       << ass;
-  EXPECT_NE(ass.find("Dialogue: 0,0:00:03.00,0:00:04.00,Default,,0,0,0,karaoke,{\\k100}star\n"), std::string::npos);
 }
 
 TEST(TimedLyricsExport, UltraStarTakesPitchAndLengthFromTheMelody) {
@@ -278,10 +313,57 @@ TEST(TimedLyricsExport, UltraStarTakesPitchAndLengthFromTheMelody) {
       .lyric(2880, "star\r")
       .end(9600)
       .build(song);
-  // 120 bpm: a beat of 125 ms, a 16th; the first syllable at 1000 ms.
+  // 120 bpm: #BPM 240 (its double, the first in the usual range), a beat of
+  // 62.5 ms, a 32nd; the first syllable at 1000 ms.
   EXPECT_EQ(timedlyrics::LyricsToUltraStar(song),
-            "#TITLE:Star\n#ARTIST:Taylor\n#BPM:120.00\n#GAP:1000\n"
-            ": 0 2 7 Twin\n: 4 8 -5 kle\n- 12\n: 16 4 0 star\nE\n");
+            "#TITLE:Star\n#ARTIST:Taylor\n#BPM:240.00\n#GAP:1000\n"
+            ": 0 4 7 Twin\n: 8 16 -5 kle\n- 24\n: 32 4 0 star\nE\n");
+}
+
+// UltraStar out and back in lands every syllable within 10 ms of its time, on
+// a slow song sung loosely and on a fast one; a "~" syllable stays a syllable.
+TEST(TimedLyricsExport, UltraStarRoundTripWithinTenMilliseconds) {
+  struct Case {
+    const char* name;
+    int usPerQuarter;
+    std::vector<int64_t> ticks;
+  } cases[] = {
+      {"slow, 52 bpm, off the grid", 1153846, {480, 611, 797, 1013, 1440, 1777, 2101, 2400, 2999, 3511}},
+      {"fast, 186 bpm, triplets", 322580, {480, 640, 800, 960, 1120, 1280, 1440, 1600, 1700, 1920}},
+      {"tempo change", 700000, {480, 560, 700, 990, 1441, 1920, 2013, 2222, 2501, 2880}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SongBuilder b;
+    b.tempo(0, c.usPerQuarter);
+    if (std::string(c.name) == "tempo change") b.tempo(1440, 410000);
+    const char* texts[] = {"Twin", "kle ", "~", "twin", "kle\r", "lit", "tle ", "~ ", "star", "\r"};
+    for (size_t k = 0; k < c.ticks.size(); ++k) b.lyric(c.ticks[k], k + 1 == c.ticks.size() ? "end\r" : texts[k]);
+    b.end(9600);
+    TestEngine song, copy;
+    b.build(song);
+    b.build(copy);
+    const std::string ultra = timedlyrics::LyricsToUltraStar(song);
+    double bpm = 0;
+    ASSERT_EQ(std::sscanf(ultra.c_str() + ultra.find("#BPM:") + 5, "%lf", &bpm), 1);
+    EXPECT_LE(bpm, 15000.0 / (2 * timedlyrics::kUltraStarToleranceMs) + 0.01) << ultra;
+    const timedlyrics::TReadResult r = timedlyrics::ReadTimedLyricsFile(ultra);
+    ASSERT_TRUE(r.Ok()) << ultra;
+    // Read back, before the song's ticks round them.
+    const auto original = timedlyrics::SongSyllables(song);
+    ASSERT_EQ(r.Lyrics.Syllables.size(), original.size()) << ultra;
+    for (size_t k = 0; k < original.size(); ++k) {
+      EXPECT_EQ(r.Lyrics.Syllables[k].Text, original[k].Text) << k;
+      EXPECT_LE(std::fabs(r.Lyrics.Syllables[k].Ms - original[k].Ms), timedlyrics::kUltraStarToleranceMs) << k;
+    }
+    ASSERT_TRUE(timedlyrics::ImportTimedLyrics(copy, r.Lyrics).Check.Ok());
+    const auto back = timedlyrics::SongSyllables(copy);
+    ASSERT_EQ(back.size(), original.size());
+    for (size_t k = 0; k < back.size(); ++k) EXPECT_EQ(back[k].Text, original[k].Text) << k;
+  }
+  // Real songs' #BPM lie between 200 and 600: a song on its own grid gets a multiple of its tempo.
+  EXPECT_EQ(timedlyrics::UltraStarBpm({1000, 1125, 1250, 2000}, 1000, 120), 240);
+  EXPECT_EQ(timedlyrics::UltraStarBpm({1000, 1250}, 1000, 60), 240);
 }
 
 // Every karaoke song of the corpus: enhanced LRC and UltraStar out and back in
@@ -308,9 +390,10 @@ TEST(TimedLyricsCorpus, RoundTripsEveryKaraokeSong) {
     const std::string ultra = timedlyrics::LyricsToUltraStar(song);
     double bpm = 0;
     ASSERT_EQ(std::sscanf(ultra.c_str() + ultra.find("#BPM:") + 5, "%lf", &bpm), 1);
-    // A beat is no longer than a 16th note anywhere the song sings.
-    EXPECT_GE(bpm + 1e-9, map.FastestBpm(original.back().Tick));
-    const Format formats[] = {{"enhanced LRC", lyrics::LyricsToLrc(song), 10.0}, {"UltraStar", ultra, 15000.0 / bpm}};
+    // Every syllable within 10 ms of its time in the file (and half a tick
+    // more on the way back into the song).
+    const Format formats[] = {{"enhanced LRC", lyrics::LyricsToLrc(song), 10.0},
+                              {"UltraStar", ultra, timedlyrics::kUltraStarToleranceMs}};
     for (const Format& f : formats) {
       SCOPED_TRACE(f.name);
       TestEngine copy;
@@ -323,7 +406,8 @@ TEST(TimedLyricsCorpus, RoundTripsEveryKaraokeSong) {
       ASSERT_EQ(back.size(), original.size());
       for (size_t k = 0; k < back.size(); ++k) {
         EXPECT_EQ(back[k].Text, original[k].Text) << k;
-        EXPECT_LE(std::fabs(back[k].Ms - original[k].Ms), f.toleranceMs) << k << " " << back[k].Text;
+        const double halfTick = (map.TickToMs(original[k].Tick + 1) - map.TickToMs(original[k].Tick)) / 2;
+        EXPECT_LE(std::fabs(back[k].Ms - original[k].Ms), f.toleranceMs + halfTick + 1e-6) << k << " " << back[k].Text;
         // The file's last line ends where the song's last syllable may not.
         if (k + 1 < back.size()) {
           EXPECT_EQ(back[k].EndsLine, original[k].EndsLine) << k;

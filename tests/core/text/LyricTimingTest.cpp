@@ -113,6 +113,29 @@ TEST(LyricsToLrc, EachLineAtItsFirstSyllableThroughATempoChange) {
             "[00:03.00]<00:03.00>how <00:04.00>I\n");
 }
 
+// Blanks after a syllable's line end are never seen: no timed blank line for
+// them (twinkle.kar's "are./ "), in either convention.
+TEST(LyricsToLrc, BlanksAfterALineEndOpenNoLine) {
+  const std::string expected = "[00:00.50]<00:00.50>How <00:00.75>I <00:01.00>won<00:01.25>der <00:01.50>what\n"
+                               "[00:01.75]<00:01.75>you <00:02.00>are.\n"
+                               "[00:02.25]<00:02.25>Up\n";
+  const char* const words[] = {"How ", "I ", "won", "der ", "what", "/you ", "are./ ", "Up"};
+  TestEngine lyric, soft;
+  SongBuilder l, t;
+  t.text(0, 0x01, "@KMIDI KARAOKE FILE");
+  for (int k = 0; k < 8; ++k) {
+    std::string w = words[k];
+    t.text(480 + 240 * k, 0x01, w);
+    for (char& c : w)
+      if (c == '/') c = '\r';
+    l.lyric(480 + 240 * k, w);
+  }
+  l.build(lyric);
+  t.build(soft);
+  EXPECT_EQ(lyrics::LyricsToLrc(lyric), expected);
+  EXPECT_EQ(lyrics::LyricsToLrc(soft), expected);
+}
+
 TEST(LrcLines, TimesAndTagsComeOffTheLines) {
   const std::string file =
       "\xEF\xBB\xBF[ti:Twinkle]\r\n[ar:Trad.]\n"

@@ -201,6 +201,13 @@ TEST(LyricLines, LineMarkAtTheStartOpensTheLine) {
        {"1.0:One ", "1.0:a", "1.1:Two", "1.2:Three", "1.3:Four", "1.4:Five", "2.0:Six ", "2.0:b"}},
       {"mark at the end, then in front", {"a\r", "\rb"}, {"1.0:a\r", "1.2:b"}},
       {"two marks", {"a", "\r\rb"}, {"1.0:a", "1.2:b"}},
+      {"blanks after the line end", {"are.\r ", "Up"}, {"1.0:are.\r", "1.1:Up"}},
+      // A LF (a Soft Karaoke "\\") ends the page: the next line opens the next page.
+      {"page end in front", {"\rOne ", "\rTwo", "\nThree", "\rFour"}, {"1.0:One ", "1.1:Two", "2.0:Three", "2.1:Four"}},
+      {"page end at the end", {"a\n", "b"}, {"1.0:a\r", "2.0:b"}},
+      {"CR LF pair is one page end", {"a\r\n", "b\r", "c"}, {"1.0:a\r", "2.0:b\r", "2.1:c"}},
+      {"page end on the page's last line", {"1\r", "2\r", "3\r", "4\r", "5\n", "6"},
+       {"1.0:1\r", "1.1:2\r", "1.2:3\r", "1.3:4\r", "1.4:5\r", "2.0:6"}},
   };
   for (const Case& c : cases) {
     TestEngine song;
@@ -212,6 +219,37 @@ TEST(LyricLines, LineMarkAtTheStartOpensTheLine) {
       got.push_back(std::to_string(l.Page) + "." + std::to_string(l.Line) + ":" + l.Text);
     EXPECT_EQ(got, c.lines) << c.name;
   }
+}
+
+// A Soft Karaoke song whose words are still Text events (after the switch of
+// convention) pages as the same song with Lyric events: "/" a line, "\\" a page.
+TEST(LyricLines, SoftKaraokeTextEventsReadAsLyrics) {
+  const std::vector<std::string> words = {"\\Twin", "kle ", "/Lit", "tle ", "\\How ", "I"};
+  TestEngine soft, lyric;
+  SongBuilder b = Base(), l = Base();
+  b.text(0, 0x01, "@KMIDI KARAOKE FILE").text(0, 0x01, "@LENGL").text(0, 0x01, "@TTwinkle");
+  for (size_t i = 0; i < words.size(); ++i) {
+    b.text(100 + 10 * static_cast<int64_t>(i), 0x01, words[i]);
+    std::string w = words[i];
+    if (w[0] == '/') w[0] = '\r';
+    if (w[0] == '\\') w[0] = '\n';
+    l.lyric(100 + 10 * static_cast<int64_t>(i), w);
+  }
+  b.build(soft);
+  l.build(lyric);
+  EXPECT_TRUE(WordsInTextEvents(soft));
+  EXPECT_FALSE(WordsInTextEvents(lyric));
+  auto show = [](const TestEngine& song) {
+    std::vector<std::string> got;
+    for (const TLyricLine& r : BuildLyricLines(song))
+      got.push_back(std::to_string(r.Page) + "." + std::to_string(r.Line) + ":" + r.Text + "@" + std::to_string(r.Tick));
+    return got;
+  };
+  const std::vector<std::string> expected = {"1.0:Twin@100", "1.0:kle @110", "1.1:Lit@120", "1.1:tle @130",
+                                             "2.0:How @140", "2.0:I@150"};
+  EXPECT_EQ(show(soft), expected);
+  EXPECT_EQ(show(lyric), expected);
+  EXPECT_EQ(LyricTextLines(soft), LyricTextLines(lyric));
 }
 
 // What the view shows while each syllable of a karaoke song is sung: the sung
@@ -402,11 +440,11 @@ TEST(LyricsDivide, TrimsDropsEmptyLinesAndKeepsLinesThatDoNotFit) {
 
 // ---- song-wide text commands -----------------------------------------------------------
 
-TEST(LyricsText, TextToLyricTurnsSlashesIntoCr) {
+TEST(LyricsText, TextToLyricTurnsSlashIntoCrAndBackslashIntoLf) {
   TestEngine song;
   Base().text(0, 0x01, "Hello/World\\").text(10, 0x03, "Track/1").build(song);
   EXPECT_EQ(TextToLyric(song), 1);
-  EXPECT_EQ(LyricsOf(song), (Lyrics{{"Hello\rWorld\r", 0}}));
+  EXPECT_EQ(LyricsOf(song), (Lyrics{{"Hello\rWorld\n", 0}}));
   EXPECT_EQ(song.Report.back(), song.Msg(182));
 }
 
@@ -418,7 +456,7 @@ TEST(LyricsText, OpeningTurnsKaraokeWordsIntoLyrics) {
   soft.text(0, 0x01, "@KMIDI KARAOKE FILE").text(0, 0x01, "@TTwinkle").text(100, 0x01, "\\Twin")
       .text(110, 0x01, "kle ").text(120, 0x01, "twin").text(130, 0x01, "kle/Lit").text(140, 0x01, "tle ")
       .text(150, 0x01, "star").text(160, 0x01, "how");
-  const Lyrics sung{{"\rTwin", 100}, {"kle ", 110}, {"twin", 120}, {"kle\rLit", 130},
+  const Lyrics sung{{"\nTwin", 100}, {"kle ", 110}, {"twin", 120}, {"kle\rLit", 130},
                     {"tle ", 140},   {"star", 150}, {"how", 160}};
   SongBuilder chords;
   chords.text(0, 0x01, "@KMIDI KARAOKE FILE").lyric(100, "la").text(100, 0x01, "A sus4/D").lyric(200, "li")
@@ -470,7 +508,7 @@ TEST(LyricsText, KaraokeTagsStayTexts) {
       .text(130, 0x01, "tle @home")
       .build(song);
   EXPECT_EQ(TextToLyric(song), 4);
-  EXPECT_EQ(LyricsOf(song), (Lyrics{{"\rTwin", 100}, {"kle", 110}, {"\rLit", 120}, {"tle @home", 130}}));
+  EXPECT_EQ(LyricsOf(song), (Lyrics{{"\nTwin", 100}, {"kle", 110}, {"\rLit", 120}, {"tle @home", 130}}));
   int texts = 0;
   for (const TEventTab& e : song.SongEvents) texts += e[1] == status::Text;
   EXPECT_EQ(texts, 6);
@@ -513,7 +551,8 @@ TEST(LyricsText, FormattingMovesLeadingCrsBack) {
       {"slash", {"la", "/lo"}, LyricCase::Keep, {"la\r", "lo"}},
       {"two slashes", {"la", "//lo"}, LyricCase::Keep, {"la\r\r", "lo"}},
       {"lone slash", {"la", "/", "lo"}, LyricCase::Keep, {"la\r", "lo"}},
-      {"line feed and backslash", {"a\nb", "\\c"}, LyricCase::Keep, {"a\rb\r", "c"}},
+      // A page end stays one: a LF is kept, a backslash becomes one.
+      {"line feed and backslash", {"a\nb", "\\c"}, LyricCase::Keep, {"a\nb\n", "c"}},
       {"nul cuts", {std::string("ab\0cd", 5)}, LyricCase::Keep, {"ab"}},
       {"nothing before", {"/la"}, LyricCase::Keep, {"la"}},
       {"upper", {Cp("żółw")}, LyricCase::Upper, {Cp("ŻÓŁW")}},

@@ -117,6 +117,36 @@ TEST(RemoveUnneededEvents, SilentChannelsAndUnwantedKinds) {
   EXPECT_EQ(Rows(all.SongEvents).size(), 2u);
 }
 
+// The "@" tags of karaoke files and the words of a Soft Karaoke song are the
+// song's data: removing text events leaves them, in either convention.
+TEST(RemoveUnneededEvents, KaraokeTagsAndSoftKaraokeWordsStay) {
+  struct Case {
+    const char* name;
+    bool lyrics;  // the words as Lyric events (else Soft Karaoke Text events)
+  } cases[] = {{"Lyric events", true}, {"Soft Karaoke Text events", false}};
+  for (const Case& c : cases) {
+    GsEngine e;
+    SongBuilder b;
+    b.text(0, 0x01, "@KMIDI KARAOKE FILE").text(0, 0x01, "@LENGL").text(0, 0x01, "@TRodeo").text(0, 0x01, "@TGarth")
+        .text(0, 0x01, "made with a sequencer");
+    if (c.lyrics) b.lyric(100, "\nRo").lyric(200, "de\r").lyric(300, "o");
+    else b.text(100, 0x01, "\\Ro").text(200, 0x01, "de").text(300, 0x01, "/o");
+    b.note(0, 60, 100, 480).build(e);
+    e.RemoveUnneededEvents();
+    std::vector<std::string> texts;
+    for (const TEventTab& ev : e.SongEvents)
+      if (ev[1] == status::Text || ev[1] == status::Lyric) texts.push_back(cell::TextBytes(ev));
+    const std::vector<std::string> words =
+        c.lyrics ? std::vector<std::string>{"\nRo", "de\r", "o"} : std::vector<std::string>{"\\Ro", "de", "/o"};
+    std::vector<std::string> expected = {"@KMIDI KARAOKE FILE", "@LENGL", "@TRodeo", "@TGarth"};
+    // Beside Lyric events a text is a comment; in a Soft Karaoke song every
+    // Text event that is no tag is words.
+    if (!c.lyrics) expected.push_back("made with a sequencer");
+    expected.insert(expected.end(), words.begin(), words.end());
+    EXPECT_EQ(texts, expected) << c.name;
+  }
+}
+
 TEST(NrpnToControllers, MappedNrpnBecomesOneController) {
   struct Case {
     const char* dictionary;
