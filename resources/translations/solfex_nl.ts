@@ -1841,5 +1841,61 @@
         <source>any key</source>
         <translation>elke toets</translation>
     </message>
+    <message id="4600">
+        <source>Song</source>
+        <translation>Nummer</translation>
+    </message>
+    <message id="4601">
+        <source>Key and tempo</source>
+        <translation>Toonsoort en tempo</translation>
+    </message>
+    <message id="4602">
+        <source>Key (semitones):</source>
+        <translation>Toonsoort (halve tonen):</translation>
+    </message>
+    <message id="4603">
+        <source>Tempo (%):</source>
+        <translation>Tempo (%):</translation>
+    </message>
+    <message id="4604">
+        <source>Nothing was changed: a note of channel %1 in bar %2 would leave keys 0-127.</source>
+        <translation>Niets gewijzigd: een noot van kanaal %1 in maat %2 zou buiten toetsen 0-127 vallen.</translation>
+    </message>
+    <message id="4605">
+        <source>Key %1, tempo %2 %</source>
+        <translation>Toonsoort %1, tempo %2 %</translation>
+    </message>
+    <message id="4606">
+        <source>Melody:</source>
+        <translation>Melodie:</translation>
+    </message>
+    <message id="4607">
+        <source>off</source>
+        <translation>uit</translation>
+    </message>
+    <message id="4608">
+        <source>soft</source>
+        <translation>zacht</translation>
+    </message>
+    <message id="4609">
+        <source>normal</source>
+        <translation>normaal</translation>
+    </message>
+    <message id="4610">
+        <source>strong</source>
+        <translation>krachtig</translation>
+    </message>
+    <message id="4611">
+        <source>Key:</source>
+        <translation>Toonsoort:</translation>
+    </message>
+    <message id="4612">
+        <source>Tempo:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message id="4613">
+        <source>Pitch bars</source>
+        <translation>Toonhoogtebalken</translation>
+    </message>
 </context>
 </TS>
