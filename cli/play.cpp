@@ -11,6 +11,7 @@
 #include "Command.h"
 #include "SongEngine.h"
 #include "MidiDevices.h"
+#include "PlaybackOptions.h"
 #include "Player.h"
 #include "Settings.h"
 
@@ -25,6 +26,8 @@ int Play(const std::vector<std::string>& argsIn, CliContext& ctx) {
   cli::TakeOption(args, "--from", from);
   cli::TakeOption(args, "--soundfont", soundFont);
   cli::TakeOption(args, "--audio-driver", driver);
+  TPlaybackSettings playback;
+  if (int status = 0; !cli::TakePlaybackOptions(args, "play", playback, status)) return status;
   if (args.size() != 1) return cli::UsageError("play", args.empty() ? "no song file given" : "one song file expected");
   int bar = 1;
   if (!from.empty()) {
@@ -46,7 +49,9 @@ int Play(const std::vector<std::string>& argsIn, CliContext& ctx) {
     return 1;
   }
 
+  cli::FindMelodyChannel(engine, "play", playback);
   TPlayer player(engine);
+  player.SetPlaybackSettings(playback);
   OpenMidiOptions options;
   options.synth.soundFont = soundFont;
   options.synth.audioDriver = driver;
@@ -100,7 +105,8 @@ int Play(const std::vector<std::string>& argsIn, CliContext& ctx) {
 
 CommandRegistration reg{"play", "play a song on a MIDI output, showing bar and beat",
                         "Usage: solfex play SONG [--port NAME] [--from BAR] [--soundfont SF2]\n"
-                        "                   [--audio-driver NAME]\n\n"
+                        "                   [--audio-driver NAME] [--key N] [--tempo PERCENT]\n"
+                        "                   [--melody LEVEL] [--melody-channel N]\n\n"
                         "Plays the song to its end or until Ctrl+C, printing the bar and beat\n"
                         "(\"003-01\") as they pass.\n"
                         "  --port NAME   output device as `solfex ports` lists it; default: the\n"
@@ -112,6 +118,7 @@ CommandRegistration reg{"play", "play a song on a MIDI output, showing bar and b
                         "                installed, FluidR3_GM first, with the GS additions\n"
                         "                of FluidR3_GS on top when installed)\n"
                         "  --audio-driver  FluidSynth audio driver (default: FluidSynth's own)\n"
+                        + std::string(cli::kPlaybackOptionsHelp) +
                         "Exit status 1 when the song cannot be opened or nothing can play it.\n",
                         Play};
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Command.h"
 #include "FluidSynthOut.h"
 #include "SongEngine.h"
+#include "PlaybackOptions.h"
 #include "Player.h"
 
 namespace {
@@ -48,6 +49,8 @@ int Render(const std::vector<std::string>& argsIn, CliContext& ctx) {
   std::vector<std::string> args = argsIn;
   std::string soundFont;
   cli::TakeOption(args, "--soundfont", soundFont);
+  TPlaybackSettings playback;
+  if (int status = 0; !cli::TakePlaybackOptions(args, "render", playback, status)) return status;
   if (args.size() != 2) return cli::UsageError("render", "a song file and an output WAV file expected");
 
   TSongEngine engine;
@@ -55,6 +58,7 @@ int Render(const std::vector<std::string>& argsIn, CliContext& ctx) {
     std::cerr << "solfex render: " << args[0] << " could not be opened as a song\n";
     return 1;
   }
+  cli::FindMelodyChannel(engine, "render", playback);
   FluidSynthOptions options;
   options.soundFont = soundFont;
   options.live = false;
@@ -69,9 +73,12 @@ int Render(const std::vector<std::string>& argsIn, CliContext& ctx) {
   const auto wallStart = std::chrono::steady_clock::now();
   // The song the engine holds, event by event at its own time (tempo changes
   // honoured), the synth rendered between events to the exact sample.
-  const std::vector<double> times = SongEventTimesMs(engine.SongEvents, engine.Division);
+  // Key, tempo and melody as the player applies them.
+  TEventList events;
+  std::vector<double> times;
+  ShapeSongForRender(engine.SongEvents, engine.Division, playback, events, times);
   std::vector<int16_t> pcm;
-  const int64_t frames = synth->RenderEvents(engine.SongEvents, times, pcm);
+  const int64_t frames = synth->RenderEvents(events, times, pcm);
   const double songSeconds = static_cast<double>(frames) / kRate;
   const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   if (!WriteWav(args[1], pcm)) {
@@ -88,7 +95,8 @@ int Render(const std::vector<std::string>& argsIn, CliContext& ctx) {
 }
 
 CommandRegistration reg{"render", "render a song through the built-in synth into a WAV file",
-                        "Usage: solfex render SONG OUT.wav [--soundfont SF2]\n\n"
+                        "Usage: solfex render SONG OUT.wav [--soundfont SF2] [--key N] [--tempo PERCENT]\n"
+                        "                     [--melody LEVEL] [--melody-channel N]\n\n"
                         "Opens the song as the program does and plays the song the engine holds\n"
                         "through the built-in synth (FluidSynth) offline, faster than real time,\n"
                         "with tempo changes honoured.  OUT.wav is 44.1 kHz 16-bit stereo and lasts\n"
@@ -97,6 +105,7 @@ CommandRegistration reg{"render", "render a song through the built-in synth into
                         "  --soundfont SF2  soundfont to use (default: the first GS or GM soundfont\n"
                         "                   installed, FluidR3_GM first, with the GS additions\n"
                         "                   of FluidR3_GS on top when installed)\n"
+                        + std::string(cli::kPlaybackOptionsHelp) +
                         "Exit status 1 when the song cannot be opened, no soundfont is found or\n"
                         "the file cannot be written.\n",
                         Render};

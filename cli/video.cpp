@@ -13,6 +13,7 @@
 #include "Command.h"
 #include "SongEngine.h"
 #include "text/Lyrics.h"
+#include "PlaybackOptions.h"
 #include "SingerPainter.h"
 #include "VideoExport.h"
 
@@ -31,6 +32,8 @@ int Video(const std::vector<std::string>& argsIn, CliContext& ctx) {
   cli::TakeOption(args, "--fps", fps);
   cli::TakeOption(args, "--background", background);
   cli::TakeOption(args, "--soundfont", soundFont);
+  TPlaybackSettings playback;
+  if (int status = 0; !cli::TakePlaybackOptions(args, "video", playback, status)) return status;
   if (args.size() != 1 || output.empty()) return cli::UsageError("video", "a song file and -o OUT.mp4 expected");
 
   VideoExportOptions options;
@@ -49,6 +52,8 @@ int Video(const std::vector<std::string>& argsIn, CliContext& ctx) {
     std::cerr << "solfex video: " << args[0] << " could not be opened as a song\n";
     return 1;
   }
+  cli::FindMelodyChannel(engine, "video", playback);
+  options.playback = playback;
 
   // Pictures are drawn without a screen.
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -106,7 +111,9 @@ int Video(const std::vector<std::string>& argsIn, CliContext& ctx) {
 
 CommandRegistration reg{"video", "make a karaoke video (MP4) of a song with its lyrics",
                         "Usage: solfex video SONG -o OUT.mp4 [--size 1280x720] [--fps 30]\n"
-                        "                    [--background COLOR|IMAGE] [--soundfont SF2]\n\n"
+                        "                    [--background COLOR|IMAGE] [--soundfont SF2]\n"
+                        "                    [--key N] [--tempo PERCENT] [--melody LEVEL]\n"
+                        "                    [--melody-channel N]\n\n"
                         "Opens the song as the program does and makes a video any TV plays:\n"
                         "H.264 pictures and AAC sound in MP4.  The sound is the built-in synth's,\n"
                         "as `solfex render` makes it; the picture is the singer's view at each\n"
@@ -121,6 +128,7 @@ CommandRegistration reg{"video", "make a karaoke video (MP4) of a song with its 
                         "  --background C|IMG  a colour (#203060, navy) or a picture shown\n"
                         "                      behind the lyrics\n"
                         "  --soundfont SF2     soundfont of the built-in synth\n"
+                        + std::string(cli::kPlaybackOptionsHelp) +
                         "Exit status 1 when the song cannot be opened, ffmpeg or a soundfont is\n"
                         "missing, or the video cannot be written; 2 for wrong options.\n",
                         Video};

@@ -17,6 +17,19 @@ constexpr int FileTooLarge = 130;
 constexpr int NoteOffNotFound = 150;
 constexpr int TextToLyricDone = 182;
 
+// Key and tempo: the edit, the player's settings and the singer's view.
+constexpr int SongMenu = 4600;
+constexpr int KeyAndTempo = 4601;
+constexpr int KeySemitonesLabel = 4602;
+constexpr int TempoPercentLabel = 4603;
+constexpr int KeyTempoRefused = 4604;     // %1 channel, %2 bar
+constexpr int KeyTempoShown = 4605;       // %1 key, %2 tempo
+constexpr int MelodyLabel = 4606;
+constexpr int MelodyOff = 4607;           // then soft, normal, strong
+constexpr int PlayKeyLabel = 4611;
+constexpr int PlayTempoLabel = 4612;
+constexpr int PitchBars = 4613;
+
 // Shared captions of the dialogs.
 constexpr int Apply = 412;
 constexpr int Note = 566;

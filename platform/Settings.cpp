@@ -1,8 +1,10 @@
 #include "Settings.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QStringList>
 
 namespace {
 void ReadInt(QSettings& s, const char* name, int& v) {
@@ -89,6 +91,36 @@ void TSettings::LoadDefault(TSettings& settings) {
 void TSettings::SaveDefault(const TSettings& settings) {
   QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
   settings.Save(s);
+}
+
+namespace {
+// A key for a path that QSettings keeps as one name on every platform.
+QString SongPlaybackKey(const QString& songPath) {
+  return QStringLiteral("SongPlayback/") +
+         QString::fromLatin1(QCryptographicHash::hash(songPath.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+}  // namespace
+
+TSettings::TSongPlayback TSettings::LoadSongPlayback(const QString& songPath) {
+  TSongPlayback p;
+  if (songPath.isEmpty()) return p;
+  QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
+  const QStringList v = s.value(SongPlaybackKey(songPath)).toString().split(QLatin1Char(','));
+  if (v.size() != 3) return p;
+  bool ok[3] = {};
+  const int key = v[0].toInt(&ok[0]), tempo = v[1].toInt(&ok[1]), melody = v[2].toInt(&ok[2]);
+  if (!ok[0] || !ok[1] || !ok[2] || key < -12 || key > 12 || tempo < 50 || tempo > 150 || melody < 0 || melody > 3)
+    return p;
+  return {key, tempo, melody};
+}
+
+void TSettings::SaveSongPlayback(const QString& songPath, const TSongPlayback& p) {
+  if (songPath.isEmpty()) return;
+  QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
+  if (p.Key == 0 && p.TempoPercent == 100 && p.Melody == 2)
+    s.remove(SongPlaybackKey(songPath));
+  else
+    s.setValue(SongPlaybackKey(songPath), QStringLiteral("%1,%2,%3").arg(p.Key).arg(p.TempoPercent).arg(p.Melody));
 }
 
 void TSettings::TellLyrabox(const QString& executablePath) {

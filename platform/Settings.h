@@ -49,6 +49,16 @@ struct TSettings {
   // their value "Solfex" gets the executable's full path.
   static void TellLyrabox(const QString& executablePath);
 
+  // Key (semitones), tempo (%) and guide melody level (0 off .. 3 strong)
+  // the singer chose for one song file, kept by the file's path.
+  struct TSongPlayback {
+    int Key = 0;
+    int TempoPercent = 100;
+    int Melody = 2;
+  };
+  static TSongPlayback LoadSongPlayback(const QString& songPath);
+  static void SaveSongPlayback(const QString& songPath, const TSongPlayback& playback);
+
   // Language base for a QLocale language (German 4000, Dutch 5000, Polish 1000, else 2000).
   static int LanguageFromSystem();
   static int LanguageFromLocaleName(const QString& name);

@@ -273,6 +273,18 @@ double TPlayer::TempoScale() const {
   return tempoScale_;
 }
 
+void TPlayer::SetPlaybackSettings(const TPlaybackSettings& settings) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  settings_ = settings;
+  settings_.Key = std::clamp(settings.Key, TPlaybackSettings::kMinKey, TPlaybackSettings::kMaxKey);
+  settings_.TempoPercent = std::clamp(settings.TempoPercent, TPlaybackSettings::kMinTempo, TPlaybackSettings::kMaxTempo);
+}
+
+TPlaybackSettings TPlayer::PlaybackSettings() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return settings_;
+}
+
 double TPlayer::Speed() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return speedActive_;
@@ -318,10 +330,11 @@ void TPlayer::Exclusive(const std::function<void()>& edit) {
   edit();
 }
 
-void TPlayer::NoteSentLocked(const TEventTab& e) {
-  if (!cell::IsNote(e)) return;
-  uint8_t& n = sounding_[static_cast<size_t>(cell::Channel(e))][static_cast<size_t>(cell::Key(e) & 0x7F)];
-  if (cell::IsNoteOn(e)) {
+void TPlayer::NoteSentLocked(int32_t status, int key, int velocity) {
+  const cell::Kind kind = cell::KindOf(status);
+  if (kind != cell::Kind::NoteOn && kind != cell::Kind::NoteOff) return;
+  uint8_t& n = sounding_[static_cast<size_t>(cell::ChannelOf(status))][static_cast<size_t>(key & 0x7F)];
+  if (kind == cell::Kind::NoteOn && velocity > 0) {
     if (n < 255) ++n;
   } else if (n > 0) {
     --n;
@@ -330,6 +343,7 @@ void TPlayer::NoteSentLocked(const TEventTab& e) {
 
 void TPlayer::EndNoteLocked(int channel, int key) {
   if (channel < 0 || channel > 15 || key < 0 || key > 127) return;
+  if (const int sent = shaper_.SentKey(channel, key); sent >= 0) key = sent;
   uint8_t& n = sounding_[static_cast<size_t>(channel)][static_cast<size_t>(key)];
   for (; n > 0; --n)
     if (out_) out_->Short(static_cast<uint8_t>(cell::NoteStatus(channel)), static_cast<uint8_t>(key), 0);
@@ -368,7 +382,7 @@ double TPlayer::SongMsLocked(double clockMs) const {
   const double nextBeat = beatBaseMs_ + beatLengthMs_;
   const double beatWall = anchorWallMs_ + (nextBeat - anchorSongMs_) / speedActive_;
   const double songMs = clockMs <= beatWall ? anchorSongMs_ + (clockMs - anchorWallMs_) * speedActive_
-                                            : nextBeat + (clockMs - beatWall) * speedRequested_;
+                                            : nextBeat + (clockMs - beatWall) * RequestedSpeedLocked();
   return std::max(0.0, songMs);
 }
 
@@ -507,11 +521,16 @@ void TPlayer::TakeOverSeekLocked(double now) {
   startBeatTick_ = pending_.StartTick - pending_.StartOffset;
   SilenceAll();
   sounding_ = {};
+  // The rhythm parts as the song has made them before the start.
+  shaper_.Reset();
+  for (int i = 0; i < pending_.PendingStart && i < static_cast<int>(song_.SongEvents.size()); ++i)
+    shaper_.Follow(song_.SongEvents[static_cast<size_t>(i)]);
   Notify(PlayerNote::StartBarBeat, pending_.StartBarBeat);
   Notify(PlayerNote::StartLyric, pending_.StartLyric);
   tempo_ = pending_.StartTempo;
   usPerTick_ = static_cast<double>(tempo_) / song_.Division;
-  speedActive_ = tempoScale_;
+  // The tapping speed and the singer's tempo together.
+  speedActive_ = tempoScale_ * settings_.TempoPercent / 100.0;
   nextEventMs_ = pending_.StartOffset * usPerTick_ / 1000.0;
   numerator_ = pending_.StartNumerator;
   denominator_ = pending_.StartDenominator;
@@ -557,7 +576,7 @@ double TPlayer::RunLocked(double now) {
       anchorWallMs_ += (nextBeat - anchorSongMs_) / speedActive_;
       anchorSongMs_ = nextBeat;
       beatBaseMs_ = nextBeat;
-      speedActive_ = speedRequested_;
+      speedActive_ = RequestedSpeedLocked();
     }
   }
 }
@@ -570,12 +589,20 @@ bool TPlayer::HandleEventLocked(const TEventTab& e, double songMs, int& activity
   if (cell::IsChannelStatus(st)) {
     const int ch = cell::ChannelOf(st);
     if (cell::IsNote(e) && !channelOn_[static_cast<size_t>(ch)]) return true;
-    if (out_) out_->SendEvent(e);
-    NoteSentLocked(e);
+    const TShapedMessage m = shaper_.Shape(e, settings_);
+    if (!m.Send) return true;
+    if (m.Changed) {
+      if (out_) out_->Short(m.Status, m.Data1, m.Data2);
+      NoteSentLocked(m.Status, m.Data1, m.Data2);
+    } else {
+      if (out_) out_->SendEvent(e);
+      if (cell::IsNote(e)) NoteSentLocked(e[1], e[2], e[3]);
+    }
     if (cell::IsNoteOn(e)) activity |= 1 << ch;
     return true;
   }
   if (st == status::SysEx) {
+    shaper_.Follow(e);
     if (out_) out_->SendEvent(e);
     return true;
   }

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "MidiOut.h"
+#include "PlaybackShape.h"
 #include "SongContainer.h"
 
 // Commands to the player, with one integer parameter each.
@@ -138,6 +139,12 @@ class TPlayer {
   // Sends one song event now (audition from the event list); nothing for meta events.
   bool SendEvent(const TEventTab& event);
 
+  // Key, tempo and guide melody of what is sent (the song stays as it is).
+  // A new key sounds from the next note (sounding notes end at the key they
+  // were sent with), a new tempo from the next beat.
+  void SetPlaybackSettings(const TPlaybackSettings& settings);
+  TPlaybackSettings PlaybackSettings() const;
+
   std::atomic<bool> MutePause{false};
   bool ChannelOn(int channel) const;
 
@@ -184,7 +191,8 @@ class TPlayer {
  private:
   static TSeekResult SeekTo(const TSongContainer& song, int bar, int64_t tick, bool exact = false);
   void StartLocked(std::unique_lock<std::mutex>& lock, int selector, const std::function<TSeekResult()>& seek);
-  void NoteSentLocked(const TEventTab& e);
+  void NoteSentLocked(int32_t status, int key, int velocity);
+  double RequestedSpeedLocked() const { return speedRequested_ * settings_.TempoPercent / 100.0; }
   bool StartTimerLocked();
   void KillTimer(std::unique_lock<std::mutex>& lock);
   void ThreadMain();
@@ -218,6 +226,8 @@ class TPlayer {
   std::array<bool, 16> channelOn_{};
   // Notes sent and not yet ended, per channel and key.
   std::array<std::array<uint8_t, 128>, 16> sounding_{};
+  TPlaybackSettings settings_;
+  TPlaybackShaper shaper_;
   double speedRequested_ = 1.0;
   double speedActive_ = 1.0;
   double tempoScale_ = 1.0;

@@ -1873,6 +1873,62 @@
         <source>Each tap goes to the nearest note onset of the melody (the karaoke checker's melody channel) when it lies within the tolerance</source>
         <translation>Jedes Tippen geht zum nächsten Notenbeginn der Melodie (der Melodiekanal der Karaoke-Prüfung), wenn er innerhalb der Toleranz liegt</translation>
     </message>
+    <message id="4600">
+        <source>Song</source>
+        <translation>Song</translation>
+    </message>
+    <message id="4601">
+        <source>Key and tempo</source>
+        <translation>Tonart und Tempo</translation>
+    </message>
+    <message id="4602">
+        <source>Key (semitones):</source>
+        <translation>Tonart (Halbtöne):</translation>
+    </message>
+    <message id="4603">
+        <source>Tempo (%):</source>
+        <translation>Tempo (%):</translation>
+    </message>
+    <message id="4604">
+        <source>Nothing was changed: a note of channel %1 in bar %2 would leave keys 0-127.</source>
+        <translation>Nichts geändert: eine Note von Kanal %1 in Takt %2 läge außerhalb der Tasten 0-127.</translation>
+    </message>
+    <message id="4605">
+        <source>Key %1, tempo %2 %</source>
+        <translation>Tonart %1, Tempo %2 %</translation>
+    </message>
+    <message id="4606">
+        <source>Melody:</source>
+        <translation>Melodie:</translation>
+    </message>
+    <message id="4607">
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message id="4608">
+        <source>soft</source>
+        <translation>leise</translation>
+    </message>
+    <message id="4609">
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message id="4610">
+        <source>strong</source>
+        <translation>kräftig</translation>
+    </message>
+    <message id="4611">
+        <source>Key:</source>
+        <translation>Tonart:</translation>
+    </message>
+    <message id="4612">
+        <source>Tempo:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message id="4613">
+        <source>Pitch bars</source>
+        <translation>Tonhöhenbalken</translation>
+    </message>
     <message id="4700">
         <source>Check for module</source>
         <translation>Für Klangmodul prüfen</translation>

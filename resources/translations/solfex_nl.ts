@@ -1873,6 +1873,62 @@
         <source>Each tap goes to the nearest note onset of the melody (the karaoke checker's melody channel) when it lies within the tolerance</source>
         <translation>Elke tik gaat naar het dichtstbijzijnde nootbegin van de melodie (het melodiekanaal van de karaokecontrole) als dat binnen de tolerantie ligt</translation>
     </message>
+    <message id="4600">
+        <source>Song</source>
+        <translation>Nummer</translation>
+    </message>
+    <message id="4601">
+        <source>Key and tempo</source>
+        <translation>Toonsoort en tempo</translation>
+    </message>
+    <message id="4602">
+        <source>Key (semitones):</source>
+        <translation>Toonsoort (halve tonen):</translation>
+    </message>
+    <message id="4603">
+        <source>Tempo (%):</source>
+        <translation>Tempo (%):</translation>
+    </message>
+    <message id="4604">
+        <source>Nothing was changed: a note of channel %1 in bar %2 would leave keys 0-127.</source>
+        <translation>Niets gewijzigd: een noot van kanaal %1 in maat %2 zou buiten toetsen 0-127 vallen.</translation>
+    </message>
+    <message id="4605">
+        <source>Key %1, tempo %2 %</source>
+        <translation>Toonsoort %1, tempo %2 %</translation>
+    </message>
+    <message id="4606">
+        <source>Melody:</source>
+        <translation>Melodie:</translation>
+    </message>
+    <message id="4607">
+        <source>off</source>
+        <translation>uit</translation>
+    </message>
+    <message id="4608">
+        <source>soft</source>
+        <translation>zacht</translation>
+    </message>
+    <message id="4609">
+        <source>normal</source>
+        <translation>normaal</translation>
+    </message>
+    <message id="4610">
+        <source>strong</source>
+        <translation>krachtig</translation>
+    </message>
+    <message id="4611">
+        <source>Key:</source>
+        <translation>Toonsoort:</translation>
+    </message>
+    <message id="4612">
+        <source>Tempo:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message id="4613">
+        <source>Pitch bars</source>
+        <translation>Toonhoogtebalken</translation>
+    </message>
     <message id="4700">
         <source>Check for module</source>
         <translation>Controleren voor module</translation>

@@ -1873,6 +1873,62 @@
         <source>Each tap goes to the nearest note onset of the melody (the karaoke checker's melody channel) when it lies within the tolerance</source>
         <translation>Każde stuknięcie trafia na najbliższy początek nuty melodii (kanał melodii z kontroli karaoke), jeśli leży w granicach tolerancji</translation>
     </message>
+    <message id="4600">
+        <source>Song</source>
+        <translation>Utwór</translation>
+    </message>
+    <message id="4601">
+        <source>Key and tempo</source>
+        <translation>Tonacja i tempo</translation>
+    </message>
+    <message id="4602">
+        <source>Key (semitones):</source>
+        <translation>Tonacja (półtony):</translation>
+    </message>
+    <message id="4603">
+        <source>Tempo (%):</source>
+        <translation>Tempo (%):</translation>
+    </message>
+    <message id="4604">
+        <source>Nothing was changed: a note of channel %1 in bar %2 would leave keys 0-127.</source>
+        <translation>Nie zmieniono: nuta kanału %1 w takcie %2 wyszłaby poza klawisze 0-127.</translation>
+    </message>
+    <message id="4605">
+        <source>Key %1, tempo %2 %</source>
+        <translation>Tonacja %1, tempo %2 %</translation>
+    </message>
+    <message id="4606">
+        <source>Melody:</source>
+        <translation>Melodia:</translation>
+    </message>
+    <message id="4607">
+        <source>off</source>
+        <translation>wył.</translation>
+    </message>
+    <message id="4608">
+        <source>soft</source>
+        <translation>cicho</translation>
+    </message>
+    <message id="4609">
+        <source>normal</source>
+        <translation>normalnie</translation>
+    </message>
+    <message id="4610">
+        <source>strong</source>
+        <translation>głośno</translation>
+    </message>
+    <message id="4611">
+        <source>Key:</source>
+        <translation>Tonacja:</translation>
+    </message>
+    <message id="4612">
+        <source>Tempo:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message id="4613">
+        <source>Pitch bars</source>
+        <translation>Paski wysokości dźwięku</translation>
+    </message>
     <message id="4700">
         <source>Check for module</source>
         <translation>Sprawdź dla modułu</translation>

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "SongContainer.h"
 #include "Shell.h"
@@ -115,4 +116,136 @@ TEST(PortsCommand, ListsTheBuiltInSynth) {
   const ShellRun r = Shell(SolfexExe() + " ports");
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("Built-in synth (FluidSynth)\n"), std::string::npos) << r.output;
+}
+
+namespace {
+// Samples of a 16-bit WAV file as `solfex render` writes it.
+std::vector<int16_t> WavSamples(const std::string& path) {
+  const std::vector<uint8_t> b = TempDir::read(path);
+  std::vector<int16_t> out;
+  for (size_t i = 44; i + 1 < b.size(); i += 2) out.push_back(static_cast<int16_t>(b[i] | (b[i + 1] << 8)));
+  return out;
+}
+// How far under the music their difference lies, in dB (+inf when identical).
+double DifferenceBelowMusicDb(const std::vector<int16_t>& music, const std::vector<int16_t>& other) {
+  double m = 0, d = 0;
+  const size_t n = std::max(music.size(), other.size());
+  for (size_t i = 0; i < n; ++i) {
+    const double a = i < music.size() ? music[i] : 0, b = i < other.size() ? other[i] : 0;
+    m += a * a;
+    d += (a - b) * (a - b);
+  }
+  return d == 0 ? INFINITY : 10 * std::log10(m / d);
+}
+// The soundfonts the built-in synth may pick that this machine has.
+std::vector<std::string> SoundFonts() {
+  std::vector<std::string> out;
+  for (const char* p : {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2",
+                        "/usr/share/soundfonts/FluidR3_GM.sf2", "/usr/share/sounds/sf2/default-GM.sf2"})
+    if (std::filesystem::exists(p)) out.emplace_back(p);
+  return out;
+}
+// A sung song: melody with its syllables on channel 1, chords on 2, bass on
+// 3, drums on 10 and on channel 11 made a GS rhythm part.
+SongBuilder SungSong(bool withMelody) {
+  SongBuilder s;
+  s.tempo(0, 600000).keySig(0, 1).program(0, 52, 0).program(0, 0, 1).program(0, 33, 2);
+  s.sysex(0, {0x41, 0x10, 0x42, 0x12, 0x40, 0x1A, 0x15, 0x01, 0x10, 0xF7});
+  const int melody[] = {67, 69, 71, 72, 74, 72, 71, 69};
+  for (int b = 0; b < 8; ++b) {
+    const int t = b * 480;
+    if (withMelody) s.note(t, melody[b], 100, 400, 0).lyric(t, b % 2 ? "la " : "lo");
+    s.note(t, 55, 70, 460, 1).note(t, 59, 70, 460, 1).note(t, 43, 90, 300, 2).note(t, 36, 100, 100, 9);
+    s.note(t + 240, 42, 90, 100, 10);
+  }
+  return s.end(8 * 480 + 480);
+}
+}  // namespace
+
+TEST(RenderCommand, MelodyOffSoundsAsTheSongWithoutItsMelody) {
+  TempDir dir;
+  const std::string sung = dir.file("sung.mid", SungSong(true).smf0());
+  const std::string bare = dir.file("bare.mid", SungSong(false).smf0());
+  const std::vector<std::string> fonts = SoundFonts();
+  if (fonts.empty()) GTEST_SKIP() << "no soundfont installed";
+  for (const std::string& sf : fonts) {
+    SCOPED_TRACE(sf);
+    // the melody channel found from the syllables, and given
+    for (const std::string& channel : {std::string(), std::string(" --melody-channel 1")}) {
+      ShellRun r = Shell(SolfexExe() + " render " + sung + " " + dir.path("off.wav") + " --melody off --soundfont " +
+                         sf + channel);
+      ASSERT_EQ(r.status, 0) << r.output;
+      r = Shell(SolfexExe() + " render " + bare + " " + dir.path("bare.wav") + " --soundfont " + sf);
+      ASSERT_EQ(r.status, 0) << r.output;
+      r = Shell(SolfexExe() + " render " + sung + " " + dir.path("sung.wav") + " --soundfont " + sf);
+      ASSERT_EQ(r.status, 0) << r.output;
+      const std::vector<int16_t> music = WavSamples(dir.path("bare.wav"));
+      EXPECT_GE(DifferenceBelowMusicDb(music, WavSamples(dir.path("off.wav"))), 40.0);
+      // and the melody was there to take away
+      EXPECT_LT(DifferenceBelowMusicDb(music, WavSamples(dir.path("sung.wav"))), 20.0);
+    }
+  }
+}
+
+TEST(RenderCommand, KeyTwoSoundsAsTheSongKeyedByTheEdit) {
+  TempDir dir;
+  const std::string sung = dir.file("sung.mid", SungSong(true).smf0());
+  const std::string keyed = dir.path("keyed.mid");
+  ShellRun r = Shell(SolfexExe() + " key " + sung + " --semitones 2 -o " + keyed);
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::vector<std::string> fonts = SoundFonts();
+  if (fonts.empty()) GTEST_SKIP() << "no soundfont installed";
+  for (const std::string& sf : fonts) {
+    SCOPED_TRACE(sf);
+    r = Shell(SolfexExe() + " render " + sung + " " + dir.path("up.wav") + " --key 2 --soundfont " + sf);
+    ASSERT_EQ(r.status, 0) << r.output;
+    r = Shell(SolfexExe() + " render " + keyed + " " + dir.path("keyed.wav") + " --soundfont " + sf);
+    ASSERT_EQ(r.status, 0) << r.output;
+    r = Shell(SolfexExe() + " render " + sung + " " + dir.path("plain.wav") + " --soundfont " + sf);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::vector<int16_t> music = WavSamples(dir.path("keyed.wav"));
+    EXPECT_GE(DifferenceBelowMusicDb(music, WavSamples(dir.path("up.wav"))), 40.0);
+    EXPECT_LT(DifferenceBelowMusicDb(music, WavSamples(dir.path("plain.wav"))), 20.0);
+  }
+}
+
+TEST(RenderCommand, TempoStretchesTheWav) {
+  TempDir dir;
+  const std::string song = dir.file("s.mid", SongBuilder().note(0, 60, 100, 1900).tempo(960, 400000).end(1920).smf0());
+  ShellRun r = Shell(SolfexExe() + " render " + song + " " + dir.path("slow.wav") + " --tempo 80");
+  ASSERT_EQ(r.status, 0) << r.output;
+  r = Shell(SolfexExe() + " render " + song + " " + dir.path("plain.wav"));
+  ASSERT_EQ(r.status, 0) << r.output;
+  const double plain = static_cast<double>(WavSamples(dir.path("plain.wav")).size());
+  EXPECT_NEAR(static_cast<double>(WavSamples(dir.path("slow.wav")).size()), plain / 0.8, 4.0);
+}
+
+TEST(PlaybackOptions, WrongValuesAreUsageErrors) {
+  TempDir dir;
+  const std::string song = dir.file("a.mid", SongBuilder().note(0, 60, 100, 480).smf0());
+  struct Case {
+    std::string args;
+    const char* says;
+  } cases[] = {
+      {"render " + song + " o.wav --key 13", "--key takes"},
+      {"render " + song + " o.wav --tempo 49", "--tempo takes"},
+      {"play " + song + " --melody loud", "--melody takes"},
+      {"render " + song + " o.wav --melody-channel 17", "--melody-channel takes"},
+      {"key " + song + " --semitones 2 --tempo 401 -o o.mid", "--tempo takes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ShellRun r = Shell(SolfexExe() + " " + c.args);
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+  }
+}
+
+TEST(KeyCommand, RefusalNamesChannelAndBarAndWritesNothing) {
+  TempDir dir;
+  const std::string song = dir.file("a.mid", SongBuilder().note(0, 60, 100, 480).note(1920, 120, 100, 480, 3).smf0());
+  const ShellRun r = Shell(SolfexExe() + " key " + song + " --semitones 9 -o " + dir.path("o.mid"));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("channel 4 in bar 2"), std::string::npos) << r.output;
+  EXPECT_FALSE(std::filesystem::exists(dir.path("o.mid")));
 }

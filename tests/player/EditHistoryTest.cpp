@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "channels/KeyAndTempo.h"
 #include "text/Lyrics.h"
 #include "SongBuilder.h"
 #include "smf/SongOpen.h"
@@ -84,6 +85,7 @@ TEST_P(TwentyEdits, UndoneOneByOneGiveBackTheOpenedSong) {
        }},
       {"lyric format", [](TSongEngine& s) { lyrics::FormatLyrics(s, lyrics::LyricCase::Upper); return true; }},
       {"tempo", [](TSongEngine& s) { s.GlobalTempo(7); return true; }},
+      {"key and tempo", [](TSongEngine& s) { return ChangeKeyAndTempo(s, 2, 90).Done; }},
       {"division", [](TSongEngine& s) { return s.ChangeDivision(s.Division * 2); }},
       {"validation", [](TSongEngine& s) { return s.RunValidation(); }},
   };

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -20,6 +21,9 @@
 #include "RecordingMidiOut.h"
 #include "SongBuilder.h"
 #include "PlaybackSetupDlg.h"
+#include "KeyAndTempoDlg.h"
+#include "MessageIds.h"
+#include "NoteView.h"
 
 class PlayerUiTest : public QObject {
   Q_OBJECT
@@ -243,6 +247,63 @@ class PlayerUiTest : public QObject {
     const size_t sent = out.Messages().size();
     QTest::qWait(50);
     QCOMPARE(out.Messages().size(), sent);
+  }
+
+  void keyAndTempoIsOneUndoStepOrARefusal() {
+    ResetSettings();
+    auto w = NewWindow();
+    const SongBuilder song = SongBuilder().tempo(0, 500000).note(0, 60, 100, 480, 0).note(0, 36, 100, 480, 9)
+                                 .note(1920, 110, 100, 480, 2);
+    QVERIFY(OpenSong(*w, dir_, song.smf0(), "keyed.mid"));
+    const TEventList opened = w->SongEngine.SongEvents;
+    struct Case {
+      int key;
+      bool refused;
+    } cases[] = {{24, true}, {2, false}};  // 24: key 110 of channel 3 in bar 2 would pass 127
+    for (const Case& c : cases) {
+      QString refusal;
+      WhenDialog<TKeyAndTempoDlg>([&](TKeyAndTempoDlg* d) {
+        d->Refused = [&refusal](const QString& text) { refusal = text; };
+        d->KeySpin->setValue(c.key);
+        d->TempoSpin->setValue(80);
+        d->OkBtn->click();
+      });
+      w->KeyTempoMnu->trigger();
+      if (c.refused) {
+        QVERIFY2(refusal.contains("3") && refusal.contains("2"), qPrintable(refusal));
+        QCOMPARE(w->SongEngine.SongEvents, opened);
+      } else {
+        QVERIFY(refusal.isEmpty());
+        const std::vector<NoteSpan> want{{0, 62, 0, 480}, {9, 36, 0, 480}, {2, 112, 1920, 2400}};
+        QCOMPARE(NotesOf(w->SongEngine), want);
+        w->HistoryUndoMnu->trigger();
+        QCOMPARE(w->SongEngine.SongEvents, opened);
+      }
+    }
+  }
+
+  void playbackSettingsAreKeptForEachSongFile() {
+    ResetSettings();
+    auto w = NewWindow();
+    RecordingMidiOut out;
+    TPlayerStrip strip(*w);
+    strip.UseOutput(&out);
+    QVERIFY(OpenSong(*w, dir_, SongBuilder().note(0, 60, 100, 480).smf0(), "first.mid"));
+    strip.KeySpin->setValue(-2);
+    strip.TempoSpin->setValue(90);
+    strip.MelodyBox->setCurrentIndex(1);
+    QCOMPARE(strip.Player().PlaybackSettings().Key, -2);
+    QCOMPARE(strip.Player().PlaybackSettings().TempoPercent, 90);
+    QCOMPARE(strip.PlaybackText(), w->Msg(msg::KeyTempoShown).arg("-2").arg(90));
+    QVERIFY(OpenSong(*w, dir_, SongBuilder().note(0, 64, 100, 480).smf0(), "second.mid"));
+    QCOMPARE(strip.KeySpin->value(), 0);
+    QCOMPARE(strip.Player().PlaybackSettings().TempoPercent, 100);
+    QVERIFY(strip.PlaybackText().isEmpty());
+    QVERIFY(w->OpenFile(dir_.filePath("first.mid")));
+    QCOMPARE(strip.KeySpin->value(), -2);
+    QCOMPARE(strip.TempoSpin->value(), 90);
+    QCOMPARE(strip.MelodyBox->currentIndex(), 1);
+    QCOMPARE(strip.Player().PlaybackSettings().Key, -2);
   }
 };
 

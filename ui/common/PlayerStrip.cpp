@@ -4,6 +4,9 @@
 #include "RecordingPanel.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
@@ -16,6 +19,7 @@
 #include "MainWindowLink.h"
 #include "MessageIds.h"
 #include "PlaybackSetupDlg.h"
+#include "karaoke/KaraokeCheck.h"
 
 TPlayerStrip::TPlayerStrip(TMainWindowLink& window)
     : QObject(&window.Window()), window_(window), player_(&window.Session.Player()) {
@@ -37,6 +41,36 @@ TPlayerStrip::TPlayerStrip(TMainWindowLink& window)
   MetronomLbl->setMinimumWidth(60);
   MetronomLbl->setAlignment(Qt::AlignCenter);
   PlayerBar->addWidget(MetronomLbl);
+
+  PlayerBar->addSeparator();
+  keyLbl_ = new QLabel(PlayerBar);
+  PlayerBar->addWidget(keyLbl_);
+  KeySpin = new QSpinBox(PlayerBar);
+  KeySpin->setObjectName("PlayKeySpin");
+  KeySpin->setRange(TPlaybackSettings::kMinKey, TPlaybackSettings::kMaxKey);
+  KeySpin->setButtonSymbols(QAbstractSpinBox::PlusMinus);
+  PlayerBar->addWidget(KeySpin);
+  tempoLbl_ = new QLabel(PlayerBar);
+  PlayerBar->addWidget(tempoLbl_);
+  TempoSpin = new QSpinBox(PlayerBar);
+  TempoSpin->setObjectName("PlayTempoSpin");
+  TempoSpin->setRange(TPlaybackSettings::kMinTempo, TPlaybackSettings::kMaxTempo);
+  TempoSpin->setSingleStep(5);
+  TempoSpin->setValue(100);
+  TempoSpin->setSuffix(QStringLiteral(" %"));
+  PlayerBar->addWidget(TempoSpin);
+  melodyLbl_ = new QLabel(PlayerBar);
+  PlayerBar->addWidget(melodyLbl_);
+  MelodyBox = new QComboBox(PlayerBar);
+  MelodyBox->setObjectName("PlayMelodyBox");
+  for (int i = 0; i < 4; ++i) MelodyBox->addItem(QString());
+  MelodyBox->setCurrentIndex(static_cast<int>(MelodyLevel::Normal));
+  PlayerBar->addWidget(MelodyBox);
+  SetCaptions();
+  connect(KeySpin, &QSpinBox::valueChanged, this, [this] { ApplyPlayback(true); });
+  connect(TempoSpin, &QSpinBox::valueChanged, this, [this] { ApplyPlayback(true); });
+  connect(MelodyBox, &QComboBox::currentIndexChanged, this, [this] { ApplyPlayback(true); });
+  window.OnSongChanged(this, [this] { FollowSong(); });
 
   // The karaoke recording keeps time with fast play.
   connect(FastBtn, &QToolButton::pressed, this, [this] {
@@ -90,6 +124,62 @@ TPlayerStrip::~TPlayerStrip() {
   if (window_.PlayerStrip == this) window_.PlayerStrip = nullptr;
   window_.SendMidi = nullptr;
   window_.OnActivated = nullptr;
+}
+
+void TPlayerStrip::SetCaptions() {
+  keyLbl_->setText(QStringLiteral(" ") + window_.Msg(msg::PlayKeyLabel));
+  tempoLbl_->setText(QStringLiteral(" ") + window_.Msg(msg::PlayTempoLabel));
+  melodyLbl_->setText(QStringLiteral(" ") + window_.Msg(msg::MelodyLabel));
+  for (int i = 0; i < 4; ++i) MelodyBox->setItemText(i, window_.Msg(msg::MelodyOff + i));
+}
+
+TSettings::TSongPlayback TPlayerStrip::Playback() const {
+  return {KeySpin->value(), TempoSpin->value(), MelodyBox->currentIndex()};
+}
+
+void TPlayerStrip::SetPlayback(const TSettings::TSongPlayback& p) {
+  {
+    const QSignalBlocker a(KeySpin), b(TempoSpin), c(MelodyBox);
+    KeySpin->setValue(p.Key);
+    TempoSpin->setValue(p.TempoPercent);
+    MelodyBox->setCurrentIndex(std::clamp(p.Melody, 0, 3));
+  }
+  ApplyPlayback(true);
+}
+
+QString TPlayerStrip::PlaybackText() const {
+  const TSettings::TSongPlayback p = Playback();
+  if (p.Key == 0 && p.TempoPercent == 100) return {};
+  const QString key = p.Key > 0 ? QStringLiteral("+%1").arg(p.Key) : QString::number(p.Key);
+  return window_.Msg(msg::KeyTempoShown).arg(key).arg(p.TempoPercent);
+}
+
+void TPlayerStrip::ApplyPlayback(bool store) {
+  const TSettings::TSongPlayback p = Playback();
+  TPlaybackSettings s;
+  s.Key = p.Key;
+  s.TempoPercent = p.TempoPercent;
+  s.Melody = static_cast<MelodyLevel>(p.Melody);
+  // The checker's melody: the channel whose notes carry the syllables.
+  if (s.Melody != MelodyLevel::Normal && window_.SongEngine.IsValid)
+    s.MelodyChannel = karaoke::CheckKaraoke(window_.SongEngine).MelodyChannel;
+  player_->SetPlaybackSettings(s);
+  if (store) TSettings::SaveSongPlayback(QString::fromStdString(window_.SongEngine.FileName), p);
+  emit PlaybackChanged();
+}
+
+void TPlayerStrip::FollowSong() {
+  const QString file = QString::fromStdString(window_.SongEngine.FileName);
+  if (file != playbackFile_) {
+    playbackFile_ = file;
+    const TSettings::TSongPlayback p = TSettings::LoadSongPlayback(file);
+    const QSignalBlocker a(KeySpin), b(TempoSpin), c(MelodyBox);
+    KeySpin->setValue(p.Key);
+    TempoSpin->setValue(p.TempoPercent);
+    MelodyBox->setCurrentIndex(p.Melody);
+  }
+  // The melody channel may have changed with the song.
+  ApplyPlayback(false);
 }
 
 void TPlayerStrip::UseOutput(MidiOut* out) {

@@ -10,9 +10,12 @@
 
 #include "Player.h"
 #include "PlayerButtons.h"
+#include "Settings.h"
 
 class QAction;
+class QComboBox;
 class QLabel;
+class QSpinBox;
 class QLineEdit;
 class QToolBar;
 class QToolButton;
@@ -38,6 +41,16 @@ class TPlayerStrip : public QObject {
   QLineEdit* OdTaktEdit = nullptr;
   QLabel* MetronomLbl = nullptr;
   TPlaybackSetupDlg* PlaybackSetupDlg = nullptr;
+  // Key, tempo and guide melody of the playback (the song stays as it is),
+  // remembered for each song file.
+  QSpinBox *KeySpin = nullptr, *TempoSpin = nullptr;
+  QComboBox* MelodyBox = nullptr;
+  TSettings::TSongPlayback Playback() const;
+  void SetPlayback(const TSettings::TSongPlayback& playback);
+  // "Key -2, tempo 90 %"; empty when both are as the song has them.
+  QString PlaybackText() const;
+  // The captions of the controls in the current language.
+  void SetCaptions();
 
   // Whether a button of the strip is shown.
   bool Shown(QToolButton* button) const { return Buttons->Shown(button); }
@@ -56,6 +69,8 @@ class TPlayerStrip : public QObject {
   void Relay(int code, const TRelayReply& reply);
 
  signals:
+  // The key, tempo or melody level changed (from any window).
+  void PlaybackChanged();
   // Every notification of the player, after the main window has taken it:
   // the other windows follow the player through this.
   void Noted(int code, int param);
@@ -65,4 +80,8 @@ class TPlayerStrip : public QObject {
   TPlayer* player_;  // the song session's
   TPlayPosition position_;
   bool openTried_ = false;
+  QString playbackFile_;  // the song file the controls were last loaded for
+  QLabel *keyLbl_ = nullptr, *tempoLbl_ = nullptr, *melodyLbl_ = nullptr;
+  void ApplyPlayback(bool store);
+  void FollowSong();
 };

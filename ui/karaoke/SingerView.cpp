@@ -94,7 +94,38 @@ void TSingerView::SetSettings(const TSingerSettings& settings) {
   SongChanged();
 }
 
+void TSingerView::ChangePlayback(int key, int tempo, int melody) {
+  if (!window_.PlayerStrip) return;
+  TSettings::TSongPlayback p = window_.PlayerStrip->Playback();
+  p.Key = std::clamp(p.Key + key, TPlaybackSettings::kMinKey, TPlaybackSettings::kMaxKey);
+  p.TempoPercent = std::clamp(p.TempoPercent + tempo, TPlaybackSettings::kMinTempo, TPlaybackSettings::kMaxTempo);
+  if (melody >= 0) p.Melody = melody;
+  window_.PlayerStrip->SetPlayback(p);
+  update();
+}
+
 void TSingerView::BuildMenu() {
+  auto playbackItem = [this](const char* name, const QString& text, QKeySequence key, int k, int t, int m) {
+    QAction* a = new QAction(text, this);
+    a->setObjectName(name);
+    if (!key.isEmpty()) {
+      a->setShortcut(key);
+      addAction(a);
+    }
+    connect(a, &QAction::triggered, this, [this, k, t, m] { ChangePlayback(k, t, m); });
+    return a;
+  };
+  KeyUpMnu = playbackItem("KeyUpMnu", window_.Msg(msg::PlayKeyLabel) + QStringLiteral(" +1"), QKeySequence(Qt::Key_Plus), 1, 0, -1);
+  KeyDownMnu = playbackItem("KeyDownMnu", window_.Msg(msg::PlayKeyLabel) + QStringLiteral(" -1"), QKeySequence(Qt::Key_Minus), -1, 0, -1);
+  TempoUpMnu = playbackItem("TempoUpMnu", window_.Msg(msg::PlayTempoLabel) + QStringLiteral(" +5 %"), QKeySequence(Qt::Key_BracketRight), 0, 5, -1);
+  TempoDownMnu = playbackItem("TempoDownMnu", window_.Msg(msg::PlayTempoLabel) + QStringLiteral(" -5 %"), QKeySequence(Qt::Key_BracketLeft), 0, -5, -1);
+  auto* melodies = new QActionGroup(this);
+  for (int m = 0; m < 4; ++m) {
+    MelodyMnu[m] = playbackItem(("Melody" + std::to_string(m) + "Mnu").c_str(),
+                                window_.Msg(msg::MelodyLabel) + QStringLiteral(" ") + window_.Msg(msg::MelodyOff + m), {}, 0, 0, m);
+    MelodyMnu[m]->setCheckable(true);
+    melodies->addAction(MelodyMnu[m]);
+  }
   auto* lines = new QActionGroup(this);
   for (int n = singer::kMinLines; n <= singer::kMaxLines; ++n) {
     QAction* a = new QAction(QStringLiteral("%1: %2").arg(window_.Msg(msg::SingerLines)).arg(n), this);
@@ -151,6 +182,13 @@ void TSingerView::BuildMenu() {
 void TSingerView::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
   for (QAction* a : LinesMnu) menu.addAction(a);
+  menu.addSeparator();
+  menu.addActions({KeyUpMnu, KeyDownMnu, TempoUpMnu, TempoDownMnu});
+  const int melody = window_.PlayerStrip ? window_.PlayerStrip->Playback().Melody : 2;
+  for (int m = 0; m < 4; ++m) {
+    MelodyMnu[m]->setChecked(m == melody);
+    menu.addAction(MelodyMnu[m]);
+  }
   menu.addSeparator();
   menu.addActions({SungColourMnu, ToSingColourMnu, BackgroundMnu, FontMnu});
   menu.addSeparator();
@@ -270,6 +308,14 @@ void TSingerView::ToggleFullScreen() {
 void TSingerView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   Painter().Paint(p, rect(), SongMs());
+  // "Key -2, tempo 90 %" in a corner while the playback differs from the song.
+  if (const QString shown = window_.PlayerStrip ? window_.PlayerStrip->PlaybackText() : QString(); !shown.isEmpty()) {
+    QFont f = font();
+    f.setPixelSize(std::max(12, height() / 40));
+    p.setFont(f);
+    p.setPen(Settings().ToSing);
+    p.drawText(rect().adjusted(0, 0, -f.pixelSize(), -f.pixelSize() / 2), Qt::AlignRight | Qt::AlignBottom, shown);
+  }
 }
 
 void TSingerView::keyPressEvent(QKeyEvent* event) {

@@ -53,6 +53,9 @@ class TSingerView : public QWidget {
   QAction *FullScreenMnu = nullptr, *CloseMnu = nullptr, *SungColourMnu = nullptr, *ToSingColourMnu = nullptr,
           *BackgroundMnu = nullptr, *FontMnu = nullptr;
   QAction* LinesMnu[singer::kMaxLines - singer::kMinLines + 1] = {};
+  // The player's key, tempo and guide melody (shared with the player strip).
+  QAction *KeyUpMnu = nullptr, *KeyDownMnu = nullptr, *TempoUpMnu = nullptr, *TempoDownMnu = nullptr;
+  QAction* MelodyMnu[4] = {};
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -64,6 +67,7 @@ class TSingerView : public QWidget {
 
  private:
   void BuildMenu();
+  void ChangePlayback(int key, int tempo, int melody);
   void FollowPlayer();
   // The song clock stood at songMs at the clock's now.
   void Anchor(double songMs, bool running);

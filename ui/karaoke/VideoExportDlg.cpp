@@ -20,6 +20,8 @@
 #include "MainWindowLink.h"
 #include "text/Lyrics.h"
 #include "MessageIds.h"
+#include "PlayerStrip.h"
+#include "karaoke/KaraokeCheck.h"
 
 namespace {
 const char* const kSizes[] = {"640x360", "1280x720", "1920x1080"};
@@ -51,6 +53,18 @@ TVideoExportDlg::TVideoExportDlg(TMainWindowLink& main, PainterFactory makePaint
   FpsEdt->setObjectName("FpsEdt");
   FpsEdt->setRange(10, 60);
   FpsEdt->setValue(s.value("Fps", 30).toInt());
+  KeyEdt = new QSpinBox(this);
+  KeyEdt->setObjectName("KeyEdt");
+  KeyEdt->setRange(TPlaybackSettings::kMinKey, TPlaybackSettings::kMaxKey);
+  TempoEdt = new QSpinBox(this);
+  TempoEdt->setObjectName("TempoEdt");
+  TempoEdt->setRange(TPlaybackSettings::kMinTempo, TPlaybackSettings::kMaxTempo);
+  TempoEdt->setValue(100);
+  TempoEdt->setSuffix(QStringLiteral(" %"));
+  MelodyCmb = new QComboBox(this);
+  MelodyCmb->setObjectName("MelodyCmb");
+  for (int i = 0; i < 4; ++i) MelodyCmb->addItem(main_.Msg(msg::MelodyOff + i));
+  MelodyCmb->setCurrentIndex(static_cast<int>(MelodyLevel::Normal));
   background_ = QColor(s.value("Background", "#10143c").toString());
   if (!background_.isValid()) background_ = QColor(0x10, 0x14, 0x3C);
   ColourBtn = new QPushButton(this);
@@ -88,6 +102,9 @@ TVideoExportDlg::TVideoExportDlg(TMainWindowLink& main, PainterFactory makePaint
   auto* form = new QFormLayout;
   form->addRow(Text(msg::VideoSizeLabel, "Picture size"), SizeCmb);
   form->addRow(Text(msg::VideoFpsLabel, "Frames a second"), FpsEdt);
+  form->addRow(main_.Msg(msg::PlayKeyLabel), KeyEdt);
+  form->addRow(main_.Msg(msg::PlayTempoLabel), TempoEdt);
+  form->addRow(main_.Msg(msg::MelodyLabel), MelodyCmb);
   form->addRow(Text(msg::VideoColourLabel, "Background colour"), ColourBtn);
   form->addRow(Text(msg::VideoPictureLabel, "Background picture"), row(PictureEdt, PictureBtn));
   form->addRow(Text(msg::VideoFileLabel, "Video file"), row(TargetEdt, TargetBtn));
@@ -163,6 +180,11 @@ bool TVideoExportDlg::Start() {
   options.background = background_;
   options.backgroundImage = PictureEdt->text().trimmed();
   options.soundFont = main_.Settings.SoundFont.toStdString();
+  options.playback.Key = KeyEdt->value();
+  options.playback.TempoPercent = TempoEdt->value();
+  options.playback.Melody = static_cast<MelodyLevel>(MelodyCmb->currentIndex());
+  if (options.playback.Melody != MelodyLevel::Normal)
+    options.playback.MelodyChannel = karaoke::CheckKaraoke(main_.SongEngine).MelodyChannel;
   // The export's own copy: the song may be edited while it runs.
   TEventList events = main_.SongEngine.SongEvents;
   const int division = main_.SongEngine.Division;
@@ -235,6 +257,17 @@ void TVideoExportDlg::SetBusy(bool busy) {
                                                      TargetBtn, ExportBtn})
     w->setEnabled(!busy);
   CancelBtn->setText(busy ? Text(msg::CancelCaption, "Cancel") : Text(msg::CloseCaption, "Close"));
+}
+
+void TVideoExportDlg::showEvent(QShowEvent* event) {
+  // What the player plays now, unless an export is under way.
+  if (main_.PlayerStrip && !Running()) {
+    const TSettings::TSongPlayback p = main_.PlayerStrip->Playback();
+    KeyEdt->setValue(p.Key);
+    TempoEdt->setValue(p.TempoPercent);
+    MelodyCmb->setCurrentIndex(p.Melody);
+  }
+  QDialog::showEvent(event);
 }
 
 void TVideoExportDlg::reject() {

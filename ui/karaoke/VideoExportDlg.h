@@ -39,6 +39,9 @@ class TVideoExportDlg : public QDialog {
   // --- controls, each with its name as objectName ---------------------------
   QComboBox* SizeCmb = nullptr;
   QSpinBox* FpsEdt = nullptr;
+  // Key, tempo and guide melody of the sound (the player's, when it is shown).
+  QSpinBox *KeyEdt = nullptr, *TempoEdt = nullptr;
+  QComboBox* MelodyCmb = nullptr;
   QPushButton *ColourBtn = nullptr, *PictureBtn = nullptr, *TargetBtn = nullptr;
   QLineEdit *PictureEdt = nullptr, *TargetEdt = nullptr;
   QProgressBar* ExportBar = nullptr;
@@ -47,6 +50,7 @@ class TVideoExportDlg : public QDialog {
 
  protected:
   void reject() override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

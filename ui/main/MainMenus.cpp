@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "EventListPage.h"
+#include "KeyAndTempoDlg.h"
 #include "MainWindow.h"
 #include "MessageIds.h"
 
@@ -52,6 +53,11 @@ void TMainWindow::BuildMenus() {
   MikserMnu = add(edycja, "MikserMnu", QKeySequence(Qt::Key_F7));
   MultiEditMnu = add(edycja, "MultiEditMnu", QKeySequence(Qt::Key_F8));
   GlobalTempoMnu = add(edycja, "GlobalTempoMnu");
+
+  QMenu* song = menuBar()->addMenu(QString());
+  SongMnu = song->menuAction();
+  SongMnu->setObjectName("SongMnu");
+  KeyTempoMnu = add(song, "KeyTempoMnu");
 
   QMenu* narzedzia = menuBar()->addMenu(QString());
   NarzedziaMnu = narzedzia->menuAction();
@@ -108,6 +114,10 @@ void TMainWindow::BuildMenus() {
   });
   connect(ZamknijMnu, &QAction::triggered, this, &QWidget::close);
   connect(EksportLrcMnu, &QAction::triggered, this, &TMainWindow::ExportLyricsLrc);
+  connect(KeyTempoMnu, &QAction::triggered, this, [this] {
+    if (!KeyAndTempoDlg) KeyAndTempoDlg = new TKeyAndTempoDlg(DialogEnv(), this);
+    if (SongEngine.IsValid) KeyAndTempoDlg->exec();
+  });
   connect(EventKaraMnu, &QAction::triggered, this, [this] {
     const bool karaokeShown = Pages->isTabVisible(Pages->indexOf(KarTab));
     Pages->setCurrentWidget(Pages->currentWidget() == EvtTab && karaokeShown ? KarTab : EvtTab);
@@ -191,6 +201,8 @@ void TMainWindow::SetCaptions() {
   MikserMnu->setText(Msg(430));
   MultiEditMnu->setText(Msg(560));
   GlobalTempoMnu->setText(Msg(705));
+  SongMnu->setText(Msg(msg::SongMenu));
+  KeyTempoMnu->setText(Msg(msg::KeyAndTempo) + QStringLiteral("..."));
   NarzedziaMnu->setText(Msg(905));
   WalidatorMnu->setText(Msg(906));
   UsunZnakiMnu->setText(Msg(927));

@@ -169,6 +169,9 @@ class TMainWindow : public QMainWindow, public TMainWindowLink {
           *ZamknijMnu = nullptr;
   QAction *EdycjaMnu = nullptr, *MgrSciezekMnu = nullptr, *EventKaraMnu = nullptr, *MikserMnu = nullptr,
           *MultiEditMnu = nullptr, *GlobalTempoMnu = nullptr;
+  // Song > Key and tempo.
+  QAction *SongMnu = nullptr, *KeyTempoMnu = nullptr;
+  class TKeyAndTempoDlg* KeyAndTempoDlg = nullptr;
   QAction *NarzedziaMnu = nullptr, *WalidatorMnu = nullptr, *UsunZnakiMnu = nullptr, *FormatLyricMnu = nullptr,
           *SuperRevMnu = nullptr, *TextToLyricMnu = nullptr, *KorektaGTMnu = nullptr, *UsunDubleMnu = nullptr,
           *VocalMgrMnu = nullptr;

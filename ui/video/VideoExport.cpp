@@ -45,7 +45,11 @@ bool TVideoExport::Run(const TEventList& events, int division, const VideoExport
   auto synth = FluidSynthOut::Create(synthOptions, error);
   if (!synth) return false;
 
-  const std::vector<double> times = SongEventTimesMs(events, division);
+  TEventList shaped;
+  std::vector<double> times;
+  ShapeSongForRender(events, division, options.playback, shaped, times);
+  // Song time of a moment of the video: the picture follows the sound's tempo.
+  const double songPerVideoMs = options.playback.TempoPercent / 100.0;
   const double songMs = times.empty() ? 0.0 : times.back();
   const int64_t frames = FrameCount(songMs, options.fps, options.tailSeconds);
   const int rate = 44100;
@@ -73,7 +77,7 @@ bool TVideoExport::Run(const TEventList& events, int division, const VideoExport
     std::vector<int16_t> pcm;
     while (cursor.frames < samples && !stop.load()) {
       pcm.clear();
-      synth->RenderEventsUntil(events, times, cursor, std::min<int64_t>(samples, cursor.frames + 8192), pcm);
+      synth->RenderEventsUntil(shaped, times, cursor, std::min<int64_t>(samples, cursor.frames + 8192), pcm);
       if (!encoder.WriteAudio(pcm.data(), pcm.size())) {
         audioFailed = true;
         break;
@@ -96,7 +100,7 @@ bool TVideoExport::Run(const TEventList& events, int division, const VideoExport
       DrawBackground(p, area, options, backgroundImage);
       // Frame n shows song time n / fps exactly, so that the picture never
       // drifts from the sound however long the song.
-      paint(p, area, static_cast<double>(n) * 1000.0 / options.fps);
+      paint(p, area, static_cast<double>(n) * 1000.0 / options.fps * songPerVideoMs);
     }
     if (!encoder.WriteFrame(frame.constBits(), static_cast<size_t>(frame.sizeInBytes()))) {
       videoOk = false;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "PlaybackShape.h"
 #include "SongContainer.h"
 
 struct VideoExportOptions {
@@ -22,6 +23,7 @@ struct VideoExportOptions {
   QString backgroundImage;  // drawn scaled to cover the frame; empty: the colour
   std::string soundFont;    // empty: the built-in synth's own choice
   double tailSeconds = 2.0; // the release of the last notes after the song's end
+  TPlaybackSettings playback;  // key, tempo and melody of the sound; the picture follows the tempo
 };
 
 struct VideoExportResult {
