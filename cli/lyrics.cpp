@@ -97,6 +97,21 @@ int ImportFile(TSongSession& session, const CliContext& ctx, const std::string& 
   return session.Song().SaveSmf(out) ? 0 : 1;
 }
 
+// The words of the song rewritten in another encoding, one change; refused
+// (nothing written) when a character has no place there.
+int ConvertEncoding(TSongSession& session, TTextEncoding to, const std::string& out) {
+  TSongEngine& engine = session.Song();
+  const TTextEncoding from = engine.TextEncoding;
+  std::string bad = FirstCharNotHeld(engine, to);
+  if (!bad.empty()) {
+    std::cerr << "solfex lyrics: \"" << bad << "\" cannot be written in " << EncodingName(to) << "; nothing was written\n";
+    return 1;
+  }
+  session.ChangeStructure([&](TSongEngine& s) { return ConvertSongText(s, to); }, EditUndo::Snapshot);
+  std::cout << "the words were converted from " << EncodingName(from) << " to " << EncodingName(to) << '\n';
+  return engine.SaveSmf(out) ? 0 : 1;
+}
+
 // The text file's lines split into syllables as Divide does, then one
 // syllable per note onset of the channel from `fromText` on.
 int PlaceText(TSongSession& session, const std::string& textPath, int channel, const std::string& fromText,
@@ -121,9 +136,17 @@ int PlaceText(TSongSession& session, const std::string& textPath, int channel, c
   std::vector<std::string> divided =
       lyrics::DivideLines(lines, languageBase == language::Polish ? _Alhedo235 : _Alhedo335, &failed);
   for (int i : failed) std::cerr << "solfex lyrics: line " << i + 1 << " was too long to split; kept whole\n";
-  // The splitter speaks code page 1250; a song of UTF-8 texts takes them back in UTF-8.
-  if (engine.TextEncoding == TTextEncoding::Utf8)
-    for (std::string& l : divided) l = Cp1250ToUtf8(l);
+  // The splitter speaks code page 1250; a song in another encoding takes them back in its own.
+  if (engine.TextEncoding != TTextEncoding::Cp1250)
+    for (std::string& l : divided) {
+      std::string stored, bad;
+      if (!Utf8ToSongText(engine, Cp1250ToUtf8(l), stored, &bad)) {
+        std::cerr << "solfex lyrics: \"" << bad << "\" cannot be written in " << EncodingName(engine.TextEncoding)
+                  << "; convert the song first (--to-encoding utf-8)\n";
+        return 1;
+      }
+      l = std::move(stored);
+    }
   const std::vector<std::string> syllables = lyrics::CutSyllables(divided);
 
   int64_t fromBar = 1, fromBeat = 1;
@@ -176,14 +199,16 @@ int Lyrics(const std::vector<std::string>& argsIn, CliContext& ctx) {
   const bool shift = cli::TakeOption(args, "--shift", shiftText);
   const bool hasChannel = cli::TakeOption(args, "--channel", channelText);
   const bool hasFrom = cli::TakeOption(args, "--from", fromText);
+  std::string toEncodingName;
+  const bool toEncoding = cli::TakeOption(args, "--to-encoding", toEncodingName);
   if (args.size() != 1) return cli::UsageError("lyrics", "expected one SONG");
   if (!args[0].empty() && args[0][0] == '-') return cli::UsageError("lyrics", "unknown option '" + args[0] + "'");
-  const int commands = toLyric + plain + hasFormat + place + import + hasConvention + shift;
+  const int commands = toLyric + plain + hasFormat + place + import + hasConvention + shift + toEncoding;
   const int exports = lrc + ultrastar + ass;
   if (commands + exports > 1)
     return cli::UsageError("lyrics",
                            "give one of --text-to-lyric, --remove-diacritics, --format, --place, --import, "
-                           "--convention, --shift, --lrc, --ultrastar, --ass");
+                           "--convention, --shift, --to-encoding, --lrc, --ultrastar, --ass");
   if (commands == 1 && !hasOut) return cli::UsageError("lyrics", "a command needs -o OUT");
   if (commands == 0 && exports == 0 && hasOut)
     return cli::UsageError("lyrics", "-o OUT needs a command or --lrc, --ultrastar, --ass");
@@ -222,9 +247,14 @@ int Lyrics(const std::vector<std::string>& argsIn, CliContext& ctx) {
     else if (format != "cr") return cli::UsageError("lyrics", "--format takes cr, lower or upper");
   }
 
+  TTextEncoding encodingTarget = TTextEncoding::Utf8;
+  if (toEncoding && !ParseEncodingName(toEncodingName, encodingTarget))
+    return cli::UsageError("lyrics", "--to-encoding takes one of " + EncodingNameList());
+
   TSongSession session;
   TSongEngine& engine = session.Song();
   if (!cli::OpenSong(engine, ctx, args[0])) return 1;
+  if (toEncoding) return ConvertEncoding(session, encodingTarget, out);
 
   if (lrc) return WriteLrc(engine, hasOut, out);
   if (ultrastar) return WriteText(timedlyrics::LyricsToUltraStar(engine), hasOut, out);
@@ -275,6 +305,7 @@ CommandRegistration reg{
     "                          [--replace] -o OUT\n"
     "       solfex lyrics SONG --convention soft|rp017 -o OUT\n"
     "       solfex lyrics SONG --shift MS [--from BAR-BEAT] -o OUT\n"
+    "       solfex [--encoding NAME] lyrics SONG --to-encoding NAME -o OUT\n"
     "       solfex lyrics SONG --place TEXTFILE --channel N [--from BAR-BEAT]\n"
     "                          [--lang pl|en] -o OUT\n"
     "       solfex lyrics SONG... --check [--channel N] [-r] [--fix -o OUT]\n\n"
@@ -305,6 +336,11 @@ CommandRegistration reg{
     "  --convention soft    the words as Soft Karaoke Text events (\"/\" new line,\n"
     "                       \"\\\" new page, the \"@KMIDI KARAOKE FILE\" header);\n"
     "               rp017   as Lyric events with CR for a new line, LF a new page\n"
+    "  --to-encoding NAME   rewrites every text of the song in encoding NAME (utf-8,\n"
+    "                       windows-1250, ...); refused when a character has no\n"
+    "                       place there.  --encoding NAME (before or after the\n"
+    "                       command) reads the song's words in NAME in place of\n"
+    "                       the detected encoding, for every command\n"
     "  --shift MS           moves every syllable from BAR-BEAT on (the start by\n"
     "                       default) by MS milliseconds of song time\n"
     "  --place TEXTFILE     splits the text into syllables (Polish or English rules,\n"
