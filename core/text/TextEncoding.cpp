@@ -467,7 +467,8 @@ TEncodingGuess DetectEncoding(std::string_view bytes, const std::vector<std::str
     uchardet_data_end(ud.get());
     const char* name = uchardet_get_charset(ud.get());
     g.DetectorSaid = name ? name : "";
-    saidKnown = !g.DetectorSaid.empty() && Map(g.DetectorSaid, said);
+    // Not valid UTF-8 (checked above), whatever the detector says.
+    saidKnown = !g.DetectorSaid.empty() && Map(g.DetectorSaid, said) && said != TTextEncoding::Utf8;
   }
 
   // The encodings in play, in order of preference on a tie.
@@ -504,6 +505,16 @@ TEncodingGuess DetectEncoding(std::string_view bytes, const std::vector<std::str
     if (DecodeLenient(e, bytes) != bestText) AddOnce(differing, e);
   }
   const bool enough = saidKnown && high >= 4;
+  // Where a hinted encoding or the default reads the very same words, it is
+  // the one named.
+  for (TTextEncoding e : hinted)
+    if (e != best && Oddness(e, bytes) == bestOdd && DecodeLenient(e, bytes) == bestText) {
+      best = e;
+      break;
+    }
+  if (best != fallback && std::find(hinted.begin(), hinted.end(), best) == hinted.end() &&
+      Oddness(fallback, bytes) == bestOdd && DecodeLenient(fallback, bytes) == bestText)
+    best = fallback;
   g.Encoding = best;
   if (!enough && !differing.empty()) {
     g.Sure = false;
