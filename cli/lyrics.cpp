@@ -57,7 +57,8 @@ int WriteText(const std::string& text, bool toFile, const std::string& out) {
 
 // LRC, enhanced LRC or UltraStar in place of the song's lyrics, one change.
 int ImportFile(TSongSession& session, const CliContext& ctx, const std::string& path, bool replace,
-               const timedlyrics::TImportOptions& options, const std::string& out) {
+               const timedlyrics::TImportOptions& options, const timedlyrics::TReadOptions& readOptions,
+               const TTextEncoding* toEncoding, const std::string& out) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     std::cerr << "solfex lyrics: cannot read " << path << '\n';
@@ -74,8 +75,36 @@ int ImportFile(TSongSession& session, const CliContext& ctx, const std::string& 
     std::cerr << "solfex lyrics: " << path << ": " << timedlyrics::FaultText(text, r) << '\n';
     return 1;
   };
-  const timedlyrics::TReadResult read = timedlyrics::ReadTimedLyricsFile(bytes);
-  if (!read.Ok()) return fail(read);
+  const timedlyrics::TReadResult read = timedlyrics::ReadTimedLyricsFile(bytes, readOptions);
+  if (!read.Ok()) {
+    if (read.Fault == timedlyrics::TFault::Duet) std::cerr << "solfex lyrics: --voice 1 or --voice 2 imports one singer\n";
+    return fail(read);
+  }
+  for (const timedlyrics::TWarning& w : read.Warnings)
+    std::cerr << "solfex lyrics: " << path << ": "
+              << timedlyrics::WarningText(cli::UiText(ctx, w.Message, timedlyrics::EnglishWarning(w.Message)), w) << '\n';
+  // Words the song's encoding cannot hold: with --to-encoding the song's
+  // words are converted first, in the same change.
+  if (toEncoding) {
+    std::string bad = FirstCharNotHeld(session.Song(), *toEncoding);
+    if (!bad.empty()) {
+      std::cerr << "solfex lyrics: \"" << bad << "\" cannot be written in " << EncodingName(*toEncoding) << '\n';
+      return 1;
+    }
+  }
+  const TTextEncoding songEncoding = session.Song().TextEncoding;
+  if (toEncoding) session.Song().TextEncoding = *toEncoding;  // checked as the converted song will hold them
+  const timedlyrics::TReadResult fitsNow = timedlyrics::CheckAgainstSong(session.Song(), read.Lyrics);
+  session.Song().TextEncoding = songEncoding;
+  if (!fitsNow.Ok() && fitsNow.Fault == timedlyrics::TFault::CharNotStorable && !toEncoding) {
+    fail(fitsNow);
+    std::cerr << "solfex lyrics: the song's words are in " << EncodingName(songEncoding)
+              << "; --to-encoding utf-8 converts them first\n";
+    return 1;
+  }
+  if (!fitsNow.Ok()) return fail(fitsNow);
+  if (toEncoding && *toEncoding != songEncoding)
+    session.ChangeStructure([&](TSongEngine& s) { return ConvertSongText(s, *toEncoding); }, EditUndo::Snapshot);
   if (const timedlyrics::TReadResult fits = timedlyrics::CheckAgainstSong(session.Song(), read.Lyrics); !fits.Ok())
     return fail(fits);
   if (timedlyrics::HasSyllables(session.Song()) && !replace) {
@@ -199,11 +228,13 @@ int Lyrics(const std::vector<std::string>& argsIn, CliContext& ctx) {
   const bool shift = cli::TakeOption(args, "--shift", shiftText);
   const bool hasChannel = cli::TakeOption(args, "--channel", channelText);
   const bool hasFrom = cli::TakeOption(args, "--from", fromText);
+  std::string voiceText;
+  const bool hasVoice = cli::TakeOption(args, "--voice", voiceText);
   std::string toEncodingName;
   const bool toEncoding = cli::TakeOption(args, "--to-encoding", toEncodingName);
   if (args.size() != 1) return cli::UsageError("lyrics", "expected one SONG");
   if (!args[0].empty() && args[0][0] == '-') return cli::UsageError("lyrics", "unknown option '" + args[0] + "'");
-  const int commands = toLyric + plain + hasFormat + place + import + hasConvention + shift + toEncoding;
+  const int commands = toLyric + plain + hasFormat + place + import + hasConvention + shift + (toEncoding && !import);
   const int exports = lrc + ultrastar + ass;
   if (commands + exports > 1)
     return cli::UsageError("lyrics",
@@ -214,6 +245,16 @@ int Lyrics(const std::vector<std::string>& argsIn, CliContext& ctx) {
     return cli::UsageError("lyrics", "-o OUT needs a command or --lrc, --ultrastar, --ass");
   if (hasChannel && !place && !import) return cli::UsageError("lyrics", "--channel goes with --place or --import");
   if (hasFrom && !place && !shift) return cli::UsageError("lyrics", "--from goes with --place or --shift");
+  if (hasVoice && !import) return cli::UsageError("lyrics", "--voice goes with --import");
+  timedlyrics::TReadOptions readOptions;
+  if (hasVoice) {
+    if (voiceText != "1" && voiceText != "2") return cli::UsageError("lyrics", "--voice takes 1 or 2");
+    readOptions.Voice = voiceText[0] - '0';
+  }
+  if (ctx.encoding >= 0) {
+    readOptions.HaveEncoding = true;
+    readOptions.Encoding = static_cast<TTextEncoding>(ctx.encoding);
+  }
   if ((snap || hasTolerance || replace) && !import)
     return cli::UsageError("lyrics", "--snap, --tolerance and --replace go with --import");
   int channel = 0;
@@ -254,13 +295,15 @@ int Lyrics(const std::vector<std::string>& argsIn, CliContext& ctx) {
   TSongSession session;
   TSongEngine& engine = session.Song();
   if (!cli::OpenSong(engine, ctx, args[0])) return 1;
-  if (toEncoding) return ConvertEncoding(session, encodingTarget, out);
+  if (toEncoding && !import) return ConvertEncoding(session, encodingTarget, out);
 
   if (lrc) return WriteLrc(engine, hasOut, out);
   if (ultrastar) return WriteText(timedlyrics::LyricsToUltraStar(engine), hasOut, out);
   if (ass) return WriteText(timedlyrics::LyricsToAss(engine), hasOut, out);
   if (place) return PlaceText(session, placeFile, channel, fromText, languageBase, out);
-  if (import) return ImportFile(session, ctx, importFile, replace, importOptions, out);
+  if (import)
+    return ImportFile(session, ctx, importFile, replace, importOptions, readOptions,
+                      toEncoding ? &encodingTarget : nullptr, out);
   if (hasConvention) {
     int rewritten = 0;
     session.ChangeStructure([&](TSongEngine& s) { return (rewritten = timedlyrics::ConvertConvention(s, target)) > 0; },
@@ -301,8 +344,9 @@ CommandRegistration reg{
     "       solfex [--lang ...] lyrics SONG --text-to-lyric | --remove-diacritics |\n"
     "                                      --format cr|lower|upper  -o OUT\n"
     "       solfex lyrics SONG --lrc | --ultrastar | --ass [-o FILE]\n"
-    "       solfex lyrics SONG --import FILE [--snap [--tolerance MS] [--channel N]]\n"
-    "                          [--replace] -o OUT\n"
+    "       solfex [--encoding NAME] lyrics SONG --import FILE [--snap [--tolerance MS]\n"
+    "                          [--channel N]] [--replace] [--voice 1|2]\n"
+    "                          [--to-encoding NAME] -o OUT\n"
     "       solfex lyrics SONG --convention soft|rp017 -o OUT\n"
     "       solfex lyrics SONG --shift MS [--from BAR-BEAT] -o OUT\n"
     "       solfex [--encoding NAME] lyrics SONG --to-encoding NAME -o OUT\n"
@@ -327,9 +371,16 @@ CommandRegistration reg{
     "                       syllable's time, pitch and length from the melody\n"
     "  --ass                the lyrics as ASS subtitles, one line per event, a \\k\n"
     "                       duration per syllable\n"
-    "  --import FILE        LRC, enhanced LRC or UltraStar .txt (UTF-8 or code page\n"
-    "                       1250) as the song's lyrics at the file's times through\n"
-    "                       the tempo map; --replace when the song has lyrics;\n"
+    "  --import FILE        LRC, enhanced LRC or UltraStar .txt as the song's lyrics\n"
+    "                       at the file's times through the tempo map.  The file's\n"
+    "                       encoding: a byte order mark, an UltraStar #ENCODING,\n"
+    "                       --encoding, else detected; bytes that read as\n"
+    "                       different words in several encodings are refused with\n"
+    "                       the candidates named.  Untimed lines are skipped and\n"
+    "                       named; --voice picks one singer of an UltraStar duet;\n"
+    "                       --to-encoding utf-8 converts the song's words first\n"
+    "                       when the file's cannot be written in its encoding;\n"
+    "                       --replace when the song has lyrics;\n"
     "                       --snap moves each syllable to the nearest melody onset\n"
     "                       within --tolerance ms (120); a bad file is named with\n"
     "                       its line number and nothing is written\n"

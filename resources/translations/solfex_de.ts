@@ -1841,5 +1841,21 @@
         <source>any key</source>
         <translation>beliebige Taste</translation>
     </message>
+    <message id="4500">
+        <source>The file's text encoding cannot be told: its words read differently as %s; name the encoding (--encoding)</source>
+        <translation>Die Textkodierung der Datei lässt sich nicht bestimmen: ihre Wörter lesen sich als %s verschieden; nennen Sie die Kodierung (--encoding)</translation>
+    </message>
+    <message id="4501">
+        <source>The file is UTF-16, which is not read; save it as UTF-8</source>
+        <translation>Die Datei ist UTF-16, das nicht gelesen wird; speichern Sie sie als UTF-8</translation>
+    </message>
+    <message id="4502">
+        <source>Line %d: an untimed line was skipped: &quot;%s&quot;</source>
+        <translation>Zeile %d: eine Zeile ohne Zeit wurde übersprungen: &quot;%s&quot;</translation>
+    </message>
+    <message id="4503">
+        <source>Line %d: the offset &quot;%s&quot; is no number and was left out</source>
+        <translation>Zeile %d: der Versatz &quot;%s&quot; ist keine Zahl und wurde weggelassen</translation>
+    </message>
 </context>
 </TS>

@@ -1841,5 +1841,21 @@
         <source>any key</source>
         <translation>any key</translation>
     </message>
+    <message id="4500">
+        <source>The file's text encoding cannot be told: its words read differently as %s; name the encoding (--encoding)</source>
+        <translation>The file's text encoding cannot be told: its words read differently as %s; name the encoding (--encoding)</translation>
+    </message>
+    <message id="4501">
+        <source>The file is UTF-16, which is not read; save it as UTF-8</source>
+        <translation>The file is UTF-16, which is not read; save it as UTF-8</translation>
+    </message>
+    <message id="4502">
+        <source>Line %d: an untimed line was skipped: &quot;%s&quot;</source>
+        <translation>Line %d: an untimed line was skipped: &quot;%s&quot;</translation>
+    </message>
+    <message id="4503">
+        <source>Line %d: the offset &quot;%s&quot; is no number and was left out</source>
+        <translation>Line %d: the offset &quot;%s&quot; is no number and was left out</translation>
+    </message>
 </context>
 </TS>

@@ -1841,5 +1841,21 @@
         <source>any key</source>
         <translation>elke toets</translation>
     </message>
+    <message id="4500">
+        <source>The file's text encoding cannot be told: its words read differently as %s; name the encoding (--encoding)</source>
+        <translation>De tekstcodering van het bestand is niet vast te stellen: de woorden lezen verschillend als %s; geef de codering op (--encoding)</translation>
+    </message>
+    <message id="4501">
+        <source>The file is UTF-16, which is not read; save it as UTF-8</source>
+        <translation>Het bestand is UTF-16, dat niet gelezen wordt; sla het op als UTF-8</translation>
+    </message>
+    <message id="4502">
+        <source>Line %d: an untimed line was skipped: &quot;%s&quot;</source>
+        <translation>Regel %d: een regel zonder tijd is overgeslagen: &quot;%s&quot;</translation>
+    </message>
+    <message id="4503">
+        <source>Line %d: the offset &quot;%s&quot; is no number and was left out</source>
+        <translation>Regel %d: de verschuiving &quot;%s&quot; is geen getal en is weggelaten</translation>
+    </message>
 </context>
 </TS>

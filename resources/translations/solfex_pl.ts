@@ -1841,5 +1841,21 @@
         <source>any key</source>
         <translation>dowolny</translation>
     </message>
+    <message id="4500">
+        <source>The file's text encoding cannot be told: its words read differently as %s; name the encoding (--encoding)</source>
+        <translation>Nie da się ustalić kodowania tekstu pliku: jego słowa czyta się różnie jako %s; podaj kodowanie (--encoding)</translation>
+    </message>
+    <message id="4501">
+        <source>The file is UTF-16, which is not read; save it as UTF-8</source>
+        <translation>Plik jest w UTF-16, którego program nie czyta; zapisz go jako UTF-8</translation>
+    </message>
+    <message id="4502">
+        <source>Line %d: an untimed line was skipped: &quot;%s&quot;</source>
+        <translation>Wiersz %d: pominięto wiersz bez czasu: &quot;%s&quot;</translation>
+    </message>
+    <message id="4503">
+        <source>Line %d: the offset &quot;%s&quot; is no number and was left out</source>
+        <translation>Wiersz %d: przesunięcie &quot;%s&quot; nie jest liczbą i pominięto je</translation>
+    </message>
 </context>
 </TS>
