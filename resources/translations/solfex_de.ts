@@ -1857,5 +1857,37 @@
         <source>Line %d: the offset &quot;%s&quot; is no number and was left out</source>
         <translation>Zeile %d: der Versatz &quot;%s&quot; ist keine Zahl und wurde weggelassen</translation>
     </message>
+    <message id="4510">
+        <source>Text encoding...</source>
+        <translation>Textkodierung...</translation>
+    </message>
+    <message id="4511">
+        <source>Convert the words to UTF-8</source>
+        <translation>Wörter in UTF-8 umwandeln</translation>
+    </message>
+    <message id="4512">
+        <source>%1 (detected)</source>
+        <translation>%1 (erkannt)</translation>
+    </message>
+    <message id="4513">
+        <source>%1 (a guess)</source>
+        <translation>%1 (vermutet)</translation>
+    </message>
+    <message id="4514">
+        <source>%1 (chosen)</source>
+        <translation>%1 (gewählt)</translation>
+    </message>
+    <message id="4515">
+        <source>Text encoding</source>
+        <translation>Textkodierung</translation>
+    </message>
+    <message id="4516">
+        <source>How the bytes of the song's words are read; the bytes themselves stay as they are. The first lines in the chosen encoding:</source>
+        <translation>Wie die Bytes der Wörter des Songs gelesen werden; die Bytes selbst bleiben, wie sie sind. Die ersten Zeilen in der gewählten Kodierung:</translation>
+    </message>
+    <message id="4517">
+        <source>&quot;%1&quot; cannot be written in %2. Convert the song's words to UTF-8 first?</source>
+        <translation>&quot;%1&quot; lässt sich in %2 nicht schreiben. Die Wörter des Songs zuerst in UTF-8 umwandeln?</translation>
+    </message>
 </context>
 </TS>

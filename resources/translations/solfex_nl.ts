@@ -1857,5 +1857,37 @@
         <source>Line %d: the offset &quot;%s&quot; is no number and was left out</source>
         <translation>Regel %d: de verschuiving &quot;%s&quot; is geen getal en is weggelaten</translation>
     </message>
+    <message id="4510">
+        <source>Text encoding...</source>
+        <translation>Tekstcodering...</translation>
+    </message>
+    <message id="4511">
+        <source>Convert the words to UTF-8</source>
+        <translation>Woorden omzetten naar UTF-8</translation>
+    </message>
+    <message id="4512">
+        <source>%1 (detected)</source>
+        <translation>%1 (herkend)</translation>
+    </message>
+    <message id="4513">
+        <source>%1 (a guess)</source>
+        <translation>%1 (een gok)</translation>
+    </message>
+    <message id="4514">
+        <source>%1 (chosen)</source>
+        <translation>%1 (gekozen)</translation>
+    </message>
+    <message id="4515">
+        <source>Text encoding</source>
+        <translation>Tekstcodering</translation>
+    </message>
+    <message id="4516">
+        <source>How the bytes of the song's words are read; the bytes themselves stay as they are. The first lines in the chosen encoding:</source>
+        <translation>Hoe de bytes van de woorden van het nummer gelezen worden; de bytes zelf blijven zoals ze zijn. De eerste regels in de gekozen codering:</translation>
+    </message>
+    <message id="4517">
+        <source>&quot;%1&quot; cannot be written in %2. Convert the song's words to UTF-8 first?</source>
+        <translation>&quot;%1&quot; kan niet in %2 geschreven worden. Eerst de woorden van het nummer omzetten naar UTF-8?</translation>
+    </message>
 </context>
 </TS>

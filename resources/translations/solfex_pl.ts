@@ -1857,5 +1857,37 @@
         <source>Line %d: the offset &quot;%s&quot; is no number and was left out</source>
         <translation>Wiersz %d: przesunięcie &quot;%s&quot; nie jest liczbą i pominięto je</translation>
     </message>
+    <message id="4510">
+        <source>Text encoding...</source>
+        <translation>Kodowanie tekstu...</translation>
+    </message>
+    <message id="4511">
+        <source>Convert the words to UTF-8</source>
+        <translation>Zamień słowa na UTF-8</translation>
+    </message>
+    <message id="4512">
+        <source>%1 (detected)</source>
+        <translation>%1 (wykryte)</translation>
+    </message>
+    <message id="4513">
+        <source>%1 (a guess)</source>
+        <translation>%1 (przypuszczenie)</translation>
+    </message>
+    <message id="4514">
+        <source>%1 (chosen)</source>
+        <translation>%1 (wybrane)</translation>
+    </message>
+    <message id="4515">
+        <source>Text encoding</source>
+        <translation>Kodowanie tekstu</translation>
+    </message>
+    <message id="4516">
+        <source>How the bytes of the song's words are read; the bytes themselves stay as they are. The first lines in the chosen encoding:</source>
+        <translation>Jak czytać bajty słów utworu; same bajty się nie zmieniają. Podgląd pierwszych wierszy w wybranym kodowaniu:</translation>
+    </message>
+    <message id="4517">
+        <source>&quot;%1&quot; cannot be written in %2. Convert the song's words to UTF-8 first?</source>
+        <translation>Znaku &quot;%1&quot; nie da się zapisać w kodowaniu %2. Zamienić najpierw słowa utworu na UTF-8?</translation>
+    </message>
 </context>
 </TS>
