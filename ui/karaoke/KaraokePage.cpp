@@ -384,8 +384,8 @@ bool TKaraokePage::MemoLines(std::vector<std::string>& lines, TTextEncoding enco
     std::string cp, bad;
     if (!Utf8ToSongText(encoding, l.toStdString(), cp, &bad)) {
       // A character the song's encoding lacks: its words may go to UTF-8 first.
-      if (encoding == window_.SongEngine.TextEncoding && OfferUtf8Conversion(window_, bad))
-        return MemoLines(lines, TTextEncoding::Utf8);
+      if (encoding == window_.SongEngine.TextEncoding && encoding != TTextEncoding::Utf8)
+        return OfferUtf8Conversion(window_, bad) && MemoLines(lines, TTextEncoding::Utf8);
       window_.Box(window_.Msg(msg::UnwritableCharacter).replace(QStringLiteral("%s"), QString::fromStdString(bad)), window_.Msg(msg::Info));
       return false;
     }
