@@ -18,6 +18,7 @@
 #include "text/Lyrics.h"
 #include "MainWindow.h"
 #include "MessageIds.h"
+#include "RecoveryWriter.h"
 #include "smf/SongOpen.h"
 
 namespace {
@@ -93,6 +94,8 @@ bool TMainWindow::OpenFile(const QString& path) {
   }
   // The karaoke page starts over at the new song's start.
   if (KaraokePage) KaraokePage->SongOpened();
+  RecoveryFollowsFile(path);
+  OfferRecovery(path);
   return true;
 }
 
@@ -127,6 +130,7 @@ bool TMainWindow::SaveTo(const QString& path) {
   if (ok) {
     lastSavePath_ = QFileInfo(path).absoluteFilePath();
     saveDir_ = QFileInfo(path).absolutePath();
+    RecoveryFollowsFile(path);
   }
   RefreshTitleAndStatus();
   return ok;
@@ -180,6 +184,8 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
       }
     }
   }
+  // A clean end: nothing is left to recover.
+  Recovery().Discard();
   event->accept();
 }
 

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "RecoveryWriter.h"
 #include "text/TextEncoding.h"
 
 #include <QAction>
@@ -42,7 +43,11 @@
 #include "MessageIds.h"
 #include "PlayerStrip.h"
 #include "files/IniFile.h"
+#include <fstream>
+#include <iterator>
+
 #include "gs/InstrumentDef.h"
+#include "InstrumentImport.h"
 #include "QtMessageSource.h"
 #include "smf/SongOpen.h"
 #include "ValidationSettings.h"
@@ -100,6 +105,7 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
   ConnectChannelWindows();
   ConnectRevoiceSetup();
   ConnectKaraokeCheck();
+  ConnectModuleCheck();
   ConnectTimedLyrics();
   ConnectSingerView();
   ConnectVideoExport();
@@ -108,7 +114,9 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
   // bar and the page shown.
   NameMenuChanges();
   ShareHistoryKeys();
+  ConnectRecovery();
   Session.Subscribe([this] {
+    KeepForRecoverySoon();
     RefreshHistoryItems();
     RefreshTitleAndStatus();
     RefreshPage();
@@ -118,7 +126,10 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
   Pages->setCurrentWidget(Settings.EventList == 0 ? EvtTab : KarTab);
   // 11. Command line song.
   if (!filesToOpen.isEmpty()) {
+    // A recovery offer for it waits until the window is up.
+    deferRecoveryOffer_ = true;
     OpenFile(filesToOpen.first());
+    deferRecoveryOffer_ = false;
   } else {
     RefreshTitleAndStatus();
     RefreshPage();
@@ -127,6 +138,8 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
 
 TMainWindow::~TMainWindow() {
   SaveSettings();
+  // Ending without a crash leaves nothing to recover.
+  if (recovery_) recovery_->Discard();
   // Views go before the engine they read; they must not call back while dying.
   for (QLabel* l : StatusPanels) l->removeEventFilter(this);
   statusBar()->removeEventFilter(this);
@@ -214,9 +227,24 @@ void TMainWindow::BuildStatusBar() {
 void TMainWindow::OpenDataFiles() {
   const std::string dir = SongEngine.ProgramDir;
   InstrumentDef = std::make_unique<InstrumentDefFile>();
-  InstrumentDef->Open(Local(Settings.InstrumentDef));
+  // A .ins or .midnam file ("FILE#INSTRUMENT") is read into the program's own
+  // definition, its drum kits' key names added to the drum key names.
+  std::string importedKeys;
+  const auto [defFile, instrumentName] = instruments::SplitSetting(Local(Settings.InstrumentDef));
+  if (instruments::IsImportable(defFile)) {
+    instruments::TImport import;
+    if (instruments::ReadFile(defFile, import)) {
+      const instruments::TInstrument* chosen = &import.Instruments.front();
+      for (const instruments::TInstrument& i : import.Instruments)
+        if (i.Name == instrumentName) chosen = &i;
+      InstrumentDef->OpenText(instruments::DefinitionText(*chosen, "@"));
+      importedKeys = instruments::DrumKeyText(*chosen, "@");
+    }
+  } else {
+    InstrumentDef->Open(defFile);
+  }
   if (InstrumentDef->IsValid()) {
-    DrawLogo(QFileInfo(Settings.InstrumentDef).completeBaseName());
+    DrawLogo(QFileInfo(QString::fromStdString(defFile)).completeBaseName());
   } else {
     Settings.InstrumentDef.clear();
     SongEngine.Report.push_back(Msg(951).toStdString());
@@ -225,6 +253,11 @@ void TMainWindow::OpenDataFiles() {
   if (!SysExDef->ReadBool("MAIN", "TEST", false)) SongEngine.Report.push_back(Msg(950).toStdString());
   DrumKeys = std::make_unique<DrumKeyFile>();
   DrumKeys->Open(dir + "drumkey.ini");
+  if (!importedKeys.empty()) {
+    std::ifstream in(dir + "drumkey.ini", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    DrumKeys->OpenText(text + "\n" + importedKeys);
+  }
   EventPage->EventModel->Texts().Instruments = InstrumentDef.get();
   EventPage->EventModel->Texts().SysExDef = SysExDef.get();
 }
