@@ -14,6 +14,7 @@ struct CliContext {
   int languageBase = 2000;           // --lang, English by default
   const MessageSource* messages = nullptr;  // the translation files beside the executable
   std::string programDir;            // with trailing '/'
+  int encoding = -1;                 // --encoding: a TTextEncoding read for every song, -1 detected
 };
 
 using CommandFn = std::function<int(const std::vector<std::string>& args, CliContext& ctx)>;
@@ -43,8 +44,10 @@ bool TakeFlag(std::vector<std::string>& args, const std::string& name);
 int UsageError(const std::string& command, const std::string& message);
 // Opens a song as the program does (Text to Lyric for format 1), with the
 // report in the chosen language; prints the report lines to stderr when it is
-// not a song.
+// not a song.  --encoding, when given, names how its words are read.
 bool OpenSong(TSongEngine& engine, const CliContext& ctx, const std::string& path);
+// Reads the song's words in the encoding --encoding named, if it named one.
+void ApplyEncoding(TSongEngine& engine, const CliContext& ctx);
 // Message `id` of the interface in the chosen language, `english` without one.
 std::string UiText(const CliContext& ctx, int id, const char* english);
 }  // namespace cli

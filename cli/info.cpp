@@ -5,6 +5,7 @@
 
 #include "Command.h"
 #include "SongEngine.h"
+#include "text/SongText.h"
 #include "smf/SongOpen.h"
 #include "MessageSource.h"
 
@@ -62,7 +63,7 @@ int Info(const std::vector<std::string>& args, CliContext& ctx) {
     TSongEngine engine;
     engine.SetMessageSource(ctx.messages);
     engine.LoadMessages(ctx.languageBase);
-    OpenSongFile(engine, path);
+    if (OpenSongFile(engine, path)) cli::ApplyEncoding(engine, ctx);
     std::cout << path << ":\n";
     if (engine.HeaderLength >= 0) {
       std::cout << "  header length " << engine.HeaderLength << ", format " << engine.SmfFormat << ", tracks "
@@ -96,6 +97,17 @@ int Info(const std::vector<std::string>& args, CliContext& ctx) {
       std::cout << "    meta " << hex << " " << MetaName(type) << ": " << count << '\n';
     }
     std::cout << "  length: " << engine.SongLength() << " ticks\n";
+    std::cout << "  text encoding: " << EncodingName(engine.TextEncoding);
+    if (engine.TextEncodingSource == TTextEncodingSource::Chosen) {
+      std::cout << " (chosen)\n";
+    } else if (engine.TextEncodingSource == TTextEncodingSource::Guessed) {
+      std::string also;
+      for (TTextEncoding e : DetectSongEncoding(engine.SongEvents).Candidates)
+        if (e != engine.TextEncoding) also += (also.empty() ? "" : ", ") + std::string(EncodingName(e));
+      std::cout << " (a guess" << (also.empty() ? "" : "; the words also read as " + also) << ")\n";
+    } else {
+      std::cout << " (detected)\n";
+    }
     const bool modified = engine.IsModified();
     engine.Report.pop_back();  // the encoder's own line says nothing about the file
     std::cout << "  modified: " << (modified ? "yes" : "no") << '\n';
@@ -110,7 +122,9 @@ CommandRegistration reg{"info", "header, event counts, length and report of song
                         "Opens each song as the program does and prints its header words, whether it\n"
                         "is a style, the number of events of each kind, the length in ticks, whether\n"
                         "it would count as modified (its track is not stored in the form the program\n"
-                        "saves), and every report line of the opening.\n"
+                        "saves), the encoding of its words (detected, a guess when the bytes read as\n"
+                        "different words in other encodings too, or chosen by --encoding), and every\n"
+                        "report line of the opening.\n"
                         "Exit status 1 when a file could not be opened as a song.\n",
                         Info};
 }  // namespace

@@ -57,7 +57,8 @@ int WriteText(const std::string& text, bool toFile, const std::string& out) {
 
 // LRC, enhanced LRC or UltraStar in place of the song's lyrics, one change.
 int ImportFile(TSongSession& session, const CliContext& ctx, const std::string& path, bool replace,
-               const timedlyrics::TImportOptions& options, const std::string& out) {
+               const timedlyrics::TImportOptions& options, const timedlyrics::TReadOptions& readOptions,
+               const TTextEncoding* toEncoding, const std::string& out) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     std::cerr << "solfex lyrics: cannot read " << path << '\n';
@@ -74,8 +75,36 @@ int ImportFile(TSongSession& session, const CliContext& ctx, const std::string& 
     std::cerr << "solfex lyrics: " << path << ": " << timedlyrics::FaultText(text, r) << '\n';
     return 1;
   };
-  const timedlyrics::TReadResult read = timedlyrics::ReadTimedLyricsFile(bytes);
-  if (!read.Ok()) return fail(read);
+  const timedlyrics::TReadResult read = timedlyrics::ReadTimedLyricsFile(bytes, readOptions);
+  if (!read.Ok()) {
+    if (read.Fault == timedlyrics::TFault::Duet) std::cerr << "solfex lyrics: --voice 1 or --voice 2 imports one singer\n";
+    return fail(read);
+  }
+  for (const timedlyrics::TWarning& w : read.Warnings)
+    std::cerr << "solfex lyrics: " << path << ": "
+              << timedlyrics::WarningText(cli::UiText(ctx, w.Message, timedlyrics::EnglishWarning(w.Message)), w) << '\n';
+  // Words the song's encoding cannot hold: with --to-encoding the song's
+  // words are converted first, in the same change.
+  if (toEncoding) {
+    std::string bad = FirstCharNotHeld(session.Song(), *toEncoding);
+    if (!bad.empty()) {
+      std::cerr << "solfex lyrics: \"" << bad << "\" cannot be written in " << EncodingName(*toEncoding) << '\n';
+      return 1;
+    }
+  }
+  const TTextEncoding songEncoding = session.Song().TextEncoding;
+  if (toEncoding) session.Song().TextEncoding = *toEncoding;  // checked as the converted song will hold them
+  const timedlyrics::TReadResult fitsNow = timedlyrics::CheckAgainstSong(session.Song(), read.Lyrics);
+  session.Song().TextEncoding = songEncoding;
+  if (!fitsNow.Ok() && fitsNow.Fault == timedlyrics::TFault::CharNotStorable && !toEncoding) {
+    fail(fitsNow);
+    std::cerr << "solfex lyrics: the song's words are in " << EncodingName(songEncoding)
+              << "; --to-encoding utf-8 converts them first\n";
+    return 1;
+  }
+  if (!fitsNow.Ok()) return fail(fitsNow);
+  if (toEncoding && *toEncoding != songEncoding)
+    session.ChangeStructure([&](TSongEngine& s) { return ConvertSongText(s, *toEncoding); }, EditUndo::Snapshot);
   if (const timedlyrics::TReadResult fits = timedlyrics::CheckAgainstSong(session.Song(), read.Lyrics); !fits.Ok())
     return fail(fits);
   if (timedlyrics::HasSyllables(session.Song()) && !replace) {
@@ -95,6 +124,21 @@ int ImportFile(TSongSession& session, const CliContext& ctx, const std::string& 
   if (r.Replaced > 0) std::cout << ", in place of " << r.Replaced;
   std::cout << '\n';
   return session.Song().SaveSmf(out) ? 0 : 1;
+}
+
+// The words of the song rewritten in another encoding, one change; refused
+// (nothing written) when a character has no place there.
+int ConvertEncoding(TSongSession& session, TTextEncoding to, const std::string& out) {
+  TSongEngine& engine = session.Song();
+  const TTextEncoding from = engine.TextEncoding;
+  std::string bad = FirstCharNotHeld(engine, to);
+  if (!bad.empty()) {
+    std::cerr << "solfex lyrics: \"" << bad << "\" cannot be written in " << EncodingName(to) << "; nothing was written\n";
+    return 1;
+  }
+  session.ChangeStructure([&](TSongEngine& s) { return ConvertSongText(s, to); }, EditUndo::Snapshot);
+  std::cout << "the words were converted from " << EncodingName(from) << " to " << EncodingName(to) << '\n';
+  return engine.SaveSmf(out) ? 0 : 1;
 }
 
 // The text file's lines split into syllables as Divide does, then one
@@ -121,9 +165,17 @@ int PlaceText(TSongSession& session, const std::string& textPath, int channel, c
   std::vector<std::string> divided =
       lyrics::DivideLines(lines, languageBase == language::Polish ? _Alhedo235 : _Alhedo335, &failed);
   for (int i : failed) std::cerr << "solfex lyrics: line " << i + 1 << " was too long to split; kept whole\n";
-  // The splitter speaks code page 1250; a song of UTF-8 texts takes them back in UTF-8.
-  if (engine.TextEncoding == TTextEncoding::Utf8)
-    for (std::string& l : divided) l = Cp1250ToUtf8(l);
+  // The splitter speaks code page 1250; a song in another encoding takes them back in its own.
+  if (engine.TextEncoding != TTextEncoding::Cp1250)
+    for (std::string& l : divided) {
+      std::string stored, bad;
+      if (!Utf8ToSongText(engine, Cp1250ToUtf8(l), stored, &bad)) {
+        std::cerr << "solfex lyrics: \"" << bad << "\" cannot be written in " << EncodingName(engine.TextEncoding)
+                  << "; convert the song first (--to-encoding utf-8)\n";
+        return 1;
+      }
+      l = std::move(stored);
+    }
   const std::vector<std::string> syllables = lyrics::CutSyllables(divided);
 
   int64_t fromBar = 1, fromBeat = 1;
@@ -176,19 +228,33 @@ int Lyrics(const std::vector<std::string>& argsIn, CliContext& ctx) {
   const bool shift = cli::TakeOption(args, "--shift", shiftText);
   const bool hasChannel = cli::TakeOption(args, "--channel", channelText);
   const bool hasFrom = cli::TakeOption(args, "--from", fromText);
+  std::string voiceText;
+  const bool hasVoice = cli::TakeOption(args, "--voice", voiceText);
+  std::string toEncodingName;
+  const bool toEncoding = cli::TakeOption(args, "--to-encoding", toEncodingName);
   if (args.size() != 1) return cli::UsageError("lyrics", "expected one SONG");
   if (!args[0].empty() && args[0][0] == '-') return cli::UsageError("lyrics", "unknown option '" + args[0] + "'");
-  const int commands = toLyric + plain + hasFormat + place + import + hasConvention + shift;
+  const int commands = toLyric + plain + hasFormat + place + import + hasConvention + shift + (toEncoding && !import);
   const int exports = lrc + ultrastar + ass;
   if (commands + exports > 1)
     return cli::UsageError("lyrics",
                            "give one of --text-to-lyric, --remove-diacritics, --format, --place, --import, "
-                           "--convention, --shift, --lrc, --ultrastar, --ass");
+                           "--convention, --shift, --to-encoding, --lrc, --ultrastar, --ass");
   if (commands == 1 && !hasOut) return cli::UsageError("lyrics", "a command needs -o OUT");
   if (commands == 0 && exports == 0 && hasOut)
     return cli::UsageError("lyrics", "-o OUT needs a command or --lrc, --ultrastar, --ass");
   if (hasChannel && !place && !import) return cli::UsageError("lyrics", "--channel goes with --place or --import");
   if (hasFrom && !place && !shift) return cli::UsageError("lyrics", "--from goes with --place or --shift");
+  if (hasVoice && !import) return cli::UsageError("lyrics", "--voice goes with --import");
+  timedlyrics::TReadOptions readOptions;
+  if (hasVoice) {
+    if (voiceText != "1" && voiceText != "2") return cli::UsageError("lyrics", "--voice takes 1 or 2");
+    readOptions.Voice = voiceText[0] - '0';
+  }
+  if (ctx.encoding >= 0) {
+    readOptions.HaveEncoding = true;
+    readOptions.Encoding = static_cast<TTextEncoding>(ctx.encoding);
+  }
   if ((snap || hasTolerance || replace) && !import)
     return cli::UsageError("lyrics", "--snap, --tolerance and --replace go with --import");
   int channel = 0;
@@ -222,15 +288,22 @@ int Lyrics(const std::vector<std::string>& argsIn, CliContext& ctx) {
     else if (format != "cr") return cli::UsageError("lyrics", "--format takes cr, lower or upper");
   }
 
+  TTextEncoding encodingTarget = TTextEncoding::Utf8;
+  if (toEncoding && !ParseEncodingName(toEncodingName, encodingTarget))
+    return cli::UsageError("lyrics", "--to-encoding takes one of " + EncodingNameList());
+
   TSongSession session;
   TSongEngine& engine = session.Song();
   if (!cli::OpenSong(engine, ctx, args[0])) return 1;
+  if (toEncoding && !import) return ConvertEncoding(session, encodingTarget, out);
 
   if (lrc) return WriteLrc(engine, hasOut, out);
   if (ultrastar) return WriteText(timedlyrics::LyricsToUltraStar(engine), hasOut, out);
   if (ass) return WriteText(timedlyrics::LyricsToAss(engine), hasOut, out);
   if (place) return PlaceText(session, placeFile, channel, fromText, languageBase, out);
-  if (import) return ImportFile(session, ctx, importFile, replace, importOptions, out);
+  if (import)
+    return ImportFile(session, ctx, importFile, replace, importOptions, readOptions,
+                      toEncoding ? &encodingTarget : nullptr, out);
   if (hasConvention) {
     int rewritten = 0;
     session.ChangeStructure([&](TSongEngine& s) { return (rewritten = timedlyrics::ConvertConvention(s, target)) > 0; },
@@ -271,10 +344,12 @@ CommandRegistration reg{
     "       solfex [--lang ...] lyrics SONG --text-to-lyric | --remove-diacritics |\n"
     "                                      --format cr|lower|upper  -o OUT\n"
     "       solfex lyrics SONG --lrc | --ultrastar | --ass [-o FILE]\n"
-    "       solfex lyrics SONG --import FILE [--snap [--tolerance MS] [--channel N]]\n"
-    "                          [--replace] -o OUT\n"
+    "       solfex [--encoding NAME] lyrics SONG --import FILE [--snap [--tolerance MS]\n"
+    "                          [--channel N]] [--replace] [--voice 1|2]\n"
+    "                          [--to-encoding NAME] -o OUT\n"
     "       solfex lyrics SONG --convention soft|rp017 -o OUT\n"
     "       solfex lyrics SONG --shift MS [--from BAR-BEAT] -o OUT\n"
+    "       solfex [--encoding NAME] lyrics SONG --to-encoding NAME -o OUT\n"
     "       solfex lyrics SONG --place TEXTFILE --channel N [--from BAR-BEAT]\n"
     "                          [--lang pl|en] -o OUT\n"
     "       solfex lyrics SONG... --check [--channel N] [-r] [--fix -o OUT]\n"
@@ -297,15 +372,27 @@ CommandRegistration reg{
     "                       syllable's time, pitch and length from the melody\n"
     "  --ass                the lyrics as ASS subtitles, one line per event, a \\k\n"
     "                       duration per syllable\n"
-    "  --import FILE        LRC, enhanced LRC or UltraStar .txt (UTF-8 or code page\n"
-    "                       1250) as the song's lyrics at the file's times through\n"
-    "                       the tempo map; --replace when the song has lyrics;\n"
+    "  --import FILE        LRC, enhanced LRC or UltraStar .txt as the song's lyrics\n"
+    "                       at the file's times through the tempo map.  The file's\n"
+    "                       encoding: a byte order mark, an UltraStar #ENCODING,\n"
+    "                       --encoding, else detected; bytes that read as\n"
+    "                       different words in several encodings are refused with\n"
+    "                       the candidates named.  Untimed lines are skipped and\n"
+    "                       named; --voice picks one singer of an UltraStar duet;\n"
+    "                       --to-encoding utf-8 converts the song's words first\n"
+    "                       when the file's cannot be written in its encoding;\n"
+    "                       --replace when the song has lyrics;\n"
     "                       --snap moves each syllable to the nearest melody onset\n"
     "                       within --tolerance ms (120); a bad file is named with\n"
     "                       its line number and nothing is written\n"
     "  --convention soft    the words as Soft Karaoke Text events (\"/\" new line,\n"
     "                       \"\\\" new page, the \"@KMIDI KARAOKE FILE\" header);\n"
     "               rp017   as Lyric events with CR for a new line, LF a new page\n"
+    "  --to-encoding NAME   rewrites every text of the song in encoding NAME (utf-8,\n"
+    "                       windows-1250, ...); refused when a character has no\n"
+    "                       place there.  --encoding NAME (before or after the\n"
+    "                       command) reads the song's words in NAME in place of\n"
+    "                       the detected encoding, for every command\n"
     "  --shift MS           moves every syllable from BAR-BEAT on (the start by\n"
     "                       default) by MS milliseconds of song time\n"
     "  --place TEXTFILE     splits the text into syllables (Polish or English rules,\n"

@@ -1,5 +1,6 @@
 // solfex: the headless face of Solfex GS.  Batch work on songs from the shell.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
@@ -8,6 +9,7 @@
 #include "QtMessageSource.h"
 #include "SongContainer.h"
 #include "smf/SongOpen.h"
+#include "text/TextEncoding.h"
 
 namespace {
 std::vector<CommandInfo>& Registry() {
@@ -27,6 +29,9 @@ void PrintUsage(std::ostream& out) {
   }
   out << "\nOptions:\n"
          "  --lang pl|en|de|nl  language of the report lines (English by default)\n"
+         "  --encoding NAME     how the songs' words are read (UTF-8, windows-1250 to\n"
+         "                      1258, ISO-8859-1/2/5/15, KOI8-R/U, Shift_JIS, GB18030,\n"
+         "                      Big5, EUC-KR, TIS-620) in place of what is detected\n"
          "  --help              this text\n"
          "  --version           the version of Solfex GS\n";
 }
@@ -78,9 +83,18 @@ bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
 bool OpenSong(TSongEngine& engine, const CliContext& ctx, const std::string& path) {
   engine.SetMessageSource(ctx.messages);
   engine.LoadMessages(ctx.languageBase);
-  if (OpenSongFile(engine, path)) return true;
+  if (OpenSongFile(engine, path)) {
+    ApplyEncoding(engine, ctx);
+    return true;
+  }
   for (const std::string& line : engine.Report) std::cerr << line << '\n';
   return false;
+}
+
+void ApplyEncoding(TSongEngine& engine, const CliContext& ctx) {
+  if (ctx.encoding < 0) return;
+  engine.TextEncoding = static_cast<TTextEncoding>(ctx.encoding);
+  engine.TextEncodingSource = TTextEncodingSource::Chosen;
 }
 
 std::string UiText(const CliContext& ctx, int id, const char* english) {
@@ -108,6 +122,18 @@ int main(int argc, char** argv) {
       std::cerr << "solfex: unknown language '" << lang << "' (use pl, en, de or nl)\n";
       return 2;
     }
+  }
+  // The interface's language is a hint for telling the songs' encodings.
+  if (!lang.empty()) SetInterfaceLanguage(lang);
+  else if (const char* env = std::getenv("LANG"); env && *env) SetInterfaceLanguage(LanguageCode(env));
+  std::string encodingName;
+  if (cli::TakeOption(args, "--encoding", encodingName)) {
+    TTextEncoding e;
+    if (!ParseEncodingName(encodingName, e)) {
+      std::cerr << "solfex: unknown encoding '" << encodingName << "' (use one of " << EncodingNameList() << ")\n";
+      return 2;
+    }
+    ctx.encoding = static_cast<int>(e);
   }
   if (!args.empty() && args[0] == "--version") {
     std::cout << "solfex (Solfex GS) " SOLFEX_VERSION "\n";

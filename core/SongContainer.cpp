@@ -54,6 +54,7 @@ void TSongContainer::Reset() {
   IsStyle = false;
   TrackErrors = false;
   TextEncoding = TTextEncoding::Cp1250;
+  TextEncodingSource = TTextEncodingSource::Detected;
   SongEvents.clear();
   SongEvents.shrink_to_fit();
   HeaderLength = -1;

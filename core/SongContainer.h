@@ -34,8 +34,18 @@ constexpr int32_t TimeSignature = 0xFF58;
 constexpr int32_t KeySignature = 0xFF59;
 }  // namespace status
 
-// How the bytes of the song's text events are to be read (text/SongText.h).
-enum class TTextEncoding { Cp1250, Utf8 };
+// How the bytes of the song's text events are to be read (text/TextEncoding.h
+// names them, text/SongText.h reads and writes texts in them).
+enum class TTextEncoding {
+  Cp1250, Utf8,
+  Cp1251, Cp1252, Cp1253, Cp1254, Cp1255, Cp1256, Cp1257, Cp1258,
+  Iso8859_1, Iso8859_2, Iso8859_5, Iso8859_15,
+  Koi8R, Koi8U,
+  ShiftJis, Gb18030, Big5, EucKr, Tis620,
+};
+// Where the song's encoding came from: told from its bytes, a guess among
+// encodings that read them differently, or chosen by the user.
+enum class TTextEncodingSource { Detected, Guessed, Chosen };
 
 struct TTrack {
   TMidiBytes FileBytes;
@@ -77,6 +87,7 @@ class TSongContainer {
   // file would lose what was not read.
   bool TrackErrors = false;
   TTextEncoding TextEncoding = TTextEncoding::Cp1250;
+  TTextEncodingSource TextEncodingSource = TTextEncodingSource::Detected;
   std::vector<std::string> Report;
   std::vector<std::string> Messages;  // slot i = message 100 + i
   std::string FileName;

@@ -1,5 +1,7 @@
 #include "SongSession.h"
 
+#include "text/SongText.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -139,6 +141,7 @@ bool TSongSession::Undo() {
     song_.RestoreUndo();
     RecordWhole(std::move(before), division, {});
   }
+  FollowTextBytes(song_);
   Changed();
   return true;
 }
@@ -155,6 +158,7 @@ bool TSongSession::RestoreSnapshot(TSnapshot& snapshot, const std::string& name)
     RecordWhole(std::move(before), division, name);
   }
   snapshot.Events = {};
+  FollowTextBytes(song_);
   Changed();
   return true;
 }
@@ -210,6 +214,7 @@ bool TSongSession::HistoryStep(bool undo) {
   // A window's snapshot of the song as it is now has nothing left to undo.
   if (song_.CanUndo() && song_.Flash.UndoDivision == song_.Division && song_.Flash.UndoEvents == song_.SongEvents)
     song_.ClearUndo();
+  FollowTextBytes(song_);
   Changed();
   return moved;
 }

@@ -5,6 +5,7 @@
 
 #include "text/Cp1250.h"
 #include "text/Lyrics.h"
+#include "text/TextEncoding.h"
 #include "EventCells.h"
 #include "gs/Names.h"
 #include "range/EventSplice.h"
@@ -135,18 +136,28 @@ bool HasSung(const std::string& s) {
 }
 
 // Whether every character of the stored text has a place in the encoding:
-// code page 1250 leaves five bytes undefined, UTF-8 needs well-formed sequences.
+// code page 1250 leaves five bytes undefined, UTF-8 needs well-formed
+// sequences, the other code pages what their converter defines.
 bool HoldsEveryCharacter(TTextEncoding encoding, const std::string& s) {
   if (encoding == TTextEncoding::Utf8) return IsValidUtf8(s);
-  for (char c : s) {
-    const auto b = static_cast<uint8_t>(c);
-    if (b >= 0x80 && Cp1250ToUnicode(b) == b) return false;
+  if (encoding == TTextEncoding::Cp1250) {
+    for (char c : s) {
+      const auto b = static_cast<uint8_t>(c);
+      if (b >= 0x80 && Cp1250ToUnicode(b) == b) return false;
+    }
+    return true;
   }
-  return true;
+  std::string utf8;
+  return DecodeStrict(encoding, s, utf8);
 }
 
 size_t CharCount(TTextEncoding encoding, const std::string& s) {
-  if (encoding == TTextEncoding::Cp1250) return s.size();
+  if (IsSingleByte(encoding)) return s.size();
+  if (encoding != TTextEncoding::Utf8) {
+    size_t n = 0;
+    for (size_t pos = 0; pos < s.size(); ++n) pos += std::max<size_t>(1, PrefixBytes(encoding, std::string_view(s).substr(pos), 1));
+    return n;
+  }
   size_t n = 0;
   for (char c : s)
     if ((static_cast<uint8_t>(c) & 0xC0) != 0x80) ++n;

@@ -85,7 +85,8 @@ bool ParseLrcTime(std::string_view t, double& ms) {
   std::string_view secText = rest.substr(0, sep);
   if (secText.empty() || secText.size() > 2) return false;
   long long seconds = 0;
-  if (!ParseWhole(secText, seconds) || seconds > 59 || secText[0] == '-' || secText[0] == '+') return false;
+  // "[00:75.00]" is 1:15, as players read it.
+  if (!ParseWhole(secText, seconds) || secText[0] == '-' || secText[0] == '+') return false;
   double fraction = 0;
   if (sep != std::string_view::npos) {
     std::string_view f = rest.substr(sep + 1);
@@ -267,6 +268,8 @@ int MessageOf(TFault fault) {
     case TFault::Duet: return 1208;
     case TFault::NoLyrics: return 1209;
     case TFault::CharNotStorable: return 1210;
+    case TFault::AmbiguousEncoding: return 4500;
+    case TFault::Utf16: return 4501;
   }
   return 0;
 }
@@ -285,8 +288,26 @@ const char* EnglishText(TFault fault) {
     case TFault::Duet: return "Line %d: duets (a second singer) cannot be imported";
     case TFault::NoLyrics: return "The file holds no timed lyrics";
     case TFault::CharNotStorable: return "Line %d: \"%s\" cannot be written in the song's code page";
+    case TFault::AmbiguousEncoding:
+      return "The file's text encoding cannot be told: its words read differently as %s; name the encoding (--encoding)";
+    case TFault::Utf16: return "The file is UTF-16, which is not read; save it as UTF-8";
   }
   return "";
+}
+
+const char* EnglishWarning(int message) {
+  switch (message) {
+    case 4502: return "Line %d: an untimed line was skipped: \"%s\"";
+    case 4503: return "Line %d: the offset \"%s\" is no number and was left out";
+  }
+  return "";
+}
+
+std::string WarningText(const std::string& message, const TWarning& w) {
+  TReadResult r;
+  r.Line = w.Line;
+  r.Detail = w.Detail;
+  return FaultText(message, r);
 }
 
 std::string FaultText(const std::string& message, const TReadResult& r) {
@@ -304,11 +325,43 @@ std::string FaultText(const std::string& message, const TReadResult& r) {
 
 // ---- decoding -------------------------------------------------------------------------------
 
-TReadResult DecodeText(std::string_view bytes, std::string& utf8) {
+namespace {
+// The value of an UltraStar "#ENCODING:" header, empty without one.
+std::string UltraStarEncoding(std::string_view bytes) {
+  size_t pos = 0;
+  while (pos < bytes.size()) {
+    size_t end = bytes.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string_view line = bytes.substr(pos, end - pos);
+    if (!line.empty() && line[0] != '#') break;  // the header is over
+    if (line.size() > 10) {
+      std::string key(line.substr(0, 10));
+      for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (key == "#ENCODING:") {
+        std::string_view v = line.substr(10);
+        while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
+        while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
+        return std::string(v);
+      }
+    }
+    pos = end + 1;
+  }
+  return {};
+}
+
+int LineOfOffset(std::string_view bytes, size_t offset) {
+  int line = 1;
+  for (size_t i = 0; i < offset && i < bytes.size(); ++i)
+    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) ++line;
+  return line;
+}
+}  // namespace
+
+TReadResult DecodeText(std::string_view bytes, std::string& utf8, const TReadOptions& options) {
   utf8.clear();
   if (bytes.size() > kMaxFileBytes) return Fault(TFault::TooLarge, 0);
   if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF')))
-    return Fault(TFault::UnknownEncoding, 1, "UTF-16");
+    return Fault(TFault::Utf16, 1, "UTF-16");
   int line = 1;
   for (size_t i = 0; i < bytes.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(bytes[i]);
@@ -316,24 +369,41 @@ TReadResult DecodeText(std::string_view bytes, std::string& utf8) {
     if (c < 32 && c != '\t' && c != '\r' && c != '\n' && c != '\f') return Fault(TFault::NotText, line);
     if (c == 127) return Fault(TFault::NotText, line);
   }
-  if (IsValidUtf8(bytes)) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    utf8.assign(bytes);
-    return {};
+  TReadResult ok;
+  const bool bom = bytes.substr(0, 3) == "\xEF\xBB\xBF";
+  if (bom) bytes.remove_prefix(3);
+  TTextEncoding named = TTextEncoding::Utf8;
+  bool haveNamed = bom;
+  if (!haveNamed && options.HaveEncoding) {
+    named = options.Encoding;
+    haveNamed = true;
   }
-  line = 1;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(bytes[i]);
-    if (c == '\n' || (c == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) ++line;
-    // Left undefined by code page 1250: a file with them is in another one.
-    if (c == 0x81 || c == 0x83 || c == 0x88 || c == 0x90 || c == 0x98) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "0x%02X", c);
-      return Fault(TFault::UnknownEncoding, line, hex);
+  if (!haveNamed) {
+    if (const std::string header = UltraStarEncoding(bytes); !header.empty()) {
+      if (!ParseEncodingName(header, named)) return Fault(TFault::UnknownEncoding, 1, header);
+      haveNamed = true;
     }
   }
-  utf8 = Cp1250ToUtf8(bytes);
-  return {};
+  if (!haveNamed) {
+    std::vector<std::string> hints;
+    if (!InterfaceLanguage().empty()) hints.push_back(InterfaceLanguage());
+    const TEncodingGuess g = DetectEncoding(bytes, hints, TTextEncoding::Cp1250);
+    if (!g.Sure) {
+      std::string names;
+      for (TTextEncoding e : g.Candidates) names += (names.empty() ? "" : ", ") + std::string(EncodingName(e));
+      return Fault(TFault::AmbiguousEncoding, 0, names);
+    }
+    named = g.Encoding;
+  }
+  size_t bad = 0;
+  if (!DecodeStrict(named, bytes, utf8, &bad)) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(bytes[bad]));
+    utf8.clear();
+    return Fault(TFault::UnknownEncoding, LineOfOffset(bytes, bad), std::string(hex) + " in " + EncodingName(named));
+  }
+  ok.Encoding = EncodingName(named);
+  return ok;
 }
 
 bool LooksLikeUltraStar(std::string_view utf8) {
@@ -357,7 +427,7 @@ TReadResult ReadLrc(std::string_view utf8) {
   std::vector<Entry> entries;
   double offset = 0;
   const std::vector<std::string> lines = FileLines(utf8);
-  bool repeated = false;
+  std::vector<TWarning> warnings;
   for (size_t n = 0; n < lines.size(); ++n) {
     const int lineNo = static_cast<int>(n) + 1;
     const std::string& raw = lines[n];
@@ -378,8 +448,8 @@ TReadResult ReadLrc(std::string_view utf8) {
         tagLine = true;
         if (tag.rfind("offset:", 0) == 0) {
           double v = 0;
-          if (!ParseNumber(std::string_view(tag).substr(7), v)) return Fault(TFault::BadTime, lineNo, tag);
-          offset = v;
+          if (ParseNumber(std::string_view(tag).substr(7), v)) offset = v;
+          else warnings.push_back({4503, lineNo, tag.substr(7, 20)});
         }
       }
       i = close + 1;
@@ -387,29 +457,42 @@ TReadResult ReadLrc(std::string_view utf8) {
     if (tagLine && lineTimes.empty()) continue;
     const std::string rest = raw.substr(i);
     if (lineTimes.empty()) {
-      if (IsBlank(rest)) continue;
-      return Fault(TFault::BadTime, lineNo, raw.substr(0, 20));
+      if (!IsBlank(rest)) warnings.push_back({4502, lineNo, raw.substr(0, 40)});
+      continue;
     }
-    if (lineTimes.size() > 1) repeated = true;
     Entry en{lineTimes[0], lineNo, false, {}, {}};
     // The words: "<mm:ss.xx>text" pieces; text before the first tag is sung at the line's time.
     size_t p = 0;
     double at = lineTimes[0];
     std::string text;
     bool anyWordTime = false;
+    // One blank between words: none before a line's first word or after a
+    // word that ends in one, runs of them as one.
     auto flush = [&] {
-      if (!text.empty() && !IsBlank(text)) en.Words.push_back({at, text, false, false, lineNo, 0});
-      else if (!text.empty() && !en.Words.empty()) en.Words.back().Text += text;
+      auto endsBlank = [](const std::string& x) { return !x.empty() && (x.back() == ' ' || x.back() == '\t'); };
+      std::string t;
+      for (char c : text) {
+        if (c == ' ' || c == '\t') {
+          if (t.empty() ? en.Words.empty() || endsBlank(en.Words.back().Text) : endsBlank(t)) continue;
+          c = ' ';
+        }
+        t += c;
+      }
+      if (!t.empty() && !IsBlank(t)) en.Words.push_back({at, t, false, false, lineNo, 0});
+      else if (!t.empty() && !en.Words.empty()) en.Words.back().Text += t;
       text.clear();
     };
     while (p < rest.size()) {
-      if (rest[p] == '<') {
-        const size_t close = rest.find('>', p);
+      if (rest[p] == '<' || rest[p] == '[') {
+        // "<mm:ss.xx>", or "[mm:ss.xx]" inside the line as players read it.
+        const size_t close = rest.find(rest[p] == '<' ? '>' : ']', p);
         const std::string tag = close == std::string::npos ? std::string() : rest.substr(p + 1, close - p - 1);
         if (close != std::string::npos && !tag.empty() && tag[0] >= '0' && tag[0] <= '9') {
           double ms = 0;
           if (!ParseLrcTime(tag, ms)) return Fault(TFault::BadTime, lineNo, tag);
           flush();
+          // A word a little ahead of its line's time is sung at the line's.
+          if (en.Words.empty() && ms < at && at - ms <= 500) ms = at;
           if (ms < at) return Fault(TFault::TimeGoesBack, lineNo, tag);
           at = ms;
           anyWordTime = true;
@@ -432,10 +515,10 @@ TReadResult ReadLrc(std::string_view utf8) {
     }
     entries.push_back(std::move(en));
   }
-  if (repeated) {
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.Ms < b.Ms; });
-  }
+  // Lines sung in time order, whatever their order in the file.
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.Ms < b.Ms; });
   TReadResult r;
+  r.Warnings = std::move(warnings);
   double last = -1;
   for (size_t k = 0; k < entries.size(); ++k) {
     Entry& en = entries[k];
@@ -478,8 +561,9 @@ TReadResult ReadLrc(std::string_view utf8) {
 
 // ---- UltraStar -------------------------------------------------------------------------------------
 
-TReadResult ReadUltraStar(std::string_view utf8) {
+TReadResult ReadUltraStar(std::string_view utf8, int voice) {
   TReadResult r;
+  int currentVoice = 1;
   double bpm = 0, gap = 0;
   bool relative = false;
   long long base = 0;  // relative mode: the beat each line counts from
@@ -512,7 +596,23 @@ TReadResult ReadUltraStar(std::string_view utf8) {
       continue;
     }
     if (kind == 'E') break;
-    if (kind == 'P') return Fault(TFault::Duet, lineNo);
+    if (kind == 'P') {
+      // "P1", "P2": the singer of the notes that follow.  A file with P1
+      // alone is no duet.
+      long long v = 0;
+      std::string_view num(l);
+      num.remove_prefix(1);
+      while (!num.empty() && num.front() == ' ') num.remove_prefix(1);
+      while (!num.empty() && (num.back() == ' ' || num.back() == '\t')) num.remove_suffix(1);
+      if (!ParseWhole(num, v) || v < 1 || v > 3) return Fault(TFault::BadNoteLine, lineNo, l.substr(0, 20));
+      currentVoice = static_cast<int>(v);
+      if (currentVoice != 1 && voice == 0) return Fault(TFault::Duet, lineNo);
+      // Each voice counts its beats on its own.
+      last = -1;
+      base = 0;
+      continue;
+    }
+    if (voice != 0 && currentVoice != voice) continue;
     if (bpmLine == 0) return Fault(TFault::BadHeader, lineNo, "#BPM");
     // Fields after the kind, separated by single blanks; a note's text is the rest of the line.
     auto field = [&](size_t& pos, long long& v) {
@@ -562,11 +662,13 @@ TReadResult ReadUltraStar(std::string_view utf8) {
   return r;
 }
 
-TReadResult ReadTimedLyricsFile(std::string_view bytes) {
+TReadResult ReadTimedLyricsFile(std::string_view bytes, const TReadOptions& options) {
   std::string utf8;
-  TReadResult d = DecodeText(bytes, utf8);
+  TReadResult d = DecodeText(bytes, utf8, options);
   if (!d.Ok()) return d;
-  return LooksLikeUltraStar(utf8) ? ReadUltraStar(utf8) : ReadLrc(utf8);
+  TReadResult r = LooksLikeUltraStar(utf8) ? ReadUltraStar(utf8, options.Voice) : ReadLrc(utf8);
+  r.Encoding = d.Encoding;
+  return r;
 }
 
 // ---- the song's syllables -----------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "MidiSong.h"
+#include "text/TextEncoding.h"
 
 namespace timedlyrics {
 
@@ -71,6 +72,15 @@ enum class TFault {
   Duet,             // UltraStar: a second singer
   NoLyrics,         // nothing to import
   CharNotStorable,  // a character the song's text encoding cannot hold
+  AmbiguousEncoding,  // encodings that read the words differently could not be told apart
+  Utf16,            // a UTF-16 file
+};
+
+// Something a reader passed over and the user should hear of.
+struct TWarning {
+  int Message = 0;     // 4502 an untimed line skipped, 4503 an offset that is no number
+  int Line = 0;
+  std::string Detail;
 };
 
 struct TReadResult {
@@ -78,7 +88,18 @@ struct TReadResult {
   int Line = 0;        // 1-based; 0 for the file as a whole
   std::string Detail;  // the bad time, the character, ...
   TTimedLyrics Lyrics;
+  std::vector<TWarning> Warnings;
+  std::string Encoding;  // the name of the file's text encoding
   bool Ok() const { return Fault == TFault::None; }
+};
+
+struct TReadOptions {
+  // The file's encoding when the user named it; else a byte order mark, an
+  // UltraStar "#ENCODING:" header or the detector tells it.
+  bool HaveEncoding = false;
+  TTextEncoding Encoding = TTextEncoding::Utf8;
+  // UltraStar duets: the voice to import (1 or 2); 0 refuses a duet.
+  int Voice = 0;
 };
 
 // The message that tells a fault ("%d" the line, "%s" the detail) and its
@@ -86,26 +107,39 @@ struct TReadResult {
 int MessageOf(TFault fault);
 const char* EnglishText(TFault fault);
 std::string FaultText(const std::string& message, const TReadResult& r);
+const char* EnglishWarning(int message);
+std::string WarningText(const std::string& message, const TWarning& w);
 
 // Files above this size are no lyrics: refused before they are read.
 constexpr size_t kMaxFileBytes = size_t{4} << 20;
 
-// A text file's bytes as UTF-8: UTF-8 with or without a byte order mark, else
-// code page 1250.  Refuses bytes no text holds (NUL, most control codes) and
-// encodings it cannot read (UTF-16, bytes undefined in code page 1250).
-TReadResult DecodeText(std::string_view bytes, std::string& utf8);
+// A text file's bytes as UTF-8: UTF-8 with or without a byte order mark, the
+// encoding named by the options or by an UltraStar "#ENCODING:" header, else
+// what the detector tells (text/TextEncoding.h) with the interface's language
+// as a hint.  Refuses bytes no text holds (NUL, most control codes), UTF-16,
+// bytes the named encoding does not define, and bytes the detector cannot
+// place among encodings that read them differently (the candidates named).
+TReadResult DecodeText(std::string_view bytes, std::string& utf8, const TReadOptions& options = {});
 // UltraStar when a line starts with "#BPM" or a note (": 0 4 0 x"), else LRC.
 bool LooksLikeUltraStar(std::string_view utf8);
 // Plain lines get one syllable per word, spread evenly until the next line
 // (the last line's words 300 ms apart); "[offset:+ms]" moves every time
-// earlier by that many ms, as players read it.
+// earlier by that many ms, as players read it.  Read as players read real
+// files: a "[mm:ss.xx]" inside a line is a word's time like "<mm:ss.xx>";
+// lines come in time order whatever their order in the file; a line without
+// a time (credits) is skipped with a warning, as is an offset that is no
+// number; a word time a little (up to half a second) before its line's time
+// is the line's; seconds of 60 or more run over into the minutes; blanks
+// between timed words are one.
 TReadResult ReadLrc(std::string_view utf8);
 // One syllable per note (":", "*", "F", "R", "G"); "~" held notes join the
 // syllable before; "-" ends a line; "E" ends the song.  Beats are a quarter
-// of #BPM's beat, counted from #GAP ms (#RELATIVE:YES supported).
-TReadResult ReadUltraStar(std::string_view utf8);
+// of #BPM's beat, counted from #GAP ms (#RELATIVE:YES supported).  A file
+// whose only voice is "P1" is no duet; a duet imports `voice` (1 or 2) and
+// is refused without one.
+TReadResult ReadUltraStar(std::string_view utf8, int voice = 0);
 // Decode, then the reader the text looks like.
-TReadResult ReadTimedLyricsFile(std::string_view bytes);
+TReadResult ReadTimedLyricsFile(std::string_view bytes, const TReadOptions& options = {});
 
 // ---- the song's syllables -----------------------------------------------------------
 enum class TConvention { Soft, Rp017 };

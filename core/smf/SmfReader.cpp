@@ -248,6 +248,7 @@ bool TSongContainer::LoadSmfKeepingSong(const std::string& path) {
   IsValid = fresh.IsValid;
   TrackErrors = fresh.TrackErrors;
   TextEncoding = fresh.TextEncoding;
+  TextEncodingSource = fresh.TextEncodingSource;
   Report = std::move(fresh.Report);
   FileName = std::move(fresh.FileName);
   return true;
@@ -490,7 +491,11 @@ void TSongContainer::ParseTracks() {
   }
   Track.WorkBuffer.clear();
   TrackErrors = !errors.empty();
-  TextEncoding = DetectTextEncoding(SongEvents);
+  {
+    const TEncodingGuess guess = DetectSongEncoding(SongEvents);
+    TextEncoding = guess.Encoding;
+    TextEncodingSource = guess.Sure ? TTextEncodingSource::Detected : TTextEncodingSource::Guessed;
+  }
   if (TrackCount != goodTracks) AddReport(errors + Msg(128));
   IsValid = true;
 }

@@ -524,6 +524,16 @@ std::string MapChars(TTextEncoding encoding, const std::string& text, char (*map
     }
     return out;
   }
+  if (encoding != TTextEncoding::Utf8) {
+    // Mapped as UTF-8 and written back; a text whose mapped characters would
+    // not fit stays as it was.
+    int n = 0;
+    std::string stored;
+    if (!Utf8ToSongText(encoding, MapChars(TTextEncoding::Utf8, SongTextToUtf8(encoding, text), map, n), stored))
+      return text;
+    changed += n;
+    return stored;
+  }
   size_t pos = 0;
   while (pos < text.size()) {
     const size_t start = pos;

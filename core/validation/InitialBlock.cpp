@@ -122,8 +122,11 @@ void TSongEngine::ArrangeInitialControllers() {
   std::vector<int32_t> copyright, trackName;
   // Both texts are written in the song's text encoding: the setting is kept
   // in code page 1250, file names come as UTF-8.
-  for (unsigned char ch : TextEncoding == TTextEncoding::Utf8 ? Cp1250ToUtf8(DefaultCopyright) : DefaultCopyright)
-    copyright.push_back(ch);
+  std::string copyrightText = DefaultCopyright;
+  if (TextEncoding != TTextEncoding::Cp1250 &&
+      !Utf8ToSongText(TextEncoding, Cp1250ToUtf8(DefaultCopyright), copyrightText))
+    copyrightText = DefaultCopyright;
+  for (unsigned char ch : copyrightText) copyright.push_back(ch);
   {
     std::string name = FileName;
     const size_t dot = name.rfind('.');

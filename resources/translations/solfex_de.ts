@@ -1873,6 +1873,54 @@
         <source>Each tap goes to the nearest note onset of the melody (the karaoke checker's melody channel) when it lies within the tolerance</source>
         <translation>Jedes Tippen geht zum nächsten Notenbeginn der Melodie (der Melodiekanal der Karaoke-Prüfung), wenn er innerhalb der Toleranz liegt</translation>
     </message>
+    <message id="4500">
+        <source>The file's text encoding cannot be told: its words read differently as %s; name the encoding (--encoding)</source>
+        <translation>Die Textkodierung der Datei lässt sich nicht bestimmen: ihre Wörter lesen sich als %s verschieden; nennen Sie die Kodierung (--encoding)</translation>
+    </message>
+    <message id="4501">
+        <source>The file is UTF-16, which is not read; save it as UTF-8</source>
+        <translation>Die Datei ist UTF-16, das nicht gelesen wird; speichern Sie sie als UTF-8</translation>
+    </message>
+    <message id="4502">
+        <source>Line %d: an untimed line was skipped: &quot;%s&quot;</source>
+        <translation>Zeile %d: eine Zeile ohne Zeit wurde übersprungen: &quot;%s&quot;</translation>
+    </message>
+    <message id="4503">
+        <source>Line %d: the offset &quot;%s&quot; is no number and was left out</source>
+        <translation>Zeile %d: der Versatz &quot;%s&quot; ist keine Zahl und wurde weggelassen</translation>
+    </message>
+    <message id="4510">
+        <source>Text encoding...</source>
+        <translation>Textkodierung...</translation>
+    </message>
+    <message id="4511">
+        <source>Convert the words to UTF-8</source>
+        <translation>Wörter in UTF-8 umwandeln</translation>
+    </message>
+    <message id="4512">
+        <source>%1 (detected)</source>
+        <translation>%1 (erkannt)</translation>
+    </message>
+    <message id="4513">
+        <source>%1 (a guess)</source>
+        <translation>%1 (vermutet)</translation>
+    </message>
+    <message id="4514">
+        <source>%1 (chosen)</source>
+        <translation>%1 (gewählt)</translation>
+    </message>
+    <message id="4515">
+        <source>Text encoding</source>
+        <translation>Textkodierung</translation>
+    </message>
+    <message id="4516">
+        <source>How the bytes of the song's words are read; the bytes themselves stay as they are. The first lines in the chosen encoding:</source>
+        <translation>Wie die Bytes der Wörter des Songs gelesen werden; die Bytes selbst bleiben, wie sie sind. Die ersten Zeilen in der gewählten Kodierung:</translation>
+    </message>
+    <message id="4517">
+        <source>&quot;%1&quot; cannot be written in %2. Convert the song's words to UTF-8 first?</source>
+        <translation>&quot;%1&quot; lässt sich in %2 nicht schreiben. Die Wörter des Songs zuerst in UTF-8 umwandeln?</translation>
+    </message>
     <message id="4600">
         <source>Song</source>
         <translation>Song</translation>

@@ -1873,6 +1873,54 @@
         <source>Each tap goes to the nearest note onset of the melody (the karaoke checker's melody channel) when it lies within the tolerance</source>
         <translation>Elke tik gaat naar het dichtstbijzijnde nootbegin van de melodie (het melodiekanaal van de karaokecontrole) als dat binnen de tolerantie ligt</translation>
     </message>
+    <message id="4500">
+        <source>The file's text encoding cannot be told: its words read differently as %s; name the encoding (--encoding)</source>
+        <translation>De tekstcodering van het bestand is niet vast te stellen: de woorden lezen verschillend als %s; geef de codering op (--encoding)</translation>
+    </message>
+    <message id="4501">
+        <source>The file is UTF-16, which is not read; save it as UTF-8</source>
+        <translation>Het bestand is UTF-16, dat niet gelezen wordt; sla het op als UTF-8</translation>
+    </message>
+    <message id="4502">
+        <source>Line %d: an untimed line was skipped: &quot;%s&quot;</source>
+        <translation>Regel %d: een regel zonder tijd is overgeslagen: &quot;%s&quot;</translation>
+    </message>
+    <message id="4503">
+        <source>Line %d: the offset &quot;%s&quot; is no number and was left out</source>
+        <translation>Regel %d: de verschuiving &quot;%s&quot; is geen getal en is weggelaten</translation>
+    </message>
+    <message id="4510">
+        <source>Text encoding...</source>
+        <translation>Tekstcodering...</translation>
+    </message>
+    <message id="4511">
+        <source>Convert the words to UTF-8</source>
+        <translation>Woorden omzetten naar UTF-8</translation>
+    </message>
+    <message id="4512">
+        <source>%1 (detected)</source>
+        <translation>%1 (herkend)</translation>
+    </message>
+    <message id="4513">
+        <source>%1 (a guess)</source>
+        <translation>%1 (een gok)</translation>
+    </message>
+    <message id="4514">
+        <source>%1 (chosen)</source>
+        <translation>%1 (gekozen)</translation>
+    </message>
+    <message id="4515">
+        <source>Text encoding</source>
+        <translation>Tekstcodering</translation>
+    </message>
+    <message id="4516">
+        <source>How the bytes of the song's words are read; the bytes themselves stay as they are. The first lines in the chosen encoding:</source>
+        <translation>Hoe de bytes van de woorden van het nummer gelezen worden; de bytes zelf blijven zoals ze zijn. De eerste regels in de gekozen codering:</translation>
+    </message>
+    <message id="4517">
+        <source>&quot;%1&quot; cannot be written in %2. Convert the song's words to UTF-8 first?</source>
+        <translation>&quot;%1&quot; kan niet in %2 geschreven worden. Eerst de woorden van het nummer omzetten naar UTF-8?</translation>
+    </message>
     <message id="4600">
         <source>Song</source>
         <translation>Nummer</translation>

@@ -1873,6 +1873,54 @@
         <source>Each tap goes to the nearest note onset of the melody (the karaoke checker's melody channel) when it lies within the tolerance</source>
         <translation>Każde stuknięcie trafia na najbliższy początek nuty melodii (kanał melodii z kontroli karaoke), jeśli leży w granicach tolerancji</translation>
     </message>
+    <message id="4500">
+        <source>The file's text encoding cannot be told: its words read differently as %s; name the encoding (--encoding)</source>
+        <translation>Nie da się ustalić kodowania tekstu pliku: jego słowa czyta się różnie jako %s; podaj kodowanie (--encoding)</translation>
+    </message>
+    <message id="4501">
+        <source>The file is UTF-16, which is not read; save it as UTF-8</source>
+        <translation>Plik jest w UTF-16, którego program nie czyta; zapisz go jako UTF-8</translation>
+    </message>
+    <message id="4502">
+        <source>Line %d: an untimed line was skipped: &quot;%s&quot;</source>
+        <translation>Wiersz %d: pominięto wiersz bez czasu: &quot;%s&quot;</translation>
+    </message>
+    <message id="4503">
+        <source>Line %d: the offset &quot;%s&quot; is no number and was left out</source>
+        <translation>Wiersz %d: przesunięcie &quot;%s&quot; nie jest liczbą i pominięto je</translation>
+    </message>
+    <message id="4510">
+        <source>Text encoding...</source>
+        <translation>Kodowanie tekstu...</translation>
+    </message>
+    <message id="4511">
+        <source>Convert the words to UTF-8</source>
+        <translation>Zamień słowa na UTF-8</translation>
+    </message>
+    <message id="4512">
+        <source>%1 (detected)</source>
+        <translation>%1 (wykryte)</translation>
+    </message>
+    <message id="4513">
+        <source>%1 (a guess)</source>
+        <translation>%1 (przypuszczenie)</translation>
+    </message>
+    <message id="4514">
+        <source>%1 (chosen)</source>
+        <translation>%1 (wybrane)</translation>
+    </message>
+    <message id="4515">
+        <source>Text encoding</source>
+        <translation>Kodowanie tekstu</translation>
+    </message>
+    <message id="4516">
+        <source>How the bytes of the song's words are read; the bytes themselves stay as they are. The first lines in the chosen encoding:</source>
+        <translation>Jak czytać bajty słów utworu; same bajty się nie zmieniają. Podgląd pierwszych wierszy w wybranym kodowaniu:</translation>
+    </message>
+    <message id="4517">
+        <source>&quot;%1&quot; cannot be written in %2. Convert the song's words to UTF-8 first?</source>
+        <translation>Znaku &quot;%1&quot; nie da się zapisać w kodowaniu %2. Zamienić najpierw słowa utworu na UTF-8?</translation>
+    </message>
     <message id="4600">
         <source>Song</source>
         <translation>Utwór</translation>

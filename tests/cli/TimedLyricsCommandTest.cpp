@@ -29,7 +29,7 @@ TEST(TimedLyricsCommand, ImportRefusesBadFilesAndWritesNothing) {
   const std::string empty = dir.file("empty.mid", Song(false).smf0());
   const std::string sung = dir.file("sung.mid", Song(true).smf0());
   const std::string good = dir.file("good.lrc", std::string("[00:01.00]<00:01.00>do <00:01.50>re\n"));
-  const std::string back = dir.file("back.lrc", std::string("[00:02.00]do\n[00:01.00]re\n"));
+  const std::string back = dir.file("back.lrc", std::string("[00:01.00]do<00:03.00>re<00:02.00>mi\n"));
   const std::string binary = dir.file("song.lrc", Song(false).smf0());
   struct Case {
     std::string song, file, extra;
@@ -39,8 +39,8 @@ TEST(TimedLyricsCommand, ImportRefusesBadFilesAndWritesNothing) {
       {empty, good, "", 0, "imported 2 syllables\n"},
       {sung, good, "", 1, "the song has lyrics already; --replace replaces them"},
       {sung, good, "--replace --snap", 0, "imported 2 syllables, 0 snapped to melody notes, in place of 1\n"},
-      {empty, back, "", 1, "back.lrc: Line 2: the time 00:01.00 comes before the time of the syllable ahead of it"},
-      {empty, back, "--lang de", 1, "Zeile 2: die Zeit 00:01.00 liegt vor der Zeit der vorigen Silbe"},
+      {empty, back, "", 1, "back.lrc: Line 1: the time 00:02.00 comes before the time of the syllable ahead of it"},
+      {empty, back, "--lang de", 1, "Zeile 1: die Zeit 00:02.00 liegt vor der Zeit der vorigen Silbe"},
       {empty, binary, "", 1, "song.lrc: Line 1: this is not a text file"},
   };
   for (const Case& c : cases) {
@@ -51,6 +51,44 @@ TEST(TimedLyricsCommand, ImportRefusesBadFilesAndWritesNothing) {
     EXPECT_NE(r.output.find(c.expected), std::string::npos) << c.file << "\n" << r.output;
     EXPECT_EQ(std::filesystem::exists(out), c.status == 0) << c.file;
   }
+}
+
+// The words' encoding on the command line: named by info, chosen by
+// --encoding, converted by --to-encoding, and Chinese words refused by a code
+// page song unless it is converted to UTF-8 in the same run.
+TEST(TimedLyricsCommand, TheWordsEncoding) {
+  TempDir dir;
+  SongBuilder russian = Song(false);
+  russian.lyric(960, "\xCA\xE0\xEB\xE8\xED\xEA\xE0 \xEC\xEE\xFF, \xEA\xE0\xEB\xE8\xED\xEA\xE0\r");
+  const std::string ru = dir.file("ru.mid", russian.smf0());
+  const std::string empty = dir.file("empty.mid", Song(false).smf0());
+  const std::string gbk = dir.file("zh.lrc", std::string("[00:01.00]\xD4\xC2\xC1\xC1\xB4\xFA\xB1\xED\xCE\xD2\xB5\xC4\xD0\xC4\n"));
+  const std::string out = dir.path("out.mid");
+  struct Case {
+    std::string command;
+    int status;
+    std::string expected;
+    bool written;
+  } cases[] = {
+      {"info '" + ru + "'", 0, "text encoding: windows-1251 (detected)", false},
+      {"--encoding koi8-r info '" + ru + "'", 0, "text encoding: KOI8-R (chosen)", false},
+      {"lyrics '" + ru + "'", 0, "Калинка моя, калинка\n", false},
+      {"lyrics '" + ru + "' --to-encoding utf-8 -o '" + out + "'", 0, "converted from windows-1251 to UTF-8", true},
+      {"lyrics '" + ru + "' --to-encoding cp1250 -o '" + out + "'", 1, "\"К\" cannot be written in windows-1250", false},
+      {"lyrics '" + empty + "' --import '" + gbk + "' -o '" + out + "'", 1, "--to-encoding utf-8 converts them first", false},
+      {"lyrics '" + empty + "' --import '" + gbk + "' --to-encoding utf-8 -o '" + out + "'", 0, "imported 1 syllables", true},
+      {"--encoding nonsense info '" + ru + "'", 2, "unknown encoding 'nonsense'", false},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(out);
+    const ShellRun r = Shell(kExe + " " + c.command);
+    EXPECT_EQ(r.status, c.status) << c.command << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.expected), std::string::npos) << c.command << "\n" << r.output;
+    EXPECT_EQ(std::filesystem::exists(out), c.written) << c.command;
+  }
+  ASSERT_EQ(Shell(kExe + " lyrics '" + empty + "' --import '" + gbk + "' --to-encoding utf-8 -o '" + out + "'").status, 0);
+  const ShellRun shown = Shell(kExe + " lyrics '" + out + "'");
+  EXPECT_EQ(shown.output, "月亮代表我的心\n");
 }
 
 TEST(TimedLyricsCommand, ExportsConventionAndShift) {

@@ -104,12 +104,14 @@ class KaraokePageTest : public QObject {
     QTest::addColumn<QString>("to");
     QTest::addColumn<int>("message");
     QTest::newRow("no room") << "a b c d" << "002-01" << 586;
-    QTest::newRow("not in the code page") << QString::fromUtf8("la \xE2\x98\xBA lo") << "003-01" << msg::UnwritableCharacter;
+    // Offered the conversion to UTF-8 and declined.
+    QTest::newRow("not in the code page") << QString::fromUtf8("la \xE2\x98\xBA lo") << "003-01" << 4517;
   }
   void insertTextRefusals() {
     QFETCH(QString, memo);
     QFETCH(QString, to);
     QFETCH(int, message);
+    answer_ = QMessageBox::No;
     auto w = Open(Song());
     TKaraokePage& k = *w->KaraokePage;
     const TEventList before = w->SongEngine.SongEvents;

@@ -1,4 +1,5 @@
 #include "KaraokePage.h"
+#include "TextEncodingOffer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -385,6 +386,9 @@ bool TKaraokePage::MemoLines(std::vector<std::string>& lines, TTextEncoding enco
   for (const QString& l : InsertMemo->toPlainText().split('\n')) {
     std::string cp, bad;
     if (!Utf8ToSongText(encoding, l.toStdString(), cp, &bad)) {
+      // A character the song's encoding lacks: its words may go to UTF-8 first.
+      if (encoding == window_.SongEngine.TextEncoding && encoding != TTextEncoding::Utf8)
+        return OfferUtf8Conversion(window_, bad) && MemoLines(lines, TTextEncoding::Utf8);
       window_.Box(window_.Msg(msg::UnwritableCharacter).replace(QStringLiteral("%s"), QString::fromStdString(bad)), window_.Msg(msg::Info));
       return false;
     }

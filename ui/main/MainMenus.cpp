@@ -70,6 +70,9 @@ void TMainWindow::BuildMenus() {
   KorektaGTMnu = add(narzedzia, "KorektaGTMnu");
   UsunDubleMnu = add(narzedzia, "UsunDubleMnu");
   VocalMgrMnu = add(narzedzia, "VocalMgrMnu", QKeySequence(Qt::CTRL | Qt::Key_F6));
+  narzedzia->addSeparator();
+  TextEncodingMnu = add(narzedzia, "TextEncodingMnu");
+  ConvertUtf8Mnu = add(narzedzia, "ConvertUtf8Mnu");
 
   QMenu* ustawienia = menuBar()->addMenu(QString());
   UstawieniaMnu = ustawienia->menuAction();
@@ -206,6 +209,8 @@ void TMainWindow::SetCaptions() {
   NarzedziaMnu->setText(Msg(905));
   WalidatorMnu->setText(Msg(906));
   UsunZnakiMnu->setText(Msg(927));
+  TextEncodingMnu->setText(Msg(4510));
+  ConvertUtf8Mnu->setText(Msg(4511));
   FormatLyricMnu->setText(Msg(593));
   SuperRevMnu->setText(Msg(929));
   TextToLyricMnu->setText(Msg(928));

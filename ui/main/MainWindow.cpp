@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 #include "RecoveryWriter.h"
+#include "text/TextEncoding.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,6 +78,11 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
   Settings.LanguageId = LanguageBase;
   SongEngine.Options = Settings.Validation;
   SongEngine.LoadMessages(LanguageBase);
+  // The interface's language tips the telling of a song's text encoding.
+  SetInterfaceLanguage(LanguageBase == language::Polish    ? "pl"
+                       : LanguageBase == language::German ? "de"
+                       : LanguageBase == language::Dutch  ? "nl"
+                                                          : "en");
   // Qt's own buttons and dialogs speak the same language (when Qt has it).
   QtMessageSource::InstallQtTranslation(LanguageBase);
 
@@ -103,6 +109,7 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
   ConnectTimedLyrics();
   ConnectSingerView();
   ConnectVideoExport();
+  ConnectTextEncoding();
   // Every change of the song, from any window, redraws the title, the status
   // bar and the page shown.
   NameMenuChanges();
@@ -323,6 +330,8 @@ void TMainWindow::RefreshTitleAndStatus() {
                            (SongEngine.Division != 0xFFFF ? QString::number(SongEngine.Division) : QString()));
   StatusPanels[3]->setText(SongEngine.Report.empty() ? QString()
                                                      : QString::fromStdString(SongEngine.Report.back()));
+  if (EncodingPanel) EncodingPanel->setText(SongEngine.IsValid ? EncodingStatusText() : QString());
+  if (ConvertUtf8Mnu) ConvertUtf8Mnu->setEnabled(SongEngine.IsValid && SongEngine.TextEncoding != TTextEncoding::Utf8);
   // The fixed panels keep their widths unless a language's text needs more
   // ("Anzahl der Spuren: 1" in German): then they widen, never cut it.
   const int widths[3] = {110, 126, 104};

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QDesktopServices>
+#include <QDialog>
 #include <QMainWindow>
 #include <QUrl>
 #include <QMessageBox>
@@ -163,6 +164,12 @@ class TMainWindow : public QMainWindow, public TMainWindowLink {
   QWidget* KarTab = nullptr;
   class TEventListPage* EventPage = nullptr;  // EvtTab itself
   std::array<QLabel*, 4> StatusPanels{};
+  QLabel* EncodingPanel = nullptr;  // the song's text encoding and where it came from
+  QAction *TextEncodingMnu = nullptr, *ConvertUtf8Mnu = nullptr;
+  // Tests look into the text encoding dialog before it runs.
+  std::function<void(QDialog&)> EncodingDialogHook;
+  void ChooseTextEncoding();
+  QString EncodingStatusText() const;
   QLabel* LogoImg = nullptr;
 
   QAction *PlikMnu = nullptr, *OtworzMnu = nullptr, *ZapiszMnu = nullptr, *SaveTxtMnu = nullptr,
@@ -233,6 +240,7 @@ class TMainWindow : public QMainWindow, public TMainWindowLink {
   void SaveSettings();
   void ConnectValidation();  // ValidationCommands.cpp
   void ConnectKaraoke();     // KaraokeCommands.cpp
+  void ConnectTextEncoding();  // TextEncodingCommands.cpp
   void ConnectEventEditing();  // EventListEditing.cpp
   void ConnectHarmony();       // HarmonyCommands.cpp
   void ConnectMultiEdit();     // MultiEditCommands.cpp

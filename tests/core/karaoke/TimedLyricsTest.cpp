@@ -99,19 +99,25 @@ TEST(TimedLyricsImport, BadFilesNameTheLineAndLeaveTheSongAsItWas) {
   const Case cases[] = {
       {"time that does not parse", "[00:01.00]<00:01.00>a\n[00:0x.00]b\n", TFault::BadTime, 2,
        "Line 2: the time \"00:0x.00\" cannot be read"},
-      {"seconds past 59", "\n\n[01:75.00]b\n", TFault::BadTime, 3, "Line 3: the time \"01:75.00\" cannot be read"},
+      {"seconds past 59 run over into the minutes", "\n\n[01:75.00]b\n", TFault::PastSongEnd, 3,
+       "Line 3: the time 02:15.00 is past the end of the song"},
       {"word time before the line's", "[00:02.00]<00:01.00>a\n", TFault::TimeGoesBack, 1,
        "Line 1: the time 00:01.00 comes before the time of the syllable ahead of it"},
-      {"line before the previous", "[00:02.00]a\n[00:01.00]b\n", TFault::TimeGoesBack, 2,
-       "Line 2: the time 00:01.00 comes before the time of the syllable ahead of it"},
+      {"word before the word ahead", "[00:01.00]a<00:03.00>b<00:02.00>c\n", TFault::TimeGoesBack, 1,
+       "Line 1: the time 00:02.00 comes before the time of the syllable ahead of it"},
       {"past the song's end", "[00:01.00]a\n[00:09.00]b\n", TFault::PastSongEnd, 2,
        "Line 2: the time 00:09.00 is past the end of the song"},
-      {"UTF-16", std::string("\xFF\xFE[\0000\0", 6), TFault::UnknownEncoding, 1,
-       "Line 1: unknown text encoding (UTF-16); save the file as UTF-8"},
-      {"byte undefined in code page 1250", "[00:01.00]a\n[00:02.00]\x98\xE9\n", TFault::UnknownEncoding, 2,
-       "Line 2: unknown text encoding (0x98); save the file as UTF-8"},
+      {"UTF-16", std::string("\xFF\xFE[\0000\0", 6), TFault::Utf16, 1,
+       "The file is UTF-16, which is not read; save it as UTF-8"},
+      {"byte undefined in the encoding the file names", "#ENCODING:windows-1250\n#BPM:120\n: 0 1 0 a\x98\n",
+       TFault::UnknownEncoding, 3, "Line 3: unknown text encoding (0x98 in windows-1250); save the file as UTF-8"},
+      {"an encoding name nobody knows", "#ENCODING:klingon\n#BPM:120\n: 0 1 0 a\xE9\n", TFault::UnknownEncoding, 1,
+       "Line 1: unknown text encoding (klingon); save the file as UTF-8"},
+      {"bytes that read as different words", "[00:01.00]\xEA\xE0\xEB\n", TFault::AmbiguousEncoding, 0,
+       "The file's text encoding cannot be told: its words read differently as windows-1250, windows-1251, windows-1252; "
+       "name the encoding (--encoding)"},
       {"not text", std::string("MThd\0\0\0\6", 8), TFault::NotText, 1, "Line 1: this is not a text file"},
-      {"text without times", "hello\n", TFault::BadTime, 1, "Line 1: the time \"hello\" cannot be read"},
+      {"only untimed lines", "hello\n", TFault::NoLyrics, 0, "The file holds no timed lyrics"},
       {"empty", "", TFault::NoLyrics, 0, "The file holds no timed lyrics"},
       {"character a code page 1250 song cannot hold", "[00:01.00]\xE2\x99\xAA\n", TFault::CharNotStorable, 1,
        "Line 1: \"\xE2\x99\xAA\" cannot be written in the song's code page"},
@@ -123,8 +129,8 @@ TEST(TimedLyricsImport, BadFilesNameTheLineAndLeaveTheSongAsItWas) {
        "Line 3: \": x 1 0 b\" is no note, line break or header"},
       {"UltraStar note before the one ahead", "#BPM:120\n: 8 1 0 a\n: 4 1 0 b\n", TFault::TimeGoesBack, 3,
        "Line 3: the time 4 comes before the time of the syllable ahead of it"},
-      {"UltraStar duet", "#BPM:120\nP1\n: 0 1 0 a\n", TFault::Duet, 2,
-       "Line 2: duets (a second singer) cannot be imported"},
+      {"UltraStar duet", "#BPM:120\nP1\n: 0 1 0 a\nP2\n: 0 1 0 b\n", TFault::Duet, 4,
+       "Line 4: duets (a second singer) cannot be imported"},
       {"UltraStar past the end", "#BPM:120\n#GAP:1000\n: 0 1 0 a\n: 2000 1 0 b\n", TFault::PastSongEnd, 4,
        "Line 4: the time 04:11.00 is past the end of the song"},
   };
@@ -142,6 +148,84 @@ TEST(TimedLyricsImport, BadFilesNameTheLineAndLeaveTheSongAsItWas) {
     EXPECT_TRUE(TestMessages().Lookup(language::English, timedlyrics::MessageOf(c.fault), translated));
     EXPECT_EQ(translated, timedlyrics::EnglishText(c.fault));
     EXPECT_TRUE(song.SongEvents == before);
+  }
+}
+
+// LRC and UltraStar as other players read real files.
+TEST(TimedLyricsRead, AsOtherPlayersReadThem) {
+  struct Case {
+    const char* name;
+    std::string file;
+    int voice;
+    std::vector<std::pair<double, std::string>> syllables;  // ms, text
+    std::vector<std::string> warnings;                      // English, filled
+  } cases[] = {
+      {"a [time] inside a line is a word time", "[00:05.00]hello [00:06.000] world\n", 0,
+       {{5000, "hello "}, {6000, "world"}}, {}},
+      {"lines out of time order are sorted", "[00:03.00]<00:03.00>b\n[00:01.00]<00:01.00>a\n", 0,
+       {{1000, "a"}, {3000, "b"}}, {}},
+      {"untimed lines are skipped and named", "Lyrics by someone\n[00:01.00]<00:01.00>a\nwww.example.com\n", 0,
+       {{1000, "a"}},
+       {"Line 1: an untimed line was skipped: \"Lyrics by someone\"",
+        "Line 3: an untimed line was skipped: \"www.example.com\""}},
+      {"an offset that is no number", "[offset:soon]\n[00:01.00]<00:01.00>a\n", 0, {{1000, "a"}},
+       {"Line 1: the offset \"soon\" is no number and was left out"}},
+      {"a word a little before its line", "[00:02.00]<00:01.80>a <00:02.50>b\n", 0, {{2000, "a "}, {2500, "b"}}, {}},
+      {"seconds of 60 or more", "[00:65.00]<00:65.00>a\n", 0, {{65000, "a"}}, {}},
+      {"single blanks between timed words", "[00:01.00]<00:01.00> hello  <00:02.00>  world\n", 0,
+       {{1000, "hello "}, {2000, "world"}}, {}},
+      {"UltraStar with P1 alone is no duet", "#BPM:60\nP1\n: 0 4 0 la\nE\n", 0, {{0, "la"}}, {}},
+      {"UltraStar duet, the second voice", "#BPM:60\nP1\n: 0 4 0 one\nP2\n: 4 4 0 two\nE\n", 2, {{1000, "two"}}, {}},
+      {"UltraStar duet, the first voice", "#BPM:60\nP1\n: 0 4 0 one\nP2\n: 4 4 0 two\nE\n", 1, {{0, "one"}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    timedlyrics::TReadOptions options;
+    options.Voice = c.voice;
+    const timedlyrics::TReadResult r = timedlyrics::ReadTimedLyricsFile(c.file, options);
+    ASSERT_TRUE(r.Ok()) << timedlyrics::FaultText(timedlyrics::EnglishText(r.Fault), r);
+    std::vector<std::pair<double, std::string>> got;
+    for (const auto& s : r.Lyrics.Syllables) got.emplace_back(s.Ms, s.Text);
+    EXPECT_EQ(got, c.syllables);
+    std::vector<std::string> warnings;
+    for (const auto& w : r.Warnings) {
+      warnings.push_back(timedlyrics::WarningText(timedlyrics::EnglishWarning(w.Message), w));
+      std::string translated;
+      EXPECT_TRUE(TestMessages().Lookup(language::English, w.Message, translated));
+      EXPECT_EQ(translated, timedlyrics::EnglishWarning(w.Message));
+    }
+    EXPECT_EQ(warnings, c.warnings);
+  }
+}
+
+// The file's encoding: a byte order mark, an UltraStar header, the user's
+// word, or the detector.
+TEST(TimedLyricsRead, TheFilesEncoding) {
+  struct Case {
+    const char* name;
+    std::string file;
+    bool named;
+    TTextEncoding encoding;
+    std::string text, told;
+  } cases[] = {
+      {"#ENCODING:CP1252 is honoured", "#ENCODING:CP1252\n#BPM:60\n: 0 4 0 so\xF1" "ar\xE9\n", false, TTextEncoding::Utf8,
+       "soñaré", "windows-1252"},
+      {"Chinese in GBK, detected", "[00:01.00]\xD4\xC2\xC1\xC1\xB4\xFA\xB1\xED\xCE\xD2\xB5\xC4\xD0\xC4\n", false,
+       TTextEncoding::Utf8, "月亮代表我的心", "GB18030"},
+      {"named by the user", "[00:01.00]\xEA\xE0\xEB\n", true, TTextEncoding::Cp1251, "кал", "windows-1251"},
+      {"a byte order mark wins over a header", "\xEF\xBB\xBF#ENCODING:CP1250\n#BPM:60\n: 0 4 0 \xC5\xBC\n", false,
+       TTextEncoding::Utf8, "ż", "UTF-8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    timedlyrics::TReadOptions options;
+    options.HaveEncoding = c.named;
+    options.Encoding = c.encoding;
+    const timedlyrics::TReadResult r = timedlyrics::ReadTimedLyricsFile(c.file, options);
+    ASSERT_TRUE(r.Ok()) << timedlyrics::FaultText(timedlyrics::EnglishText(r.Fault), r);
+    ASSERT_EQ(r.Lyrics.Syllables.size(), 1u);
+    EXPECT_EQ(r.Lyrics.Syllables[0].Text, c.text);
+    EXPECT_EQ(r.Encoding, c.told);
   }
 }
 
