@@ -20,6 +20,7 @@
 #include "WindowHarness.h"
 #include "text/Cp1250.h"
 #include "KaraokePage.h"
+#include "KaraokeViews.h"
 #include "RecordingPanel.h"
 #include "MainWindow.h"
 #include "MessageIds.h"
@@ -82,6 +83,34 @@ class KaraokePageTest : public QObject {
   void init() {
     boxes_.clear();
     answer_ = QMessageBox::Yes;
+  }
+
+  // A click on a word of the lyric view makes its syllable the current one
+  // and brings the timeline to it; a click beside the words changes nothing.
+  void aClickOnAWordSelectsItsSyllable() {
+    SongBuilder song = Song();
+    const char* words[] = {"la ", "li ", "lo\r", "lu ", "le\r"};
+    for (int n = 0; n < 5; ++n) song.lyric(1920 + n * 480, words[n]);
+    auto w = Open(song);
+    TKaraokePage& k = *w->KaraokePage;
+    QCOMPARE(k.LyricLines.size(), size_t{5});
+    QFont font;
+    const std::vector<TLyricBox::TPlacedPiece> pieces = k.LyricBox->Layout(font);
+    struct Case {
+      int record;
+    } cases[] = {{3}, {1}, {4}, {0}};
+    for (const Case& c : cases) {
+      QRect area;
+      for (const auto& p : pieces)
+        if (p.Record == c.record) area = p.Area;
+      QVERIFY(area.isValid());
+      QTest::mouseClick(k.LyricBox, Qt::LeftButton, {}, area.center());
+      QCOMPARE(k.CurrentLyric, c.record);
+      QCOMPARE(k.SongPos->value(), static_cast<int>(k.LyricLines[static_cast<size_t>(c.record)].Tick));
+    }
+    QTest::mouseClick(k.LyricBox, Qt::LeftButton, {}, QPoint(k.LyricBox->width() - 3, k.LyricBox->height() - 3));
+    QCOMPARE(k.CurrentLyric, 0);
+    QCOMPARE(k.ChanelCmb->itemText(0), QStringLiteral("Channel 01"));
   }
 
   void insertTextSpreadsOverTheRange() {

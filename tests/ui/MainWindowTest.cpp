@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "WindowHarness.h"
+#include "EventCells.h"
 #include "EventListEditing.h"
 #include "EventListModel.h"
 #include "EventListPage.h"
@@ -207,6 +208,46 @@ class MainWindowTest : public QObject {
     w->EventPage->FindBtn->click();
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("Event not found.")});
     QCOMPARE(w->EventPage->SelectedEvent(), w->SongEngine.LastIndex());
+  }
+
+  // Unsaved changes show in the title ("*" before the song's name), not
+  // after opening, and leave with the save; Save as (Ctrl+Shift+S) writes the
+  // song under a new name that the title follows.
+  void theTitleMarksUnsavedChangesAndSaveAsRenames() {
+    Boxes boxes;
+    auto w = NewWindow(boxes);
+    QVERIFY(w->OpenFile(Write("title.mid", MixedSong().smf0())));
+    QVERIFY(!w->isWindowModified());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Solfex GS : [*]title.mid"));
+    QVERIFY(w->Session.ChangeStructure(
+        [](TSongEngine& s) { return s.InsertEventAt(0, true, cell::StatusOf(cell::Kind::Controller, 0), {7, 90}) >= 0; },
+        EditUndo::Snapshot));
+    QVERIFY(w->isWindowModified());
+    QCOMPARE(w->SaveAsMnu->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QCOMPARE(w->SaveAsMnu->text(), QStringLiteral("Save as..."));
+    const QString target = dir_.filePath("renamed.mid");
+    w->AskSaveTarget = [&] { return target; };
+    w->SaveAsMnu->trigger();
+    QVERIFY(QFile::exists(target));
+    QVERIFY(!w->isWindowModified());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Solfex GS : [*]renamed.mid"));
+    QVERIFY(boxes.texts.isEmpty());
+  }
+
+  // File shows one entry for exporting lyrics (it writes LRC too); the
+  // language is chosen under Settings.
+  void theMenusHoldEachCommandOnce() {
+    Boxes boxes;
+    auto w = NewWindow(boxes);
+    int exports = 0;
+    for (QAction* a : w->PlikMnu->menu()->actions())
+      if (a->isVisible() && a->text().startsWith(QStringLiteral("Export lyrics"))) ++exports;
+    QCOMPARE(exports, 1);
+    QVERIFY(w->UstawieniaMnu->menu()->actions().contains(w->LanguageMnu));
+    QVERIFY(!w->PomocMnu->menu()->actions().contains(w->LanguageMnu));
+    QVERIFY(w->LanguageMnu->menu()->actions().contains(w->DeutschMnu));
+    QCOMPARE(w->LanguageMnu->text(), QStringLiteral("Language"));
+    QCOMPARE(w->PlayPauseMnu->shortcut(), QKeySequence(Qt::Key_Space));
   }
 
   void languageChangeWaitsForNextStart() {

@@ -95,7 +95,7 @@ void TKaraokePage::BuildControls() {
   // The chord tool's controls exist for the chord work to come; they stay
   // hidden and do nothing.
   for (const char* name : {"CChordBtn", "SChordBtn", "UChordBtn"}) tool(this, name)->hide();
-  auto* chordLabel = new QLabel(QStringLiteral("< chord tool"), this);
+  auto* chordLabel = new QLabel(this);
   chordLabel->setObjectName("AkdTulLbl");
   chordLabel->hide();
 
@@ -129,7 +129,6 @@ void TKaraokePage::BuildControls() {
   ShiftBtn = tool(this, "ShiftBtn", QStyle::SP_ArrowRight);
   UsunBtn = tool(this, "UsunBtn", QStyle::SP_TrashIcon);
   CofnijBtn = tool(this, "CofnijBtn", QStyle::SP_ArrowBack);
-  CopyBtn->setText(QStringLiteral("Copy"));
   toolRow->addWidget(TextTulLbl);
   for (QToolButton* b : {CopyBtn, ShiftBtn, UsunBtn, CofnijBtn}) toolRow->addWidget(b);
   toolRow->addStretch();
@@ -142,7 +141,7 @@ void TKaraokePage::BuildControls() {
   left->addLayout(viewRow);
   ChanelCmb = new QComboBox(this);
   ChanelCmb->setObjectName("ChanelCmb");
-  for (int c = 1; c <= 16; ++c) ChanelCmb->addItem(QString::asprintf("Channel %02d", c));
+  for (int c = 1; c <= 16; ++c) ChanelCmb->addItem(window_.Msg(msg::ChannelN).arg(c, 2, 10, QLatin1Char('0')));
   connect(ChanelCmb, &QComboBox::currentIndexChanged, this, [this] { RecomputeView(); });
   LupaUpBtn = tool(this, "LupaUpBtn");
   LupaDnBtn = tool(this, "LupaDnBtn");
@@ -154,6 +153,7 @@ void TKaraokePage::BuildControls() {
   viewRow->addWidget(LupaUpBtn);
   viewRow->addWidget(LupaDnBtn);
   ShiftTimingBtn = tool(this, "ShiftTimingBtn", QStyle::SP_MediaSeekForward);
+  ShiftTimingBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   viewRow->addWidget(ShiftTimingBtn);
   CheckKaraokeBtn = tool(this, "CheckKaraokeBtn", QStyle::SP_DialogApplyButton);
   viewRow->addWidget(CheckKaraokeBtn);
@@ -206,7 +206,7 @@ void TKaraokePage::BuildControls() {
   auto* syl = new QVBoxLayout(SylabyGrp);
   LangCmb = new QComboBox(SylabyGrp);
   LangCmb->setObjectName("LangCmb");
-  LangCmb->addItems({QStringLiteral("polski"), QStringLiteral("english")});
+  LangCmb->addItems({window_.Msg(msg::SplitPolish), window_.Msg(msg::SplitEnglish)});
   LangCmb->setCurrentIndex(window_.LanguageBase == 1000 ? 0 : 1);
   PodzielBtn = tool(SylabyGrp, "PodzielBtn");
   PodzielBtn->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -225,6 +225,7 @@ void TKaraokePage::SetCaptions() {
   OdLbl->setText(w.Msg(551));
   DoLbl->setText(w.Msg(552));
   TextTulLbl->setText(w.Msg(597));
+  CopyBtn->setText(w.Msg(msg::Copy));
   CopyBtn->setToolTip(w.Msg(626));
   ShiftBtn->setToolTip(w.Msg(627));
   UsunBtn->setToolTip(w.Msg(639));
@@ -287,6 +288,19 @@ void TKaraokePage::RecomputeView() {
 void TKaraokePage::SetZoom(int zoom, int maxZoom) {
   Zoom = std::clamp(zoom, 2, maxZoom);
   RecomputeView();
+}
+
+void TKaraokePage::SelectLyric(int record) {
+  if (record < 0 || record >= static_cast<int>(LyricLines.size())) return;
+  {
+    // The timeline starts at the syllable; the choice is the syllable itself
+    // (another one close after it would count as sung from there).
+    const QSignalBlocker quiet(SongPos);
+    SongPos->setValue(static_cast<int>(std::min<int64_t>(LyricLines[static_cast<size_t>(record)].Tick, INT32_MAX)));
+  }
+  CurrentLyric = record;
+  LyricBox->update();
+  LyricTimeline->update();
 }
 
 void TKaraokePage::SelectAllRange() {

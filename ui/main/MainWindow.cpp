@@ -39,6 +39,7 @@
 #include "EventListPage.h"
 #include "KaraokePage.h"
 #include "MessageIds.h"
+#include "PlayerButtons.h"
 #include "PlayerStrip.h"
 #include "files/IniFile.h"
 #include "gs/InstrumentDef.h"
@@ -57,6 +58,7 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
   // 2. The engine (it reads its dictionary itself); default instrument definition.
   messages_ = std::make_unique<QtMessageSource>(SongEngine.ProgramDir + "translations");
   SongEngine.SetMessageSource(messages_.get());
+  TPlayerButtons::Texts = [this](int n) { return Msg(n); };
   const QString defaultDef = QString::fromStdString(SongEngine.ProgramDir + "instrdef/SC-88pro.def");
   Settings.InstrumentDef = defaultDef;
   // 3. Settings.
@@ -69,7 +71,7 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
     LanguageBase = Settings.LanguageId;
   else
     LanguageBase = TSettings::LanguageFromSystem();
-  Settings.LanguageId = LanguageBase;
+  Settings.LanguageId = ChosenLanguage ? ChosenLanguage : LanguageBase;
   SongEngine.Options = Settings.Validation;
   SongEngine.LoadMessages(LanguageBase);
   // Qt's own buttons and dialogs speak the same language (when Qt has it).
@@ -119,6 +121,7 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
 }
 
 TMainWindow::~TMainWindow() {
+  TPlayerButtons::Texts = nullptr;
   SaveSettings();
   // Views go before the engine they read; they must not call back while dying.
   for (QLabel* l : StatusPanels) l->removeEventFilter(this);
@@ -265,15 +268,17 @@ void TMainWindow::StoreBounds() {
 void TMainWindow::SaveSettings() {
   StoreBounds();
   Settings.EventList = Pages ? Pages->currentIndex() : 0;
-  Settings.LanguageId = LanguageBase;
+  Settings.LanguageId = ChosenLanguage ? ChosenLanguage : LanguageBase;
   TSettings::SaveDefault(Settings);
   TSettings::TellLyrabox(QCoreApplication::applicationFilePath());
 }
 
 void TMainWindow::RefreshTitleAndStatus() {
+  // "[*]" is where Qt shows the mark of unsaved changes: before the song's name.
   setWindowTitle(SongEngine.FileName.empty()
-                     ? QStringLiteral("Solfex GS")
-                     : QStringLiteral("Solfex GS : ") + QString::fromStdString(SongEngine.FileName));
+                     ? QStringLiteral("Solfex GS[*]")
+                     : QStringLiteral("Solfex GS : [*]") + QString::fromStdString(SongEngine.FileName));
+  setWindowModified(SongEngine.IsValid && Session.IsModified());
   QString type = Msg(953);
   if (SongEngine.SmfFormat != 0xFFFF) {
     if (SongEngine.IsStyle)

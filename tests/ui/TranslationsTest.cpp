@@ -1,0 +1,184 @@
+// The texts of the windows: every message the code names has its text in
+// the four languages, and the windows put no English of their own on a
+// control (a caption, a button, a hint, a list entry): every such text
+// comes from the translations.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+const QString kSource = QStringLiteral(SOLFEX_SOURCE_DIR);
+
+// id -> translation of one language's file.
+QMap<int, QString> ReadTs(const QString& code) {
+  QMap<int, QString> out;
+  QFile f(kSource + QStringLiteral("/resources/translations/solfex_%1.ts").arg(code));
+  if (!f.open(QIODevice::ReadOnly)) return out;
+  QXmlStreamReader xml(&f);
+  int id = -1;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) continue;
+    if (xml.name() == QLatin1String("message")) id = xml.attributes().value(QLatin1String("id")).toInt();
+    else if (xml.name() == QLatin1String("translation") && id >= 0) out[id] = xml.readElementText();
+  }
+  return out;
+}
+
+// The message numbers named in MessageIds.h (name -> id).
+QMap<QString, int> NamedIds() {
+  QMap<QString, int> out;
+  QFile f(kSource + QStringLiteral("/core/MessageIds.h"));
+  if (!f.open(QIODevice::ReadOnly)) return out;
+  const QString text = QString::fromUtf8(f.readAll());
+  static const QRegularExpression def(QStringLiteral(R"(constexpr int (\w+) = (\d+);)"));
+  for (auto m = def.globalMatch(text); m.hasNext();) {
+    const auto hit = m.next();
+    out[hit.captured(1)] = hit.captured(2).toInt();
+  }
+  return out;
+}
+
+// The part of `text` from `open` (an opening parenthesis) to its closing one.
+QString Arguments(const QString& text, qsizetype open) {
+  int depth = 0;
+  bool inString = false;
+  for (qsizetype i = open; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') inString = true;
+    else if (c == '(') ++depth;
+    else if (c == ')' && --depth == 0) return text.mid(open, i - open + 1);
+  }
+  return text.mid(open);
+}
+
+// Words a control may show as they are in every language: the program's
+// name, the languages' own names in the language menu, and notation.
+const QSet<QString> kSameInEveryLanguage = {
+    QStringLiteral("Solfex"), QStringLiteral("GS"), QStringLiteral("Polski"), QStringLiteral("Deutsch"),
+    QStringLiteral("English"), QStringLiteral("Nederlands"), QStringLiteral("PPQN"), QStringLiteral("SMF"),
+    QStringLiteral("SFF"), QStringLiteral("CC"), QStringLiteral("mp4")};
+
+// The user-visible words of a string literal: placeholders and single
+// letters (note names, "S" and "A" of the compact player) left out.
+QStringList VisibleWords(const QString& literal) {
+  QString text = literal;
+  static const QRegularExpression placeholder(QStringLiteral(R"(%(\d+|[0-9]*[sdx]|L\d))"));
+  static const QRegularExpression tag(QStringLiteral(R"(<[^>]*>)"));
+  static const QRegularExpression escape(QStringLiteral(R"(\\u[0-9A-Fa-f]{4})"));
+  text.remove(placeholder);
+  text.remove(tag);
+  text.remove(escape);
+  QStringList words;
+  static const QRegularExpression word(QStringLiteral(R"(\b[A-Za-z][A-Za-z0-9]+)"));
+  for (auto m = word.globalMatch(text); m.hasNext();) {
+    const QString w = m.next().captured(0);
+    if (!kSameInEveryLanguage.contains(w)) words << w;
+  }
+  return words;
+}
+}  // namespace
+
+class TranslationsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void everyMessageIsInTheFourLanguages() {
+    const QStringList codes = {QStringLiteral("pl"), QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("nl")};
+    QMap<QString, QMap<int, QString>> files;
+    QSet<int> ids;
+    for (const QString& code : codes) {
+      files[code] = ReadTs(code);
+      QVERIFY2(!files[code].isEmpty(), qPrintable(code));
+      for (int id : files[code].keys()) ids.insert(id);
+    }
+    QStringList missing;
+    for (int id : ids)
+      for (const QString& code : codes)
+        if (files[code].value(id).trimmed().isEmpty()) missing << QStringLiteral("%1 in %2").arg(id).arg(code);
+    // Every message the code names exists too.
+    const QMap<QString, int> named = NamedIds();
+    QVERIFY(named.size() > 100);
+    for (auto it = named.begin(); it != named.end(); ++it)
+      if (!ids.contains(it.value())) missing << QStringLiteral("%1 (%2) in no language").arg(it.value()).arg(it.key());
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+  }
+
+  // A fault this check finds: a caption or hint written into a window's code
+  // ("Tact from", "Octave up") reads English in every language.
+  void noWindowWritesItsOwnEnglish() {
+    struct Case {
+      const char* path;  // a folder (every .cpp in it) or one file
+    } cases[] = {
+        {"ui/karaoke"},
+        {"ui/main"},
+        {"ui/common"},
+        {"ui/multieditor/MultiEditDlg.cpp"},
+        {"ui/multieditor/MultiEditEditing.cpp"},
+        {"ui/multieditor/PianoRollView.cpp"},
+        {"ui/multieditor/KeyboardInputPanel.cpp"},
+        {"ui/channels/MixingConsoleDlg.cpp"},
+        {"ui/channels/ChannelsManagerDlg.cpp"},
+        {"ui/channels/VelocityPanel.cpp"},
+        {"ui/channels/VelocityEditDlg.cpp"},
+    };
+    static const QRegularExpression call(QStringLiteral(
+        R"((?:\b(?:setText|setToolTip|setWindowTitle|setTitle|setPlaceholderText|setStatusTip|setWhatsThis|)"
+        R"(setInformativeText|showMessage|addTab|addItem|addItems|addAction|addMenu|setTabText|setItemText|)"
+        R"(setSuffix|setPrefix|setLabelText|addRow)|\bnew\s+(?:QLabel|QPushButton|QCheckBox|QGroupBox|)"
+        R"(QRadioButton|QAction|QToolButton|QMenu))\s*\()"));
+    static const QRegularExpression literal(QStringLiteral(R"("((?:[^"\\]|\\.)*)")"));
+    QStringList found;
+    int files = 0;
+    for (const Case& c : cases) {
+      QStringList paths;
+      const QString full = kSource + '/' + QLatin1String(c.path);
+      if (QFileInfo(full).isDir()) {
+        for (QDirIterator it(full, {QStringLiteral("*.cpp")}, QDir::Files); it.hasNext();) paths << it.next();
+      } else {
+        paths << full;
+      }
+      for (const QString& path : paths) {
+        QFile f(path);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
+        ++files;
+        const QString text = QString::fromUtf8(f.readAll());
+        for (auto m = call.globalMatch(text); m.hasNext();) {
+          const auto hit = m.next();
+          const QString args = Arguments(text, hit.capturedEnd() - 1);
+          for (auto l = literal.globalMatch(args); l.hasNext();) {
+            const QStringList words = VisibleWords(l.next().captured(1));
+            if (words.isEmpty()) continue;
+            const int line = static_cast<int>(text.left(hit.capturedStart()).count('\n')) + 1;
+            found << QStringLiteral("%1:%2 %3").arg(QFileInfo(path).fileName()).arg(line).arg(words.join(' '));
+          }
+        }
+      }
+    }
+    QVERIFY(files > 30);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
+  }
+
+  // The check itself sees a literal caption and lets a translated one pass.
+  void theCheckTellsALiteralFromATranslation() {
+    struct Case {
+      const char* literal;
+      bool visible;
+    } cases[] = {{"Tact from", true}, {"%1 [%2]", false}, {"Solfex GS : [*]", false}, {"C [%1]", false},
+                 {"<b>Solfex GS</b><br>", false}, {"Play from begin", true}, {"8va", false}, {"\\u2195", false}};
+    for (const Case& c : cases)
+      QVERIFY2(VisibleWords(QString::fromUtf8(c.literal)).isEmpty() != c.visible, c.literal);
+  }
+};
+
+QTEST_GUILESS_MAIN(TranslationsTest)
+#include "TranslationsTest.moc"
