@@ -764,7 +764,7 @@
         <translation>Keine Daten zum Verschieben.</translation>
     </message>
     <message id="589">
-        <source>Shift by %d units: go on?</source>
+        <source>Shift by %d units, to continue?</source>
         <translation>Um %d Einheiten verschieben, fortfahren?</translation>
     </message>
     <message id="590">
@@ -2176,6 +2176,182 @@
     <message id="2689">
         <source>Playback</source>
         <translation>Wiedergabe</translation>
+    </message>
+    <message id="2701">
+        <source>Invert</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message id="2702">
+        <source>Pitch Bend:</source>
+        <translation>Pitch Bend:</translation>
+    </message>
+    <message id="2703">
+        <source>Legato</source>
+        <translation>Legato</translation>
+    </message>
+    <message id="2704">
+        <source>Poly After:</source>
+        <translation>Poly-Aftertouch:</translation>
+    </message>
+    <message id="2705">
+        <source>Chan After:</source>
+        <translation>Kanal-Aftertouch:</translation>
+    </message>
+    <message id="2706">
+        <source>CC mod:</source>
+        <translation>CC-Modulation:</translation>
+    </message>
+    <message id="2707">
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message id="2708">
+        <source>Chord Name</source>
+        <translation>Akkordname</translation>
+    </message>
+    <message id="2709">
+        <source>Chords by notes</source>
+        <translation>Akkorde aus Noten</translation>
+    </message>
+    <message id="2710">
+        <source>Tick: %1</source>
+        <translation>Tick: %1</translation>
+    </message>
+    <message id="2711">
+        <source>min: %1, max: %2</source>
+        <translation>min: %1, max: %2</translation>
+    </message>
+    <message id="2712">
+        <source>max: %1</source>
+        <translation>max: %1</translation>
+    </message>
+    <message id="2713">
+        <source>Double-click: back</source>
+        <translation>Doppelklick: zurück</translation>
+    </message>
+    <message id="2714">
+        <source>Def</source>
+        <translation>Std</translation>
+    </message>
+    <message id="2715">
+        <source>Double-click: as the song has it</source>
+        <translation>Doppelklick: wie im Lied</translation>
+    </message>
+    <message id="2716">
+        <source>Drum Mode</source>
+        <translation>Schlagzeugmodus</translation>
+    </message>
+    <message id="2717">
+        <source>Voice Mode</source>
+        <translation>Klangmodus</translation>
+    </message>
+    <message id="2718">
+        <source>Next line</source>
+        <translation>Nächste Zeile</translation>
+    </message>
+    <message id="2719">
+        <source>Reverb / chorus</source>
+        <translation>Hall / Chorus</translation>
+    </message>
+    <message id="2720">
+        <source>Reverb</source>
+        <translation>Hall</translation>
+    </message>
+    <message id="2721">
+        <source>Chorus</source>
+        <translation>Chorus</translation>
+    </message>
+    <message id="2722">
+        <source>Import/export</source>
+        <translation>Import/Export</translation>
+    </message>
+    <message id="2723">
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message id="2724">
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message id="2725">
+        <source>SysEx hex</source>
+        <translation>SysEx hex</translation>
+    </message>
+    <message id="2726">
+        <source>Scale/octave</source>
+        <translation>Skala/Oktave</translation>
+    </message>
+    <message id="2727">
+        <source>Global reverb</source>
+        <translation>Globaler Hall</translation>
+    </message>
+    <message id="2728">
+        <source>Global chorus</source>
+        <translation>Globaler Chorus</translation>
+    </message>
+    <message id="2729">
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message id="2730">
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message id="2731">
+        <source>Value - cents</source>
+        <translation>Wert - Cent</translation>
+    </message>
+    <message id="2732">
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message id="2733">
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message id="2734">
+        <source>Master volume</source>
+        <translation>Gesamtlautstärke</translation>
+    </message>
+    <message id="2735">
+        <source>Master fine tune</source>
+        <translation>Feinstimmung</translation>
+    </message>
+    <message id="2736">
+        <source>Master coarse tune</source>
+        <translation>Grobstimmung</translation>
+    </message>
+    <message id="2737">
+        <source>Rev</source>
+        <translation>Umk</translation>
+    </message>
+    <message id="2738">
+        <source>thru</source>
+        <translation>bis</translation>
+    </message>
+    <message id="2739">
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message id="2740">
+        <source>Voice</source>
+        <translation>Klang</translation>
+    </message>
+    <message id="2741">
+        <source>Drum 1</source>
+        <translation>Schlagzeug 1</translation>
+    </message>
+    <message id="2742">
+        <source>Drum 2</source>
+        <translation>Schlagzeug 2</translation>
+    </message>
+    <message id="2743">
+        <source>Maj</source>
+        <translation>Dur</translation>
+    </message>
+    <message id="2744">
+        <source>min</source>
+        <translation>Moll</translation>
     </message>
 </context>
 </TS>

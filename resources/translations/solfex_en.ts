@@ -764,8 +764,8 @@
         <translation>No data to shift.</translation>
     </message>
     <message id="589">
-        <source>Shift by %d units: go on?</source>
-        <translation>Shift by %d units: go on?</translation>
+        <source>Shift by %d units, to continue?</source>
+        <translation>Shift by %d units, to continue?</translation>
     </message>
     <message id="590">
         <source>Pitch Bend editor</source>
@@ -2176,6 +2176,182 @@
     <message id="2689">
         <source>Playback</source>
         <translation>Playback</translation>
+    </message>
+    <message id="2701">
+        <source>Invert</source>
+        <translation>Invert</translation>
+    </message>
+    <message id="2702">
+        <source>Pitch Bend:</source>
+        <translation>Pitch Bend:</translation>
+    </message>
+    <message id="2703">
+        <source>Legato</source>
+        <translation>Legato</translation>
+    </message>
+    <message id="2704">
+        <source>Poly After:</source>
+        <translation>Poly After:</translation>
+    </message>
+    <message id="2705">
+        <source>Chan After:</source>
+        <translation>Chan After:</translation>
+    </message>
+    <message id="2706">
+        <source>CC mod:</source>
+        <translation>CC mod:</translation>
+    </message>
+    <message id="2707">
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message id="2708">
+        <source>Chord Name</source>
+        <translation>Chord Name</translation>
+    </message>
+    <message id="2709">
+        <source>Chords by notes</source>
+        <translation>Chords by notes</translation>
+    </message>
+    <message id="2710">
+        <source>Tick: %1</source>
+        <translation>Tick: %1</translation>
+    </message>
+    <message id="2711">
+        <source>min: %1, max: %2</source>
+        <translation>min: %1, max: %2</translation>
+    </message>
+    <message id="2712">
+        <source>max: %1</source>
+        <translation>max: %1</translation>
+    </message>
+    <message id="2713">
+        <source>Double-click: back</source>
+        <translation>Double-click: back</translation>
+    </message>
+    <message id="2714">
+        <source>Def</source>
+        <translation>Def</translation>
+    </message>
+    <message id="2715">
+        <source>Double-click: as the song has it</source>
+        <translation>Double-click: as the song has it</translation>
+    </message>
+    <message id="2716">
+        <source>Drum Mode</source>
+        <translation>Drum Mode</translation>
+    </message>
+    <message id="2717">
+        <source>Voice Mode</source>
+        <translation>Voice Mode</translation>
+    </message>
+    <message id="2718">
+        <source>Next line</source>
+        <translation>Next line</translation>
+    </message>
+    <message id="2719">
+        <source>Reverb / chorus</source>
+        <translation>Reverb / chorus</translation>
+    </message>
+    <message id="2720">
+        <source>Reverb</source>
+        <translation>Reverb</translation>
+    </message>
+    <message id="2721">
+        <source>Chorus</source>
+        <translation>Chorus</translation>
+    </message>
+    <message id="2722">
+        <source>Import/export</source>
+        <translation>Import/export</translation>
+    </message>
+    <message id="2723">
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message id="2724">
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message id="2725">
+        <source>SysEx hex</source>
+        <translation>SysEx hex</translation>
+    </message>
+    <message id="2726">
+        <source>Scale/octave</source>
+        <translation>Scale/octave</translation>
+    </message>
+    <message id="2727">
+        <source>Global reverb</source>
+        <translation>Global reverb</translation>
+    </message>
+    <message id="2728">
+        <source>Global chorus</source>
+        <translation>Global chorus</translation>
+    </message>
+    <message id="2729">
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message id="2730">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="2731">
+        <source>Value - cents</source>
+        <translation>Value - cents</translation>
+    </message>
+    <message id="2732">
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message id="2733">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="2734">
+        <source>Master volume</source>
+        <translation>Master volume</translation>
+    </message>
+    <message id="2735">
+        <source>Master fine tune</source>
+        <translation>Master fine tune</translation>
+    </message>
+    <message id="2736">
+        <source>Master coarse tune</source>
+        <translation>Master coarse tune</translation>
+    </message>
+    <message id="2737">
+        <source>Rev</source>
+        <translation>Rev</translation>
+    </message>
+    <message id="2738">
+        <source>thru</source>
+        <translation>thru</translation>
+    </message>
+    <message id="2739">
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message id="2740">
+        <source>Voice</source>
+        <translation>Voice</translation>
+    </message>
+    <message id="2741">
+        <source>Drum 1</source>
+        <translation>Drum 1</translation>
+    </message>
+    <message id="2742">
+        <source>Drum 2</source>
+        <translation>Drum 2</translation>
+    </message>
+    <message id="2743">
+        <source>Maj</source>
+        <translation>Maj</translation>
+    </message>
+    <message id="2744">
+        <source>min</source>
+        <translation>min</translation>
     </message>
 </context>
 </TS>

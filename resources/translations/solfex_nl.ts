@@ -764,7 +764,7 @@
         <translation>Geen gegevens om te verschuiven.</translation>
     </message>
     <message id="589">
-        <source>Shift by %d units: go on?</source>
+        <source>Shift by %d units, to continue?</source>
         <translation>Verschuiven met %d eenheden, doorgaan?</translation>
     </message>
     <message id="590">
@@ -2176,6 +2176,182 @@
     <message id="2689">
         <source>Playback</source>
         <translation>Afspelen</translation>
+    </message>
+    <message id="2701">
+        <source>Invert</source>
+        <translation>Omkeren</translation>
+    </message>
+    <message id="2702">
+        <source>Pitch Bend:</source>
+        <translation>Pitch bend:</translation>
+    </message>
+    <message id="2703">
+        <source>Legato</source>
+        <translation>Legato</translation>
+    </message>
+    <message id="2704">
+        <source>Poly After:</source>
+        <translation>Poly-aftertouch:</translation>
+    </message>
+    <message id="2705">
+        <source>Chan After:</source>
+        <translation>Kanaal-aftertouch:</translation>
+    </message>
+    <message id="2706">
+        <source>CC mod:</source>
+        <translation>CC-modulatie:</translation>
+    </message>
+    <message id="2707">
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message id="2708">
+        <source>Chord Name</source>
+        <translation>Akkoordnaam</translation>
+    </message>
+    <message id="2709">
+        <source>Chords by notes</source>
+        <translation>Akkoorden uit noten</translation>
+    </message>
+    <message id="2710">
+        <source>Tick: %1</source>
+        <translation>Tick: %1</translation>
+    </message>
+    <message id="2711">
+        <source>min: %1, max: %2</source>
+        <translation>min: %1, max: %2</translation>
+    </message>
+    <message id="2712">
+        <source>max: %1</source>
+        <translation>max: %1</translation>
+    </message>
+    <message id="2713">
+        <source>Double-click: back</source>
+        <translation>Dubbelklik: terug</translation>
+    </message>
+    <message id="2714">
+        <source>Def</source>
+        <translation>Std</translation>
+    </message>
+    <message id="2715">
+        <source>Double-click: as the song has it</source>
+        <translation>Dubbelklik: zoals in het lied</translation>
+    </message>
+    <message id="2716">
+        <source>Drum Mode</source>
+        <translation>Drummodus</translation>
+    </message>
+    <message id="2717">
+        <source>Voice Mode</source>
+        <translation>Klankmodus</translation>
+    </message>
+    <message id="2718">
+        <source>Next line</source>
+        <translation>Volgende regel</translation>
+    </message>
+    <message id="2719">
+        <source>Reverb / chorus</source>
+        <translation>Galm / chorus</translation>
+    </message>
+    <message id="2720">
+        <source>Reverb</source>
+        <translation>Galm</translation>
+    </message>
+    <message id="2721">
+        <source>Chorus</source>
+        <translation>Chorus</translation>
+    </message>
+    <message id="2722">
+        <source>Import/export</source>
+        <translation>Import/export</translation>
+    </message>
+    <message id="2723">
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+    <message id="2724">
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message id="2725">
+        <source>SysEx hex</source>
+        <translation>SysEx hex</translation>
+    </message>
+    <message id="2726">
+        <source>Scale/octave</source>
+        <translation>Toonladder/octaaf</translation>
+    </message>
+    <message id="2727">
+        <source>Global reverb</source>
+        <translation>Globale galm</translation>
+    </message>
+    <message id="2728">
+        <source>Global chorus</source>
+        <translation>Globale chorus</translation>
+    </message>
+    <message id="2729">
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message id="2730">
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message id="2731">
+        <source>Value - cents</source>
+        <translation>Waarde - cent</translation>
+    </message>
+    <message id="2732">
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message id="2733">
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message id="2734">
+        <source>Master volume</source>
+        <translation>Hoofdvolume</translation>
+    </message>
+    <message id="2735">
+        <source>Master fine tune</source>
+        <translation>Fijnstemming</translation>
+    </message>
+    <message id="2736">
+        <source>Master coarse tune</source>
+        <translation>Grofstemming</translation>
+    </message>
+    <message id="2737">
+        <source>Rev</source>
+        <translation>Omk</translation>
+    </message>
+    <message id="2738">
+        <source>thru</source>
+        <translation>t/m</translation>
+    </message>
+    <message id="2739">
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message id="2740">
+        <source>Voice</source>
+        <translation>Klank</translation>
+    </message>
+    <message id="2741">
+        <source>Drum 1</source>
+        <translation>Drums 1</translation>
+    </message>
+    <message id="2742">
+        <source>Drum 2</source>
+        <translation>Drums 2</translation>
+    </message>
+    <message id="2743">
+        <source>Maj</source>
+        <translation>majeur</translation>
+    </message>
+    <message id="2744">
+        <source>min</source>
+        <translation>mineur</translation>
     </message>
 </context>
 </TS>

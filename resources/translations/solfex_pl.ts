@@ -764,7 +764,7 @@
         <translation>Brak danych do przesunięcia.</translation>
     </message>
     <message id="589">
-        <source>Shift by %d units: go on?</source>
+        <source>Shift by %d units, to continue?</source>
         <translation>Przesunąć o %d jednostek, kontynuować?</translation>
     </message>
     <message id="590">
@@ -2176,6 +2176,182 @@
     <message id="2689">
         <source>Playback</source>
         <translation>Odtwarzanie</translation>
+    </message>
+    <message id="2701">
+        <source>Invert</source>
+        <translation>Odwróć</translation>
+    </message>
+    <message id="2702">
+        <source>Pitch Bend:</source>
+        <translation>Pitch Bend:</translation>
+    </message>
+    <message id="2703">
+        <source>Legato</source>
+        <translation>Legato</translation>
+    </message>
+    <message id="2704">
+        <source>Poly After:</source>
+        <translation>Poly aftertouch:</translation>
+    </message>
+    <message id="2705">
+        <source>Chan After:</source>
+        <translation>Aftertouch kanału:</translation>
+    </message>
+    <message id="2706">
+        <source>CC mod:</source>
+        <translation>Modulacja CC:</translation>
+    </message>
+    <message id="2707">
+        <source>Auto</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message id="2708">
+        <source>Chord Name</source>
+        <translation>Nazwa akordu</translation>
+    </message>
+    <message id="2709">
+        <source>Chords by notes</source>
+        <translation>Akordy z nut</translation>
+    </message>
+    <message id="2710">
+        <source>Tick: %1</source>
+        <translation>Tik: %1</translation>
+    </message>
+    <message id="2711">
+        <source>min: %1, max: %2</source>
+        <translation>min: %1, maks: %2</translation>
+    </message>
+    <message id="2712">
+        <source>max: %1</source>
+        <translation>maks: %1</translation>
+    </message>
+    <message id="2713">
+        <source>Double-click: back</source>
+        <translation>Podwójne kliknięcie: przywróć</translation>
+    </message>
+    <message id="2714">
+        <source>Def</source>
+        <translation>Dom</translation>
+    </message>
+    <message id="2715">
+        <source>Double-click: as the song has it</source>
+        <translation>Podwójne kliknięcie: jak w utworze</translation>
+    </message>
+    <message id="2716">
+        <source>Drum Mode</source>
+        <translation>Tryb perkusji</translation>
+    </message>
+    <message id="2717">
+        <source>Voice Mode</source>
+        <translation>Tryb brzmienia</translation>
+    </message>
+    <message id="2718">
+        <source>Next line</source>
+        <translation>Następny wiersz</translation>
+    </message>
+    <message id="2719">
+        <source>Reverb / chorus</source>
+        <translation>Pogłos / chorus</translation>
+    </message>
+    <message id="2720">
+        <source>Reverb</source>
+        <translation>Pogłos</translation>
+    </message>
+    <message id="2721">
+        <source>Chorus</source>
+        <translation>Chorus</translation>
+    </message>
+    <message id="2722">
+        <source>Import/export</source>
+        <translation>Import/eksport</translation>
+    </message>
+    <message id="2723">
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+    <message id="2724">
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message id="2725">
+        <source>SysEx hex</source>
+        <translation>SysEx hex</translation>
+    </message>
+    <message id="2726">
+        <source>Scale/octave</source>
+        <translation>Skala/oktawa</translation>
+    </message>
+    <message id="2727">
+        <source>Global reverb</source>
+        <translation>Pogłos globalny</translation>
+    </message>
+    <message id="2728">
+        <source>Global chorus</source>
+        <translation>Chorus globalny</translation>
+    </message>
+    <message id="2729">
+        <source>Master</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message id="2730">
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message id="2731">
+        <source>Value - cents</source>
+        <translation>Wartość – centy</translation>
+    </message>
+    <message id="2732">
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message id="2733">
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message id="2734">
+        <source>Master volume</source>
+        <translation>Głośność ogólna</translation>
+    </message>
+    <message id="2735">
+        <source>Master fine tune</source>
+        <translation>Strojenie dokładne</translation>
+    </message>
+    <message id="2736">
+        <source>Master coarse tune</source>
+        <translation>Strojenie zgrubne</translation>
+    </message>
+    <message id="2737">
+        <source>Rev</source>
+        <translation>Odwr</translation>
+    </message>
+    <message id="2738">
+        <source>thru</source>
+        <translation>do</translation>
+    </message>
+    <message id="2739">
+        <source>max</source>
+        <translation>maks</translation>
+    </message>
+    <message id="2740">
+        <source>Voice</source>
+        <translation>Brzmienie</translation>
+    </message>
+    <message id="2741">
+        <source>Drum 1</source>
+        <translation>Perkusja 1</translation>
+    </message>
+    <message id="2742">
+        <source>Drum 2</source>
+        <translation>Perkusja 2</translation>
+    </message>
+    <message id="2743">
+        <source>Maj</source>
+        <translation>dur</translation>
+    </message>
+    <message id="2744">
+        <source>min</source>
+        <translation>moll</translation>
     </message>
 </context>
 </TS>

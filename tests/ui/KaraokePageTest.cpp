@@ -113,6 +113,20 @@ class KaraokePageTest : public QObject {
     QCOMPARE(k.ChanelCmb->itemText(0), QStringLiteral("Channel 01"));
   }
 
+  // The timeline's first zoom follows the division: a quarter note stays
+  // about as wide on screen in a song of 120 ticks a quarter as in one of 480.
+  void theFirstZoomFollowsTheDivision() {
+    struct Case {
+      int division, zoom;
+    } cases[] = {{96, 2}, {120, 2}, {480, 6}, {960, 12}};
+    for (const Case& c : cases) {
+      SongBuilder song(c.division);
+      song.note(0, 60, 100, c.division).lyric(0, "la").end(c.division * 8);
+      auto w = Open(song);
+      QCOMPARE(w->KaraokePage->Zoom, c.zoom);
+    }
+  }
+
   void insertTextSpreadsOverTheRange() {
     auto w = Open(Song());
     TKaraokePage& k = *w->KaraokePage;

@@ -32,6 +32,13 @@
 #include "SongBuilder.h"
 
 namespace {
+// The title as the window manager shows it: "[*]" is "*" while there are
+// unsaved changes, else nothing.
+QString ShownTitle(const QWidget& w) {
+  QString t = w.windowTitle();
+  return t.replace(QStringLiteral("[*]"), w.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 struct Boxes {
   QStringList texts;
   QMessageBox::StandardButton answer = QMessageBox::No;
@@ -83,11 +90,11 @@ class MainWindowTest : public QObject {
   void openingSetsTitleStatusAndList() {
     Boxes boxes;
     auto w = NewWindow(boxes);
-    QCOMPARE(w->windowTitle(), QStringLiteral("Solfex GS"));
+    QCOMPARE(ShownTitle(*w), QStringLiteral("Solfex GS"));
     QCOMPARE(w->StatusPanels[0]->text(), QStringLiteral("File type:"));
     const QString path = Write("mixed.mid", MixedSong().smf0());
     QVERIFY(w->OpenFile(path));
-    QCOMPARE(w->windowTitle(), QStringLiteral("Solfex GS : mixed.mid"));
+    QCOMPARE(ShownTitle(*w), QStringLiteral("Solfex GS : mixed.mid"));
     QCOMPARE(w->EventPage->EventModel->ListedCount(), static_cast<int>(w->SongEngine.SongEvents.size()));
     QCOMPARE(w->StatusPanels[3]->text(), QString::fromStdString(w->SongEngine.Report.back()));
     // The grid shows the texts of the event list columns.
@@ -223,6 +230,7 @@ class MainWindowTest : public QObject {
         [](TSongEngine& s) { return s.InsertEventAt(0, true, cell::StatusOf(cell::Kind::Controller, 0), {7, 90}) >= 0; },
         EditUndo::Snapshot));
     QVERIFY(w->isWindowModified());
+    QCOMPARE(ShownTitle(*w), QStringLiteral("Solfex GS : *title.mid"));
     QCOMPARE(w->SaveAsMnu->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QCOMPARE(w->SaveAsMnu->text(), QStringLiteral("Save as..."));
     const QString target = dir_.filePath("renamed.mid");
@@ -230,7 +238,7 @@ class MainWindowTest : public QObject {
     w->SaveAsMnu->trigger();
     QVERIFY(QFile::exists(target));
     QVERIFY(!w->isWindowModified());
-    QCOMPARE(w->windowTitle(), QStringLiteral("Solfex GS : [*]renamed.mid"));
+    QCOMPARE(ShownTitle(*w), QStringLiteral("Solfex GS : renamed.mid"));
     QVERIFY(boxes.texts.isEmpty());
   }
 
@@ -499,7 +507,7 @@ class MainWindowTest : public QObject {
     for (const Case& c : cases) {
       w->AskSaveTarget = [&] { return c.target; };
       QCOMPARE(w->Save(), c.saved);
-      QCOMPARE(w->windowTitle(), c.title);
+      QCOMPARE(ShownTitle(*w), c.title);
       QCOMPARE(w->SongEngine.IsModified(), !c.saved);
     }
     QVERIFY(boxes.texts.isEmpty());
@@ -522,7 +530,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(boxes.texts.size(), 1);
       QVERIFY2(boxes.texts[0].contains(QStringLiteral("not-a-song.mid")), qPrintable(boxes.texts[0]));
       QVERIFY2(boxes.texts[0].contains(QStringLiteral("incompatible file")), qPrintable(boxes.texts[0]));
-      QCOMPARE(w->windowTitle(), c.title);
+      QCOMPARE(ShownTitle(*w), c.title);
       QCOMPARE(w->SongEngine.IsValid, c.loaded != nullptr);
       QVERIFY(w->SongEngine.SongEvents == before);
       QCOMPARE(w->StatusPanels[3]->text(), QStringLiteral("incompatible file"));

@@ -9,7 +9,17 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include "KaraokeCheckDlg.h"
+#include "MainWindow.h"
+#include "MessageIds.h"
+#include "PlayerStrip.h"
+#include "WindowHarness.h"
 
 namespace {
 const QString kSource = QStringLiteral(SOLFEX_SOURCE_DIR);
@@ -67,7 +77,8 @@ QString Arguments(const QString& text, qsizetype open) {
 const QSet<QString> kSameInEveryLanguage = {
     QStringLiteral("Solfex"), QStringLiteral("GS"), QStringLiteral("Polski"), QStringLiteral("Deutsch"),
     QStringLiteral("English"), QStringLiteral("Nederlands"), QStringLiteral("PPQN"), QStringLiteral("SMF"),
-    QStringLiteral("SFF"), QStringLiteral("CC"), QStringLiteral("mp4")};
+    QStringLiteral("SFF"), QStringLiteral("CC"), QStringLiteral("mp4"), QStringLiteral("BPM"),
+    QStringLiteral("MAP1"), QStringLiteral("MAP2")};
 
 // The user-visible words of a string literal: placeholders and single
 // letters (note names, "S" and "A" of the compact player) left out.
@@ -91,7 +102,14 @@ QStringList VisibleWords(const QString& literal) {
 
 class TranslationsTest : public QObject {
   Q_OBJECT
+  QTemporaryDir dir_;
+
  private slots:
+  void initTestCase() {
+    QVERIFY(StartWindowTests(dir_));
+    ResetSettings();
+  }
+
   void everyMessageIsInTheFourLanguages() {
     const QStringList codes = {QStringLiteral("pl"), QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("nl")};
     QMap<QString, QMap<int, QString>> files;
@@ -117,20 +135,9 @@ class TranslationsTest : public QObject {
   // ("Tact from", "Octave up") reads English in every language.
   void noWindowWritesItsOwnEnglish() {
     struct Case {
-      const char* path;  // a folder (every .cpp in it) or one file
-    } cases[] = {
-        {"ui/karaoke"},
-        {"ui/main"},
-        {"ui/common"},
-        {"ui/multieditor/MultiEditDlg.cpp"},
-        {"ui/multieditor/MultiEditEditing.cpp"},
-        {"ui/multieditor/PianoRollView.cpp"},
-        {"ui/multieditor/KeyboardInputPanel.cpp"},
-        {"ui/channels/MixingConsoleDlg.cpp"},
-        {"ui/channels/ChannelsManagerDlg.cpp"},
-        {"ui/channels/VelocityPanel.cpp"},
-        {"ui/channels/VelocityEditDlg.cpp"},
-    };
+      const char* path;  // a folder: every .cpp in it
+    } cases[] = {{"ui/main"},     {"ui/karaoke"}, {"ui/events"}, {"ui/multieditor"},
+                 {"ui/channels"}, {"ui/gs"},      {"ui/common"}, {"ui/video"}};
     static const QRegularExpression call(QStringLiteral(
         R"((?:\b(?:setText|setToolTip|setWindowTitle|setTitle|setPlaceholderText|setStatusTip|setWhatsThis|)"
         R"(setInformativeText|showMessage|addTab|addItem|addItems|addAction|addMenu|setTabText|setItemText|)"
@@ -142,11 +149,7 @@ class TranslationsTest : public QObject {
     for (const Case& c : cases) {
       QStringList paths;
       const QString full = kSource + '/' + QLatin1String(c.path);
-      if (QFileInfo(full).isDir()) {
-        for (QDirIterator it(full, {QStringLiteral("*.cpp")}, QDir::Files); it.hasNext();) paths << it.next();
-      } else {
-        paths << full;
-      }
+      for (QDirIterator it(full, {QStringLiteral("*.cpp")}, QDir::Files); it.hasNext();) paths << it.next();
       for (const QString& path : paths) {
         QFile f(path);
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
@@ -164,8 +167,59 @@ class TranslationsTest : public QObject {
         }
       }
     }
-    QVERIFY(files > 30);
+    QVERIFY(files > 60);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
+  }
+
+  // Pictures of the karaoke windows in German and Polish for a person to
+  // look at (nothing cut, nothing English): SOLFEX_SHOTS=folder,
+  // SOLFEX_SHOT_SONG=a karaoke song.
+  void screenshots() {
+    const QString shots = qEnvironmentVariable("SOLFEX_SHOTS");
+    const QString song = qEnvironmentVariable("SOLFEX_SHOT_SONG");
+    if (shots.isEmpty() || song.isEmpty()) QSKIP("set SOLFEX_SHOTS and SOLFEX_SHOT_SONG to save pictures");
+    QDir().mkpath(shots);
+    struct Case {
+      int language;
+      const char* code;
+    } cases[] = {{4000, "de"}, {1000, "pl"}};
+    for (const Case& c : cases) {
+      QSettings(QStringLiteral("Brannik"), QStringLiteral("Solfex GS")).setValue("JezykID", c.language);
+      auto w = NewWindow(QMessageBox::Ok);
+      // The player's strip (main() makes it for the program's window).
+      std::unique_ptr<TPlayerStrip> strip;
+      if (!w->PlayerStrip) strip = std::make_unique<TPlayerStrip>(*w);
+      w->resize(1200, 800);
+      w->show();
+      QVERIFY(w->OpenFile(song));
+      w->Pages->setCurrentWidget(w->KarTab);
+      QTest::qWait(100);
+      const QString prefix = shots + '/' + QLatin1String(c.code) + '_';
+      QVERIFY(w->grab().save(prefix + "karaoke_page.png"));
+      w->CheckKaraokeMnu->trigger();
+      TKaraokeCheckDlg& check = *w->KaraokeCheckDlg;
+      if (check.FindingsGrid->rowCount() > 1) check.FindingsGrid->selectRow(1);
+      QTest::qWait(100);
+      QVERIFY(check.grab().save(prefix + "checker.png"));
+      check.close();
+      WhenModal([&](QDialog* d) {
+        QTest::qWait(100);
+        d->grab().save(prefix + "multi_editor.png");
+      });
+      w->MultiEditMnu->trigger();
+      // The notice of a computer without sound, as the player shows it.
+      QMessageBox box(QMessageBox::Information, w->Msg(msg::Info),
+                      w->Msg(msg::NoSound) + QStringLiteral("\n\n") +
+                          w->PlayerStrip->OutputFaultText(
+                              "No MIDI instrument: No sound output: the audio driver of the built-in synth could not start"),
+                      QMessageBox::Ok, w.get());
+      box.show();
+      QTest::qWait(100);
+      QVERIFY(box.grab().save(prefix + "no_sound.png"));
+      QVERIFY(!box.text().contains(QStringLiteral("audio driver")));
+      w->StopAndWait();
+    }
+    QSettings(QStringLiteral("Brannik"), QStringLiteral("Solfex GS")).setValue("JezykID", 2000);
   }
 
   // The check itself sees a literal caption and lets a translated one pass.
@@ -180,5 +234,5 @@ class TranslationsTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TranslationsTest)
+QTEST_MAIN(TranslationsTest)
 #include "TranslationsTest.moc"

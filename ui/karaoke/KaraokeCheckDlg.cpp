@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -78,10 +79,10 @@ void TKaraokeCheckDlg::BuildControls() {
   FindingsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FindingsGrid->verticalHeader()->hide();
   FindingsGrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-  // Each column as wide as its longest text (in every language); the last
-  // fills what is left, and a scroll bar takes what does not fit.
+  // Each column as wide as its longest text (in every language); a scroll
+  // bar takes what does not fit.
   FindingsGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  FindingsGrid->horizontalHeader()->setStretchLastSection(true);
+  FindingsGrid->horizontalHeader()->setStretchLastSection(false);
   FindingsGrid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   FindingsGrid->setWordWrap(false);
   FindingsGrid->setTextElideMode(Qt::ElideNone);
@@ -137,9 +138,13 @@ void TKaraokeCheckDlg::Open() {
 void TKaraokeCheckDlg::FitWidth() {
   // Wide enough for the findings' columns beside the thresholds, within the screen.
   int need = FindingsGrid->verticalScrollBar()->sizeHint().width() + 2 * FindingsGrid->frameWidth() + 4;
+  const QFontMetrics fm(FindingsGrid->font());
   for (int col = 0; col < FindingsGrid->columnCount(); ++col) {
-    const int header = FindingsGrid->horizontalHeader()->sectionSizeHint(col);
-    need += std::max(header, FindingsGrid->sizeHintForColumn(col));
+    int widest = FindingsGrid->horizontalHeader()->sectionSizeHint(col);
+    for (int row = 0; row < FindingsGrid->rowCount(); ++row)
+      if (const QTableWidgetItem* item = FindingsGrid->item(row, col))
+        widest = std::max(widest, fm.horizontalAdvance(item->text()) + 2 * FindingsGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, FindingsGrid) + 8);
+    need += widest;
   }
   need += ThresholdsGrp->sizeHint().width() + 40;
   const QScreen* screen = this->screen();

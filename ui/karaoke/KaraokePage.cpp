@@ -274,6 +274,11 @@ void TKaraokePage::SongOpened() {
   Recording->SongOpened();
   CurrentLyric = -1;
   LyricLines = lyrics::BuildLyricLines(window_.SongEngine);
+  // The timeline starts with a quarter note about 80 pixels wide whatever
+  // the song's division (6 ticks a pixel at 480), so that the syllables'
+  // labels of a song at 96 or 120 ticks a quarter can be read.
+  const int division = window_.SongEngine.Division;
+  if (division > 0 && division != 0xFFFF) Zoom = std::clamp((division + 40) / 80, 2, 16);
   const QSignalBlocker quiet(SongPos);
   SongPos->setValue(0);
   RecomputeView();

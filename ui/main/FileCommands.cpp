@@ -93,6 +93,8 @@ bool TMainWindow::OpenFile(const QString& path) {
         Msg(msg::Info));
     return false;
   }
+  unsaved_ = false;
+  RefreshTitleAndStatus();
   // The karaoke page starts over at the new song's start.
   if (KaraokePage) KaraokePage->SongOpened();
   return true;
@@ -173,6 +175,7 @@ bool TMainWindow::SaveTo(const QString& path) {
     lastSavePath_ = QFileInfo(path).absoluteFilePath();
     saveDir_ = QFileInfo(path).absolutePath();
     RememberFolder(TFolderKind::Songs, path);
+    unsaved_ = false;
   }
   RefreshTitleAndStatus();
   return ok;

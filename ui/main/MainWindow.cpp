@@ -104,6 +104,9 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
   NameMenuChanges();
   ShareHistoryKeys();
   Session.Subscribe([this] {
+    // Any change since the song was opened or saved is unsaved (comparing
+    // with the file would encode the whole song at every change).
+    unsaved_ = true;
     RefreshHistoryItems();
     RefreshTitleAndStatus();
     RefreshPage();
@@ -278,7 +281,7 @@ void TMainWindow::RefreshTitleAndStatus() {
   setWindowTitle(SongEngine.FileName.empty()
                      ? QStringLiteral("Solfex GS[*]")
                      : QStringLiteral("Solfex GS : [*]") + QString::fromStdString(SongEngine.FileName));
-  setWindowModified(SongEngine.IsValid && Session.IsModified());
+  setWindowModified(SongEngine.IsValid && unsaved_);
   QString type = Msg(953);
   if (SongEngine.SmfFormat != 0xFFFF) {
     if (SongEngine.IsStyle)

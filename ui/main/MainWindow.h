@@ -258,6 +258,7 @@ class TMainWindow : public QMainWindow, public TMainWindowLink {
 
   std::unique_ptr<QtMessageSource> messages_;
   std::unique_ptr<MidiIn> keyboardIn_;
+  bool unsaved_ = false;  // changed since opened or saved: the title's "*"
   QString saveDir_;
   QString lastSavePath_;
   // The opened file when some of its tracks could not be read whole: saving
