@@ -122,7 +122,11 @@ class KaraokePageTest : public QObject {
     for (const Case& c : cases) {
       SongBuilder song(c.division);
       song.note(0, 60, 100, c.division).lyric(0, "la").end(c.division * 8);
-      auto w = Open(song);
+      auto w = NewWindow(QMessageBox::No);
+      w->Pages->setCurrentWidget(w->KarTab);
+      w->show();
+      QVERIFY(OpenSong(*w, dir_, SongBuilder::File({SongBuilder::Track(song.events())}, 0, c.division), "division.mid"));
+      QCOMPARE(w->SongEngine.Division, c.division);
       QCOMPARE(w->KaraokePage->Zoom, c.zoom);
     }
   }

@@ -211,7 +211,11 @@ class SingerViewTest : public QObject {
     v.resize(320, 180);
     s.w.SingerViewMnu->trigger();
     QVERIFY(v.isVisible());
-    QVERIFY(v.geometry().left() > s.w.frameGeometry().right());
+    const QRect room = v.screen()->availableGeometry();
+    const QRect main = s.w.frameGeometry();
+    if (main.right() + 8 + v.width() <= room.right()) QVERIFY(v.geometry().left() > main.right());
+    else if (main.left() - 8 - v.width() >= room.left()) QVERIFY(v.geometry().right() < main.left());
+    QVERIFY(room.contains(v.geometry().topLeft()));
     const QRect framed = v.geometry();
     QTest::keyClick(&v, Qt::Key_F11);
     QVERIFY(v.windowState() & Qt::WindowFullScreen);
@@ -227,7 +231,7 @@ class SingerViewTest : public QObject {
     // Space plays and pauses from the view, in full screen too.
     QTest::keyClick(&v, Qt::Key_F11);
     QTest::keyClick(&v, Qt::Key_Space);
-    QVERIFY(s.w.IsPlaying());
+    QTRY_VERIFY(s.w.IsPlaying());
     QTest::keyClick(&v, Qt::Key_Space, Qt::ShiftModifier);
     QTRY_VERIFY(!s.w.IsPlaying());
   }

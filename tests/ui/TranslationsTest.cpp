@@ -46,7 +46,7 @@ QMap<QString, int> NamedIds() {
   QFile f(kSource + QStringLiteral("/core/MessageIds.h"));
   if (!f.open(QIODevice::ReadOnly)) return out;
   const QString text = QString::fromUtf8(f.readAll());
-  static const QRegularExpression def(QStringLiteral(R"(constexpr int (\w+) = (\d+);)"));
+  static const QRegularExpression def(QString::fromUtf8("constexpr int (\\w+) = (\\d+);"));
   for (auto m = def.globalMatch(text); m.hasNext();) {
     const auto hit = m.next();
     out[hit.captured(1)] = hit.captured(2).toInt();
@@ -84,14 +84,14 @@ const QSet<QString> kSameInEveryLanguage = {
 // letters (note names, "S" and "A" of the compact player) left out.
 QStringList VisibleWords(const QString& literal) {
   QString text = literal;
-  static const QRegularExpression placeholder(QStringLiteral(R"(%(\d+|[0-9]*[sdx]|L\d))"));
-  static const QRegularExpression tag(QStringLiteral(R"(<[^>]*>)"));
-  static const QRegularExpression escape(QStringLiteral(R"(\\u[0-9A-Fa-f]{4})"));
+  static const QRegularExpression placeholder(QString::fromUtf8("%(\\d+|[0-9]*[sdx]|L\\d)"));
+  static const QRegularExpression tag(QString::fromUtf8("<[^>]*>"));
+  static const QRegularExpression escape(QString::fromUtf8("\\\\u[0-9A-Fa-f]{4}"));
   text.remove(placeholder);
   text.remove(tag);
   text.remove(escape);
   QStringList words;
-  static const QRegularExpression word(QStringLiteral(R"(\b[A-Za-z][A-Za-z0-9]+)"));
+  static const QRegularExpression word(QString::fromUtf8("\\b[A-Za-z][A-Za-z0-9]+"));
   for (auto m = word.globalMatch(text); m.hasNext();) {
     const QString w = m.next().captured(0);
     if (!kSameInEveryLanguage.contains(w)) words << w;
@@ -139,11 +139,11 @@ class TranslationsTest : public QObject {
     } cases[] = {{"ui/main"},     {"ui/karaoke"}, {"ui/events"}, {"ui/multieditor"},
                  {"ui/channels"}, {"ui/gs"},      {"ui/common"}, {"ui/video"}};
     static const QRegularExpression call(QStringLiteral(
-        R"((?:\b(?:setText|setToolTip|setWindowTitle|setTitle|setPlaceholderText|setStatusTip|setWhatsThis|)"
-        R"(setInformativeText|showMessage|addTab|addItem|addItems|addAction|addMenu|setTabText|setItemText|)"
-        R"(setSuffix|setPrefix|setLabelText|addRow)|\bnew\s+(?:QLabel|QPushButton|QCheckBox|QGroupBox|)"
-        R"(QRadioButton|QAction|QToolButton|QMenu))\s*\()"));
-    static const QRegularExpression literal(QStringLiteral(R"("((?:[^"\\]|\\.)*)")"));
+        "(?:\\b(?:setText|setToolTip|setWindowTitle|setTitle|setPlaceholderText|setStatusTip|setWhatsThis|"
+        "setInformativeText|showMessage|addTab|addItem|addItems|addAction|addMenu|setTabText|setItemText|"
+        "setSuffix|setPrefix|setLabelText|addRow)|\\bnew\\s+(?:QLabel|QPushButton|QCheckBox|QGroupBox|"
+        "QRadioButton|QAction|QToolButton|QMenu))\\s*\\("));
+    static const QRegularExpression literal(QString::fromUtf8("\"((?:[^\"\\\\]|\\\\.)*)\""));
     QStringList found;
     int files = 0;
     for (const Case& c : cases) {

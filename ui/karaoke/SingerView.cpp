@@ -147,17 +147,6 @@ void TSingerView::BuildMenu() {
   CloseMnu->setObjectName("CloseMnu");
   CloseMnu->setShortcut(QKeySequence(Qt::Key_Escape));
   connect(CloseMnu, &QAction::triggered, this, &QWidget::close);
-  // The main window's Space (play / pause) and Shift+Space (stop) work here too,
-  // in full screen as well.
-  auto* playPause = new QAction(this);
-  playPause->setObjectName("SingerPlayPause");
-  playPause->setShortcut(QKeySequence(Qt::Key_Space));
-  connect(playPause, &QAction::triggered, this, [this] { window_.PlayPause(); });
-  auto* stop = new QAction(this);
-  stop->setObjectName("SingerStop");
-  stop->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Space));
-  connect(stop, &QAction::triggered, this, [this] { window_.StopPlaying(); });
-  addActions({playPause, stop});
 }
 
 void TSingerView::contextMenuEvent(QContextMenuEvent* event) {
@@ -305,6 +294,11 @@ void TSingerView::paintEvent(QPaintEvent*) {
 void TSingerView::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F11) {
     ToggleFullScreen();
+  } else if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    // The main window's Space (play / pause) and Shift+Space (stop), in full
+    // screen as well.
+    if (event->modifiers() & Qt::ShiftModifier) window_.StopPlaying();
+    else window_.PlayPause();
   } else if (event->key() == Qt::Key_Escape) {
     close();
   } else {
