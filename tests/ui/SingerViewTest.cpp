@@ -232,7 +232,9 @@ class SingerViewTest : public QObject {
     QTest::keyClick(&v, Qt::Key_F11);
     QTest::keyClick(&v, Qt::Key_Space);
     QTRY_VERIFY(s.w.IsPlaying());
+    s.RunTo(s.now + 200);
     QTest::keyClick(&v, Qt::Key_Space, Qt::ShiftModifier);
+    s.RunTo(s.now + 200);
     QTRY_VERIFY(!s.w.IsPlaying());
   }
 
