@@ -100,6 +100,10 @@ void BM_PlaybackLateness(benchmark::State& state) {
   // Median lateness of the last tenth of the song minus that of the first tenth.
   state.counters["drift_ms"] = median(lateness.size() - tenth, lateness.size()) - median(0, tenth);
   state.counters["song_s"] = songMs.back() / 1000.0;
+  // What the system gave the playing thread: 2 real-time (SCHED_FIFO), 1 a
+  // raised priority, 0 ordinary scheduling.
+  const TThreadScheduling granted = TPlayer::ThreadScheduling();
+  state.counters["scheduling"] = granted == TThreadScheduling::RealTime ? 2 : granted == TThreadScheduling::RaisedPriority ? 1 : 0;
 }
 }  // namespace
 

@@ -59,7 +59,7 @@ void BM_BuildView(benchmark::State& state) {
   const TMidiSong& song = Song(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(singer::BuildSingerSong(song, 2));
 }
-BENCHMARK(BM_BuildView)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildView)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

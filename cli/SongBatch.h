@@ -1,17 +1,36 @@
 // The batch round of the commands that work through songs or folders of
-// songs (validate, revoice): the song files of the arguments (folders by
-// their song files, with -r also those of the folders inside), one song
-// session each, the report lines, and the result saved to -o OUT (a file
-// for one song, else a folder where each song keeps its place) or over the
-// song with --in-place.
+// songs (validate, revoice, lyrics --check, convert of a folder): the song
+// files of the arguments (folders by their song files, with -r also those of
+// the folders inside), one song session each, the report lines, and the
+// result saved to -o OUT (a file for one song, else a folder where each song
+// keeps its place) or over the song with --in-place.
+//
+// Songs are worked on by -j N threads at once (default: one per core); each
+// song's lines are gathered and printed in the songs' order, so the output is
+// the same whatever N.  Ctrl+C lets the songs in hand finish (their files are
+// saved whole or not at all) and starts no other.  On a terminal a progress
+// line on standard error tells how far the batch is.
 #pragma once
 
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <mutex>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "SongEngine.h"
@@ -22,6 +41,13 @@ namespace songbatch {
 
 namespace fs = std::filesystem;
 
+// How the songs of a batch are worked on: how many at once, and whether a
+// progress line may be shown.
+struct Pace {
+  unsigned Jobs = 0;   // 0: one per core
+  bool Quiet = false;  // --quiet: no progress line
+};
+
 struct Batch {
   std::string Name;  // the command, for its messages
   std::string Out;
@@ -29,6 +55,7 @@ struct Batch {
   bool InPlace = false;
   bool Force = false;
   bool Recursive = false;
+  Pace Pacing;  // -j N, --quiet
 };
 
 inline std::string Lower(std::string s) {
@@ -83,9 +110,240 @@ inline std::vector<fs::path> SongInputs(const std::vector<std::string>& args, bo
   return inputs;
 }
 
+inline unsigned DefaultJobs() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores > 0 ? cores : 1;
+}
+
+// Takes -j N, -jN, --jobs N and --quiet out of the arguments.  False (with
+// `error` set) when the number is not a whole number from 1.
+inline bool TakePace(std::vector<std::string>& args, Pace& pace, std::string& error) {
+  pace.Jobs = DefaultJobs();
+  for (size_t i = 0; i < args.size();) {
+    std::string value;
+    size_t take = 0;
+    const std::string& a = args[i];
+    if (a == "-j" || a == "--jobs") {
+      if (i + 1 >= args.size()) {
+        error = a + " expects a number of songs to work on at once";
+        return false;
+      }
+      value = args[i + 1];
+      take = 2;
+    } else if (a.rfind("--jobs=", 0) == 0) {
+      value = a.substr(7);
+      take = 1;
+    } else if (a.size() > 2 && a.rfind("-j", 0) == 0) {
+      value = a.substr(2);
+      take = 1;
+    } else if (a == "--quiet" || a == "-q") {
+      pace.Quiet = true;
+      args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    } else {
+      ++i;
+      continue;
+    }
+    const bool digits = !value.empty() && value.size() < 6 &&
+                        std::all_of(value.begin(), value.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    if (!digits || std::stoi(value) < 1) {
+      error = "-j expects a number from 1, not '" + value + "'";
+      return false;
+    }
+    pace.Jobs = static_cast<unsigned>(std::stoi(value));
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i + take));
+  }
+  return true;
+}
+
+namespace detail {
+inline std::atomic<bool>& Interrupted() {
+  static std::atomic<bool> flag{false};
+  return flag;
+}
+inline void OnInterrupt(int) { Interrupted().store(true); }
+inline thread_local std::ostream* songOut = nullptr;
+inline thread_local std::ostream* songErr = nullptr;
+
+// Ctrl+C (and a polite kill) while the batch runs: remembered, not fatal.
+class InterruptGuard {
+ public:
+  InterruptGuard() {
+    Interrupted().store(false);
+    struct sigaction sa {};
+    sa.sa_handler = OnInterrupt;
+    sigemptyset(&sa.sa_mask);
+    // A signal the shell told this process to ignore (as for `cmd &`) stays ignored.
+    sigaction(SIGINT, nullptr, &oldInt_);
+    sigaction(SIGTERM, nullptr, &oldTerm_);
+    if (oldInt_.sa_handler != SIG_IGN) sigaction(SIGINT, &sa, nullptr);
+    if (oldTerm_.sa_handler != SIG_IGN) sigaction(SIGTERM, &sa, nullptr);
+  }
+  ~InterruptGuard() {
+    sigaction(SIGINT, &oldInt_, nullptr);
+    sigaction(SIGTERM, &oldTerm_, nullptr);
+  }
+  InterruptGuard(const InterruptGuard&) = delete;
+  InterruptGuard& operator=(const InterruptGuard&) = delete;
+
+ private:
+  struct sigaction oldInt_ {}, oldTerm_ {};
+};
+
+inline std::string Clock(double seconds) {
+  const long s = static_cast<long>(seconds + 0.5);
+  char text[32];
+  if (s >= 3600)
+    std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
+  else
+    std::snprintf(text, sizeof text, "%ld:%02ld", s / 60, s % 60);
+  return text;
+}
+
+// The progress line: "[done/total] song  time left", cut to the terminal.
+class ProgressLine {
+ public:
+  explicit ProgressLine(bool shown) : shown_(shown), start_(std::chrono::steady_clock::now()) {}
+  void Show(size_t done, size_t total, const std::string& song) {
+    if (!shown_) return;
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    std::string line = "[" + std::to_string(done) + "/" + std::to_string(total) + "] " + song;
+    std::string left;
+    if (done > 0 && done < total) left = "  " + Clock(elapsed / static_cast<double>(done) * static_cast<double>(total - done)) + " left";
+    struct winsize ws {};
+    size_t width = 80;
+    if (ioctl(STDERR_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0) width = ws.ws_col;
+    width = width > 1 ? width - 1 : 1;
+    if (line.size() + left.size() > width) {
+      const size_t room = width > left.size() + 4 ? width - left.size() - 3 : 0;
+      // Keep the end of the song's path, where its name is.
+      const size_t head = line.find(']') + 2;
+      if (room > head) line = line.substr(0, head) + "..." + line.substr(line.size() - (room - head));
+      else line = line.substr(0, std::min(line.size(), width));
+    }
+    std::string text = "\r" + line + left + "\033[K";
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
+    drawn_ = true;
+  }
+  void Clear() {
+    if (!drawn_) return;
+    std::fputs("\r\033[K", stderr);
+    std::fflush(stderr);
+    drawn_ = false;
+  }
+
+ private:
+  bool shown_;
+  bool drawn_ = false;
+  std::chrono::steady_clock::time_point start_;
+};
+}  // namespace detail
+
+// Where the song being worked on writes its lines: inside `ForEachSong`'s
+// work, that song's own buffer; elsewhere standard output.
+inline std::ostream& Out() { return detail::songOut ? *detail::songOut : std::cout; }
+// The same for its lines on standard error, printed with the song's others.
+inline std::ostream& Err() { return detail::songErr ? *detail::songErr : std::cerr; }
+
+// Calls work(i) for every input on pace.Jobs threads, each song's lines (what
+// it writes to Out()) printed to standard output in the inputs' order.
+// Returns 0 when every song was worked on, 1 when the work of some song
+// failed with an exception (reported on standard error), and 130 when Ctrl+C
+// stopped it: the songs begun were finished, the others not started, and a
+// line on standard error says so.
+inline int ForEachSong(const std::string& command, const std::vector<fs::path>& inputs, const Pace& pace,
+                        const std::function<void(size_t)>& work) {
+  detail::InterruptGuard guard;
+  const size_t total = inputs.size();
+  struct Text {
+    std::string Out, Err;
+  };
+  std::vector<std::optional<Text>> texts(total);
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::atomic<size_t> next{0};
+  std::atomic<bool> thrown{false};
+  auto worker = [&] {
+    for (;;) {
+      if (detail::Interrupted().load()) break;
+      const size_t i = next.fetch_add(1);
+      if (i >= total) break;
+      std::ostringstream out, err;
+      detail::songOut = &out;
+      detail::songErr = &err;
+      try {
+        work(i);
+      } catch (const std::exception& e) {
+        // One song that cannot be worked on (no memory for it, a file system
+        // error) is reported with the others, and the batch goes on.
+        err << "solfex " << command << ": " << inputs[i].string() << ": " << e.what() << '\n';
+        thrown.store(true);
+      }
+      detail::songOut = nullptr;
+      detail::songErr = nullptr;
+      {
+        std::lock_guard lock(mutex);
+        texts[i] = Text{out.str(), err.str()};
+      }
+      changed.notify_one();
+    }
+    {
+      std::lock_guard lock(mutex);
+    }
+    changed.notify_one();
+  };
+  const unsigned jobs = static_cast<unsigned>(std::max<size_t>(1, std::min<size_t>(pace.Jobs ? pace.Jobs : DefaultJobs(), total)));
+  std::vector<std::thread> threads;
+  for (unsigned t = 0; t < jobs && total > 0; ++t) threads.emplace_back(worker);
+  detail::ProgressLine progress(!pace.Quiet && isatty(STDERR_FILENO) && total > 1);
+  size_t printed = 0;
+  {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      // Print every song finished in order so far.
+      bool wrote = false;
+      while (printed < total && texts[printed]) {
+        const Text text = std::move(*texts[printed]);
+        texts[printed].reset();
+        ++printed;
+        lock.unlock();
+        if (!wrote) progress.Clear();
+        std::cout << text.Out;
+        if (!text.Err.empty()) {
+          std::cout.flush();
+          std::cerr << text.Err;
+        }
+        wrote = true;
+        lock.lock();
+      }
+      if (wrote) std::cout.flush();
+      if (printed == total) break;
+      const size_t started = std::min(next.load(), total);
+      if (detail::Interrupted().load() && started <= printed) break;
+      progress.Show(printed, total, inputs[printed].string());
+      changed.wait_for(lock, std::chrono::milliseconds(250));
+    }
+  }
+  for (std::thread& t : threads) t.join();
+  // Songs finished after the last look (only when stopped): print them too.
+  for (; printed < total && texts[printed]; ++printed) {
+    std::cout << texts[printed]->Out;
+    std::cerr << texts[printed]->Err;
+  }
+  std::cout.flush();
+  progress.Clear();
+  if (detail::Interrupted().load() && printed < total) {
+    std::cerr << "solfex " << command << ": stopped after " << printed << " of " << total << " songs\n";
+    return 130;
+  }
+  return thrown.load() ? 1 : 0;
+}
+
 // Runs `work` on every song; `prepare` readies the engine before the song is
-// opened.  Either returns false for a song that failed (its lines printed).
-// The exit status: 0 every song done, 1 some failed.
+// opened.  Either returns false for a song that failed (its lines written to
+// Out()).  The exit status: 0 every song done, 1 some failed, 130 stopped by
+// Ctrl+C.
 inline int Run(const Batch& b, const std::vector<std::string>& args, const std::function<bool(TSongEngine&)>& prepare,
                const std::function<bool(TSongSession&, TSongEngine&)>& work) {
   const std::vector<fs::path> inputs = SongInputs(args, b.Recursive);
@@ -102,21 +360,23 @@ inline int Run(const Batch& b, const std::vector<std::string>& args, const std::
       }
     }
   }
-  int failed = 0;
-  for (const fs::path& input : inputs) {
+  std::vector<char> failedSongs(inputs.size(), 0);
+  const int end = ForEachSong(b.Name, inputs, b.Pacing, [&](size_t index) {
+    const fs::path& input = inputs[index];
+    std::ostream& out = Out();
     TSongSession session;
     TSongEngine& engine = session.Song();
-    std::cout << input.string() << ":\n";
+    out << input.string() << ":\n";
     if (!prepare(engine)) {
-      ++failed;
-      continue;
+      failedSongs[index] = 1;
+      return;
     }
     OpenSongFile(engine, input.string());
     const bool ok = engine.IsValid && work(session, engine);
-    for (const std::string& line : engine.Report) std::cout << "  " << line << '\n';
+    for (const std::string& line : engine.Report) out << "  " << line << '\n';
     if (!ok) {
-      ++failed;
-      continue;
+      failedSongs[index] = 1;
+      return;
     }
     std::string target;
     if (b.InPlace) target = input.string();
@@ -124,18 +384,19 @@ inline int Run(const Batch& b, const std::vector<std::string>& args, const std::
     std::error_code same;
     if (!target.empty() && engine.TrackErrors && !b.Force && fs::equivalent(target, input, same)) {
       // The file holds more than could be read: writing over it would lose that.
-      std::cout << "  not saved over the file: some of its tracks could not be read whole (--force saves anyway)\n";
-      ++failed;
-      continue;
+      out << "  not saved over the file: some of its tracks could not be read whole (--force saves anyway)\n";
+      failedSongs[index] = 1;
+      return;
     }
     if (!target.empty()) {
       const bool saved = engine.SaveSmf(target);
-      std::cout << "  " << engine.Report.back() << '\n';
-      if (!saved) ++failed;
+      out << "  " << engine.Report.back() << '\n';
+      if (!saved) failedSongs[index] = 1;
     }
-  }
+  });
+  if (end == 130) return end;
   if (inputs.empty()) std::cout << "no song files found\n";
-  return failed > 0 ? 1 : 0;
+  return end != 0 || std::count(failedSongs.begin(), failedSongs.end(), 1) > 0 ? 1 : 0;
 }
 
 }  // namespace songbatch

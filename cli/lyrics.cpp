@@ -277,7 +277,8 @@ CommandRegistration reg{
     "       solfex lyrics SONG --shift MS [--from BAR-BEAT] -o OUT\n"
     "       solfex lyrics SONG --place TEXTFILE --channel N [--from BAR-BEAT]\n"
     "                          [--lang pl|en] -o OUT\n"
-    "       solfex lyrics SONG... --check [--channel N] [-r] [--fix -o OUT]\n\n"
+    "       solfex lyrics SONG... --check [--channel N] [-r] [--fix -o OUT]\n"
+    "                          [-j N] [--quiet]\n\n"
     "Opens SONG as the program does (the text events of a format 1 file become\n"
     "lyrics).  Without a command, prints the lyrics in UTF-8, one line for every\n"
     "line of the karaoke text (a carriage return ends a line), as Save text writes\n"
@@ -321,6 +322,8 @@ CommandRegistration reg{
     "  --fix -o OUT         also makes every fix (syllables moved onto their notes,\n"
     "                       empty ones removed) and saves to OUT (a folder for\n"
     "                       several songs)\n"
+    "  -j N, --quiet        with --check: N songs at once (default: one per core),\n"
+    "                       the lines in the songs' order; no progress line\n"
     "Exit status 1 when the song cannot be opened or saved (or has no lyrics for\n"
     "--lrc, or no notes for --place), 2 for a usage error.\n",
     Lyrics};

@@ -39,6 +39,9 @@ int RunLyricsCheck(const std::vector<std::string>& argsIn, CliContext& ctx) {
   cli::TakeFlag(args, "--check");
   const bool fix = cli::TakeFlag(args, "--fix");
   const bool recursive = cli::TakeFlag(args, "-r") || cli::TakeFlag(args, "--recursive");
+  songbatch::Pace pace;
+  std::string paceError;
+  if (!songbatch::TakePace(args, pace, paceError)) return cli::UsageError("lyrics", paceError);
   std::string out, channelText;
   const bool hasOut = cli::TakeOption(args, "-o", out) || cli::TakeOption(args, "--output", out);
   const bool hasChannel = cli::TakeOption(args, "--channel", channelText);
@@ -61,48 +64,67 @@ int RunLyricsCheck(const std::vector<std::string>& argsIn, CliContext& ctx) {
     outIsDir = inputs.size() != 1 || fs::is_directory(out, ec) || (!out.empty() && out.back() == '/');
     if (outIsDir) fs::create_directories(out, ec);
   }
-  std::array<int, karaoke::kKinds> counts{};
-  int songs = 0, failed = 0;
-  bool above = false;
-  for (const fs::path& input : inputs) {
+  // What each song found, added up in the songs' order once all are done.
+  struct Result {
+    std::array<int, karaoke::kKinds> Counts{};
+    bool Checked = false, Failed = false, Above = false;
+  };
+  std::vector<Result> results(inputs.size());
+  const int end = songbatch::ForEachSong("lyrics", inputs, pace, [&](size_t index) {
+    const fs::path& input = inputs[index];
+    Result& result = results[index];
+    std::ostream& lines = songbatch::Out();
     TSongSession session;
     TSongEngine& engine = session.Song();
     const std::string name = input.string();
-    if (!cli::OpenSong(engine, ctx, name)) {
-      ++failed;
-      continue;
+    engine.SetMessageSource(ctx.messages);
+    engine.LoadMessages(ctx.languageBase);
+    if (!OpenSongFile(engine, name)) {
+      for (const std::string& line : engine.Report) songbatch::Err() << line << '\n';
+      result.Failed = true;
+      return;
     }
-    ++songs;
+    result.Checked = true;
     karaoke::TCheckReport report = karaoke::CheckKaraoke(engine, options);
-    std::cout << name << ": ";
+    lines << name << ": ";
     if (report.MelodyChannel < 0) {
-      std::cout << cli::UiText(ctx, msg::NoMelodyChannel, "No melody channel");
+      lines << cli::UiText(ctx, msg::NoMelodyChannel, "No melody channel");
     } else {
       const std::string how = report.ChannelGiven ? cli::UiText(ctx, msg::MelodyGiven, "Melody: channel %d (as chosen)")
                                                   : cli::UiText(ctx, msg::MelodyFound, "Melody: channel %d (most syllables on its notes)");
-      std::cout << karaoke::FillMessage(how, {std::to_string(report.MelodyChannel + 1)});
+      lines << karaoke::FillMessage(how, {std::to_string(report.MelodyChannel + 1)});
     }
-    std::cout << "; " << report.SyllablesOnMelody << '/' << report.Syllables << '\n';
+    lines << "; " << report.SyllablesOnMelody << '/' << report.Syllables << '\n';
     for (const karaoke::TFinding& f : report.Findings) {
-      std::cout << name << ": " << f.BarBeat << ' ' << SeverityText(ctx, f.Severity) << ' ' << karaoke::KindName(f.Kind);
+      lines << name << ": " << f.BarBeat << ' ' << SeverityText(ctx, f.Severity) << ' ' << karaoke::KindName(f.Kind);
       if (!f.Text.empty() || f.Kind == karaoke::TKind::EmptySyllable)
-        std::cout << " \"" << karaoke::ShownText(SongTextToUtf8(engine, f.Text)) << '"';
-      std::cout << ' ' << karaoke::FillMessage(KindText(ctx, f.Kind), karaoke::MessageArgs(f)) << '\n';
-      ++counts[static_cast<size_t>(f.Kind)];
+        lines << " \"" << karaoke::ShownText(SongTextToUtf8(engine, f.Text)) << '"';
+      lines << ' ' << karaoke::FillMessage(KindText(ctx, f.Kind), karaoke::MessageArgs(f)) << '\n';
+      ++result.Counts[static_cast<size_t>(f.Kind)];
     }
     if (fix) {
       int made = 0;
       session.ChangeStructure([&](TSongEngine& s) { return (made = karaoke::ApplyFixes(s, report.Findings)) > 0; });
       const std::string target = outIsDir ? songbatch::OutputPath(fs::path(out), input, args) : out;
-      std::cout << name << ": " << made << " fixed\n";
+      songbatch::Out() << name << ": " << made << " fixed\n";
       if (!engine.SaveSmf(target)) {
-        std::cerr << "solfex lyrics: " << engine.Report.back() << '\n';
-        ++failed;
-        continue;
+        songbatch::Err() << "solfex lyrics: " << engine.Report.back() << '\n';
+        result.Failed = true;
+        return;
       }
       report = karaoke::CheckKaraoke(engine, options);
     }
-    above = above || report.AboveNotes();
+    result.Above = report.AboveNotes();
+  });
+  if (end == 130) return end;
+  std::array<int, karaoke::kKinds> counts{};
+  int songs = 0, failed = 0;
+  bool above = false;
+  for (const Result& r : results) {
+    for (size_t k = 0; k < counts.size(); ++k) counts[k] += r.Counts[k];
+    songs += r.Checked;
+    failed += r.Failed;
+    above = above || r.Above;
   }
   for (int k = 0; k < karaoke::kKinds; ++k)
     if (counts[static_cast<size_t>(k)] > 0)
@@ -111,5 +133,5 @@ int RunLyricsCheck(const std::vector<std::string>& argsIn, CliContext& ctx) {
   if (failed > 0) std::cout << ", " << failed << " could not be read or saved";
   std::cout << '\n';
   if (inputs.empty()) std::cout << "no song files found\n";
-  return above || failed > 0 ? 1 : 0;
+  return above || failed > 0 || end != 0 ? 1 : 0;
 }

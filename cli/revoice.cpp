@@ -21,6 +21,9 @@ int Revoice(const std::vector<std::string>& argsIn, CliContext& ctx) {
   const bool inPlace = cli::TakeFlag(args, "--in-place");
   const bool force = cli::TakeFlag(args, "--force");
   const bool recursive = cli::TakeFlag(args, "-r") || cli::TakeFlag(args, "--recursive");
+  songbatch::Pace pace;
+  std::string paceError;
+  if (!songbatch::TakePace(args, pace, paceError)) return cli::UsageError(kName, paceError);
   const bool defaults = cli::TakeFlag(args, "--defaults");
   const bool noValidate = cli::TakeFlag(args, "--no-validate");
   const bool haveMap = cli::TakeOption(args, "--map", mapFile);
@@ -51,7 +54,7 @@ int Revoice(const std::vector<std::string>& argsIn, CliContext& ctx) {
   std::string changedFormat;
   if (ctx.messages) ctx.messages->Lookup(ctx.languageBase, 789, changedFormat);
 
-  songbatch::Batch batch{kName, out, haveOut, inPlace, force, recursive};
+  songbatch::Batch batch{kName, out, haveOut, inPlace, force, recursive, pace};
   return songbatch::Run(
       batch, args,
       [&](TSongEngine& engine) {
@@ -60,7 +63,7 @@ int Revoice(const std::vector<std::string>& argsIn, CliContext& ctx) {
         if (!changedFormat.empty()) engine.RevoiceChangedFormat = changedFormat;
         engine.Options = settings.Validation;
         if (!validate || engine.DictionaryPresent) return true;
-        std::cout << "  " << engine.Msg(172) << "\n";
+        songbatch::Out() << "  " << engine.Msg(172) << "\n";
         return false;
       },
       [&](TSongSession& session, TSongEngine& engine) {
@@ -79,7 +82,8 @@ int Revoice(const std::vector<std::string>& argsIn, CliContext& ctx) {
 CommandRegistration reg{
     kName, "Super Revoice on songs (files or folders)",
     "Usage: solfex [--lang pl|en|de|nl] revoice [-r] FILE|FOLDER... [-o OUT | --in-place [--force]]\n"
-    "                                        [--no-validate] [--map FILE] [--defaults]\n\n"
+    "                                        [--no-validate] [--map FILE] [--defaults]\n"
+    "                                        [-j N] [--quiet]\n\n"
     "Re-dresses each song by the Super Revoice map as the program's F4 does:\n"
     "voices by GM program (two levels for channels on one program), volumes to\n"
     "the map's average, reverb and chorus sends into its ranges, fixed sends on\n"
@@ -90,7 +94,8 @@ CommandRegistration reg{
     "                   by default the user's own revoice.ini in the configuration\n"
     "                   folder, else the one shipped with the program\n"
     "  --defaults       the settings and map of a first start\n"
-    "  FOLDER, -r, -o, --in-place, --force  as for solfex validate\n\n"
-    "Exit status: 0 all songs done, 1 some failed, 2 usage error.\n",
+    "  FOLDER, -r, -o, --in-place, --force, -j N, --quiet  as for solfex validate\n\n"
+    "Exit status: 0 all songs done, 1 some failed, 2 usage error, 130 stopped by\n"
+    "Ctrl+C.\n",
     Revoice};
 }  // namespace

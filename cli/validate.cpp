@@ -43,6 +43,9 @@ int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
   const bool inPlace = cli::TakeFlag(args, "--in-place");
   const bool force = cli::TakeFlag(args, "--force");
   const bool recursive = cli::TakeFlag(args, "-r") || cli::TakeFlag(args, "--recursive");
+  songbatch::Pace pace;
+  std::string paceError;
+  if (!songbatch::TakePace(args, pace, paceError)) return cli::UsageError("validate", paceError);
   const bool defaults = cli::TakeFlag(args, "--defaults");
   const bool haveSkip = cli::TakeOption(args, "--skip", skip);
   const bool haveDictionary = cli::TakeOption(args, "--dictionary", dictionary);
@@ -83,7 +86,9 @@ int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
       return cli::UsageError("validate", "the copyright text has a character outside code page 1250: " + bad);
   }
 
-  songbatch::Batch batch{"validate", out, haveOut, inPlace, force, recursive};
+  // The stored copyright is read once, not by every song's thread.
+  const std::string storedCopyright = haveCopyright || defaults ? std::string() : StoredDefaultCopyright();
+  songbatch::Batch batch{"validate", out, haveOut, inPlace, force, recursive, pace};
   return songbatch::Run(
       batch, args,
       [&](TSongEngine& engine) {
@@ -95,9 +100,9 @@ int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
         if (haveCopyright)
           engine.DefaultCopyright = copyrightCp;
         else if (!defaults)
-          engine.DefaultCopyright = StoredDefaultCopyright();
+          engine.DefaultCopyright = storedCopyright;
         if (engine.DictionaryPresent) return true;
-        std::cout << "  " << engine.Msg(172) << "\n";
+        songbatch::Out() << "  " << engine.Msg(172) << "\n";
         return false;
       },
       [&](TSongSession& session, TSongEngine& engine) {
@@ -115,7 +120,7 @@ int Validate(const std::vector<std::string>& argsIn, CliContext& ctx) {
 CommandRegistration reg{
     "validate", "run \"Validation SMF\" on songs (files or folders)",
     "Usage: solfex [--lang pl|en|de|nl] validate [-r] FILE|FOLDER... [-o OUT | --in-place [--force]]\n"
-    "                                         [--skip PASS,...] [--defaults]\n"
+    "                                         [--skip PASS,...] [--defaults] [-j N] [--quiet]\n"
     "                                         [--dictionary FILE] [--copyright TEXT]\n\n"
     "Cleans each song for playback on a GS sound module, as the program's\n"
     "\"Validation SMF\" command does, and prints each file's report lines.  The\n"
@@ -139,8 +144,14 @@ CommandRegistration reg{
     "                   be read whole (what was not read is then lost)\n"
     "  --dictionary F   another dictionary than slownik.ini beside the program\n"
     "  --copyright T    copyright text written when a song has none (default: the\n"
-    "                   setting DefaultCopyright of the program; none when unset)\n\n"
+    "                   setting DefaultCopyright of the program; none when unset)\n"
+    "  -j N             work on N songs at once (default: one per core); the lines\n"
+    "                   are printed in the songs' order whatever N\n"
+    "  --quiet          no progress line (it is shown on standard error only when\n"
+    "                   that is a terminal)\n\n"
     "A song that cannot be opened or validated is reported and the others go on.\n"
-    "Exit status: 0 all songs done, 1 some failed, 2 usage error.\n",
+    "Ctrl+C finishes the songs in hand (a file is saved whole or not at all) and\n"
+    "stops.  Exit status: 0 all songs done, 1 some failed, 2 usage error,\n"
+    "130 stopped by Ctrl+C.\n",
     Validate};
 }  // namespace

@@ -67,6 +67,15 @@ constexpr int OpenFilter = 976;          // two "%s": the style and song pattern
 constexpr int SaveOverPartlyRead = 986;
 constexpr int FileNotOpened = 987;       // "%s": the file's name
 constexpr int ManualNotOpened = 988;     // "%s": the manual's path
+// Crash recovery: the offer ("%s": the file's name), the note that the file
+// changed on disk since, the name of the restoring step in Edit > Undo.
+constexpr int RecoveryOffer = 4801;
+constexpr int RecoveryFileChanged = 4802;
+constexpr int RecoveryRestored = 4803;
+// The playback setup: how the system lets the playing thread run.
+constexpr int PlayerRealTime = 4804;
+constexpr int PlayerRaisedPriority = 4805;
+constexpr int PlayerNormalPriority = 4806;
 
 // The event list.
 constexpr int Info = 957;                   // title of the message boxes

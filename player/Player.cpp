@@ -425,15 +425,29 @@ namespace {
 // Events must leave on time even when the machine is busy: ask for real-time
 // scheduling (the thread sleeps between events, so it never holds a core), or
 // at least a higher priority.  Both may be refused; playback works anyway.
-void RaiseThreadPriority() {
+TThreadScheduling RaiseThreadPriority() {
 #if defined(__linux__)
   sched_param param{};
   param.sched_priority = sched_get_priority_min(SCHED_FIFO) + 10;
-  if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &param) == 0) return;
-  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), -10);
+  if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &param) == 0) return TThreadScheduling::RealTime;
+  if (setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), -10) == 0)
+    return TThreadScheduling::RaisedPriority;
 #endif
+  return TThreadScheduling::Normal;
 }
 }  // namespace
+
+TThreadScheduling TPlayer::ThreadScheduling() {
+  static const TThreadScheduling granted = [] {
+    TThreadScheduling s = TThreadScheduling::Normal;
+    try {
+      std::thread([&s] { s = RaiseThreadPriority(); }).join();
+    } catch (const std::system_error&) {
+    }
+    return s;
+  }();
+  return granted;
+}
 
 void TPlayer::ThreadMain() {
   RaiseThreadPriority();

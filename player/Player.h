@@ -73,9 +73,19 @@ struct TSongTime {
   double SongMs = 0;
 };
 
+// How the system lets the playing thread run: real-time (SCHED_FIFO, it
+// runs before every ordinary process), at a raised priority, or as any
+// other thread (it may then wait behind busy processes).
+enum class TThreadScheduling { RealTime, RaisedPriority, Normal };
+
 class TPlayer {
  public:
   static constexpr int kAllChannels = 16;
+
+  // What the playing thread gets (it asks for real-time scheduling when it
+  // starts and takes what the system allows): tried once on a thread of its
+  // own, the answer kept.
+  static TThreadScheduling ThreadScheduling();
 
   explicit TPlayer(const TSongContainer& song);
   ~TPlayer();

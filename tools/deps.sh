@@ -8,7 +8,7 @@ PKGS=(
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
   librtmidi-dev libfluidsynth-dev timgm6mb-soundfont ffmpeg
   xvfb xauth
-  help2man desktop-file-utils appstream dpkg-dev fakeroot file bash-completion man-db
+  help2man desktop-file-utils appstream dpkg-dev fakeroot file bash-completion man-db lintian
 )
 PKGS+=("$@")
 missing=()

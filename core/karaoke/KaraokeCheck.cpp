@@ -172,6 +172,49 @@ struct TLine {
 
 }  // namespace
 
+namespace {
+
+// The melody channel: the one whose onsets carry the most sung syllables
+// (within `tol` ticks of one).  Onsets have Tick and High, syllables Tick and
+// Sung; both lists are in tick order.
+template <class Onset, class Syllable>
+int PickMelody(const std::array<std::vector<Onset>, 16>& onsets, const std::vector<Syllable>& syl, int64_t tol) {
+  int melody = -1;
+  int best = -1;
+  size_t bestOnsets = 0;
+  double bestMean = 0;
+  for (int c = 0; c < 16; ++c) {
+    const std::vector<Onset>& on = onsets[static_cast<size_t>(c)];
+    if (c == 9 || on.empty()) continue;
+    // One walk along both lists finds the onsets on either side of each syllable.
+    int n = 0;
+    size_t hi = 0;
+    for (const Syllable& s : syl) {
+      while (hi < on.size() && on[hi].Tick < s.Tick) ++hi;
+      if (s.Sung && ((hi < on.size() && on[hi].Tick - s.Tick < tol) || (hi > 0 && s.Tick - on[hi - 1].Tick < tol))) ++n;
+    }
+    double mean = 0;
+    for (const Onset& o : on) mean += o.High;
+    mean /= static_cast<double>(on.size());
+    // Most syllables first; of channels that carry as many, the one with
+    // the fewest onsets left over, then the higher voice (a bass or an
+    // accompaniment doubling the tune has more notes or lies lower).
+    if (n > best || (n == best && (on.size() < bestOnsets || (on.size() == bestOnsets && mean > bestMean)))) {
+      best = n;
+      bestOnsets = on.size();
+      bestMean = mean;
+      melody = c;
+    }
+  }
+  return melody;
+}
+
+int64_t OnsetTolerance(const TMidiSong& song, const TCheckOptions& opt) {
+  return std::max<int64_t>(1, int64_t{song.Division} * 4 / std::max(1, opt.OnsetTolerance));
+}
+
+}  // namespace
+
 TCheckReport CheckKaraoke(const TMidiSong& song, const TCheckOptions& opt) {
   TCheckReport r;
   if (!song.IsValid || song.Division == 0) return r;
@@ -231,39 +274,14 @@ TCheckReport CheckKaraoke(const TMidiSong& song, const TCheckOptions& opt) {
   };
 
   // ---- the melody channel ----------------------------------------------------------
-  const int64_t tol = std::max<int64_t>(1, int64_t{song.Division} * 4 / std::max(1, opt.OnsetTolerance));
+  const int64_t tol = OnsetTolerance(song, opt);
   const int64_t range = std::max<int64_t>(0, int64_t{song.Division} * 4 / std::max(1, opt.MoveRange));
-  auto carried = [&](const std::vector<TOnset>& on, int64_t t) {
-    const int k = Nearest(on, t);
-    return k >= 0 && std::llabs(on[static_cast<size_t>(k)].Tick - t) < tol;
-  };
   int melody = -1;
   if (opt.MelodyChannel >= 0 && opt.MelodyChannel < 16) {
     melody = opt.MelodyChannel;
     r.ChannelGiven = true;
   } else {
-    int best = -1;
-    size_t bestOnsets = 0;
-    double bestMean = 0;
-    for (int c = 0; c < 16; ++c) {
-      const std::vector<TOnset>& on = onsets[static_cast<size_t>(c)];
-      if (c == 9 || on.empty()) continue;
-      int n = 0;
-      for (const TSyllable& s : syl)
-        if (s.Sung && carried(on, s.Tick)) ++n;
-      double mean = 0;
-      for (const TOnset& o : on) mean += o.High;
-      mean /= static_cast<double>(on.size());
-      // Most syllables first; of channels that carry as many, the one with
-      // the fewest onsets left over, then the higher voice (a bass or an
-      // accompaniment doubling the tune has more notes or lies lower).
-      if (n > best || (n == best && (on.size() < bestOnsets || (on.size() == bestOnsets && mean > bestMean)))) {
-        best = n;
-        bestOnsets = on.size();
-        bestMean = mean;
-        melody = c;
-      }
-    }
+    melody = PickMelody(onsets, syl, tol);
   }
   const std::vector<TOnset> none;
   const std::vector<TOnset>& mel = melody >= 0 ? onsets[static_cast<size_t>(melody)] : none;
@@ -486,6 +504,46 @@ TCheckReport CheckKaraoke(const TMidiSong& song, const TCheckOptions& opt) {
   }
   for (const TFinding& f : out) ++r.Counts[static_cast<size_t>(f.Kind)];
   return r;
+}
+
+int MelodyChannelOf(const TMidiSong& song, const TCheckOptions& opt) {
+  if (!song.IsValid || song.Division == 0) return -1;
+  if (opt.MelodyChannel >= 0 && opt.MelodyChannel < 16) return opt.MelodyChannel;
+  // The walk of CheckKaraoke down to what the choice needs: onset ticks and
+  // top keys, and the ticks of the sung syllables.
+  struct TOnsetTop {
+    int64_t Tick;
+    int High;
+  };
+  struct TSungAt {
+    int64_t Tick;
+    bool Sung;
+  };
+  std::array<std::vector<TOnsetTop>, 16> onsets;
+  std::vector<TSungAt> sung;
+  int64_t tick = 0;
+  for (const TEventTab& e : song.SongEvents) {
+    tick += e[0];
+    if (e.size() < 3) continue;
+    const int32_t st = e[1];
+    if (st >= 0x90 && st <= 0x9F) {
+      if (!cell::IsNoteOn(e)) continue;
+      std::vector<TOnsetTop>& on = onsets[static_cast<size_t>(st & 0x0F)];
+      const int key = cell::Key(e);
+      if (!on.empty() && on.back().Tick == tick) on.back().High = std::max(on.back().High, key);
+      else on.push_back({tick, key});
+    } else if (st == status::Lyric) {
+      // HasSung on the stored characters, without copying them.
+      const size_t n = e[2] < 0 ? 0 : std::min<size_t>(static_cast<size_t>(e[2]), e.size() - 3);
+      bool any = false;
+      for (size_t k = 0; k < n && !any; ++k) {
+        const char c = static_cast<char>(e[3 + k] & 0xFF);
+        any = !IsBlank(c) && !IsLineEnd(c) && c != '\n';
+      }
+      if (any) sung.push_back({tick, true});
+    }
+  }
+  return PickMelody(onsets, sung, OnsetTolerance(song, opt));
 }
 
 int ApplyFixes(TMidiSong& song, const std::vector<TFinding>& findings) {

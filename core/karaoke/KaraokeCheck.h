@@ -105,6 +105,8 @@ std::string FillMessage(const std::string& message, const std::vector<std::strin
 std::string ShownText(const std::string& text);
 
 TCheckReport CheckKaraoke(const TMidiSong& song, const TCheckOptions& options = {});
+// The melody channel CheckKaraoke finds (-1: none), without the findings.
+int MelodyChannelOf(const TMidiSong& song, const TCheckOptions& options = {});
 
 // Makes the fixes of the findings given (others are skipped) in one pass over
 // the events: a moved syllable goes in front of the events at its onset, a

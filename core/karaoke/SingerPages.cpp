@@ -102,6 +102,7 @@ void ReadTitle(const TMidiSong& song, TSingerSong& out) {
   for (const TEventTab& e : song.SongEvents) {
     if (e.size() < 3) continue;
     tick += e[0];
+    if (e[1] != status::Text && e[1] != status::TrackName && e[1] != status::Copyright) continue;
     const std::string bytes = cell::TextBytes(e);
     if (e[1] == status::Text && bytes.size() > 2 && bytes[0] == '@') {
       if (bytes[1] == 'T') {
@@ -170,19 +171,17 @@ TSingerSong BuildSingerSong(const TMidiSong& song, int linesPerPage) {
 
   // Each syllable fills until the next one starts, or until its own melody
   // note ends when that is sooner.
-  const std::vector<TNote> melody = MelodyNotes(song, karaoke::CheckKaraoke(song).MelodyChannel);
+  const std::vector<TNote> melody = MelodyNotes(song, karaoke::MelodyChannelOf(song));
   const int64_t tolerance = std::max(1, song.Division / 8);
   double sungUntil = 0;
   bool firstSung = true;
+  // The start of the next record with words, for each record (-1: none).
+  std::vector<double> nextWords(n, -1);
+  for (size_t r = n; r-- > 1;) nextWords[r - 1] = out.Pieces[r].empty() ? nextWords[r] : out.StartMs[r];
   for (size_t r = 0; r < n; ++r) {
     const lyrics::TLyricLine& rec = out.Records[r];
     const double start = out.StartMs[r];
-    double end = -1;
-    for (size_t k = r + 1; k < n; ++k)
-      if (!out.Pieces[k].empty()) {
-        end = out.StartMs[k];
-        break;
-      }
+    double end = nextWords[r];
     const auto note = std::lower_bound(melody.begin(), melody.end(), rec.Tick - tolerance,
                                        [](const TNote& a, int64_t t) { return a.On < t; });
     const bool onNote = note != melody.end() && note->On <= rec.Tick + tolerance;

@@ -440,10 +440,25 @@ void TSongContainer::ParseTracks() {
   for (size_t k = 0; k < tracks.size(); ++k)
     if (tracks[k].Next()) heap.push_back({tracks[k].Tick(), k});
   std::make_heap(heap.begin(), heap.end(), later);
+  // The head whose event goes next is at the top; once its track has moved
+  // on it sinks to its place in one pass (a pop and a push would take two).
+  auto sinkTop = [&heap, &later] {
+    const size_t size = heap.size();
+    const Head moving = heap[0];
+    size_t at = 0;
+    for (;;) {
+      size_t child = 2 * at + 1;
+      if (child >= size) break;
+      if (child + 1 < size && later(heap[child], heap[child + 1])) ++child;
+      if (!later(moving, heap[child])) break;
+      heap[at] = heap[child];
+      at = child;
+    }
+    heap[at] = moving;
+  };
   int64_t prev = 0;
   while (!heap.empty()) {
-    std::pop_heap(heap.begin(), heap.end(), later);
-    Head& h = heap.back();
+    Head& h = heap[0];
     TrackReader& tr = tracks[h.track];
     TEventTab& e = SongEvents.emplace_back();
     tr.Emit(e);
@@ -451,10 +466,12 @@ void TSongContainer::ParseTracks() {
     prev = h.tick;
     if (tr.Next()) {
       h.tick = tr.Tick();
-      std::push_heap(heap.begin(), heap.end(), later);
     } else {
+      h = heap.back();
       heap.pop_back();
+      if (heap.empty()) break;
     }
+    sinkTop();
   }
   SongEvents.push_back({0, status::EndOfTrack, 0});
 

@@ -11,17 +11,6 @@
 
 namespace {
 
-// Appends a variable-length quantity; false for a value the format cannot hold.
-bool PutVarLen(TMidiBytes& out, int64_t v) {
-  if (v < 0 || v > TSongContainer::kMaxVarLen) return false;
-  uint8_t buf[4];
-  int n = 0;
-  buf[n++] = static_cast<uint8_t>(v & 0x7F);
-  while (v >>= 7) buf[n++] = static_cast<uint8_t>(0x80 | (v & 0x7F));
-  while (n) out.push_back(buf[--n]);
-  return true;
-}
-
 void Put32(TMidiBytes& out, uint32_t v) {
   for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>(v >> s));
 }
@@ -31,6 +20,40 @@ void PutChunk(TMidiBytes& out, const char* id, const TMidiBytes& payload) {
   Put32(out, static_cast<uint32_t>(payload.size()));
   out.insert(out.end(), payload.begin(), payload.end());
 }
+
+// Appends bytes to the track through a block on the stack, so that each byte
+// costs a store and the track grows by whole blocks.
+class BlockWriter {
+ public:
+  explicit BlockWriter(TMidiBytes& out) : out_(out) {}
+  ~BlockWriter() { Flush(); }
+  BlockWriter(const BlockWriter&) = delete;
+  BlockWriter& operator=(const BlockWriter&) = delete;
+  // Room for `n` more bytes at Put(); n at most kBlock.
+  void Room(size_t n) {
+    if (used_ + n > kBlock) Flush();
+  }
+  void Put(uint8_t b) { block_[used_++] = b; }
+  // A variable-length quantity (Room(4) first); false for one the format cannot hold.
+  bool PutVarLen(int64_t v) {
+    if (v < 0 || v > TSongContainer::kMaxVarLen) return false;
+    if (v >= 1 << 21) Put(static_cast<uint8_t>(0x80 | (v >> 21)));
+    if (v >= 1 << 14) Put(static_cast<uint8_t>(0x80 | ((v >> 14) & 0x7F)));
+    if (v >= 1 << 7) Put(static_cast<uint8_t>(0x80 | ((v >> 7) & 0x7F)));
+    Put(static_cast<uint8_t>(v & 0x7F));
+    return true;
+  }
+  void Flush() {
+    out_.insert(out_.end(), block_, block_ + used_);
+    used_ = 0;
+  }
+  static constexpr size_t kBlock = 1 << 14;
+
+ private:
+  TMidiBytes& out_;
+  size_t used_ = 0;
+  uint8_t block_[kBlock];
+};
 
 }  // namespace
 
@@ -42,44 +65,52 @@ bool TSongContainer::EncodeSmf0(const TEventList& events, int lastIndex) {
   out.reserve(reserved);
   song_memory::HintHuge(out.data(), out.capacity());
   bool ok = true;
-  for (int i = 0; i < count && ok; ++i) {
-    const TEventTab& e = events[i];
-    if (e.size() < 2 || !PutVarLen(out, e[0])) {
-      ok = false;
-      break;
-    }
-    const int32_t st = e[1];
-    if (cell::IsChannelStatus(st) && cell::KindOf(st) != cell::Kind::NoteOff) {  // 0x8n is never stored
-      // A record of the wrong size would write a message of the wrong length.
-      const int n = cell::DataBytes(st);
-      if (static_cast<int>(e.size()) != 2 + n) {
+  {
+    BlockWriter w(out);
+    for (int i = 0; i < count && ok; ++i) {
+      const TEventTab& e = events[i];
+      w.Room(4 + 3);
+      if (e.size() < 2 || !w.PutVarLen(e[0])) {
         ok = false;
         break;
       }
-      out.push_back(static_cast<uint8_t>(st));
-      for (int k = 0; k < n; ++k) out.push_back(static_cast<uint8_t>(e[2 + k] & 0x7F));
-    } else if (st == status::SysEx || cell::IsMetaStatus(st)) {
-      // The length cell must describe the cells that follow it, or the file
-      // would be unreadable from this event on.
-      if (e.size() < 3 || e[2] != static_cast<int64_t>(e.size()) - 3) {
-        ok = false;
-        break;
-      }
-      reserved += static_cast<size_t>(e[2]);
-      if (st == status::SysEx) {
-        out.push_back(0xF0);
+      const int32_t st = e[1];
+      if (cell::IsChannelStatus(st) && cell::KindOf(st) != cell::Kind::NoteOff) {  // 0x8n is never stored
+        // A record of the wrong size would write a message of the wrong length.
+        const int n = cell::DataBytes(st);
+        if (static_cast<int>(e.size()) != 2 + n) {
+          ok = false;
+          break;
+        }
+        w.Put(static_cast<uint8_t>(st));
+        for (int k = 0; k < n; ++k) w.Put(static_cast<uint8_t>(e[2 + k] & 0x7F));
+      } else if (st == status::SysEx || cell::IsMetaStatus(st)) {
+        // The length cell must describe the cells that follow it, or the file
+        // would be unreadable from this event on.
+        if (e.size() < 3 || e[2] != static_cast<int64_t>(e.size()) - 3) {
+          ok = false;
+          break;
+        }
+        reserved += static_cast<size_t>(e[2]);
+        if (st == status::SysEx) {
+          w.Put(0xF0);
+        } else {
+          w.Put(0xFF);
+          w.Put(static_cast<uint8_t>(st & 0xFF));
+        }
+        w.Room(4);
+        if (!w.PutVarLen(e[2])) {
+          ok = false;
+          break;
+        }
+        for (size_t k = 3; k < e.size(); ++k) {
+          w.Room(1);
+          w.Put(static_cast<uint8_t>(e[k]));
+        }
       } else {
-        out.push_back(0xFF);
-        out.push_back(static_cast<uint8_t>(st & 0xFF));
-      }
-      if (!PutVarLen(out, e[2])) {
+        // Note Off and system statuses are never stored in a song.
         ok = false;
-        break;
       }
-      for (size_t k = 3; k < e.size(); ++k) out.push_back(static_cast<uint8_t>(e[k]));
-    } else {
-      // Note Off and system statuses are never stored in a song.
-      ok = false;
     }
   }
   if (ok && out.size() > reserved) {

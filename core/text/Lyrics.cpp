@@ -18,7 +18,7 @@ constexpr char kCR = 13;
 bool IsLyric(const TEventTab& e) { return e.size() >= 3 && e[1] == status::Lyric; }
 
 // LF and CR LF end a line as CR does.
-std::string CrLineEnds(const std::string& text) {
+std::string CrLineEnds(std::string text) {
   if (text.find('\n') == std::string::npos) return text;
   std::string out;
   out.reserve(text.size());
@@ -78,6 +78,9 @@ std::vector<TLyricLine> BuildLyricLines(const TSongContainer& song, int linesPer
     }
   };
   int64_t tick = 0;
+  size_t lyricCount = 0;
+  for (const TEventTab& e : song.SongEvents) lyricCount += IsLyric(e) ? 1 : 0;
+  out.reserve(lyricCount);
   for (size_t i = 0; i < song.SongEvents.size(); ++i) {
     const TEventTab& e = song.SongEvents[i];
     tick += e[0];

@@ -3,6 +3,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int kReverbSendCc = 91, kChorusSendCc = 93;
@@ -43,6 +44,7 @@ void FluidGsFollower::Reset() {
   reverb_ = gs::kReverbMacros[gs::kDefaultReverbMacro];
   chorus_ = gs::kChorusMacros[gs::kDefaultChorusMacro];
   ApplyGain();
+  ApplyMasterPan();
   ApplyReverb();
   ApplyChorus();
   ApplyAllChannelGens();
@@ -185,7 +187,7 @@ void FluidGsFollower::RolandSet(int a1, int a2, int a3, const uint8_t* data, siz
     Reset();
     return;
   }
-  bool gain = false, reverb = false, chorus = false, gens = false;
+  bool gain = false, pan = false, reverb = false, chorus = false, gens = false;
   // Consecutive bytes go to consecutive addresses.
   for (size_t i = 0; i < count; ++i) {
     const int address = a3 + static_cast<int>(i);
@@ -193,7 +195,8 @@ void FluidGsFollower::RolandSet(int a1, int a2, int a3, const uint8_t* data, siz
     if (a2 == 0x00) {
       SetSystem(address, v);
       gain |= address == gs::kMasterVolume;
-      gens |= address != gs::kMasterVolume;
+      pan |= address == gs::kMasterPan;
+      gens |= address != gs::kMasterVolume && address != gs::kMasterPan;
     } else if (a2 == 0x01) {
       SetPatchCommon(address, v);
       reverb |= address >= gs::kReverbFirst && address <= gs::kReverbLast;
@@ -203,6 +206,7 @@ void FluidGsFollower::RolandSet(int a1, int a2, int a3, const uint8_t* data, siz
     }
   }
   if (gain) ApplyGain();
+  if (pan) ApplyMasterPan();
   if (reverb) ApplyReverb();
   if (chorus) ApplyChorus();
   if (gens) ApplyAllChannelGens();
@@ -289,6 +293,22 @@ void FluidGsFollower::ApplyGain() {
   fluid_synth_set_gain(synth_, static_cast<float>(gs::kBaseGain * gs::VolumeFactor(masterVolume_ * 127.0)));
 }
 
+void FluidGsFollower::ApplyMasterPan() {
+  // A balance, not a pan offset of each voice: a soundfont's stereo samples
+  // are already panned hard to their sides, and an offset would only move
+  // the right one to the middle.  Towards one side the other fades out.
+  const double toRight = (masterPan_ - 64) / 63.0;  // -1 (1: left) .. 1 (127: right)
+  leftGain_.store(static_cast<float>(std::clamp(1.0 - toRight, 0.0, 1.0)), std::memory_order_relaxed);
+  rightGain_.store(static_cast<float>(std::clamp(1.0 + toRight, 0.0, 1.0)), std::memory_order_relaxed);
+}
+
+void FluidGsFollower::ApplyBalance(int16_t* frames, size_t count) const {
+  const float gains[2] = {LeftGain(), RightGain()};
+  if (gains[0] == 1.0f && gains[1] == 1.0f) return;
+  for (size_t i = 0; i < count * 2; ++i)
+    frames[i] = static_cast<int16_t>(std::lround(frames[i] * gains[i & 1]));
+}
+
 void FluidGsFollower::ApplyReverb() {
   const gs::FluidReverb f = gs::ToFluid(reverb_);
   fluid_synth_set_reverb_group_roomsize(synth_, -1, f.roomsize);
@@ -313,7 +333,6 @@ void FluidGsFollower::ApplyChannelGens(int channel) {
   const double cents = gs::MasterTuneCents(masterTune) + gs::PartFineCents(ch.fine);
   // Key shifts move the notes of melodic parts; a drum kit keeps its keys.
   const int semitones = ch.rhythm ? 0 : (masterKeyShift_ - 0x40) + (ch.keyShift - 0x40);
-  fluid_synth_set_gen(synth_, channel, GEN_PAN, static_cast<float>(gs::PanUnits(masterPan_)));
   fluid_synth_set_gen(synth_, channel, GEN_FINETUNE, static_cast<float>(cents));
   fluid_synth_set_gen(synth_, channel, GEN_COARSETUNE, static_cast<float>(semitones));
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -30,6 +31,14 @@ class FluidGsFollower {
   // A whole System Exclusive message from 0xF0.
   void SysEx(const uint8_t* bytes, size_t count);
 
+  // The master pan: a balance of the synth's whole stereo output (dry sound
+  // and effects), as gains for the left and right side.  Safe to read from
+  // the audio thread while messages arrive on another.
+  float LeftGain() const { return leftGain_.load(std::memory_order_relaxed); }
+  float RightGain() const { return rightGain_.load(std::memory_order_relaxed); }
+  // Applies the balance to interleaved 16-bit stereo frames.
+  void ApplyBalance(int16_t* frames, size_t count) const;
+
  private:
   using DrumKey = std::array<uint8_t, gs::kDrumSlots>;
   struct Channel {
@@ -48,6 +57,7 @@ class FluidGsFollower {
   void SetPatchCommon(int address, uint8_t value);
   void SetPart(int channel, int address, uint8_t value);
   void ApplyGain();
+  void ApplyMasterPan();
   void ApplyReverb();
   void ApplyChorus();
   void ApplyChannelGens(int channel);
@@ -61,6 +71,7 @@ class FluidGsFollower {
   uint8_t masterKeyShift_ = gs::kDefaultKeyShift, masterPan_ = gs::kDefaultMasterPan;
   gs::Reverb reverb_{};
   gs::Chorus chorus_{};
+  std::atomic<float> leftGain_{1.0f}, rightGain_{1.0f};
   uint32_t randomPan_ = 12345;
   std::vector<fluid_voice_t*> voices_;
 };

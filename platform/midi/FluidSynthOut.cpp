@@ -43,6 +43,29 @@ struct FluidSynthOut::Impl {
   fluid_audio_driver_t* driver = nullptr;
   // What FluidSynth does not do itself of the GS messages.
   std::unique_ptr<FluidGsFollower> gs;
+  // The live audio driver's call for each period: the synth's output with
+  // its effects mixed in, then the master balance.
+  static int Process(void* data, int len, int nfx, float* fx[], int nout, float* out[]) {
+    Impl& im = *static_cast<Impl*>(data);
+    int result;
+    if (nfx == 0 && nout >= 2) {
+      float* mixed[4] = {out[0], out[1], out[0], out[1]};
+      result = fluid_synth_process(im.synth, len, 4, mixed, nout, out);
+    } else {
+      result = fluid_synth_process(im.synth, len, nfx, fx, nout, out);
+    }
+    const float gains[2] = {im.gs->LeftGain(), im.gs->RightGain()};
+    if (gains[0] != 1.0f || gains[1] != 1.0f) {
+      auto scale = [len, &gains](int count, float* buffers[]) {
+        for (int b = 0; b < count; ++b)
+          if (buffers[b])
+            for (int i = 0; i < len; ++i) buffers[b][i] *= gains[b & 1];
+      };
+      scale(nout, out);
+      scale(nfx, fx);
+    }
+    return result;
+  }
   ~Impl() {
     // The driver calls into the synth: it goes first.
     if (driver) delete_fluid_audio_driver(driver);
@@ -51,20 +74,37 @@ struct FluidSynthOut::Impl {
   }
 };
 
+namespace {
+// Complete General MIDI fonts only: Debian's FluidR3_GS.sf2 holds just the
+// GS additions (variation tones, SFX set) and sounds on top of a GM font.
+constexpr const char* kSoundFontPlaces[] = {
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/soundfonts/FluidR3_GM.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/soundfonts/default.sf2",
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",   "/usr/share/sounds/sf3/default-GM.sf3",
+};
+}  // namespace
+
 std::string FluidSynthOut::FindSoundFont(const std::string& preferred) {
   std::error_code ec;
   // A soundfont the user named is never silently replaced by another one.
   if (!preferred.empty()) return std::filesystem::is_regular_file(preferred, ec) ? preferred : std::string();
-  // Complete General MIDI fonts only: Debian's FluidR3_GS.sf2 holds just the
-  // GS additions (variation tones, SFX set) and sounds on top of a GM font.
-  static const char* const kPlaces[] = {
-      "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/soundfonts/FluidR3_GM.sf2",
-      "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/soundfonts/default.sf2",
-      "/usr/share/sounds/sf2/TimGM6mb.sf2",   "/usr/share/sounds/sf3/default-GM.sf3",
-  };
-  for (const char* p : kPlaces)
+  for (const char* p : kSoundFontPlaces)
     if (std::filesystem::is_regular_file(p, ec)) return p;
   return {};
+}
+
+std::vector<std::string> FluidSynthOut::InstalledSoundFonts() {
+  std::vector<std::string> fonts, seen;
+  for (const char* p : kSoundFontPlaces) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(p, ec)) continue;
+    // default-GM.sf2 is a link to one of the others.
+    const std::string real = std::filesystem::canonical(p, ec).string();
+    if (ec || std::find(seen.begin(), seen.end(), real) != seen.end()) continue;
+    seen.push_back(real);
+    fonts.push_back(p);
+  }
+  return fonts;
 }
 
 std::string FluidSynthOut::FindGsAdditions() {
@@ -96,6 +136,10 @@ std::unique_ptr<FluidSynthOut> FluidSynthOut::Create(const FluidSynthOptions& op
   fluid_settings_setstr(im.settings, "synth.midi-bank-select", "gs");
   fluid_settings_setnum(im.settings, "synth.sample-rate", options.sampleRate);
   out->sampleRate_ = options.sampleRate;
+  if (!options.effects) {
+    fluid_settings_setint(im.settings, "synth.reverb.active", 0);
+    fluid_settings_setint(im.settings, "synth.chorus.active", 0);
+  }
   if (!options.live) {
     // Offline rendering is driven by the caller: no threads of its own.
     fluid_settings_setint(im.settings, "synth.cpu-cores", 1);
@@ -122,7 +166,10 @@ std::unique_ptr<FluidSynthOut> FluidSynthOut::Create(const FluidSynthOptions& op
   }
   im.gs = std::make_unique<FluidGsFollower>(im.synth);
   if (options.live) {
-    im.driver = new_fluid_audio_driver(im.settings, im.synth);
+    im.driver = new_fluid_audio_driver2(im.settings, &Impl::Process, &im);
+    // A driver that takes no processing call (FluidSynth's file driver)
+    // plays the synth directly: all but the master balance.
+    if (!im.driver) im.driver = new_fluid_audio_driver(im.settings, im.synth);
     if (!im.driver) {
       error = "No sound output: the audio driver of the built-in synth could not start";
       return nullptr;
@@ -141,6 +188,7 @@ void FluidSynthOut::Render(int frames, std::vector<int16_t>& out) {
   const size_t base = out.size();
   out.resize(base + static_cast<size_t>(frames) * 2);
   fluid_synth_write_s16(impl_->synth, frames, out.data() + base, 0, 2, out.data() + base, 1, 2);
+  impl_->gs->ApplyBalance(out.data() + base, static_cast<size_t>(frames));
 }
 
 int64_t FluidSynthOut::RenderEvents(const TEventList& events, const std::vector<double>& timesMs,

@@ -14,6 +14,9 @@ struct FluidSynthOptions {
   std::string audioDriver;  // empty: FluidSynth's default
   bool live = true;         // false: no audio driver, frames come from Render
   double sampleRate = 44100;
+  // false: no reverb and no chorus at all, whatever the song or the
+  // soundfont's presets send (the dry sound, to compare a render with).
+  bool effects = true;
 };
 
 class FluidSynthOut : public MidiOut {
@@ -44,6 +47,9 @@ class FluidSynthOut : public MidiOut {
   // The soundfont to use: the given one (empty when it does not exist), or
   // without one the first of the usual Debian places (GS sets before GM ones).
   static std::string FindSoundFont(const std::string& preferred);
+  // Every complete soundfont installed in the usual places, in the order
+  // FindSoundFont tries them (one path per file).
+  static std::vector<std::string> InstalledSoundFonts();
   // Debian's GS additions to the Fluid font (played on top of a GM font), or empty.
   static std::string FindGsAdditions();
 

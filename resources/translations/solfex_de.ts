@@ -2353,5 +2353,105 @@
         <source>min</source>
         <translation>Moll</translation>
     </message>
+    <message id="4700">
+        <source>Check for module</source>
+        <translation>Für Klangmodul prüfen</translation>
+    </message>
+    <message id="4701">
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message id="4702">
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message id="4703">
+        <source>note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message id="4704">
+        <source>Still on the wire %1 ms after the next note of its channel is due</source>
+        <translation>Noch %1 ms nach der nächsten Note seines Kanals auf der Leitung</translation>
+    </message>
+    <message id="4705">
+        <source>The set-up before this note makes it %1 ms late</source>
+        <translation>Die Einstellungen vor dieser Note verspäten sie um %1 ms</translation>
+    </message>
+    <message id="4706">
+        <source>The next message follows the reset after %1 ms; the module needs 50 ms</source>
+        <translation>Die nächste Nachricht folgt dem Reset nach %1 ms; das Modul braucht 50 ms</translation>
+    </message>
+    <message id="4707">
+        <source>Bank %1/%2 program %3 is not on the %4; it plays the capital tone %5 (bank %6)</source>
+        <translation>Bank %1/%2 Programm %3 fehlt dem %4; es spielt den Capital Tone %5 (Bank %6)</translation>
+    </message>
+    <message id="4708">
+        <source>Drum set %1 is not on the %2; it plays %3 (%4)</source>
+        <translation>Drum-Set %1 fehlt dem %2; es spielt %3 (%4)</translation>
+    </message>
+    <message id="4709">
+        <source>The %1 has no SC-88 system modes: the System Mode Set is ignored</source>
+        <translation>Das %1 hat keine SC-88-Systemmodi: System Mode Set wird ignoriert</translation>
+    </message>
+    <message id="4710">
+        <source>Voices of the SC-88 map after a GS reset alone: send System Mode Set or bank LSB</source>
+        <translation>Klänge der SC-88-Map nach bloßem GS-Reset: System Mode Set oder Bank-LSB senden</translation>
+    </message>
+    <message id="4711">
+        <source>fixed: %1 set-up messages spread, %2 voices replaced</source>
+        <translation>behoben: %1 Einstellungsnachrichten verteilt, %2 Klänge ersetzt</translation>
+    </message>
+    <message id="4712">
+        <source>one empty bar added in front: the song starts a bar later</source>
+        <translation>ein leerer Takt vorn eingefügt: der Song beginnt einen Takt später</translation>
+    </message>
+    <message id="4713">
+        <source>after the fixes:</source>
+        <translation>nach den Korrekturen:</translation>
+    </message>
+    <message id="4714">
+        <source>Model:</source>
+        <translation>Modell:</translation>
+    </message>
+    <message id="4715">
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message id="4716">
+        <source>Fix</source>
+        <translation>Beheben</translation>
+    </message>
+    <message id="4717">
+        <source>Nothing to report for the %1</source>
+        <translation>Nichts zu melden für das %1</translation>
+    </message>
+    <message id="4718">
+        <source>Position|Severity|Kind|Channel|Message</source>
+        <translation>Position|Schwere|Art|Kanal|Meldung</translation>
+    </message>
+    <message id="4801">
+        <source>Solfex GS did not end properly while %s had unsaved changes. Bring those changes back?</source>
+        <translation>Solfex GS wurde nicht ordnungsgemäß beendet, als %s ungespeicherte Änderungen hatte. Diese Änderungen wiederherstellen?</translation>
+    </message>
+    <message id="4802">
+        <source>Note: the file on disk has changed since then; the restored changes replace it only when you save.</source>
+        <translation>Hinweis: Die Datei auf dem Datenträger hat sich seitdem geändert; die wiederhergestellten Änderungen ersetzen sie erst beim Speichern.</translation>
+    </message>
+    <message id="4803">
+        <source>Restore unsaved changes</source>
+        <translation>Ungespeicherte Änderungen wiederherstellen</translation>
+    </message>
+    <message id="4804">
+        <source>Playback: real-time scheduling (SCHED_FIFO); events leave on time even when the processor is busy.</source>
+        <translation>Wiedergabe: Echtzeit-Scheduling (SCHED_FIFO); Ereignisse gehen auch bei ausgelastetem Prozessor pünktlich hinaus.</translation>
+    </message>
+    <message id="4805">
+        <source>Playback: raised priority (the system allows no real-time scheduling); events may leave late when the processor is busy.</source>
+        <translation>Wiedergabe: erhöhte Priorität (das System erlaubt kein Echtzeit-Scheduling); bei ausgelastetem Prozessor können Ereignisse verspätet hinausgehen.</translation>
+    </message>
+    <message id="4806">
+        <source>Playback: normal priority (the system allows neither real-time scheduling nor a raised priority); events may leave late when the processor is busy.</source>
+        <translation>Wiedergabe: normale Priorität (das System erlaubt weder Echtzeit-Scheduling noch eine erhöhte Priorität); bei ausgelastetem Prozessor können Ereignisse verspätet hinausgehen.</translation>
+    </message>
 </context>
 </TS>

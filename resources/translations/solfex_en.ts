@@ -2353,5 +2353,105 @@
         <source>min</source>
         <translation>min</translation>
     </message>
+    <message id="4700">
+        <source>Check for module</source>
+        <translation>Check for module</translation>
+    </message>
+    <message id="4701">
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message id="4702">
+        <source>warning</source>
+        <translation>warning</translation>
+    </message>
+    <message id="4703">
+        <source>note</source>
+        <translation>note</translation>
+    </message>
+    <message id="4704">
+        <source>Still on the wire %1 ms after the next note of its channel is due</source>
+        <translation>Still on the wire %1 ms after the next note of its channel is due</translation>
+    </message>
+    <message id="4705">
+        <source>The set-up before this note makes it %1 ms late</source>
+        <translation>The set-up before this note makes it %1 ms late</translation>
+    </message>
+    <message id="4706">
+        <source>The next message follows the reset after %1 ms; the module needs 50 ms</source>
+        <translation>The next message follows the reset after %1 ms; the module needs 50 ms</translation>
+    </message>
+    <message id="4707">
+        <source>Bank %1/%2 program %3 is not on the %4; it plays the capital tone %5 (bank %6)</source>
+        <translation>Bank %1/%2 program %3 is not on the %4; it plays the capital tone %5 (bank %6)</translation>
+    </message>
+    <message id="4708">
+        <source>Drum set %1 is not on the %2; it plays %3 (%4)</source>
+        <translation>Drum set %1 is not on the %2; it plays %3 (%4)</translation>
+    </message>
+    <message id="4709">
+        <source>The %1 has no SC-88 system modes: the System Mode Set is ignored</source>
+        <translation>The %1 has no SC-88 system modes: the System Mode Set is ignored</translation>
+    </message>
+    <message id="4710">
+        <source>Voices of the SC-88 map after a GS reset alone: send System Mode Set or bank LSB</source>
+        <translation>Voices of the SC-88 map after a GS reset alone: send System Mode Set or bank LSB</translation>
+    </message>
+    <message id="4711">
+        <source>fixed: %1 set-up messages spread, %2 voices replaced</source>
+        <translation>fixed: %1 set-up messages spread, %2 voices replaced</translation>
+    </message>
+    <message id="4712">
+        <source>one empty bar added in front: the song starts a bar later</source>
+        <translation>one empty bar added in front: the song starts a bar later</translation>
+    </message>
+    <message id="4713">
+        <source>after the fixes:</source>
+        <translation>after the fixes:</translation>
+    </message>
+    <message id="4714">
+        <source>Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message id="4715">
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message id="4716">
+        <source>Fix</source>
+        <translation>Fix</translation>
+    </message>
+    <message id="4717">
+        <source>Nothing to report for the %1</source>
+        <translation>Nothing to report for the %1</translation>
+    </message>
+    <message id="4718">
+        <source>Position|Severity|Kind|Channel|Message</source>
+        <translation>Position|Severity|Kind|Channel|Message</translation>
+    </message>
+    <message id="4801">
+        <source>Solfex GS did not end properly while %s had unsaved changes. Bring those changes back?</source>
+        <translation>Solfex GS did not end properly while %s had unsaved changes. Bring those changes back?</translation>
+    </message>
+    <message id="4802">
+        <source>Note: the file on disk has changed since then; the restored changes replace it only when you save.</source>
+        <translation>Note: the file on disk has changed since then; the restored changes replace it only when you save.</translation>
+    </message>
+    <message id="4803">
+        <source>Restore unsaved changes</source>
+        <translation>Restore unsaved changes</translation>
+    </message>
+    <message id="4804">
+        <source>Playback: real-time scheduling (SCHED_FIFO); events leave on time even when the processor is busy.</source>
+        <translation>Playback: real-time scheduling (SCHED_FIFO); events leave on time even when the processor is busy.</translation>
+    </message>
+    <message id="4805">
+        <source>Playback: raised priority (the system allows no real-time scheduling); events may leave late when the processor is busy.</source>
+        <translation>Playback: raised priority (the system allows no real-time scheduling); events may leave late when the processor is busy.</translation>
+    </message>
+    <message id="4806">
+        <source>Playback: normal priority (the system allows neither real-time scheduling nor a raised priority); events may leave late when the processor is busy.</source>
+        <translation>Playback: normal priority (the system allows neither real-time scheduling nor a raised priority); events may leave late when the processor is busy.</translation>
+    </message>
 </context>
 </TS>

@@ -2353,5 +2353,105 @@
         <source>min</source>
         <translation>mineur</translation>
     </message>
+    <message id="4700">
+        <source>Check for module</source>
+        <translation>Controleren voor module</translation>
+    </message>
+    <message id="4701">
+        <source>error</source>
+        <translation>fout</translation>
+    </message>
+    <message id="4702">
+        <source>warning</source>
+        <translation>waarschuwing</translation>
+    </message>
+    <message id="4703">
+        <source>note</source>
+        <translation>opmerking</translation>
+    </message>
+    <message id="4704">
+        <source>Still on the wire %1 ms after the next note of its channel is due</source>
+        <translation>Nog %1 ms na de volgende noot van zijn kanaal op de kabel</translation>
+    </message>
+    <message id="4705">
+        <source>The set-up before this note makes it %1 ms late</source>
+        <translation>De instellingen vóór deze noot maken haar %1 ms te laat</translation>
+    </message>
+    <message id="4706">
+        <source>The next message follows the reset after %1 ms; the module needs 50 ms</source>
+        <translation>Het volgende bericht volgt %1 ms na de reset; de module heeft 50 ms nodig</translation>
+    </message>
+    <message id="4707">
+        <source>Bank %1/%2 program %3 is not on the %4; it plays the capital tone %5 (bank %6)</source>
+        <translation>Bank %1/%2 programma %3 ontbreekt op de %4; die speelt de capital tone %5 (bank %6)</translation>
+    </message>
+    <message id="4708">
+        <source>Drum set %1 is not on the %2; it plays %3 (%4)</source>
+        <translation>Drumset %1 ontbreekt op de %2; die speelt %3 (%4)</translation>
+    </message>
+    <message id="4709">
+        <source>The %1 has no SC-88 system modes: the System Mode Set is ignored</source>
+        <translation>De %1 heeft geen SC-88-systeemmodi: System Mode Set wordt genegeerd</translation>
+    </message>
+    <message id="4710">
+        <source>Voices of the SC-88 map after a GS reset alone: send System Mode Set or bank LSB</source>
+        <translation>Klanken van de SC-88-map na alleen een GS-reset: stuur System Mode Set of bank-LSB</translation>
+    </message>
+    <message id="4711">
+        <source>fixed: %1 set-up messages spread, %2 voices replaced</source>
+        <translation>hersteld: %1 instelberichten gespreid, %2 klanken vervangen</translation>
+    </message>
+    <message id="4712">
+        <source>one empty bar added in front: the song starts a bar later</source>
+        <translation>één lege maat vooraan toegevoegd: het nummer begint een maat later</translation>
+    </message>
+    <message id="4713">
+        <source>after the fixes:</source>
+        <translation>na de correcties:</translation>
+    </message>
+    <message id="4714">
+        <source>Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message id="4715">
+        <source>Check</source>
+        <translation>Controleren</translation>
+    </message>
+    <message id="4716">
+        <source>Fix</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message id="4717">
+        <source>Nothing to report for the %1</source>
+        <translation>Niets te melden voor de %1</translation>
+    </message>
+    <message id="4718">
+        <source>Position|Severity|Kind|Channel|Message</source>
+        <translation>Positie|Ernst|Soort|Kanaal|Melding</translation>
+    </message>
+    <message id="4801">
+        <source>Solfex GS did not end properly while %s had unsaved changes. Bring those changes back?</source>
+        <translation>Solfex GS is niet goed afgesloten terwijl %s niet-opgeslagen wijzigingen had. Die wijzigingen terughalen?</translation>
+    </message>
+    <message id="4802">
+        <source>Note: the file on disk has changed since then; the restored changes replace it only when you save.</source>
+        <translation>Let op: het bestand op schijf is sindsdien gewijzigd; de teruggehaalde wijzigingen vervangen het pas bij het opslaan.</translation>
+    </message>
+    <message id="4803">
+        <source>Restore unsaved changes</source>
+        <translation>Niet-opgeslagen wijzigingen terughalen</translation>
+    </message>
+    <message id="4804">
+        <source>Playback: real-time scheduling (SCHED_FIFO); events leave on time even when the processor is busy.</source>
+        <translation>Afspelen: realtime-planning (SCHED_FIFO); gebeurtenissen gaan op tijd weg, ook als de processor bezet is.</translation>
+    </message>
+    <message id="4805">
+        <source>Playback: raised priority (the system allows no real-time scheduling); events may leave late when the processor is busy.</source>
+        <translation>Afspelen: verhoogde prioriteit (het systeem staat geen realtime-planning toe); als de processor bezet is, kunnen gebeurtenissen te laat weggaan.</translation>
+    </message>
+    <message id="4806">
+        <source>Playback: normal priority (the system allows neither real-time scheduling nor a raised priority); events may leave late when the processor is busy.</source>
+        <translation>Afspelen: normale prioriteit (het systeem staat realtime-planning noch een verhoogde prioriteit toe); als de processor bezet is, kunnen gebeurtenissen te laat weggaan.</translation>
+    </message>
 </context>
 </TS>

@@ -2353,5 +2353,105 @@
         <source>min</source>
         <translation>moll</translation>
     </message>
+    <message id="4700">
+        <source>Check for module</source>
+        <translation>Sprawdź dla modułu</translation>
+    </message>
+    <message id="4701">
+        <source>error</source>
+        <translation>błąd</translation>
+    </message>
+    <message id="4702">
+        <source>warning</source>
+        <translation>ostrzeżenie</translation>
+    </message>
+    <message id="4703">
+        <source>note</source>
+        <translation>uwaga</translation>
+    </message>
+    <message id="4704">
+        <source>Still on the wire %1 ms after the next note of its channel is due</source>
+        <translation>Wciąż w kablu MIDI %1 ms po czasie następnej nuty tego kanału</translation>
+    </message>
+    <message id="4705">
+        <source>The set-up before this note makes it %1 ms late</source>
+        <translation>Ustawienia przed tą nutą opóźniają ją o %1 ms</translation>
+    </message>
+    <message id="4706">
+        <source>The next message follows the reset after %1 ms; the module needs 50 ms</source>
+        <translation>Następny komunikat przychodzi %1 ms po resecie; moduł potrzebuje 50 ms</translation>
+    </message>
+    <message id="4707">
+        <source>Bank %1/%2 program %3 is not on the %4; it plays the capital tone %5 (bank %6)</source>
+        <translation>Banku %1/%2 programu %3 nie ma w %4; zagra brzmienie główne %5 (bank %6)</translation>
+    </message>
+    <message id="4708">
+        <source>Drum set %1 is not on the %2; it plays %3 (%4)</source>
+        <translation>Zestawu perkusji %1 nie ma w %2; zagra %3 (%4)</translation>
+    </message>
+    <message id="4709">
+        <source>The %1 has no SC-88 system modes: the System Mode Set is ignored</source>
+        <translation>%1 nie ma trybów systemowych SC-88: System Mode Set zostanie pominięty</translation>
+    </message>
+    <message id="4710">
+        <source>Voices of the SC-88 map after a GS reset alone: send System Mode Set or bank LSB</source>
+        <translation>Brzmienia mapy SC-88 po samym resecie GS: wyślij System Mode Set albo bank LSB</translation>
+    </message>
+    <message id="4711">
+        <source>fixed: %1 set-up messages spread, %2 voices replaced</source>
+        <translation>poprawiono: rozłożono %1 komunikatów ustawień, zamieniono %2 brzmień</translation>
+    </message>
+    <message id="4712">
+        <source>one empty bar added in front: the song starts a bar later</source>
+        <translation>dodano jeden pusty takt na początku: utwór zaczyna się takt później</translation>
+    </message>
+    <message id="4713">
+        <source>after the fixes:</source>
+        <translation>po poprawkach:</translation>
+    </message>
+    <message id="4714">
+        <source>Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message id="4715">
+        <source>Check</source>
+        <translation>Sprawdź</translation>
+    </message>
+    <message id="4716">
+        <source>Fix</source>
+        <translation>Popraw</translation>
+    </message>
+    <message id="4717">
+        <source>Nothing to report for the %1</source>
+        <translation>Nic do zgłoszenia dla %1</translation>
+    </message>
+    <message id="4718">
+        <source>Position|Severity|Kind|Channel|Message</source>
+        <translation>Pozycja|Waga|Rodzaj|Kanał|Komunikat</translation>
+    </message>
+    <message id="4801">
+        <source>Solfex GS did not end properly while %s had unsaved changes. Bring those changes back?</source>
+        <translation>Solfex GS nie zakończył się poprawnie, gdy w pliku %s były niezapisane zmiany. Przywrócić te zmiany?</translation>
+    </message>
+    <message id="4802">
+        <source>Note: the file on disk has changed since then; the restored changes replace it only when you save.</source>
+        <translation>Uwaga: plik na dysku zmienił się od tamtej pory; przywrócone zmiany zastąpią go dopiero przy zapisie.</translation>
+    </message>
+    <message id="4803">
+        <source>Restore unsaved changes</source>
+        <translation>Przywrócenie niezapisanych zmian</translation>
+    </message>
+    <message id="4804">
+        <source>Playback: real-time scheduling (SCHED_FIFO); events leave on time even when the processor is busy.</source>
+        <translation>Odtwarzanie: w czasie rzeczywistym (SCHED_FIFO), zdarzenia wychodzą na czas także przy zajętym procesorze.</translation>
+    </message>
+    <message id="4805">
+        <source>Playback: raised priority (the system allows no real-time scheduling); events may leave late when the processor is busy.</source>
+        <translation>Odtwarzanie: podwyższony priorytet (system nie pozwala na czas rzeczywisty); przy zajętym procesorze zdarzenia mogą się spóźniać.</translation>
+    </message>
+    <message id="4806">
+        <source>Playback: normal priority (the system allows neither real-time scheduling nor a raised priority); events may leave late when the processor is busy.</source>
+        <translation>Odtwarzanie: zwykły priorytet (system nie pozwala ani na czas rzeczywisty, ani na podwyższony priorytet); przy zajętym procesorze zdarzenia mogą się spóźniać.</translation>
+    </message>
 </context>
 </TS>

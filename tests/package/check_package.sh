@@ -43,7 +43,7 @@ done
 # --- file list --------------------------------------------------------------
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's#^\.##; s#/$##' | grep -v '^$' | sort >"$work/files"
 has() { grep -qx -- "$1" "$work/files" || fail "no $1 in the package"; }
-libdir=$(grep -E '^/usr/lib(/[a-z0-9_-]+)?/libsylabix\.so$' "$work/files" | head -1 | xargs -r dirname)
+libdir=$(grep -E '^/usr/lib(/[a-z0-9_-]+){0,2}/libsylabix\.so$' "$work/files" | head -1 | xargs -r dirname)
 [ -n "$libdir" ] || fail "no libsylabix.so in the package"
 share=/usr/share
 app=pl.brannik.solfexgs
@@ -66,9 +66,11 @@ while IFS= read -r f; do expected+=("$share/solfexgs/$f"); done \
 for ts in "$src"/resources/translations/*.ts; do
   expected+=("$share/solfexgs/translations/$(basename "${ts%.ts}").qm")
 done
+# The licence's copyright file and the changelog, where Debian keeps them.
+expected+=(/usr/share/doc/solfex-gs/copyright /usr/share/doc/solfex-gs/changelog.gz)
 for f in "${expected[@]}"; do has "$f"; done
 # Nothing outside the usual places, nothing of a build or a test.
-grep -vE "^(/usr|/usr/lib|/usr/(bin|include|share)(/.*)?|$libdir(/.*)?)$" "$work/files" | sed 's/^/stray: /' >"$work/stray" || true
+grep -vE "^(/usr|/usr/lib|/usr/(bin|include|share)(/.*)?|$(dirname "${libdir:-/usr/lib/x}")|$libdir(/.*)?)$" "$work/files" | sed 's/^/stray: /' >"$work/stray" || true
 [ ! -s "$work/stray" ] || fail "files outside the usual places: $(cat "$work/stray")"
 grep -E '_tests?$|/tests?/|/local/|\.a$' "$work/files" | sed 's/^/  /' >"$work/extra" || true
 [ ! -s "$work/extra" ] || fail "files of the build or the tests: $(cat "$work/extra")"
@@ -93,11 +95,18 @@ done
 # The tool as installed (its library from the package).
 solfex() { LD_LIBRARY_PATH="$root$libdir" ASAN_OPTIONS=detect_leaks=0 "$root/usr/bin/solfex" "$@"; }
 [ "$(solfex --version)" = "solfex (Solfex GS) $version" ] || fail "solfex --version says '$(solfex --version)'"
-# In a system library folder the loader finds libsylabix.so without a RUNPATH.
+# In a system library folder the loader finds libsylabix.so without a RUNPATH;
+# in the package's own folder through the programs' RUNPATH, and only so.
 if [ "$libdir" = "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)" ]; then
   for exe in "$root/usr/bin/solfex" "$root/usr/bin/solfexgs"; do
     ! readelf -d "$exe" | grep -q -E 'RPATH|RUNPATH' || fail "$(basename "$exe") has a RUNPATH"
   done
+elif [ -n "$libdir" ]; then
+  for exe in "$root/usr/bin/solfex" "$root/usr/bin/solfexgs"; do
+    readelf -d "$exe" | grep -q "RUNPATH.*\[\\\$ORIGIN/\.\.${libdir#/usr}\]" ||
+      fail "$(basename "$exe") does not find $libdir: $(readelf -d "$exe" | grep -E 'RPATH|RUNPATH')"
+  done
+  ASAN_OPTIONS=detect_leaks=0 "$root/usr/bin/solfex" --version >/dev/null || fail "solfex does not start without LD_LIBRARY_PATH"
 fi
 commands=$(solfex --help | awk '/^Commands:/ { on = 1; next } on && /^$/ { exit } on { print $1 }')
 [ -n "$commands" ] || fail "solfex --help lists no commands"
@@ -157,6 +166,15 @@ solfex range x.mid transpose 2 --|--channel --keys --from --to --help --lang
 CASES
 else
   echo "bash-completion is not installed: the completion was not tried"
+fi
+
+# Debian's own checks: no error may stand (warnings are shown).
+if command -v lintian >/dev/null; then
+  lintian --allow-root --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
+  sed 's/^/lintian: /' "$work/lintian.log"
+  ! grep -q '^E:' "$work/lintian.log" || fail "lintian reports errors"
+else
+  fail "lintian is not installed (tools/deps.sh installs it)"
 fi
 
 if [ "$failures" -ne 0 ]; then

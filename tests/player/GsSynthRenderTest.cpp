@@ -37,11 +37,16 @@ struct Pcm {
 
 // The song rendered as `solfex render` renders it: each event at its time,
 // the synth rendered between events to the sample.
-Pcm Render(const SongBuilder& song) {
+// font: empty for the program's own choice (with the GS additions on top
+// where installed), else that soundfont alone.
+// dry: without any reverb or chorus.
+Pcm Render(const SongBuilder& song, const std::string& font, bool dry) {
   TEventList events = song.events();
   FluidSynthOptions o;
   o.live = false;
   o.sampleRate = kRate;
+  o.soundFont = font;
+  o.effects = !dry;
   std::string error;
   auto synth = FluidSynthOut::Create(o, error);
   EXPECT_NE(synth, nullptr) << error;
@@ -93,18 +98,11 @@ void DrumNrpn(SongBuilder& s, int msb, int key, int value, int channel = kDrums)
 // Energy after the hit and its own decay: the reverb's tail (from 0.9 s).
 double Tail(const Pcm& a, const Pcm& b) { return a.Energy(0.9, 10) / std::max(b.Energy(0.9, 10), 1.0); }
 double Loudness(const Pcm& a, const Pcm& b) { return std::sqrt(a.Energy() / std::max(b.Energy(), 1.0)); }
-// The loudest sample of a (dither alone reaches 1 or 2), and of a after
-// the hit and its own decay (from 0.8 s).
+// The loudest sample of a (dither alone reaches 1 or 2).
 double Peak(const Pcm& a, const Pcm&) {
   int peak = 0;
   for (int16_t v : a.samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
   return peak;
-}
-double TailPeak(const Pcm& a, const Pcm& b) {
-  Pcm tail;
-  if (a.samples.size() > static_cast<size_t>(0.8 * kRate) * 2)
-    tail.samples.assign(a.samples.begin() + static_cast<std::ptrdiff_t>(0.8 * kRate) * 2, a.samples.end());
-  return Peak(tail, b);
 }
 // How much more of a than of b is on the left.
 double LeftShift(const Pcm& a, const Pcm& b) {
@@ -133,6 +131,10 @@ TEST(GsSynthRender, TheBuiltInSynthFollowsGsMessages) {
     Events notes;           // the same in both songs
     double (*measure)(const Pcm& a, const Pcm& b);
     double low, high;  // measure(a, b) within
+    // b rendered without any reverb or chorus: what is left of a sound
+    // when the effects are off (some soundfonts' drums ring on themselves,
+    // and their presets send to the reverb whatever the song sends).
+    bool dryB = false;
   };
   const Case cases[] = {
       {"Room 1 gives a shorter tail than Hall 2",
@@ -140,9 +142,9 @@ TEST(GsSynthRender, TheBuiltInSynthFollowsGsMessages) {
        [](SongBuilder& s) { s.sysex(0, Gs(0x40, 0x01, 0x30, {4})); }, DryHit, Tail, 0, 0.7},
       {"Hall 2 is the power-on reverb", [](SongBuilder& s) { s.sysex(0, Gs(0x40, 0x01, 0x30, {4})); }, Nothing,
        DryHit, Difference, 0, 1e-6},
-      {"reverb level 0 leaves no tail", [](SongBuilder& s) { s.sysex(0, Gs(0x40, 0x01, 0x33, {0})); }, Nothing,
-       DryHit, TailPeak, 0, 2},
-      {"the power-on reverb leaves a tail", Nothing, Nothing, DryHit, TailPeak, 10, 1e9},
+      {"reverb level 0 leaves no reverb", [](SongBuilder& s) { s.sysex(0, Gs(0x40, 0x01, 0x33, {0})); }, Nothing,
+       DryHit, Difference, 0, 1e-6, true},
+      {"the power-on reverb leaves a tail", Nothing, Nothing, DryHit, Tail, 2, 1e12, true},
       {"a longer reverb time gives a longer tail", [](SongBuilder& s) { s.sysex(0, Gs(0x40, 0x01, 0x34, {127})); },
        Nothing, DryHit, Tail, 1.3, 1e9},
       {"chorus level 0 sounds different from Chorus 3",
@@ -226,21 +228,30 @@ TEST(GsSynthRender, TheBuiltInSynthFollowsGsMessages) {
        },
        [](SongBuilder& s) { s.note(240, 38, 110, 120, kDrums); }, Nothing, Peak, 0, 2},
   };
-  // Many cases share their reference song: each song is rendered once.
-  std::map<std::vector<uint8_t>, Pcm> rendered;
-  auto render = [&rendered](const SongBuilder& song) -> const Pcm& {
-    const std::vector<uint8_t> key = song.smf0();
-    auto it = rendered.find(key);
-    if (it == rendered.end()) it = rendered.emplace(key, Render(song)).first;
-    return it->second;
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Pcm& a = render(Song(c.setupA, c.notes));
-    const Pcm& b = render(Song(c.setupB, c.notes));
-    ASSERT_GT(b.Energy(), 0) << "the reference song is silent";
-    const double m = c.measure(a, b);
-    EXPECT_GE(m, c.low);
-    EXPECT_LE(m, c.high);
+  // Every soundfont the program may pick: its own choice (the first found,
+  // with the GS additions on top where installed) and each one alone.
+  std::vector<std::string> fonts{""};
+  for (const std::string& f : FluidSynthOut::InstalledSoundFonts()) fonts.push_back(f);
+  for (const std::string& font : fonts) {
+    SCOPED_TRACE(font.empty() ? "the soundfont found: " + FluidSynthOut::FindSoundFont("") +
+                                    (FluidSynthOut::FindGsAdditions().empty() ? "" : " + " + FluidSynthOut::FindGsAdditions())
+                              : "soundfont " + font);
+    // Many cases share their reference song: each song is rendered once.
+    std::map<std::pair<std::vector<uint8_t>, bool>, Pcm> rendered;
+    auto render = [&rendered, &font](const SongBuilder& song, bool dry) -> const Pcm& {
+      const auto key = std::make_pair(song.smf0(), dry);
+      auto it = rendered.find(key);
+      if (it == rendered.end()) it = rendered.emplace(key, Render(song, font, dry)).first;
+      return it->second;
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      const Pcm& a = render(Song(c.setupA, c.notes), false);
+      const Pcm& b = render(Song(c.setupB, c.notes), c.dryB);
+      ASSERT_GT(b.Energy(), 0) << "the reference song is silent";
+      const double m = c.measure(a, b);
+      EXPECT_GE(m, c.low);
+      EXPECT_LE(m, c.high);
+    }
   }
 }

@@ -148,6 +148,28 @@ class PlayerUiTest : public QObject {
     QVERIFY(d->shown.isEmpty());
   }
 
+  // Each instrument of a .ins or .midnam file in the folder is an entry; a
+  // broken file none.  The choice is stored as FILE#INSTRUMENT.
+  void instrumentFilesListEachInstrument() {
+    Write("instrdef/user.ins", ".Patch Names\r\n[P]\r\n0=One\r\n.Instrument Definitions\r\n[Alpha]\r\nPatch[0]=P\r\n"
+                               "[Beta]\r\nPatch[8]=P\r\n");
+    Write("instrdef/broken.ins", ".Patch Names\nnonsense\n");
+    auto d = NewDlg({"GS"});
+    QCOMPARE(d->dlg->MapaCmb->count(), 5);
+    const int beta = d->dlg->MapaCmb->findText(QStringLiteral("user.ins: Beta"));
+    QVERIFY(beta >= 0);
+    QVERIFY(d->dlg->MapaCmb->findText(QStringLiteral("user.ins: Alpha")) >= 0);
+    d->dlg->MapaCmb->setCurrentIndex(beta);
+    QVERIFY(d->dlg->Apply());
+    QCOMPARE(QFileInfo(d->settings.InstrumentDef).fileName(), QStringLiteral("user.ins#Beta"));
+    auto again = NewDlg({"GS"});
+    again->settings.InstrumentDef = d->settings.InstrumentDef;
+    again->dlg->Load();
+    QCOMPARE(again->dlg->MapaCmb->currentText(), QStringLiteral("user.ins: Beta"));
+    QFile::remove(programDir_ + "instrdef/user.ins");
+    QFile::remove(programDir_ + "instrdef/broken.ins");
+  }
+
   void jumpFieldNeverEmpties() {
     auto d = NewDlg({"GS"});
     d->dlg->SkokEdit->setFocus();

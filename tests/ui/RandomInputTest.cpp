@@ -49,12 +49,9 @@
 #include <thread>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
-#if __has_include(<sanitizer/common_interface_defs.h>)
-#include <sanitizer/common_interface_defs.h>
-#define MONKEY_SANITIZER_CALLBACK 1
-#endif
-#endif
+// Present only when a sanitizer runtime is linked in: declared weak, so a
+// plain build links and finds it missing (null) at run time.
+extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
 
 #include "channels/ChannelManager.h"
 #include "EventListEditing.h"
@@ -104,9 +101,7 @@ void OnFatalSignal(int sig) {
   std::raise(sig);
 }
 
-#ifdef MONKEY_SANITIZER_CALLBACK
 void OnSanitizerDeath() { g_log.Print("sanitizer report"); }
-#endif
 
 QtMessageHandler g_previousHandler = nullptr;
 void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -582,9 +577,7 @@ int main(int argc, char** argv) {
   std::signal(SIGFPE, OnFatalSignal);
   std::signal(SIGBUS, OnFatalSignal);
   std::signal(SIGILL, OnFatalSignal);
-#ifdef MONKEY_SANITIZER_CALLBACK
-  __sanitizer_set_death_callback(OnSanitizerDeath);
-#endif
+  if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(OnSanitizerDeath);
   g_previousHandler = qInstallMessageHandler(OnQtMessage);
 
   std::vector<const WindowCase*> cases;

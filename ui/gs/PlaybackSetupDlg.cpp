@@ -1,8 +1,11 @@
 #include "PlaybackSetupDlg.h"
 
+#include "InstrumentImport.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,7 +19,9 @@
 
 #include "DialogConventions.h"
 #include "files/IniFile.h"
+#include "MessageIds.h"
 #include "MidiDevices.h"
+#include "Player.h"
 
 TPlaybackSetupDlg::TPlaybackSetupDlg(TSettings& settings, std::string programDir, std::function<QString(int)> msg,
                          QWidget* parent)
@@ -47,6 +52,15 @@ TPlaybackSetupDlg::TPlaybackSetupDlg(TSettings& settings, std::string programDir
   MidiInCmb->setMinimumWidth(220);
   g2->addWidget(PortInLbl, 1, 0);
   g2->addWidget(MidiInCmb, 1, 1);
+  SchedulingLbl = new QLabel(DeviceGrp);
+  SchedulingLbl->setObjectName("SchedulingLbl");
+  SchedulingLbl->setWordWrap(true);
+  switch (TPlayer::ThreadScheduling()) {
+    case TThreadScheduling::RealTime: SchedulingLbl->setText(Text(msg::PlayerRealTime)); break;
+    case TThreadScheduling::RaisedPriority: SchedulingLbl->setText(Text(msg::PlayerRaisedPriority)); break;
+    case TThreadScheduling::Normal: SchedulingLbl->setText(Text(msg::PlayerNormalPriority)); break;
+  }
+  g2->addWidget(SchedulingLbl, 2, 0, 1, 2);
   root->addWidget(DeviceGrp);
 
   ControlGrp = new QGroupBox(Text(665), this);
@@ -82,14 +96,27 @@ TPlaybackSetupDlg::TPlaybackSetupDlg(TSettings& settings, std::string programDir
 
 void TPlaybackSetupDlg::Load() {
   MapaCmb->clear();
+  // The program's own definitions, and each instrument of the .ins and
+  // .midnam files beside them ("FILE#INSTRUMENT" as the setting).
   const QString current = QFileInfo(settings_.InstrumentDef).fileName();
   QDir dir(QString::fromStdString(programDir_ + "instrdef"));
-  const QStringList files = dir.entryList({"*.def"}, QDir::Files, QDir::Name);
+  const QStringList files = dir.entryList({"*.def", "*.ins", "*.midnam", "*.midnm"}, QDir::Files, QDir::Name);
+  int chosen = -1;
   for (const QString& f : files) {
-    MapaCmb->addItem(f);
-    if (f.compare(current, Qt::CaseInsensitive) == 0) MapaCmb->setCurrentIndex(MapaCmb->count() - 1);
+    if (!instruments::IsImportable(f.toStdString())) {
+      MapaCmb->addItem(f, f);
+    } else {
+      instruments::TImport import;
+      if (!instruments::ReadFile(QFile::encodeName(dir.filePath(f)).toStdString(), import)) continue;
+      for (const instruments::TInstrument& i : import.Instruments) {
+        const QString name = QString::fromStdString(i.Name);
+        MapaCmb->addItem(f + QStringLiteral(": ") + name, f + '#' + name);
+      }
+    }
   }
-  if (MapaCmb->count() && MapaCmb->findText(current, Qt::MatchFixedString) < 0) MapaCmb->setCurrentIndex(-1);
+  for (int k = 0; k < MapaCmb->count(); ++k)
+    if (MapaCmb->itemData(k).toString().compare(current, Qt::CaseInsensitive) == 0) chosen = k;
+  MapaCmb->setCurrentIndex(chosen);
 
   MidiDevCmb->clear();
   const std::vector<std::string> devices = ListDevices ? ListDevices() : std::vector<std::string>{};
@@ -122,11 +149,14 @@ bool TPlaybackSetupDlg::Apply() {
 
   bool changed = false;
   if (MapaCmb->currentIndex() >= 0) {
-    const QString path = QString::fromStdString(programDir_ + "instrdef/") + MapaCmb->currentText();
+    const QString path = QString::fromStdString(programDir_ + "instrdef/") + MapaCmb->currentData().toString();
     if (path.compare(settings_.InstrumentDef, Qt::CaseInsensitive) != 0) {
+      const std::string file = instruments::SplitSetting(QFile::encodeName(path).toStdString()).first;
       TIniFile ini;
-      ini.Load(path.toStdString());
-      if (ini.ReadBool("MAIN", "TEST", false)) {
+      instruments::TImport import;
+      const bool usable = instruments::IsImportable(file) ? instruments::ReadFile(file, import)
+                                                          : (ini.Load(file), ini.ReadBool("MAIN", "TEST", false));
+      if (usable) {
         settings_.InstrumentDef = path;
         changed = true;
       } else if (ShowMessage) {

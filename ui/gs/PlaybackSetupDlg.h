@@ -29,6 +29,8 @@ class TPlaybackSetupDlg : public QDialog {
 
   QGroupBox *InstrumentGrp = nullptr, *DeviceGrp = nullptr, *ControlGrp = nullptr;
   QLabel *MapaLbl = nullptr, *PortLbl = nullptr, *PortInLbl = nullptr, *PetlaLbl = nullptr;
+  // How the system lets playback run: real-time, raised priority or normal.
+  QLabel* SchedulingLbl = nullptr;
   QComboBox *MapaCmb = nullptr, *MidiDevCmb = nullptr;
   // The MIDI input: "none" first, then the system's input ports.
   QComboBox* MidiInCmb = nullptr;

@@ -19,6 +19,7 @@
 #include "text/Lyrics.h"
 #include "MainWindow.h"
 #include "MessageIds.h"
+#include "RecoveryWriter.h"
 #include "smf/SongOpen.h"
 
 namespace {
@@ -97,6 +98,8 @@ bool TMainWindow::OpenFile(const QString& path) {
   RefreshTitleAndStatus();
   // The karaoke page starts over at the new song's start.
   if (KaraokePage) KaraokePage->SongOpened();
+  RecoveryFollowsFile(path);
+  OfferRecovery(path);
   return true;
 }
 
@@ -176,6 +179,7 @@ bool TMainWindow::SaveTo(const QString& path) {
     saveDir_ = QFileInfo(path).absolutePath();
     RememberFolder(TFolderKind::Songs, path);
     unsaved_ = false;
+    RecoveryFollowsFile(path);
   }
   RefreshTitleAndStatus();
   return ok;
@@ -229,6 +233,8 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
       }
     }
   }
+  // A clean end: nothing is left to recover.
+  Recovery().Discard();
   event->accept();
 }
 

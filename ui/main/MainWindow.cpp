@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "RecoveryWriter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,7 +43,11 @@
 #include "PlayerButtons.h"
 #include "PlayerStrip.h"
 #include "files/IniFile.h"
+#include <fstream>
+#include <iterator>
+
 #include "gs/InstrumentDef.h"
+#include "InstrumentImport.h"
 #include "QtMessageSource.h"
 #include "smf/SongOpen.h"
 #include "ValidationSettings.h"
@@ -96,6 +101,7 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
   ConnectChannelWindows();
   ConnectRevoiceSetup();
   ConnectKaraokeCheck();
+  ConnectModuleCheck();
   ConnectTimedLyrics();
   ConnectSingerView();
   ConnectVideoExport();
@@ -103,10 +109,12 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
   // bar and the page shown.
   NameMenuChanges();
   ShareHistoryKeys();
+  ConnectRecovery();
   Session.Subscribe([this] {
     // Any change since the song was opened or saved is unsaved (comparing
     // with the file would encode the whole song at every change).
     unsaved_ = true;
+    KeepForRecoverySoon();
     RefreshHistoryItems();
     RefreshTitleAndStatus();
     RefreshPage();
@@ -116,7 +124,10 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
   Pages->setCurrentWidget(Settings.EventList == 0 ? EvtTab : KarTab);
   // 11. Command line song.
   if (!filesToOpen.isEmpty()) {
+    // A recovery offer for it waits until the window is up.
+    deferRecoveryOffer_ = true;
     OpenFile(filesToOpen.first());
+    deferRecoveryOffer_ = false;
   } else {
     RefreshTitleAndStatus();
     RefreshPage();
@@ -126,6 +137,8 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
 TMainWindow::~TMainWindow() {
   TPlayerButtons::Texts = nullptr;
   SaveSettings();
+  // Ending without a crash leaves nothing to recover.
+  if (recovery_) recovery_->Discard();
   // Views go before the engine they read; they must not call back while dying.
   for (QLabel* l : StatusPanels) l->removeEventFilter(this);
   statusBar()->removeEventFilter(this);
@@ -213,9 +226,24 @@ void TMainWindow::BuildStatusBar() {
 void TMainWindow::OpenDataFiles() {
   const std::string dir = SongEngine.ProgramDir;
   InstrumentDef = std::make_unique<InstrumentDefFile>();
-  InstrumentDef->Open(Local(Settings.InstrumentDef));
+  // A .ins or .midnam file ("FILE#INSTRUMENT") is read into the program's own
+  // definition, its drum kits' key names added to the drum key names.
+  std::string importedKeys;
+  const auto [defFile, instrumentName] = instruments::SplitSetting(Local(Settings.InstrumentDef));
+  if (instruments::IsImportable(defFile)) {
+    instruments::TImport import;
+    if (instruments::ReadFile(defFile, import)) {
+      const instruments::TInstrument* chosen = &import.Instruments.front();
+      for (const instruments::TInstrument& i : import.Instruments)
+        if (i.Name == instrumentName) chosen = &i;
+      InstrumentDef->OpenText(instruments::DefinitionText(*chosen, "@"));
+      importedKeys = instruments::DrumKeyText(*chosen, "@");
+    }
+  } else {
+    InstrumentDef->Open(defFile);
+  }
   if (InstrumentDef->IsValid()) {
-    DrawLogo(QFileInfo(Settings.InstrumentDef).completeBaseName());
+    DrawLogo(QFileInfo(QString::fromStdString(defFile)).completeBaseName());
   } else {
     Settings.InstrumentDef.clear();
     SongEngine.Report.push_back(Msg(951).toStdString());
@@ -224,6 +252,11 @@ void TMainWindow::OpenDataFiles() {
   if (!SysExDef->ReadBool("MAIN", "TEST", false)) SongEngine.Report.push_back(Msg(950).toStdString());
   DrumKeys = std::make_unique<DrumKeyFile>();
   DrumKeys->Open(dir + "drumkey.ini");
+  if (!importedKeys.empty()) {
+    std::ifstream in(dir + "drumkey.ini", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    DrumKeys->OpenText(text + "\n" + importedKeys);
+  }
   EventPage->EventModel->Texts().Instruments = InstrumentDef.get();
   EventPage->EventModel->Texts().SysExDef = SysExDef.get();
 }

@@ -95,6 +95,10 @@ class TMainWindow : public QMainWindow, public TMainWindowLink {
   class TKaraokeCheckDlg* KaraokeCheckDlg = nullptr;
   QAction* CheckKaraokeMnu = nullptr;
   void OpenKaraokeCheck();
+  // Tools > Check for module (ModuleCheckCommands.cpp).
+  class TModuleCheckDlg* ModuleCheckDlg = nullptr;
+  QAction* CheckModuleMnu = nullptr;
+  void OpenModuleCheck();
   // The singer's view, Tools > Singer's view (F11), and "test from here" of
   // the karaoke page (SingerViewCommands.cpp).
   class TSingerView* SingerView = nullptr;
@@ -113,6 +117,10 @@ class TMainWindow : public QMainWindow, public TMainWindowLink {
   std::function<bool(const QString& path)> OpenWithDesktop = [](const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
   };
+  // The recovery file of the song with unsaved changes (RecoveryCommands.cpp):
+  // written within RecoveryDelayMs of a change, in a folder beside the settings.
+  class TRecoveryWriter& Recovery() { return *recovery_; }
+  static constexpr int RecoveryDelayMs = 1000;
   // Folder of "raportSX.txt"; empty: the user's documents folder.
   QString ReportDir;
   // Save target; empty = cancelled.  Default: the save dialog.
@@ -250,6 +258,7 @@ class TMainWindow : public QMainWindow, public TMainWindowLink {
   void ConnectRevoiceSetup();
   void ConnectTimedLyrics();  // TimedLyricsCommands.cpp
   void ConnectSingerView();    // SingerViewCommands.cpp
+  void ConnectModuleCheck();   // ModuleCheckCommands.cpp
   void ConnectKaraokeCheck();  // ui/karaoke/KaraokeCheckCommands.cpp  // ValidationCommands.cpp, after the voice selection exists
   void OpenFromMenu();
   void ChooseColour(bool background);
@@ -264,4 +273,16 @@ class TMainWindow : public QMainWindow, public TMainWindowLink {
   // The opened file when some of its tracks could not be read whole: saving
   // over it asks first, as the file holds more than the song.
   QString partlyReadFile_;
+
+  // Crash recovery (RecoveryCommands.cpp).
+  void ConnectRecovery();
+  void KeepForRecoverySoon();
+  // After an open or a save: the file the song now stands for.
+  void RecoveryFollowsFile(const QString& path);
+  // Offers back what a program that ended unexpectedly kept of this song.
+  void OfferRecovery(const QString& path);
+  std::unique_ptr<class TRecoveryWriter> recovery_;
+  class QTimer* recoveryTimer_ = nullptr;
+  bool offeringRecovery_ = false;
+  bool deferRecoveryOffer_ = false;  // the command line's song: asked once the window shows
 };

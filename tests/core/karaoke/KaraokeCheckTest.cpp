@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -221,7 +223,31 @@ TEST(KaraokeCheckTest, AVoiceDoublingTheTuneIsNotTheMelody) {
     TestEngine song;
     spec.Build(song);
     EXPECT_EQ(CheckKaraoke(song).MelodyChannel, 0);
+    EXPECT_EQ(MelodyChannelOf(song), 0);
   }
+}
+
+// The singer's view asks only for the melody channel: the short way must
+// choose as the whole check does, on real songs too.
+TEST(KaraokeCheckTest, TheMelodyAloneIsTheCheckersChoice) {
+  std::vector<std::string> paths;
+  const char* corpus = std::getenv("SOLFEX_CORPUS");
+  if (corpus && std::filesystem::is_directory(corpus))
+    for (const auto& e : std::filesystem::recursive_directory_iterator(corpus)) {
+      const std::string ext = e.path().extension().string();
+      if (e.is_regular_file() && (ext == ".kar" || ext == ".mid" || ext == ".KAR" || ext == ".MID"))
+        paths.push_back(e.path().string());
+    }
+  if (paths.empty()) GTEST_SKIP() << "no song corpus at SOLFEX_CORPUS";
+  int withMelody = 0;
+  for (const std::string& path : paths) {
+    TestEngine song;
+    OpenSongFile(song, path);
+    const int channel = CheckKaraoke(song).MelodyChannel;
+    EXPECT_EQ(MelodyChannelOf(song), channel) << path;
+    withMelody += channel >= 0 ? 1 : 0;
+  }
+  EXPECT_GT(withMelody, 0);
 }
 
 TEST(KaraokeCheckTest, ThresholdsMoveTheLine) {
