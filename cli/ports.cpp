@@ -13,7 +13,8 @@ int Ports(const std::vector<std::string>& args, CliContext&) {
   if (!list.portError.empty()) std::cerr << "solfex ports: " << list.portError << '\n';
   for (const std::string& name : list.names) std::cout << name << '\n';
   const MidiDeviceList inputs = ListMidiInputs();
-  if (!inputs.names.empty()) std::cout << "\ninputs:\n";
+  // The inputs section is always there, so that "none" is told, not left out.
+  std::cout << "\ninputs:" << (inputs.names.empty() ? " none\n" : "\n");
   for (const std::string& name : inputs.names) std::cout << name << '\n';
   const std::string font = FluidSynthOut::FindSoundFont("");
   std::cerr << "built-in synth soundfont: " << (font.empty() ? "none found" : font) << '\n';
@@ -29,6 +30,6 @@ CommandRegistration reg{"ports", "list the MIDI output devices and input ports",
                         "asked for (the default \"GS\"), the built-in synth plays.  The soundfont\n"
                         "the built-in synth would use is printed on stderr.  The MIDI input ports\n"
                         "(keyboards to record from, as the setting \"midiNameIn\" takes them)\n"
-                        "follow after a line \"inputs:\", when there are any.\n",
+                        "follow after a line \"inputs:\" (\"inputs: none\" when there are none).\n",
                         Ports};
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "Command.h"
 #include "files/IniFile.h"
+#include "gs/RevoiceMap.h"
 #include "Settings.h"
 #include "SongBatch.h"
 #include "ValidationSettings.h"
@@ -40,6 +41,14 @@ int Revoice(const std::vector<std::string>& argsIn, CliContext& ctx) {
   TIniFile map;
   if (!map.Load(mapPath)) {
     std::cerr << "solfex revoice: cannot read the map " << mapPath << "\n";
+    return 1;
+  }
+  // A file without any of the map's sections (not a revoice.ini or .srv) is no map.
+  bool holdsMap = false;
+  for (const char* section : revoice::kSections) holdsMap = holdsMap || map.SectionExists(section);
+  if (!holdsMap) {
+    std::cerr << "solfex revoice: " << mapPath
+              << " holds no Super Revoice map (none of its sections [STOPIEN1], [STOPIEN2], [DRUM], [GLOBAL])\n";
     return 1;
   }
   std::string changedFormat;

@@ -4,6 +4,9 @@
 #include <QColor>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QString>
+#include <QtGlobal>
+#include <string>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +60,14 @@ int Video(const std::vector<std::string>& argsIn, CliContext& ctx) {
 
   // Pictures are drawn without a screen.
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // Qt's own notes and warnings ("XDG_RUNTIME_DIR not set", font warnings)
+  // are not the tool's answer: they stay out of its output unless asked for
+  // with SOLFEX_QT_MESSAGES=1.
+  const char* qtMessages = std::getenv("SOLFEX_QT_MESSAGES");
+  if (!qtMessages || std::string(qtMessages) != "1")
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+      if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << text.toStdString() << '\n';
+    });
   int argc = 1;
   char name[] = "solfex";
   char* argv[] = {name, nullptr};
@@ -130,6 +141,7 @@ CommandRegistration reg{"video", "make a karaoke video (MP4) of a song with its 
                         "  --soundfont SF2     soundfont of the built-in synth\n"
                         + std::string(cli::kPlaybackOptionsHelp) +
                         "Exit status 1 when the song cannot be opened, ffmpeg or a soundfont is\n"
-                        "missing, or the video cannot be written; 2 for wrong options.\n",
+                        "missing, or the video cannot be written; 2 for wrong options.  Qt's own\n"
+                        "warnings are left out unless SOLFEX_QT_MESSAGES=1 is set.\n",
                         Video};
 }  // namespace

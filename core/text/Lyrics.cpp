@@ -180,7 +180,7 @@ std::vector<TViewPiece> LyricViewPieces(const std::vector<TLyricLine>& lines, in
     for (;;) {
       const size_t cr = rec.Text.find(kCR, from);
       const std::string piece = rec.Text.substr(from, cr == std::string::npos ? std::string::npos : cr - from);
-      if (!piece.empty() && line < linesPerPage) out.push_back({line, piece, it.Current});
+      if (!piece.empty() && line < linesPerPage) out.push_back({line, piece, it.Current, it.Record});
       if (cr == std::string::npos) break;
       ++line;
       from = cr + 1;

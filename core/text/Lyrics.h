@@ -70,6 +70,7 @@ struct TViewPiece {
   int Line = 0;
   std::string Text;
   bool Current = false;
+  int Record = -1;  // the record (syllable) the piece is part of
 };
 std::vector<TViewPiece> LyricViewPieces(const std::vector<TLyricLine>& lines, int current,
                                         int linesPerPage = kLinesPerPage);

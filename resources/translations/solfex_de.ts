@@ -768,7 +768,7 @@
         <translation>Um %d Einheiten verschieben, fortfahren?</translation>
     </message>
     <message id="590">
-        <source>Pitch Band editor</source>
+        <source>Pitch Bend editor</source>
         <translation>Pitch-Bend-Editor</translation>
     </message>
     <message id="591">
@@ -1872,6 +1872,518 @@
     <message id="1447">
         <source>Each tap goes to the nearest note onset of the melody (the karaoke checker's melody channel) when it lies within the tolerance</source>
         <translation>Jedes Tippen geht zum nächsten Notenbeginn der Melodie (der Melodiekanal der Karaoke-Prüfung), wenn er innerhalb der Toleranz liegt</translation>
+    </message>
+    <message id="2600">
+        <source>Bar from</source>
+        <translation>Ab Takt</translation>
+    </message>
+    <message id="2601">
+        <source>Play from the start</source>
+        <translation>Von Anfang an abspielen</translation>
+    </message>
+    <message id="2602">
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message id="2603">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="2604">
+        <source>Channel %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message id="2605">
+        <source>Grid note</source>
+        <translation>Rasternote</translation>
+    </message>
+    <message id="2606">
+        <source>Octave up</source>
+        <translation>Oktave höher</translation>
+    </message>
+    <message id="2607">
+        <source>Octave down</source>
+        <translation>Oktave tiefer</translation>
+    </message>
+    <message id="2608">
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message id="2609">
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message id="2610">
+        <source>Drag: pitch and value</source>
+        <translation>Ziehen: Tonhöhe und Wert</translation>
+    </message>
+    <message id="2611">
+        <source>Drag: time</source>
+        <translation>Ziehen: Zeit</translation>
+    </message>
+    <message id="2612">
+        <source>Note Off</source>
+        <translation>Note Off</translation>
+    </message>
+    <message id="2613">
+        <source>Auto keyboard range</source>
+        <translation>Tastaturbereich automatisch</translation>
+    </message>
+    <message id="2614">
+        <source>Pitch</source>
+        <translation>Tonhöhe</translation>
+    </message>
+    <message id="2615">
+        <source>Velocity</source>
+        <translation>Anschlagstärke</translation>
+    </message>
+    <message id="2616">
+        <source>Gate time</source>
+        <translation>Notenlänge (Gate Time)</translation>
+    </message>
+    <message id="2617">
+        <source>Link</source>
+        <translation>Verknüpfen</translation>
+    </message>
+    <message id="2618">
+        <source>Voice</source>
+        <translation>Klang</translation>
+    </message>
+    <message id="2619">
+        <source>Drum</source>
+        <translation>Schlagzeug</translation>
+    </message>
+    <message id="2620">
+        <source>Channel mode</source>
+        <translation>Kanalmodus</translation>
+    </message>
+    <message id="2621">
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
+    <message id="2622">
+        <source>quarter note</source>
+        <translation>Viertelnote</translation>
+    </message>
+    <message id="2623">
+        <source>8th note</source>
+        <translation>Achtelnote</translation>
+    </message>
+    <message id="2624">
+        <source>16th note</source>
+        <translation>Sechzehntelnote</translation>
+    </message>
+    <message id="2625">
+        <source>8th triplet</source>
+        <translation>Achteltriole</translation>
+    </message>
+    <message id="2626">
+        <source>16th triplet</source>
+        <translation>Sechzehnteltriole</translation>
+    </message>
+    <message id="2627">
+        <source>Notes are drawn with the right mouse button or a double click with the left; the left button selects and drags.</source>
+        <translation>Noten zeichnet die rechte Maustaste oder ein Doppelklick mit der linken; die linke Taste wählt aus und zieht.</translation>
+    </message>
+    <message id="2630">
+        <source>Upper part: louder; lower part: softer</source>
+        <translation>Oberer Teil: lauter; unterer Teil: leiser</translation>
+    </message>
+    <message id="2631">
+        <source>Check all channels</source>
+        <translation>Alle Kanäle markieren</translation>
+    </message>
+    <message id="2632">
+        <source>Invert the checks</source>
+        <translation>Markierung umkehren</translation>
+    </message>
+    <message id="2633">
+        <source>Play all channels</source>
+        <translation>Alle Kanäle abspielen</translation>
+    </message>
+    <message id="2634">
+        <source>Play the checked channels</source>
+        <translation>Markierte Kanäle abspielen</translation>
+    </message>
+    <message id="2635">
+        <source>Multi</source>
+        <translation>Mehrere</translation>
+    </message>
+    <message id="2636">
+        <source>A program change follows the first note</source>
+        <translation>Programmwechsel nach der ersten Note</translation>
+    </message>
+    <message id="2637">
+        <source>Silent: play</source>
+        <translation>Stumm: abspielen</translation>
+    </message>
+    <message id="2638">
+        <source>Sounding: mute</source>
+        <translation>Klingt: stummschalten</translation>
+    </message>
+    <message id="2640">
+        <source>Transpose up</source>
+        <translation>Nach oben transponieren</translation>
+    </message>
+    <message id="2641">
+        <source>Transpose down</source>
+        <translation>Nach unten transponieren</translation>
+    </message>
+    <message id="2642">
+        <source>Transpose</source>
+        <translation>Transponieren</translation>
+    </message>
+    <message id="2643">
+        <source>Octave</source>
+        <translation>Oktave</translation>
+    </message>
+    <message id="2645">
+        <source>Double-click: 0</source>
+        <translation>Doppelklick: 0</translation>
+    </message>
+    <message id="2646">
+        <source>Average; double-click: the present range</source>
+        <translation>Durchschnitt; Doppelklick: der jetzige Bereich</translation>
+    </message>
+    <message id="2647">
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message id="2650">
+        <source>Polish</source>
+        <translation>Polnisch</translation>
+    </message>
+    <message id="2651">
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message id="2652">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="2653">
+        <source>Shift the syllables' timing from the selected one on (in ms or ticks)</source>
+        <translation>Zeit der Silben ab der gewählten verschieben (in ms oder Ticks)</translation>
+    </message>
+    <message id="2654">
+        <source>From the syllable:</source>
+        <translation>Ab der Silbe:</translation>
+    </message>
+    <message id="2655">
+        <source>Standard MIDI File editor for karaoke songs on Roland GS modules.</source>
+        <translation>Editor für Standard-MIDI-Dateien und Karaoke-Lieder für Roland-GS-Module.</translation>
+    </message>
+    <message id="2656">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="2657">
+        <source>The new language applies from the next start: close Solfex GS and start it again.</source>
+        <translation>Die neue Sprache gilt ab dem nächsten Start: bitte Solfex GS schließen und neu starten.</translation>
+    </message>
+    <message id="2658">
+        <source>Save as...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message id="2659">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="2660">
+        <source>The built-in synthesizer has no soundfont: install the package fluid-soundfont-gm or choose a soundfont in the playback setup.</source>
+        <translation>Der eingebaute Synthesizer hat keine Soundfont: installieren Sie das Paket fluid-soundfont-gm oder wählen Sie eine Soundfont in den Wiedergabe-Einstellungen.</translation>
+    </message>
+    <message id="2661">
+        <source>The soundfont %1 could not be read.</source>
+        <translation>Die Soundfont %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message id="2662">
+        <source>The built-in synthesizer found no working sound output (audio driver).</source>
+        <translation>Der eingebaute Synthesizer fand keine funktionierende Tonausgabe (Audiotreiber).</translation>
+    </message>
+    <message id="2663">
+        <source>The built-in synthesizer could not start.</source>
+        <translation>Der eingebaute Synthesizer konnte nicht starten.</translation>
+    </message>
+    <message id="2664">
+        <source>Unknown audio driver: %1</source>
+        <translation>Unbekannter Audiotreiber: %1</translation>
+    </message>
+    <message id="2665">
+        <source>The MIDI port %1 could not be opened.</source>
+        <translation>Der MIDI-Port %1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message id="2666">
+        <source>There is no MIDI system (ALSA sequencer) on this computer.</source>
+        <translation>Auf diesem Computer gibt es kein MIDI-System (ALSA-Sequencer).</translation>
+    </message>
+    <message id="2667">
+        <source>Lyrics file:</source>
+        <translation>Liedtextdatei:</translation>
+    </message>
+    <message id="2668">
+        <source>%d syllables imported (%d snapped to notes); %d syllables the song had were replaced</source>
+        <translation>%d Silben importiert (%d an Noten ausgerichtet); %d Silben des Liedes ersetzt</translation>
+    </message>
+    <message id="2669">
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message id="2670">
+        <source>Jump back</source>
+        <translation>Zurückspringen</translation>
+    </message>
+    <message id="2671">
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message id="2672">
+        <source>Play the range</source>
+        <translation>Bereich abspielen</translation>
+    </message>
+    <message id="2673">
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message id="2674">
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message id="2675">
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message id="2676">
+        <source>Slower</source>
+        <translation>Langsamer</translation>
+    </message>
+    <message id="2677">
+        <source>Faster</source>
+        <translation>Schneller</translation>
+    </message>
+    <message id="2678">
+        <source>Play from the bar</source>
+        <translation>Ab dem Takt abspielen</translation>
+    </message>
+    <message id="2679">
+        <source>Play solo</source>
+        <translation>Solo abspielen</translation>
+    </message>
+    <message id="2680">
+        <source>Play all</source>
+        <translation>Alle abspielen</translation>
+    </message>
+    <message id="2681">
+        <source>Play the channel</source>
+        <translation>Kanal abspielen</translation>
+    </message>
+    <message id="2682">
+        <source>Bin: drop a channel here to delete it</source>
+        <translation>Papierkorb: einen Kanal hierher ziehen, um ihn zu löschen</translation>
+    </message>
+    <message id="2683">
+        <source>Fix: move syllable</source>
+        <translation>Beheben: Silbe verschieben</translation>
+    </message>
+    <message id="2684">
+        <source>Fix: remove empty syllable</source>
+        <translation>Beheben: leere Silbe entfernen</translation>
+    </message>
+    <message id="2685">
+        <source>Fix all: move syllables</source>
+        <translation>Alle beheben: Silben verschieben</translation>
+    </message>
+    <message id="2686">
+        <source>Fix all: remove empty syllables</source>
+        <translation>Alle beheben: leere Silben entfernen</translation>
+    </message>
+    <message id="2687">
+        <source>Drums</source>
+        <translation>Schlagzeug</translation>
+    </message>
+    <message id="2688">
+        <source>Play / pause</source>
+        <translation>Abspielen / Pause</translation>
+    </message>
+    <message id="2689">
+        <source>Playback</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message id="2701">
+        <source>Invert</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message id="2702">
+        <source>Pitch Bend:</source>
+        <translation>Pitch Bend:</translation>
+    </message>
+    <message id="2703">
+        <source>Legato</source>
+        <translation>Legato</translation>
+    </message>
+    <message id="2704">
+        <source>Poly After:</source>
+        <translation>Poly-Aftertouch:</translation>
+    </message>
+    <message id="2705">
+        <source>Chan After:</source>
+        <translation>Kanal-Aftertouch:</translation>
+    </message>
+    <message id="2706">
+        <source>CC mod:</source>
+        <translation>CC-Modulation:</translation>
+    </message>
+    <message id="2707">
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message id="2708">
+        <source>Chord Name</source>
+        <translation>Akkordname</translation>
+    </message>
+    <message id="2709">
+        <source>Chords by notes</source>
+        <translation>Akkorde aus Noten</translation>
+    </message>
+    <message id="2710">
+        <source>Tick: %1</source>
+        <translation>Tick: %1</translation>
+    </message>
+    <message id="2711">
+        <source>min: %1, max: %2</source>
+        <translation>min: %1, max: %2</translation>
+    </message>
+    <message id="2712">
+        <source>max: %1</source>
+        <translation>max: %1</translation>
+    </message>
+    <message id="2713">
+        <source>Double-click: back</source>
+        <translation>Doppelklick: zurück</translation>
+    </message>
+    <message id="2714">
+        <source>Def</source>
+        <translation>Std</translation>
+    </message>
+    <message id="2715">
+        <source>Double-click: as the song has it</source>
+        <translation>Doppelklick: wie im Lied</translation>
+    </message>
+    <message id="2716">
+        <source>Drum Mode</source>
+        <translation>Schlagzeugmodus</translation>
+    </message>
+    <message id="2717">
+        <source>Voice Mode</source>
+        <translation>Klangmodus</translation>
+    </message>
+    <message id="2718">
+        <source>Next line</source>
+        <translation>Nächste Zeile</translation>
+    </message>
+    <message id="2719">
+        <source>Reverb / chorus</source>
+        <translation>Hall / Chorus</translation>
+    </message>
+    <message id="2720">
+        <source>Reverb</source>
+        <translation>Hall</translation>
+    </message>
+    <message id="2721">
+        <source>Chorus</source>
+        <translation>Chorus</translation>
+    </message>
+    <message id="2722">
+        <source>Import/export</source>
+        <translation>Import/Export</translation>
+    </message>
+    <message id="2723">
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message id="2724">
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message id="2725">
+        <source>SysEx hex</source>
+        <translation>SysEx hex</translation>
+    </message>
+    <message id="2726">
+        <source>Scale/octave</source>
+        <translation>Skala/Oktave</translation>
+    </message>
+    <message id="2727">
+        <source>Global reverb</source>
+        <translation>Globaler Hall</translation>
+    </message>
+    <message id="2728">
+        <source>Global chorus</source>
+        <translation>Globaler Chorus</translation>
+    </message>
+    <message id="2729">
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message id="2730">
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message id="2731">
+        <source>Value - cents</source>
+        <translation>Wert - Cent</translation>
+    </message>
+    <message id="2732">
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message id="2733">
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message id="2734">
+        <source>Master volume</source>
+        <translation>Gesamtlautstärke</translation>
+    </message>
+    <message id="2735">
+        <source>Master fine tune</source>
+        <translation>Feinstimmung</translation>
+    </message>
+    <message id="2736">
+        <source>Master coarse tune</source>
+        <translation>Grobstimmung</translation>
+    </message>
+    <message id="2737">
+        <source>Rev</source>
+        <translation>Umk</translation>
+    </message>
+    <message id="2738">
+        <source>thru</source>
+        <translation>bis</translation>
+    </message>
+    <message id="2739">
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message id="2740">
+        <source>Voice</source>
+        <translation>Klang</translation>
+    </message>
+    <message id="2741">
+        <source>Drum 1</source>
+        <translation>Schlagzeug 1</translation>
+    </message>
+    <message id="2742">
+        <source>Drum 2</source>
+        <translation>Schlagzeug 2</translation>
+    </message>
+    <message id="2743">
+        <source>Maj</source>
+        <translation>Dur</translation>
+    </message>
+    <message id="2744">
+        <source>min</source>
+        <translation>Moll</translation>
     </message>
     <message id="4500">
         <source>The file's text encoding cannot be told: its words read differently as %s; name the encoding (--encoding)</source>

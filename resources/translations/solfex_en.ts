@@ -768,8 +768,8 @@
         <translation>Shift by %d units, to continue?</translation>
     </message>
     <message id="590">
-        <source>Pitch Band editor</source>
-        <translation>Pitch Band editor</translation>
+        <source>Pitch Bend editor</source>
+        <translation>Pitch Bend editor</translation>
     </message>
     <message id="591">
         <source>Value</source>
@@ -1872,6 +1872,518 @@
     <message id="1447">
         <source>Each tap goes to the nearest note onset of the melody (the karaoke checker's melody channel) when it lies within the tolerance</source>
         <translation>Each tap goes to the nearest note onset of the melody (the karaoke checker's melody channel) when it lies within the tolerance</translation>
+    </message>
+    <message id="2600">
+        <source>Bar from</source>
+        <translation>Bar from</translation>
+    </message>
+    <message id="2601">
+        <source>Play from the start</source>
+        <translation>Play from the start</translation>
+    </message>
+    <message id="2602">
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message id="2603">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="2604">
+        <source>Channel %1</source>
+        <translation>Channel %1</translation>
+    </message>
+    <message id="2605">
+        <source>Grid note</source>
+        <translation>Grid note</translation>
+    </message>
+    <message id="2606">
+        <source>Octave up</source>
+        <translation>Octave up</translation>
+    </message>
+    <message id="2607">
+        <source>Octave down</source>
+        <translation>Octave down</translation>
+    </message>
+    <message id="2608">
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message id="2609">
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message id="2610">
+        <source>Drag: pitch and value</source>
+        <translation>Drag: pitch and value</translation>
+    </message>
+    <message id="2611">
+        <source>Drag: time</source>
+        <translation>Drag: time</translation>
+    </message>
+    <message id="2612">
+        <source>Note Off</source>
+        <translation>Note Off</translation>
+    </message>
+    <message id="2613">
+        <source>Auto keyboard range</source>
+        <translation>Auto keyboard range</translation>
+    </message>
+    <message id="2614">
+        <source>Pitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message id="2615">
+        <source>Velocity</source>
+        <translation>Velocity</translation>
+    </message>
+    <message id="2616">
+        <source>Gate time</source>
+        <translation>Gate time</translation>
+    </message>
+    <message id="2617">
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message id="2618">
+        <source>Voice</source>
+        <translation>Voice</translation>
+    </message>
+    <message id="2619">
+        <source>Drum</source>
+        <translation>Drum</translation>
+    </message>
+    <message id="2620">
+        <source>Channel mode</source>
+        <translation>Channel mode</translation>
+    </message>
+    <message id="2621">
+        <source>free</source>
+        <translation>free</translation>
+    </message>
+    <message id="2622">
+        <source>quarter note</source>
+        <translation>quarter note</translation>
+    </message>
+    <message id="2623">
+        <source>8th note</source>
+        <translation>8th note</translation>
+    </message>
+    <message id="2624">
+        <source>16th note</source>
+        <translation>16th note</translation>
+    </message>
+    <message id="2625">
+        <source>8th triplet</source>
+        <translation>8th triplet</translation>
+    </message>
+    <message id="2626">
+        <source>16th triplet</source>
+        <translation>16th triplet</translation>
+    </message>
+    <message id="2627">
+        <source>Notes are drawn with the right mouse button or a double click with the left; the left button selects and drags.</source>
+        <translation>Notes are drawn with the right mouse button or a double click with the left; the left button selects and drags.</translation>
+    </message>
+    <message id="2630">
+        <source>Upper part: louder; lower part: softer</source>
+        <translation>Upper part: louder; lower part: softer</translation>
+    </message>
+    <message id="2631">
+        <source>Check all channels</source>
+        <translation>Check all channels</translation>
+    </message>
+    <message id="2632">
+        <source>Invert the checks</source>
+        <translation>Invert the checks</translation>
+    </message>
+    <message id="2633">
+        <source>Play all channels</source>
+        <translation>Play all channels</translation>
+    </message>
+    <message id="2634">
+        <source>Play the checked channels</source>
+        <translation>Play the checked channels</translation>
+    </message>
+    <message id="2635">
+        <source>Multi</source>
+        <translation>Multi</translation>
+    </message>
+    <message id="2636">
+        <source>A program change follows the first note</source>
+        <translation>A program change follows the first note</translation>
+    </message>
+    <message id="2637">
+        <source>Silent: play</source>
+        <translation>Silent: play</translation>
+    </message>
+    <message id="2638">
+        <source>Sounding: mute</source>
+        <translation>Sounding: mute</translation>
+    </message>
+    <message id="2640">
+        <source>Transpose up</source>
+        <translation>Transpose up</translation>
+    </message>
+    <message id="2641">
+        <source>Transpose down</source>
+        <translation>Transpose down</translation>
+    </message>
+    <message id="2642">
+        <source>Transpose</source>
+        <translation>Transpose</translation>
+    </message>
+    <message id="2643">
+        <source>Octave</source>
+        <translation>Octave</translation>
+    </message>
+    <message id="2645">
+        <source>Double-click: 0</source>
+        <translation>Double-click: 0</translation>
+    </message>
+    <message id="2646">
+        <source>Average; double-click: the present range</source>
+        <translation>Average; double-click: the present range</translation>
+    </message>
+    <message id="2647">
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message id="2650">
+        <source>Polish</source>
+        <translation>Polish</translation>
+    </message>
+    <message id="2651">
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message id="2652">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="2653">
+        <source>Shift the syllables' timing from the selected one on (in ms or ticks)</source>
+        <translation>Shift the syllables' timing from the selected one on (in ms or ticks)</translation>
+    </message>
+    <message id="2654">
+        <source>From the syllable:</source>
+        <translation>From the syllable:</translation>
+    </message>
+    <message id="2655">
+        <source>Standard MIDI File editor for karaoke songs on Roland GS modules.</source>
+        <translation>Standard MIDI File editor for karaoke songs on Roland GS modules.</translation>
+    </message>
+    <message id="2656">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="2657">
+        <source>The new language applies from the next start: close Solfex GS and start it again.</source>
+        <translation>The new language applies from the next start: close Solfex GS and start it again.</translation>
+    </message>
+    <message id="2658">
+        <source>Save as...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message id="2659">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="2660">
+        <source>The built-in synthesizer has no soundfont: install the package fluid-soundfont-gm or choose a soundfont in the playback setup.</source>
+        <translation>The built-in synthesizer has no soundfont: install the package fluid-soundfont-gm or choose a soundfont in the playback setup.</translation>
+    </message>
+    <message id="2661">
+        <source>The soundfont %1 could not be read.</source>
+        <translation>The soundfont %1 could not be read.</translation>
+    </message>
+    <message id="2662">
+        <source>The built-in synthesizer found no working sound output (audio driver).</source>
+        <translation>The built-in synthesizer found no working sound output (audio driver).</translation>
+    </message>
+    <message id="2663">
+        <source>The built-in synthesizer could not start.</source>
+        <translation>The built-in synthesizer could not start.</translation>
+    </message>
+    <message id="2664">
+        <source>Unknown audio driver: %1</source>
+        <translation>Unknown audio driver: %1</translation>
+    </message>
+    <message id="2665">
+        <source>The MIDI port %1 could not be opened.</source>
+        <translation>The MIDI port %1 could not be opened.</translation>
+    </message>
+    <message id="2666">
+        <source>There is no MIDI system (ALSA sequencer) on this computer.</source>
+        <translation>There is no MIDI system (ALSA sequencer) on this computer.</translation>
+    </message>
+    <message id="2667">
+        <source>Lyrics file:</source>
+        <translation>Lyrics file:</translation>
+    </message>
+    <message id="2668">
+        <source>%d syllables imported (%d snapped to notes); %d syllables the song had were replaced</source>
+        <translation>%d syllables imported (%d snapped to notes); %d syllables the song had were replaced</translation>
+    </message>
+    <message id="2669">
+        <source>Browse...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message id="2670">
+        <source>Jump back</source>
+        <translation>Jump back</translation>
+    </message>
+    <message id="2671">
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message id="2672">
+        <source>Play the range</source>
+        <translation>Play the range</translation>
+    </message>
+    <message id="2673">
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message id="2674">
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message id="2675">
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="2676">
+        <source>Slower</source>
+        <translation>Slower</translation>
+    </message>
+    <message id="2677">
+        <source>Faster</source>
+        <translation>Faster</translation>
+    </message>
+    <message id="2678">
+        <source>Play from the bar</source>
+        <translation>Play from the bar</translation>
+    </message>
+    <message id="2679">
+        <source>Play solo</source>
+        <translation>Play solo</translation>
+    </message>
+    <message id="2680">
+        <source>Play all</source>
+        <translation>Play all</translation>
+    </message>
+    <message id="2681">
+        <source>Play the channel</source>
+        <translation>Play the channel</translation>
+    </message>
+    <message id="2682">
+        <source>Bin: drop a channel here to delete it</source>
+        <translation>Bin: drop a channel here to delete it</translation>
+    </message>
+    <message id="2683">
+        <source>Fix: move syllable</source>
+        <translation>Fix: move syllable</translation>
+    </message>
+    <message id="2684">
+        <source>Fix: remove empty syllable</source>
+        <translation>Fix: remove empty syllable</translation>
+    </message>
+    <message id="2685">
+        <source>Fix all: move syllables</source>
+        <translation>Fix all: move syllables</translation>
+    </message>
+    <message id="2686">
+        <source>Fix all: remove empty syllables</source>
+        <translation>Fix all: remove empty syllables</translation>
+    </message>
+    <message id="2687">
+        <source>Drums</source>
+        <translation>Drums</translation>
+    </message>
+    <message id="2688">
+        <source>Play / pause</source>
+        <translation>Play / pause</translation>
+    </message>
+    <message id="2689">
+        <source>Playback</source>
+        <translation>Playback</translation>
+    </message>
+    <message id="2701">
+        <source>Invert</source>
+        <translation>Invert</translation>
+    </message>
+    <message id="2702">
+        <source>Pitch Bend:</source>
+        <translation>Pitch Bend:</translation>
+    </message>
+    <message id="2703">
+        <source>Legato</source>
+        <translation>Legato</translation>
+    </message>
+    <message id="2704">
+        <source>Poly After:</source>
+        <translation>Poly After:</translation>
+    </message>
+    <message id="2705">
+        <source>Chan After:</source>
+        <translation>Chan After:</translation>
+    </message>
+    <message id="2706">
+        <source>CC mod:</source>
+        <translation>CC mod:</translation>
+    </message>
+    <message id="2707">
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message id="2708">
+        <source>Chord Name</source>
+        <translation>Chord Name</translation>
+    </message>
+    <message id="2709">
+        <source>Chords by notes</source>
+        <translation>Chords by notes</translation>
+    </message>
+    <message id="2710">
+        <source>Tick: %1</source>
+        <translation>Tick: %1</translation>
+    </message>
+    <message id="2711">
+        <source>min: %1, max: %2</source>
+        <translation>min: %1, max: %2</translation>
+    </message>
+    <message id="2712">
+        <source>max: %1</source>
+        <translation>max: %1</translation>
+    </message>
+    <message id="2713">
+        <source>Double-click: back</source>
+        <translation>Double-click: back</translation>
+    </message>
+    <message id="2714">
+        <source>Def</source>
+        <translation>Def</translation>
+    </message>
+    <message id="2715">
+        <source>Double-click: as the song has it</source>
+        <translation>Double-click: as the song has it</translation>
+    </message>
+    <message id="2716">
+        <source>Drum Mode</source>
+        <translation>Drum Mode</translation>
+    </message>
+    <message id="2717">
+        <source>Voice Mode</source>
+        <translation>Voice Mode</translation>
+    </message>
+    <message id="2718">
+        <source>Next line</source>
+        <translation>Next line</translation>
+    </message>
+    <message id="2719">
+        <source>Reverb / chorus</source>
+        <translation>Reverb / chorus</translation>
+    </message>
+    <message id="2720">
+        <source>Reverb</source>
+        <translation>Reverb</translation>
+    </message>
+    <message id="2721">
+        <source>Chorus</source>
+        <translation>Chorus</translation>
+    </message>
+    <message id="2722">
+        <source>Import/export</source>
+        <translation>Import/export</translation>
+    </message>
+    <message id="2723">
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message id="2724">
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message id="2725">
+        <source>SysEx hex</source>
+        <translation>SysEx hex</translation>
+    </message>
+    <message id="2726">
+        <source>Scale/octave</source>
+        <translation>Scale/octave</translation>
+    </message>
+    <message id="2727">
+        <source>Global reverb</source>
+        <translation>Global reverb</translation>
+    </message>
+    <message id="2728">
+        <source>Global chorus</source>
+        <translation>Global chorus</translation>
+    </message>
+    <message id="2729">
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message id="2730">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="2731">
+        <source>Value - cents</source>
+        <translation>Value - cents</translation>
+    </message>
+    <message id="2732">
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message id="2733">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="2734">
+        <source>Master volume</source>
+        <translation>Master volume</translation>
+    </message>
+    <message id="2735">
+        <source>Master fine tune</source>
+        <translation>Master fine tune</translation>
+    </message>
+    <message id="2736">
+        <source>Master coarse tune</source>
+        <translation>Master coarse tune</translation>
+    </message>
+    <message id="2737">
+        <source>Rev</source>
+        <translation>Rev</translation>
+    </message>
+    <message id="2738">
+        <source>thru</source>
+        <translation>thru</translation>
+    </message>
+    <message id="2739">
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message id="2740">
+        <source>Voice</source>
+        <translation>Voice</translation>
+    </message>
+    <message id="2741">
+        <source>Drum 1</source>
+        <translation>Drum 1</translation>
+    </message>
+    <message id="2742">
+        <source>Drum 2</source>
+        <translation>Drum 2</translation>
+    </message>
+    <message id="2743">
+        <source>Maj</source>
+        <translation>Maj</translation>
+    </message>
+    <message id="2744">
+        <source>min</source>
+        <translation>min</translation>
     </message>
     <message id="4500">
         <source>The file's text encoding cannot be told: its words read differently as %s; name the encoding (--encoding)</source>

@@ -768,7 +768,7 @@
         <translation>Verschuiven met %d eenheden, doorgaan?</translation>
     </message>
     <message id="590">
-        <source>Pitch Band editor</source>
+        <source>Pitch Bend editor</source>
         <translation>Pitch bend-editor</translation>
     </message>
     <message id="591">
@@ -1872,6 +1872,518 @@
     <message id="1447">
         <source>Each tap goes to the nearest note onset of the melody (the karaoke checker's melody channel) when it lies within the tolerance</source>
         <translation>Elke tik gaat naar het dichtstbijzijnde nootbegin van de melodie (het melodiekanaal van de karaokecontrole) als dat binnen de tolerantie ligt</translation>
+    </message>
+    <message id="2600">
+        <source>Bar from</source>
+        <translation>Vanaf maat</translation>
+    </message>
+    <message id="2601">
+        <source>Play from the start</source>
+        <translation>Vanaf het begin afspelen</translation>
+    </message>
+    <message id="2602">
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message id="2603">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="2604">
+        <source>Channel %1</source>
+        <translation>Kanaal %1</translation>
+    </message>
+    <message id="2605">
+        <source>Grid note</source>
+        <translation>Rasternoot</translation>
+    </message>
+    <message id="2606">
+        <source>Octave up</source>
+        <translation>Octaaf omhoog</translation>
+    </message>
+    <message id="2607">
+        <source>Octave down</source>
+        <translation>Octaaf omlaag</translation>
+    </message>
+    <message id="2608">
+        <source>Zoom in</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message id="2609">
+        <source>Zoom out</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message id="2610">
+        <source>Drag: pitch and value</source>
+        <translation>Slepen: toonhoogte en waarde</translation>
+    </message>
+    <message id="2611">
+        <source>Drag: time</source>
+        <translation>Slepen: tijd</translation>
+    </message>
+    <message id="2612">
+        <source>Note Off</source>
+        <translation>Note Off</translation>
+    </message>
+    <message id="2613">
+        <source>Auto keyboard range</source>
+        <translation>Toetsenbordbereik automatisch</translation>
+    </message>
+    <message id="2614">
+        <source>Pitch</source>
+        <translation>Toonhoogte</translation>
+    </message>
+    <message id="2615">
+        <source>Velocity</source>
+        <translation>Aanslagsterkte</translation>
+    </message>
+    <message id="2616">
+        <source>Gate time</source>
+        <translation>Nootduur (gate time)</translation>
+    </message>
+    <message id="2617">
+        <source>Link</source>
+        <translation>Koppelen</translation>
+    </message>
+    <message id="2618">
+        <source>Voice</source>
+        <translation>Klank</translation>
+    </message>
+    <message id="2619">
+        <source>Drum</source>
+        <translation>Drums</translation>
+    </message>
+    <message id="2620">
+        <source>Channel mode</source>
+        <translation>Kanaalmodus</translation>
+    </message>
+    <message id="2621">
+        <source>free</source>
+        <translation>vrij</translation>
+    </message>
+    <message id="2622">
+        <source>quarter note</source>
+        <translation>kwartnoot</translation>
+    </message>
+    <message id="2623">
+        <source>8th note</source>
+        <translation>achtste noot</translation>
+    </message>
+    <message id="2624">
+        <source>16th note</source>
+        <translation>zestiende noot</translation>
+    </message>
+    <message id="2625">
+        <source>8th triplet</source>
+        <translation>achtste triool</translation>
+    </message>
+    <message id="2626">
+        <source>16th triplet</source>
+        <translation>zestiende triool</translation>
+    </message>
+    <message id="2627">
+        <source>Notes are drawn with the right mouse button or a double click with the left; the left button selects and drags.</source>
+        <translation>Noten teken je met de rechtermuisknop of een dubbelklik met de linker; de linkerknop selecteert en sleept.</translation>
+    </message>
+    <message id="2630">
+        <source>Upper part: louder; lower part: softer</source>
+        <translation>Bovenste deel: harder; onderste deel: zachter</translation>
+    </message>
+    <message id="2631">
+        <source>Check all channels</source>
+        <translation>Alle kanalen aanvinken</translation>
+    </message>
+    <message id="2632">
+        <source>Invert the checks</source>
+        <translation>Vinkjes omkeren</translation>
+    </message>
+    <message id="2633">
+        <source>Play all channels</source>
+        <translation>Alle kanalen afspelen</translation>
+    </message>
+    <message id="2634">
+        <source>Play the checked channels</source>
+        <translation>Aangevinkte kanalen afspelen</translation>
+    </message>
+    <message id="2635">
+        <source>Multi</source>
+        <translation>Meerdere</translation>
+    </message>
+    <message id="2636">
+        <source>A program change follows the first note</source>
+        <translation>Programmawissel na de eerste noot</translation>
+    </message>
+    <message id="2637">
+        <source>Silent: play</source>
+        <translation>Stil: afspelen</translation>
+    </message>
+    <message id="2638">
+        <source>Sounding: mute</source>
+        <translation>Klinkt: dempen</translation>
+    </message>
+    <message id="2640">
+        <source>Transpose up</source>
+        <translation>Omhoog transponeren</translation>
+    </message>
+    <message id="2641">
+        <source>Transpose down</source>
+        <translation>Omlaag transponeren</translation>
+    </message>
+    <message id="2642">
+        <source>Transpose</source>
+        <translation>Transponeren</translation>
+    </message>
+    <message id="2643">
+        <source>Octave</source>
+        <translation>Octaaf</translation>
+    </message>
+    <message id="2645">
+        <source>Double-click: 0</source>
+        <translation>Dubbelklik: 0</translation>
+    </message>
+    <message id="2646">
+        <source>Average; double-click: the present range</source>
+        <translation>Gemiddelde; dubbelklik: het huidige bereik</translation>
+    </message>
+    <message id="2647">
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message id="2650">
+        <source>Polish</source>
+        <translation>Pools</translation>
+    </message>
+    <message id="2651">
+        <source>English</source>
+        <translation>Engels</translation>
+    </message>
+    <message id="2652">
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message id="2653">
+        <source>Shift the syllables' timing from the selected one on (in ms or ticks)</source>
+        <translation>Tijd van de lettergrepen vanaf de gekozen verschuiven (in ms of ticks)</translation>
+    </message>
+    <message id="2654">
+        <source>From the syllable:</source>
+        <translation>Vanaf de lettergreep:</translation>
+    </message>
+    <message id="2655">
+        <source>Standard MIDI File editor for karaoke songs on Roland GS modules.</source>
+        <translation>Editor voor Standard MIDI-bestanden en karaokeliedjes voor Roland GS-modules.</translation>
+    </message>
+    <message id="2656">
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message id="2657">
+        <source>The new language applies from the next start: close Solfex GS and start it again.</source>
+        <translation>De nieuwe taal geldt vanaf de volgende start: sluit Solfex GS en start het opnieuw.</translation>
+    </message>
+    <message id="2658">
+        <source>Save as...</source>
+        <translation>Opslaan als...</translation>
+    </message>
+    <message id="2659">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="2660">
+        <source>The built-in synthesizer has no soundfont: install the package fluid-soundfont-gm or choose a soundfont in the playback setup.</source>
+        <translation>De ingebouwde synthesizer heeft geen soundfont: installeer het pakket fluid-soundfont-gm of kies een soundfont in de afspeelinstellingen.</translation>
+    </message>
+    <message id="2661">
+        <source>The soundfont %1 could not be read.</source>
+        <translation>De soundfont %1 kon niet worden gelezen.</translation>
+    </message>
+    <message id="2662">
+        <source>The built-in synthesizer found no working sound output (audio driver).</source>
+        <translation>De ingebouwde synthesizer vond geen werkende geluidsuitvoer (audiostuurprogramma).</translation>
+    </message>
+    <message id="2663">
+        <source>The built-in synthesizer could not start.</source>
+        <translation>De ingebouwde synthesizer kon niet starten.</translation>
+    </message>
+    <message id="2664">
+        <source>Unknown audio driver: %1</source>
+        <translation>Onbekend audiostuurprogramma: %1</translation>
+    </message>
+    <message id="2665">
+        <source>The MIDI port %1 could not be opened.</source>
+        <translation>De MIDI-poort %1 kon niet worden geopend.</translation>
+    </message>
+    <message id="2666">
+        <source>There is no MIDI system (ALSA sequencer) on this computer.</source>
+        <translation>Op deze computer is geen MIDI-systeem (ALSA-sequencer).</translation>
+    </message>
+    <message id="2667">
+        <source>Lyrics file:</source>
+        <translation>Tekstbestand:</translation>
+    </message>
+    <message id="2668">
+        <source>%d syllables imported (%d snapped to notes); %d syllables the song had were replaced</source>
+        <translation>%d lettergrepen geïmporteerd (%d naar noten getrokken); %d lettergrepen van het lied vervangen</translation>
+    </message>
+    <message id="2669">
+        <source>Browse...</source>
+        <translation>Bladeren...</translation>
+    </message>
+    <message id="2670">
+        <source>Jump back</source>
+        <translation>Terugspringen</translation>
+    </message>
+    <message id="2671">
+        <source>Play</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message id="2672">
+        <source>Play the range</source>
+        <translation>Bereik afspelen</translation>
+    </message>
+    <message id="2673">
+        <source>Pause</source>
+        <translation>Pauze</translation>
+    </message>
+    <message id="2674">
+        <source>Resume</source>
+        <translation>Hervatten</translation>
+    </message>
+    <message id="2675">
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="2676">
+        <source>Slower</source>
+        <translation>Langzamer</translation>
+    </message>
+    <message id="2677">
+        <source>Faster</source>
+        <translation>Sneller</translation>
+    </message>
+    <message id="2678">
+        <source>Play from the bar</source>
+        <translation>Vanaf de maat afspelen</translation>
+    </message>
+    <message id="2679">
+        <source>Play solo</source>
+        <translation>Solo afspelen</translation>
+    </message>
+    <message id="2680">
+        <source>Play all</source>
+        <translation>Alles afspelen</translation>
+    </message>
+    <message id="2681">
+        <source>Play the channel</source>
+        <translation>Kanaal afspelen</translation>
+    </message>
+    <message id="2682">
+        <source>Bin: drop a channel here to delete it</source>
+        <translation>Prullenbak: sleep een kanaal hierheen om het te verwijderen</translation>
+    </message>
+    <message id="2683">
+        <source>Fix: move syllable</source>
+        <translation>Herstellen: lettergreep verplaatsen</translation>
+    </message>
+    <message id="2684">
+        <source>Fix: remove empty syllable</source>
+        <translation>Herstellen: lege lettergreep verwijderen</translation>
+    </message>
+    <message id="2685">
+        <source>Fix all: move syllables</source>
+        <translation>Alles herstellen: lettergrepen verplaatsen</translation>
+    </message>
+    <message id="2686">
+        <source>Fix all: remove empty syllables</source>
+        <translation>Alles herstellen: lege lettergrepen verwijderen</translation>
+    </message>
+    <message id="2687">
+        <source>Drums</source>
+        <translation>Drums</translation>
+    </message>
+    <message id="2688">
+        <source>Play / pause</source>
+        <translation>Afspelen / pauze</translation>
+    </message>
+    <message id="2689">
+        <source>Playback</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message id="2701">
+        <source>Invert</source>
+        <translation>Omkeren</translation>
+    </message>
+    <message id="2702">
+        <source>Pitch Bend:</source>
+        <translation>Pitch bend:</translation>
+    </message>
+    <message id="2703">
+        <source>Legato</source>
+        <translation>Legato</translation>
+    </message>
+    <message id="2704">
+        <source>Poly After:</source>
+        <translation>Poly-aftertouch:</translation>
+    </message>
+    <message id="2705">
+        <source>Chan After:</source>
+        <translation>Kanaal-aftertouch:</translation>
+    </message>
+    <message id="2706">
+        <source>CC mod:</source>
+        <translation>CC-modulatie:</translation>
+    </message>
+    <message id="2707">
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message id="2708">
+        <source>Chord Name</source>
+        <translation>Akkoordnaam</translation>
+    </message>
+    <message id="2709">
+        <source>Chords by notes</source>
+        <translation>Akkoorden uit noten</translation>
+    </message>
+    <message id="2710">
+        <source>Tick: %1</source>
+        <translation>Tick: %1</translation>
+    </message>
+    <message id="2711">
+        <source>min: %1, max: %2</source>
+        <translation>min: %1, max: %2</translation>
+    </message>
+    <message id="2712">
+        <source>max: %1</source>
+        <translation>max: %1</translation>
+    </message>
+    <message id="2713">
+        <source>Double-click: back</source>
+        <translation>Dubbelklik: terug</translation>
+    </message>
+    <message id="2714">
+        <source>Def</source>
+        <translation>Std</translation>
+    </message>
+    <message id="2715">
+        <source>Double-click: as the song has it</source>
+        <translation>Dubbelklik: zoals in het lied</translation>
+    </message>
+    <message id="2716">
+        <source>Drum Mode</source>
+        <translation>Drummodus</translation>
+    </message>
+    <message id="2717">
+        <source>Voice Mode</source>
+        <translation>Klankmodus</translation>
+    </message>
+    <message id="2718">
+        <source>Next line</source>
+        <translation>Volgende regel</translation>
+    </message>
+    <message id="2719">
+        <source>Reverb / chorus</source>
+        <translation>Galm / chorus</translation>
+    </message>
+    <message id="2720">
+        <source>Reverb</source>
+        <translation>Galm</translation>
+    </message>
+    <message id="2721">
+        <source>Chorus</source>
+        <translation>Chorus</translation>
+    </message>
+    <message id="2722">
+        <source>Import/export</source>
+        <translation>Import/export</translation>
+    </message>
+    <message id="2723">
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+    <message id="2724">
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message id="2725">
+        <source>SysEx hex</source>
+        <translation>SysEx hex</translation>
+    </message>
+    <message id="2726">
+        <source>Scale/octave</source>
+        <translation>Toonladder/octaaf</translation>
+    </message>
+    <message id="2727">
+        <source>Global reverb</source>
+        <translation>Globale galm</translation>
+    </message>
+    <message id="2728">
+        <source>Global chorus</source>
+        <translation>Globale chorus</translation>
+    </message>
+    <message id="2729">
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message id="2730">
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message id="2731">
+        <source>Value - cents</source>
+        <translation>Waarde - cent</translation>
+    </message>
+    <message id="2732">
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message id="2733">
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message id="2734">
+        <source>Master volume</source>
+        <translation>Hoofdvolume</translation>
+    </message>
+    <message id="2735">
+        <source>Master fine tune</source>
+        <translation>Fijnstemming</translation>
+    </message>
+    <message id="2736">
+        <source>Master coarse tune</source>
+        <translation>Grofstemming</translation>
+    </message>
+    <message id="2737">
+        <source>Rev</source>
+        <translation>Omk</translation>
+    </message>
+    <message id="2738">
+        <source>thru</source>
+        <translation>t/m</translation>
+    </message>
+    <message id="2739">
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message id="2740">
+        <source>Voice</source>
+        <translation>Klank</translation>
+    </message>
+    <message id="2741">
+        <source>Drum 1</source>
+        <translation>Drums 1</translation>
+    </message>
+    <message id="2742">
+        <source>Drum 2</source>
+        <translation>Drums 2</translation>
+    </message>
+    <message id="2743">
+        <source>Maj</source>
+        <translation>majeur</translation>
+    </message>
+    <message id="2744">
+        <source>min</source>
+        <translation>mineur</translation>
     </message>
     <message id="4500">
         <source>The file's text encoding cannot be told: its words read differently as %s; name the encoding (--encoding)</source>

@@ -768,7 +768,7 @@
         <translation>Przesunąć o %d jednostek, kontynuować?</translation>
     </message>
     <message id="590">
-        <source>Pitch Band editor</source>
+        <source>Pitch Bend editor</source>
         <translation>Edytor Pitch Bend</translation>
     </message>
     <message id="591">
@@ -1872,6 +1872,518 @@
     <message id="1447">
         <source>Each tap goes to the nearest note onset of the melody (the karaoke checker's melody channel) when it lies within the tolerance</source>
         <translation>Każde stuknięcie trafia na najbliższy początek nuty melodii (kanał melodii z kontroli karaoke), jeśli leży w granicach tolerancji</translation>
+    </message>
+    <message id="2600">
+        <source>Bar from</source>
+        <translation>Od taktu</translation>
+    </message>
+    <message id="2601">
+        <source>Play from the start</source>
+        <translation>Graj od początku</translation>
+    </message>
+    <message id="2602">
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message id="2603">
+        <source>All</source>
+        <translation>Wszystkie</translation>
+    </message>
+    <message id="2604">
+        <source>Channel %1</source>
+        <translation>Kanał %1</translation>
+    </message>
+    <message id="2605">
+        <source>Grid note</source>
+        <translation>Siatka nut</translation>
+    </message>
+    <message id="2606">
+        <source>Octave up</source>
+        <translation>Oktawa w górę</translation>
+    </message>
+    <message id="2607">
+        <source>Octave down</source>
+        <translation>Oktawa w dół</translation>
+    </message>
+    <message id="2608">
+        <source>Zoom in</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message id="2609">
+        <source>Zoom out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message id="2610">
+        <source>Drag: pitch and value</source>
+        <translation>Przeciąganie: wysokość i wartość</translation>
+    </message>
+    <message id="2611">
+        <source>Drag: time</source>
+        <translation>Przeciąganie: czas</translation>
+    </message>
+    <message id="2612">
+        <source>Note Off</source>
+        <translation>Note Off</translation>
+    </message>
+    <message id="2613">
+        <source>Auto keyboard range</source>
+        <translation>Automatyczny zakres klawiatury</translation>
+    </message>
+    <message id="2614">
+        <source>Pitch</source>
+        <translation>Wysokość</translation>
+    </message>
+    <message id="2615">
+        <source>Velocity</source>
+        <translation>Dynamika</translation>
+    </message>
+    <message id="2616">
+        <source>Gate time</source>
+        <translation>Długość (gate time)</translation>
+    </message>
+    <message id="2617">
+        <source>Link</source>
+        <translation>Powiąż</translation>
+    </message>
+    <message id="2618">
+        <source>Voice</source>
+        <translation>Brzmienie</translation>
+    </message>
+    <message id="2619">
+        <source>Drum</source>
+        <translation>Perkusja</translation>
+    </message>
+    <message id="2620">
+        <source>Channel mode</source>
+        <translation>Tryb kanału</translation>
+    </message>
+    <message id="2621">
+        <source>free</source>
+        <translation>dowolnie</translation>
+    </message>
+    <message id="2622">
+        <source>quarter note</source>
+        <translation>ćwierćnuta</translation>
+    </message>
+    <message id="2623">
+        <source>8th note</source>
+        <translation>ósemka</translation>
+    </message>
+    <message id="2624">
+        <source>16th note</source>
+        <translation>szesnastka</translation>
+    </message>
+    <message id="2625">
+        <source>8th triplet</source>
+        <translation>triola ósemkowa</translation>
+    </message>
+    <message id="2626">
+        <source>16th triplet</source>
+        <translation>triola szesnastkowa</translation>
+    </message>
+    <message id="2627">
+        <source>Notes are drawn with the right mouse button or a double click with the left; the left button selects and drags.</source>
+        <translation>Nuty rysuje prawy przycisk myszy lub podwójne kliknięcie lewym; lewy przycisk zaznacza i przeciąga.</translation>
+    </message>
+    <message id="2630">
+        <source>Upper part: louder; lower part: softer</source>
+        <translation>Górna część: głośniej; dolna część: ciszej</translation>
+    </message>
+    <message id="2631">
+        <source>Check all channels</source>
+        <translation>Zaznacz wszystkie kanały</translation>
+    </message>
+    <message id="2632">
+        <source>Invert the checks</source>
+        <translation>Odwróć zaznaczenie</translation>
+    </message>
+    <message id="2633">
+        <source>Play all channels</source>
+        <translation>Graj wszystkie kanały</translation>
+    </message>
+    <message id="2634">
+        <source>Play the checked channels</source>
+        <translation>Graj zaznaczone kanały</translation>
+    </message>
+    <message id="2635">
+        <source>Multi</source>
+        <translation>Kilka</translation>
+    </message>
+    <message id="2636">
+        <source>A program change follows the first note</source>
+        <translation>Zmiana programu po pierwszej nucie</translation>
+    </message>
+    <message id="2637">
+        <source>Silent: play</source>
+        <translation>Cisza: włącz</translation>
+    </message>
+    <message id="2638">
+        <source>Sounding: mute</source>
+        <translation>Gra: wycisz</translation>
+    </message>
+    <message id="2640">
+        <source>Transpose up</source>
+        <translation>Transpozycja w górę</translation>
+    </message>
+    <message id="2641">
+        <source>Transpose down</source>
+        <translation>Transpozycja w dół</translation>
+    </message>
+    <message id="2642">
+        <source>Transpose</source>
+        <translation>Transpozycja</translation>
+    </message>
+    <message id="2643">
+        <source>Octave</source>
+        <translation>Oktawa</translation>
+    </message>
+    <message id="2645">
+        <source>Double-click: 0</source>
+        <translation>Podwójne kliknięcie: 0</translation>
+    </message>
+    <message id="2646">
+        <source>Average; double-click: the present range</source>
+        <translation>Średnia; podwójne kliknięcie: obecny zakres</translation>
+    </message>
+    <message id="2647">
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message id="2650">
+        <source>Polish</source>
+        <translation>polski</translation>
+    </message>
+    <message id="2651">
+        <source>English</source>
+        <translation>angielski</translation>
+    </message>
+    <message id="2652">
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message id="2653">
+        <source>Shift the syllables' timing from the selected one on (in ms or ticks)</source>
+        <translation>Przesuń czas sylab od wybranej (w ms lub tickach)</translation>
+    </message>
+    <message id="2654">
+        <source>From the syllable:</source>
+        <translation>Od sylaby:</translation>
+    </message>
+    <message id="2655">
+        <source>Standard MIDI File editor for karaoke songs on Roland GS modules.</source>
+        <translation>Edytor plików Standard MIDI dla piosenek karaoke na modułach Roland GS.</translation>
+    </message>
+    <message id="2656">
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message id="2657">
+        <source>The new language applies from the next start: close Solfex GS and start it again.</source>
+        <translation>Nowy język obowiązuje od następnego uruchomienia: zamknij Solfex GS i uruchom go ponownie.</translation>
+    </message>
+    <message id="2658">
+        <source>Save as...</source>
+        <translation>Zapisz jako...</translation>
+    </message>
+    <message id="2659">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="2660">
+        <source>The built-in synthesizer has no soundfont: install the package fluid-soundfont-gm or choose a soundfont in the playback setup.</source>
+        <translation>Wbudowany syntezator nie ma soundfontu: zainstaluj pakiet fluid-soundfont-gm lub wybierz soundfont w ustawieniach odtwarzania.</translation>
+    </message>
+    <message id="2661">
+        <source>The soundfont %1 could not be read.</source>
+        <translation>Nie można odczytać soundfontu %1.</translation>
+    </message>
+    <message id="2662">
+        <source>The built-in synthesizer found no working sound output (audio driver).</source>
+        <translation>Wbudowany syntezator nie znalazł działającego wyjścia dźwięku (sterownika audio).</translation>
+    </message>
+    <message id="2663">
+        <source>The built-in synthesizer could not start.</source>
+        <translation>Nie można uruchomić wbudowanego syntezatora.</translation>
+    </message>
+    <message id="2664">
+        <source>Unknown audio driver: %1</source>
+        <translation>Nieznany sterownik audio: %1</translation>
+    </message>
+    <message id="2665">
+        <source>The MIDI port %1 could not be opened.</source>
+        <translation>Nie można otworzyć portu MIDI %1.</translation>
+    </message>
+    <message id="2666">
+        <source>There is no MIDI system (ALSA sequencer) on this computer.</source>
+        <translation>Na tym komputerze nie ma systemu MIDI (sekwencera ALSA).</translation>
+    </message>
+    <message id="2667">
+        <source>Lyrics file:</source>
+        <translation>Plik z tekstem:</translation>
+    </message>
+    <message id="2668">
+        <source>%d syllables imported (%d snapped to notes); %d syllables the song had were replaced</source>
+        <translation>Zaimportowano sylab: %d (przyciągniętych do nut: %d); zastąpiono dotychczasowych sylab: %d</translation>
+    </message>
+    <message id="2669">
+        <source>Browse...</source>
+        <translation>Przeglądaj...</translation>
+    </message>
+    <message id="2670">
+        <source>Jump back</source>
+        <translation>Skocz wstecz</translation>
+    </message>
+    <message id="2671">
+        <source>Play</source>
+        <translation>Graj</translation>
+    </message>
+    <message id="2672">
+        <source>Play the range</source>
+        <translation>Graj zakres</translation>
+    </message>
+    <message id="2673">
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message id="2674">
+        <source>Resume</source>
+        <translation>Wznów</translation>
+    </message>
+    <message id="2675">
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="2676">
+        <source>Slower</source>
+        <translation>Wolniej</translation>
+    </message>
+    <message id="2677">
+        <source>Faster</source>
+        <translation>Szybciej</translation>
+    </message>
+    <message id="2678">
+        <source>Play from the bar</source>
+        <translation>Graj od taktu</translation>
+    </message>
+    <message id="2679">
+        <source>Play solo</source>
+        <translation>Graj solo</translation>
+    </message>
+    <message id="2680">
+        <source>Play all</source>
+        <translation>Graj wszystkie</translation>
+    </message>
+    <message id="2681">
+        <source>Play the channel</source>
+        <translation>Graj kanał</translation>
+    </message>
+    <message id="2682">
+        <source>Bin: drop a channel here to delete it</source>
+        <translation>Kosz: upuść tu kanał, by go usunąć</translation>
+    </message>
+    <message id="2683">
+        <source>Fix: move syllable</source>
+        <translation>Popraw: przesuń sylabę</translation>
+    </message>
+    <message id="2684">
+        <source>Fix: remove empty syllable</source>
+        <translation>Popraw: usuń pustą sylabę</translation>
+    </message>
+    <message id="2685">
+        <source>Fix all: move syllables</source>
+        <translation>Popraw wszystkie: przesuń sylaby</translation>
+    </message>
+    <message id="2686">
+        <source>Fix all: remove empty syllables</source>
+        <translation>Popraw wszystkie: usuń puste sylaby</translation>
+    </message>
+    <message id="2687">
+        <source>Drums</source>
+        <translation>Perkusja</translation>
+    </message>
+    <message id="2688">
+        <source>Play / pause</source>
+        <translation>Graj / pauza</translation>
+    </message>
+    <message id="2689">
+        <source>Playback</source>
+        <translation>Odtwarzanie</translation>
+    </message>
+    <message id="2701">
+        <source>Invert</source>
+        <translation>Odwróć</translation>
+    </message>
+    <message id="2702">
+        <source>Pitch Bend:</source>
+        <translation>Pitch Bend:</translation>
+    </message>
+    <message id="2703">
+        <source>Legato</source>
+        <translation>Legato</translation>
+    </message>
+    <message id="2704">
+        <source>Poly After:</source>
+        <translation>Poly aftertouch:</translation>
+    </message>
+    <message id="2705">
+        <source>Chan After:</source>
+        <translation>Aftertouch kanału:</translation>
+    </message>
+    <message id="2706">
+        <source>CC mod:</source>
+        <translation>Modulacja CC:</translation>
+    </message>
+    <message id="2707">
+        <source>Auto</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message id="2708">
+        <source>Chord Name</source>
+        <translation>Nazwa akordu</translation>
+    </message>
+    <message id="2709">
+        <source>Chords by notes</source>
+        <translation>Akordy z nut</translation>
+    </message>
+    <message id="2710">
+        <source>Tick: %1</source>
+        <translation>Tik: %1</translation>
+    </message>
+    <message id="2711">
+        <source>min: %1, max: %2</source>
+        <translation>min: %1, maks: %2</translation>
+    </message>
+    <message id="2712">
+        <source>max: %1</source>
+        <translation>maks: %1</translation>
+    </message>
+    <message id="2713">
+        <source>Double-click: back</source>
+        <translation>Podwójne kliknięcie: przywróć</translation>
+    </message>
+    <message id="2714">
+        <source>Def</source>
+        <translation>Dom</translation>
+    </message>
+    <message id="2715">
+        <source>Double-click: as the song has it</source>
+        <translation>Podwójne kliknięcie: jak w utworze</translation>
+    </message>
+    <message id="2716">
+        <source>Drum Mode</source>
+        <translation>Tryb perkusji</translation>
+    </message>
+    <message id="2717">
+        <source>Voice Mode</source>
+        <translation>Tryb brzmienia</translation>
+    </message>
+    <message id="2718">
+        <source>Next line</source>
+        <translation>Następny wiersz</translation>
+    </message>
+    <message id="2719">
+        <source>Reverb / chorus</source>
+        <translation>Pogłos / chorus</translation>
+    </message>
+    <message id="2720">
+        <source>Reverb</source>
+        <translation>Pogłos</translation>
+    </message>
+    <message id="2721">
+        <source>Chorus</source>
+        <translation>Chorus</translation>
+    </message>
+    <message id="2722">
+        <source>Import/export</source>
+        <translation>Import/eksport</translation>
+    </message>
+    <message id="2723">
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+    <message id="2724">
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message id="2725">
+        <source>SysEx hex</source>
+        <translation>SysEx hex</translation>
+    </message>
+    <message id="2726">
+        <source>Scale/octave</source>
+        <translation>Skala/oktawa</translation>
+    </message>
+    <message id="2727">
+        <source>Global reverb</source>
+        <translation>Pogłos globalny</translation>
+    </message>
+    <message id="2728">
+        <source>Global chorus</source>
+        <translation>Chorus globalny</translation>
+    </message>
+    <message id="2729">
+        <source>Master</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message id="2730">
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message id="2731">
+        <source>Value - cents</source>
+        <translation>Wartość – centy</translation>
+    </message>
+    <message id="2732">
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message id="2733">
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message id="2734">
+        <source>Master volume</source>
+        <translation>Głośność ogólna</translation>
+    </message>
+    <message id="2735">
+        <source>Master fine tune</source>
+        <translation>Strojenie dokładne</translation>
+    </message>
+    <message id="2736">
+        <source>Master coarse tune</source>
+        <translation>Strojenie zgrubne</translation>
+    </message>
+    <message id="2737">
+        <source>Rev</source>
+        <translation>Odwr</translation>
+    </message>
+    <message id="2738">
+        <source>thru</source>
+        <translation>do</translation>
+    </message>
+    <message id="2739">
+        <source>max</source>
+        <translation>maks</translation>
+    </message>
+    <message id="2740">
+        <source>Voice</source>
+        <translation>Brzmienie</translation>
+    </message>
+    <message id="2741">
+        <source>Drum 1</source>
+        <translation>Perkusja 1</translation>
+    </message>
+    <message id="2742">
+        <source>Drum 2</source>
+        <translation>Perkusja 2</translation>
+    </message>
+    <message id="2743">
+        <source>Maj</source>
+        <translation>dur</translation>
+    </message>
+    <message id="2744">
+        <source>min</source>
+        <translation>moll</translation>
     </message>
     <message id="4500">
         <source>The file's text encoding cannot be told: its words read differently as %s; name the encoding (--encoding)</source>

@@ -116,6 +116,8 @@ TEST(PortsCommand, ListsTheBuiltInSynth) {
   const ShellRun r = Shell(SolfexExe() + " ports");
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("Built-in synth (FluidSynth)\n"), std::string::npos) << r.output;
+  // The inputs are always told, "none" when there are none.
+  EXPECT_NE(r.output.find("\ninputs:"), std::string::npos) << r.output;
 }
 
 namespace {

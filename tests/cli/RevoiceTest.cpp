@@ -17,6 +17,7 @@ TEST(RevoiceCommand, MapValidationAndUsage) {
   song.cc(0, 0, 0).cc(0, 32, 0).program(0, 0).cc(0, 7, 100).note(10, 60, 90, 480);
   const std::string in = dir.file("in.mid", song.smf0());
   const std::string map = dir.file("map.srv", std::string("[STOPIEN1]\n000000=EC080019\n"));
+  const std::string notMap = dir.file("passwd", std::string("root:x:0:0:root:/root:/bin/bash\n"));
   const std::string out = dir.path("out.mid");
   struct Case {
     std::string args;
@@ -26,6 +27,7 @@ TEST(RevoiceCommand, MapValidationAndUsage) {
       {"--defaults --no-validate --map " + map, 0, {"changed voice 0-0-0 to 8-0-25 on channel No. 1"}, {"validation"}},
       {"--defaults --map " + map, 0, {"-----begin-----validation", "changed voice"}, {}},
       {"--defaults --map " + dir.path("none.srv"), 1, {"cannot read the map"}, {}},
+      {"--defaults --map " + notMap, 1, {"holds no Super Revoice map"}, {"changed voice"}},
       {"--defaults --in-place", 2, {"exclude each other"}, {}},
   };
   for (const Case& c : cases) {

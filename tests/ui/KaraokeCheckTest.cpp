@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
@@ -18,6 +19,7 @@
 #include <memory>
 
 #include "EventListPage.h"
+#include "gs/Names.h"
 #include "KaraokeCheckDlg.h"
 #include "KaraokePage.h"
 #include "MainWindow.h"
@@ -155,7 +157,8 @@ class KaraokeCheckTest : public QObject {
     // The list followed the change.
     QCOMPARE(d.Report().Counts[static_cast<size_t>(karaoke::TKind::OffNote)], 1);
     QCOMPARE(d.FindingsGrid->rowCount(), static_cast<int>(d.Report().Findings.size()));
-    QCOMPARE(w->HistoryUndoMnu->text(), QStringLiteral("Undo Check karaoke"));
+    // The step is named after the fix it made.
+    QCOMPARE(w->HistoryUndoMnu->text(), QStringLiteral("Undo Fix: move syllable"));
     w->HistoryUndoMnu->trigger();
     QCOMPARE(Bytes(w->SongEngine), before);
     QCOMPARE(d.Report().Counts[static_cast<size_t>(karaoke::TKind::OffNote)], 2);
@@ -176,6 +179,7 @@ class KaraokeCheckTest : public QObject {
     QVERIFY(after.contains(QStringLiteral(" @%1").arg(1920 + 3 * 480 + 120)));  // another kind: left alone
     QCOMPARE(d.Report().Counts[static_cast<size_t>(karaoke::TKind::OffNote)], 0);
     QCOMPARE(w->Session.History().Steps(), steps + 1);
+    QCOMPARE(w->HistoryUndoMnu->text(), QStringLiteral("Undo Fix all: move syllables"));
     w->HistoryUndoMnu->trigger();
     QCOMPARE(LyricsOf(w->SongEngine), lyricsBefore);
     QCOMPARE(Bytes(w->SongEngine), before);
@@ -204,6 +208,74 @@ class KaraokeCheckTest : public QObject {
     QCOMPARE(d.Report().MelodyChannel, 2);
     QCOMPARE(d.Report().Counts[static_cast<size_t>(karaoke::TKind::NoMelody)], 1);
     QVERIFY(d.MelodyLbl->text().contains(QStringLiteral("channel 3")));
+  }
+
+  // After a fix its finding leaves the list; the one that took its row is
+  // selected, ready for the next Fix.
+  void fixSelectsTheNextFinding() {
+    auto w = Open();
+    w->CheckKaraokeMnu->trigger();
+    TKaraokeCheckDlg& d = *w->KaraokeCheckDlg;
+    const int row = RowOf(d, karaoke::TKind::OffNote, 1920 + 480 + 40);
+    QVERIFY(row >= 0 && row + 1 < d.FindingsGrid->rowCount());
+    ClickRow(d, row);
+    QTest::mouseClick(d.FixBtn, Qt::LeftButton);
+    QCOMPARE(d.FindingsGrid->currentRow(), row);
+    QVERIFY(!d.FindingsGrid->selectedItems().isEmpty());
+    const karaoke::TFinding& now = d.Report().Findings[static_cast<size_t>(row)];
+    QVERIFY(!(now.Kind == karaoke::TKind::OffNote && now.Tick == 1920 + 480 + 40));
+    QCOMPARE(d.FixBtn->isEnabled(), now.Fix != karaoke::TFix::None);
+    // The last finding fixed: the one before it takes the selection.
+    ClickRow(d, RowOf(d, karaoke::TKind::OffNote, 1920 + 4 * 480 + 30));
+    QTest::mouseClick(d.FixBtn, Qt::LeftButton);
+    QVERIFY(d.FindingsGrid->currentRow() >= 0);
+  }
+
+  // In German the findings and fixes are longest: no column cuts its text,
+  // and each cell's hint holds the whole text.
+  void germanColumnsShowTheirWholeText() {
+    QSettings(QStringLiteral("Brannik"), QStringLiteral("Solfex GS")).setValue("JezykID", 4000);
+    auto w = NewWindow(QMessageBox::Yes);
+    w->resize(1100, 760);
+    w->show();
+    QVERIFY(OpenSong(*w, dir_, Song().smf0(), "deutsch.mid"));
+    w->CheckKaraokeMnu->trigger();
+    TKaraokeCheckDlg& d = *w->KaraokeCheckDlg;
+    QCOMPARE(d.windowTitle(), QStringLiteral("Karaoke prüfen"));
+    QTableWidget* grid = d.FindingsGrid;
+    QVERIFY(grid->rowCount() >= 3);
+    const QFontMetrics fm(grid->font());
+    for (int row = 0; row < grid->rowCount(); ++row)
+      for (int col = 0; col < grid->columnCount(); ++col) {
+        const QString text = grid->item(row, col)->text();
+        QVERIFY2(grid->columnWidth(col) >= fm.horizontalAdvance(text), qPrintable(text));
+        QCOMPARE(grid->item(row, col)->toolTip(), text);
+      }
+    // The window opens as wide as the columns need, within the screen.
+    QVERIFY(d.width() <= d.screen()->availableGeometry().width());
+    w.reset();  // it stores its language on closing
+    QSettings(QStringLiteral("Brannik"), QStringLiteral("Solfex GS")).setValue("JezykID", 2000);
+  }
+
+  // The melody channel list names what each channel plays.
+  void theMelodyListNamesTheInstruments() {
+    SongBuilder b = Song();
+    b.program(0, 73, 1).note(1920, 72, 90, 400, 1);  // channel 2: flute
+    b.note(1920, 36, 90, 100, 9);                    // channel 10: drums
+    auto w = NewWindow(QMessageBox::Yes);
+    w->show();
+    QVERIFY(OpenSong(*w, dir_, b.smf0(), "instruments.mid"));
+    w->CheckKaraokeMnu->trigger();
+    TKaraokeCheckDlg& d = *w->KaraokeCheckDlg;
+    struct Case {
+      int item;
+      QString text;
+    } cases[] = {{0, QStringLiteral("automatic")},
+                 {1, QStringLiteral("1  ") + QString::fromLatin1(GmProgramNames[0])},
+                 {2, QStringLiteral("2  ") + QString::fromLatin1(GmProgramNames[73])},
+                 {3, QStringLiteral("3")},
+                 {10, QStringLiteral("10  Drums")}};
+    for (const Case& c : cases) QCOMPARE(d.MelodyCmb->itemText(c.item), c.text);
   }
 
   // Pictures of the list over real karaoke songs for a person to look at:

@@ -22,6 +22,7 @@
 #include "WindowHarness.h"
 #include "text/Cp1250.h"
 #include "KaraokePage.h"
+#include "KaraokeViews.h"
 #include "RecordingPanel.h"
 #include "MainWindow.h"
 #include "MessageIds.h"
@@ -85,6 +86,52 @@ class KaraokePageTest : public QObject {
   void init() {
     boxes_.clear();
     answer_ = QMessageBox::Yes;
+  }
+
+  // A click on a word of the lyric view makes its syllable the current one
+  // and brings the timeline to it; a click beside the words changes nothing.
+  void aClickOnAWordSelectsItsSyllable() {
+    SongBuilder song = Song();
+    const char* words[] = {"la ", "li ", "lo\r", "lu ", "le\r"};
+    for (int n = 0; n < 5; ++n) song.lyric(1920 + n * 480, words[n]);
+    auto w = Open(song);
+    TKaraokePage& k = *w->KaraokePage;
+    QCOMPARE(k.LyricLines.size(), size_t{5});
+    QFont font;
+    const std::vector<TLyricBox::TPlacedPiece> pieces = k.LyricBox->Layout(font);
+    struct Case {
+      int record;
+    } cases[] = {{3}, {1}, {4}, {0}};
+    for (const Case& c : cases) {
+      QRect area;
+      for (const auto& p : pieces)
+        if (p.Record == c.record) area = p.Area;
+      QVERIFY(area.isValid());
+      QTest::mouseClick(k.LyricBox, Qt::LeftButton, {}, area.center());
+      QCOMPARE(k.CurrentLyric, c.record);
+      QCOMPARE(k.SongPos->value(), static_cast<int>(k.LyricLines[static_cast<size_t>(c.record)].Tick));
+    }
+    QTest::mouseClick(k.LyricBox, Qt::LeftButton, {}, QPoint(k.LyricBox->width() - 3, k.LyricBox->height() - 3));
+    QCOMPARE(k.CurrentLyric, 0);
+    QCOMPARE(k.ChanelCmb->itemText(0), QStringLiteral("Channel 01"));
+  }
+
+  // The timeline's first zoom follows the division: a quarter note stays
+  // about as wide on screen in a song of 120 ticks a quarter as in one of 480.
+  void theFirstZoomFollowsTheDivision() {
+    struct Case {
+      int division, zoom;
+    } cases[] = {{96, 2}, {120, 2}, {480, 6}, {960, 12}};
+    for (const Case& c : cases) {
+      SongBuilder song(c.division);
+      song.note(0, 60, 100, c.division).lyric(0, "la").end(c.division * 8);
+      auto w = NewWindow(QMessageBox::No);
+      w->Pages->setCurrentWidget(w->KarTab);
+      w->show();
+      QVERIFY(OpenSong(*w, dir_, SongBuilder::File({SongBuilder::Track(song.events())}, 0, c.division), "division.mid"));
+      QCOMPARE(w->SongEngine.Division, c.division);
+      QCOMPARE(w->KaraokePage->Zoom, c.zoom);
+    }
   }
 
   void insertTextSpreadsOverTheRange() {

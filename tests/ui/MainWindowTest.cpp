@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "WindowHarness.h"
+#include "EventCells.h"
 #include "EventListEditing.h"
 #include "EventListModel.h"
 #include "EventListPage.h"
@@ -31,6 +32,13 @@
 #include "SongBuilder.h"
 
 namespace {
+// The title as the window manager shows it: "[*]" is "*" while there are
+// unsaved changes, else nothing.
+QString ShownTitle(const QWidget& w) {
+  QString t = w.windowTitle();
+  return t.replace(QStringLiteral("[*]"), w.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 struct Boxes {
   QStringList texts;
   QMessageBox::StandardButton answer = QMessageBox::No;
@@ -82,11 +90,11 @@ class MainWindowTest : public QObject {
   void openingSetsTitleStatusAndList() {
     Boxes boxes;
     auto w = NewWindow(boxes);
-    QCOMPARE(w->windowTitle(), QStringLiteral("Solfex GS"));
+    QCOMPARE(ShownTitle(*w), QStringLiteral("Solfex GS"));
     QCOMPARE(w->StatusPanels[0]->text(), QStringLiteral("File type:"));
     const QString path = Write("mixed.mid", MixedSong().smf0());
     QVERIFY(w->OpenFile(path));
-    QCOMPARE(w->windowTitle(), QStringLiteral("Solfex GS : mixed.mid"));
+    QCOMPARE(ShownTitle(*w), QStringLiteral("Solfex GS : mixed.mid"));
     QCOMPARE(w->EventPage->EventModel->ListedCount(), static_cast<int>(w->SongEngine.SongEvents.size()));
     QCOMPARE(w->StatusPanels[3]->text(), QString::fromStdString(w->SongEngine.Report.back()));
     // The grid shows the texts of the event list columns.
@@ -207,6 +215,47 @@ class MainWindowTest : public QObject {
     w->EventPage->FindBtn->click();
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("Event not found.")});
     QCOMPARE(w->EventPage->SelectedEvent(), w->SongEngine.LastIndex());
+  }
+
+  // Unsaved changes show in the title ("*" before the song's name), not
+  // after opening, and leave with the save; Save as (Ctrl+Shift+S) writes the
+  // song under a new name that the title follows.
+  void theTitleMarksUnsavedChangesAndSaveAsRenames() {
+    Boxes boxes;
+    auto w = NewWindow(boxes);
+    QVERIFY(w->OpenFile(Write("title.mid", MixedSong().smf0())));
+    QVERIFY(!w->isWindowModified());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Solfex GS : [*]title.mid"));
+    QVERIFY(w->Session.ChangeStructure(
+        [](TSongEngine& s) { return s.InsertEventAt(0, true, cell::StatusOf(cell::Kind::Controller, 0), {7, 90}) >= 0; },
+        EditUndo::Snapshot));
+    QVERIFY(w->isWindowModified());
+    QCOMPARE(ShownTitle(*w), QStringLiteral("Solfex GS : *title.mid"));
+    QCOMPARE(w->SaveAsMnu->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QCOMPARE(w->SaveAsMnu->text(), QStringLiteral("Save as..."));
+    const QString target = dir_.filePath("renamed.mid");
+    w->AskSaveTarget = [&] { return target; };
+    w->SaveAsMnu->trigger();
+    QVERIFY(QFile::exists(target));
+    QVERIFY(!w->isWindowModified());
+    QCOMPARE(ShownTitle(*w), QStringLiteral("Solfex GS : renamed.mid"));
+    QVERIFY(boxes.texts.isEmpty());
+  }
+
+  // File shows one entry for exporting lyrics (it writes LRC too); the
+  // language is chosen under Settings.
+  void theMenusHoldEachCommandOnce() {
+    Boxes boxes;
+    auto w = NewWindow(boxes);
+    int exports = 0;
+    for (QAction* a : w->PlikMnu->menu()->actions())
+      if (a->isVisible() && a->text().startsWith(QStringLiteral("Export lyrics"))) ++exports;
+    QCOMPARE(exports, 1);
+    QVERIFY(w->UstawieniaMnu->menu()->actions().contains(w->LanguageMnu));
+    QVERIFY(!w->PomocMnu->menu()->actions().contains(w->LanguageMnu));
+    QVERIFY(w->LanguageMnu->menu()->actions().contains(w->DeutschMnu));
+    QCOMPARE(w->LanguageMnu->text(), QStringLiteral("Language"));
+    QCOMPARE(w->PlayPauseMnu->shortcut(), QKeySequence(Qt::Key_Space));
   }
 
   void languageChangeWaitsForNextStart() {
@@ -458,7 +507,7 @@ class MainWindowTest : public QObject {
     for (const Case& c : cases) {
       w->AskSaveTarget = [&] { return c.target; };
       QCOMPARE(w->Save(), c.saved);
-      QCOMPARE(w->windowTitle(), c.title);
+      QCOMPARE(ShownTitle(*w), c.title);
       QCOMPARE(w->SongEngine.IsModified(), !c.saved);
     }
     QVERIFY(boxes.texts.isEmpty());
@@ -481,7 +530,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(boxes.texts.size(), 1);
       QVERIFY2(boxes.texts[0].contains(QStringLiteral("not-a-song.mid")), qPrintable(boxes.texts[0]));
       QVERIFY2(boxes.texts[0].contains(QStringLiteral("incompatible file")), qPrintable(boxes.texts[0]));
-      QCOMPARE(w->windowTitle(), c.title);
+      QCOMPARE(ShownTitle(*w), c.title);
       QCOMPARE(w->SongEngine.IsValid, c.loaded != nullptr);
       QVERIFY(w->SongEngine.SongEvents == before);
       QCOMPARE(w->StatusPanels[3]->text(), QStringLiteral("incompatible file"));

@@ -131,6 +131,31 @@ class MixingConsoleTest : public QObject {
     QCOMPARE(TMixingConsoleDlg::PanHint(67), QStringLiteral("R0"));
   }
 
+  // The master group's boxes are set when the window shows; Apply and the
+  // re-reading after it keep the user's choice.
+  void applyKeepsTheMasterGroup() {
+    SongBuilder().cc(0, 7, 100, 0).note(0, 60, 100, 100, 0).cc(0, 7, 80, 1).note(0, 62, 90, 100, 1).build(Song());
+    TMixingConsoleDlg dlg(Env(), PlayerEnv(), nullptr, nullptr);
+    WhenModal([&](QDialog*) {
+      QVERIFY(dlg.Strips[0].Chck->isChecked());
+      QVERIFY(dlg.Strips[1].Chck->isChecked());
+      dlg.Strips[1].Chck->setChecked(false);
+      QTest::mouseClick(dlg.SumaBar, Qt::LeftButton, {}, QPoint(10, 20));
+      QTest::mouseClick(dlg.ZastosujBtn, Qt::LeftButton);
+      QCOMPARE(Controllers(Song(), 1, 7), std::vector<int>{80});  // outside the group
+      QVERIFY(dlg.Strips[0].Chck->isChecked());
+      QVERIFY(!dlg.Strips[1].Chck->isChecked());
+      QTest::keyClick(&dlg, Qt::Key_Escape);
+    });
+    dlg.exec();
+    // Shown again: the group starts as every channel with notes.
+    WhenModal([&](QDialog*) {
+      QVERIFY(dlg.Strips[1].Chck->isChecked());
+      QTest::keyClick(&dlg, Qt::Key_Escape);
+    });
+    dlg.exec();
+  }
+
   void louderThreeTimesThenApply() {
     SongBuilder().cc(0, 7, 100).note(0, 60, 100, 100).build(Song());
     TMixingConsoleDlg dlg(Env(), PlayerEnv(), nullptr, nullptr);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTableView>
 #include <QSlider>
 #include <QSpinBox>
@@ -131,6 +132,41 @@ class MultiEditEditingTest : public QObject {
       QCOMPARE(s.song().SongEvents, before);
       QCOMPARE(d.NutyLbl->text(), QString("4"));
     }
+  }
+
+  // A double click with the left button draws a note as the right button
+  // does; the hint that says so shows until the first note is drawn.
+  void leftDoubleClickDrawsANote() {
+    QSettings(QStringLiteral("Brannik"), QStringLiteral("Solfex GS")).remove("MultiEditNoteDrawn");
+    Shell s(FourBars(), *this);
+    TMultiEditDlg& d = *s.dlg;
+    QVERIFY(d.DrawHintLbl->isVisibleTo(&d));
+    QVERIFY(d.DrawHintLbl->text().contains(QStringLiteral("double click")));
+    QTest::mouseDClick(d.Ekran, Qt::LeftButton, {}, QPoint(250, RowOf(64)));
+    int drawn = 0;
+    for (const NoteSpan& n : NotesOf(s.song()))
+      if (n.Key == 64) ++drawn;
+    QCOMPARE(drawn, 1);
+    QCOMPARE(d.NutyLbl->text(), QString("5"));
+    QVERIFY(!d.DrawHintLbl->isVisibleTo(&d));
+    Shell again(FourBars(), *this);
+    QVERIFY(!again.dlg->DrawHintLbl->isVisibleTo(again.dlg));
+  }
+
+  // The velocity editor gets the voice at the middle of the view with the
+  // bank its program change plays, not a bank select sent after it.
+  void theVelocityEditorGetsTheBankOfTheProgramChange() {
+    SongBuilder song = FourBars();
+    song.cc(0, 0, 8, 0).cc(0, 32, 1, 0).program(0, 25, 0).cc(200, 0, 16, 0).cc(200, 32, 3, 0);
+    Shell s(song, *this);
+    TMultiEditDlg& d = *s.dlg;
+    int program = -1, msb = -1, lsb = -1;
+    d.EditVelocities = [&](int, int p, int m, int l, bool) { program = p, msb = m, lsb = l; };
+    QVERIFY(d.View().TickAt(d.Ekran->width() / 2) > 200);
+    d.VelBtn->click();
+    QCOMPARE(program, 25);
+    QCOMPARE(msb, 8);
+    QCOMPARE(lsb, 1);
   }
 
   void shiftClickDeletesNotesMarkersAndVoices() {

@@ -226,6 +226,32 @@ class MultiEditTest : public QObject {
     QCOMPARE(d.Player->TaktEdit->text(), QString("1234"));
   }
 
+  // The bar field of the player leaves the window's Ctrl keys to the window
+  // (here Ctrl+A: the whole song as the range), and Return in it plays from
+  // its bar as the arrow beside it does.
+  void theBarFieldLeavesTheWindowKeysToTheWindow() {
+    SongBuilder song;
+    for (int bar = 0; bar < 12; ++bar) song.note(bar * 1920, 60, 100, 240);
+    Shell s(song);
+    TMultiEditDlg& d = *s.dlg;
+    d.show();
+    QLineEdit* bar = d.Player->TaktEdit;
+    bar->setText(QStringLiteral("3"));
+    bar->setFocus();
+    d.OdTaktMsk->setText(QStringLiteral("004-01"));
+    d.DoTaktMsk->setText(QStringLiteral("005-01"));
+    QTest::keyClick(bar, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(d.OdTaktMsk->text(), QStringLiteral("002-01"));
+    QCOMPARE(d.DoTaktMsk->text(), QStringLiteral("999-01"));
+    QCOMPARE(bar->text(), QStringLiteral("3"));
+    QCOMPARE(bar->selectedText(), QString());
+    QVERIFY(d.isVisible());
+    QTest::keyClick(bar, Qt::Key_Return);
+    QVERIFY(d.isVisible());  // Return is the field's, not the default button's
+    QTRY_VERIFY_WITH_TIMEOUT(s.w.IsPlaying(), 3000);
+    s.w.StopAndWait();
+  }
+
   // The velocity editor opened from the multi-editor follows the player like
   // the others: its buttons take the play, and before a key change stops the
   // song it takes the bar being played from the main window.
@@ -244,8 +270,11 @@ class MultiEditTest : public QObject {
       QVERIFY(!p.PlayMainBtn->isVisibleTo(v));
       QVERIFY(p.PlayAllBtn->isVisibleTo(v));  // channel 1 plays alone
       s.strip->OnPlayerNote(PlayerNote::StartBarBeat, (6 << 16) | 1);
+      s.dlg->Player->TaktEdit->setText(QStringLiteral("1"));
       v->Panel->StopForEdit();
       QCOMPARE(p.TaktEdit->text(), QString("6"));
+      // The multi-editor that opened it learns the bar too: its Play from goes on there.
+      QCOMPARE(s.dlg->Player->TaktEdit->text(), QString("6"));
       s.strip->OnPlayerNote(PlayerNote::State, playstate::Stopped);
       QVERIFY(p.PlayMainBtn->isVisibleTo(v));
       QVERIFY(!p.StopBtn->isVisibleTo(v));

@@ -451,6 +451,22 @@ class NoteDetailsTest : public QObject {
     QCOMPARE(Song().SongEvents, before);
   }
 
+  // A refused transposition did nothing: the window closes as cancelled, so
+  // the window that opened it does not count it as a change.
+  void aRefusedTranspositionClosesAsCancelled() {
+    Build(SongBuilder().note(0, 120, 40, 50, 0).note(100, 60, 100, 50, 0));
+    TVelocityEditDlg dlg(Env(), nullptr, nullptr);
+    TVelocityPanel* p = dlg.Panel;
+    bool applied = true;
+    WhenModal([&](QDialog*) {
+      for (int i = 0; i < 8; ++i) QTest::mousePress(p->TransUp, Qt::LeftButton);
+      applied = p->Apply();
+      QTest::mouseClick(dlg.ZamknijBtn, Qt::LeftButton);
+    });
+    QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+    QVERIFY(!applied);
+  }
+
   void velocityExpectedAverage() {
     struct Case {
       TVelocityEntry e;

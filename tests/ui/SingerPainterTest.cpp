@@ -1,6 +1,7 @@
 // The singer's view rendered offscreen at chosen song times: the pixels a
 // singer would see.
 #include <QImage>
+#include <QSet>
 #include <QtTest>
 
 #include "text/Lyrics.h"
@@ -94,6 +95,33 @@ class SingerPainterTest : public QObject {
       QCOMPARE(c.sung > 0, i < syllable);
       QCOMPARE(c.toSing > 0, i > syllable);
     }
+  }
+
+  // One letter size for the whole song: a short line on one page is drawn
+  // as large as a long line on another, and each line is centred on its
+  // letters (the space after its last word takes no room).
+  void oneSizeForTheSongAndCentredLines() {
+    TestEngine song;
+    SongBuilder b;
+    const char* words[] = {"la \r", "li\r", "a much longer line to sing here \r", "lo\r"};
+    for (int i = 0; i < 4; ++i) b.lyric(1920 + i * 1920, words[i]);
+    b.build(song);
+    TSingerPainter painter(song, Pure(2));
+    const QRect area(QPoint(0, 0), kSize);
+    QSet<int> heights;
+    for (int i = 0; i < 4; ++i) {
+      const auto boxes = painter.SyllableBoxes(area, TickMs(painter.View(), 1920 + i * 1920 + 10));
+      QVERIFY(!boxes.empty());
+      for (const auto& box : boxes) heights.insert(box.Box.height());
+    }
+    QCOMPARE(heights.size(), 1);
+    const auto boxes = painter.SyllableBoxes(area, TickMs(painter.View(), 1920 + 10));
+    for (const auto& box : boxes)
+      if (box.Text == QStringLiteral("la ")) {
+        const QFontMetrics fm(painter.SongFont(area));
+        const int letters = fm.horizontalAdvance(QStringLiteral("la"));
+        QVERIFY(std::abs(box.Box.left() + letters / 2 - area.center().x()) <= 1);
+      }
   }
 
   void pageTurnsAtTheKaraokePagesTick() {

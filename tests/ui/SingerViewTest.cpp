@@ -248,6 +248,45 @@ class SingerViewTest : public QObject {
     QVERIFY(!v.isVisible());
   }
 
+  // The first time the view opens beside the main window, not over it;
+  // leaving full screen (even after Esc closed it in full screen and F11
+  // opened it again) gives back the framed window's size and place.
+  void opensBesideTheMainWindowAndKeepsItsSize() {
+    QSettings(QStringLiteral("Brannik"), QStringLiteral("Solfex GS")).remove(QStringLiteral("SingerView/Geometry"));
+    Shell s(SongFile());
+    s.w.resize(300, 200);
+    s.w.move(0, 0);
+    TSingerView& v = *s.w.SingerView;
+    v.resize(320, 180);
+    s.w.SingerViewMnu->trigger();
+    QVERIFY(v.isVisible());
+    const QRect room = v.screen()->availableGeometry();
+    const QRect main = s.w.frameGeometry();
+    if (main.right() + 8 + v.width() <= room.right()) QVERIFY(v.geometry().left() > main.right());
+    else if (main.left() - 8 - v.width() >= room.left()) QVERIFY(v.geometry().right() < main.left());
+    QVERIFY(room.contains(v.geometry().topLeft()));
+    const QRect framed = v.geometry();
+    QTest::keyClick(&v, Qt::Key_F11);
+    QVERIFY(v.windowState() & Qt::WindowFullScreen);
+    QTest::keyClick(&v, Qt::Key_Escape);
+    QVERIFY(!v.isVisible());
+    s.w.SingerViewMnu->trigger();
+    QVERIFY(!(v.windowState() & Qt::WindowFullScreen));
+    QCOMPARE(v.size(), framed.size());
+    QTest::keyClick(&v, Qt::Key_F11);
+    QTest::keyClick(&v, Qt::Key_F11);
+    QVERIFY(!(v.windowState() & Qt::WindowFullScreen));
+    QCOMPARE(v.size(), framed.size());
+    // Space plays and pauses from the view, in full screen too.
+    QTest::keyClick(&v, Qt::Key_F11);
+    QTest::keyClick(&v, Qt::Key_Space);
+    QTRY_VERIFY(s.w.IsPlaying());
+    s.RunTo(s.now + 200);
+    QTest::keyClick(&v, Qt::Key_Space, Qt::ShiftModifier);
+    s.RunTo(s.now + 200);
+    QTRY_VERIFY(!s.w.IsPlaying());
+  }
+
   void settingsAreKept() {
     {
       Shell s(SongFile());

@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QPushButton>
 #include <QtTest>
 #include <memory>
 
@@ -91,10 +92,41 @@ class TimedLyricsTest : public QObject {
     QCOMPARE(SyllablesOf(w->SongEngine), (QStringList{"la @960", "li|@1440", "lo|@1920"}));
     QCOMPARE(boxes_.size(), 2);  // asked to replace, then told
     QCOMPARE(boxes_[0], QStringLiteral("The song has lyrics already. Replace them?"));
-    QCOMPARE(boxes_[1], QStringLiteral("3 syllables imported (1 snapped to notes)"));
+    // The command line's counts: imported, snapped and replaced.
+    QCOMPARE(boxes_[1], QStringLiteral("3 syllables imported (1 snapped to notes); %1 syllables the song had were replaced")
+                            .arg(before.size()));
     QCOMPARE(w->HistoryUndoMnu->text(), QStringLiteral("Undo Import lyrics"));
     w->HistoryUndoMnu->trigger();
     QCOMPARE(SyllablesOf(w->SongEngine), before);
+  }
+
+  // The dialogs say what their fields are: the import's file field has its
+  // label, the shift's starting syllable is named, and the page's button
+  // says what it does.
+  void theFieldsAndTheButtonAreLabelled() {
+    auto w = Open(true);
+    bool seen = false;
+    w->RunImportLyricsDlg = [&seen](TImportLyricsDlg& d) {
+      auto* label = d.findChild<QLabel*>(QStringLiteral("PlikLbl"));
+      seen = label && label->buddy() == d.PlikEdit && label->text() == QStringLiteral("Lyrics file:") &&
+             d.PrzegladajBtn->text() == QStringLiteral("Browse...");
+      return false;
+    };
+    w->ImportLyricsMnu->trigger();
+    QVERIFY(seen);
+    QToolButton* shift = w->KaraokePage->ShiftTimingBtn;
+    QCOMPARE(shift->text(), QStringLiteral("Shift timing"));
+    QCOMPARE(shift->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QVERIFY(!shift->toolTip().isEmpty());
+    QVERIFY(!w->KaraokePage->ShiftBtn->toolTip().isEmpty());
+    seen = false;
+    w->RunShiftTimingDlg = [&seen](TShiftTimingDlg& d) {
+      auto* caption = d.findChild<QLabel*>(QStringLiteral("FromCaptionLbl"));
+      seen = caption && caption->text() == QStringLiteral("From the syllable:") && !d.FromLbl->text().isEmpty();
+      return false;
+    };
+    QTest::mouseClick(shift, Qt::LeftButton);
+    QVERIFY(seen);
   }
 
   void aBadFileIsNamedWithItsLineAndChangesNothing() {

@@ -188,7 +188,7 @@ void TChannelsManagerDlg::Build() {
     late->setObjectName("M" + n + "img");
     late->setGeometry(1, 24, 5, 20);
     late->setStyleSheet("background: #d08000;");
-    late->setToolTip(QStringLiteral("Program change after the first note"));
+    late->setToolTip(env_.Text(msg::LateProgramChange));
     late->hide();
     QLabel* light = NL[i] = new QLabel(g);
     light->setObjectName("NL" + n);
@@ -203,7 +203,7 @@ void TChannelsManagerDlg::Build() {
     oct->setObjectName("Octv" + n + "Btn");
     oct->setGeometry(4, 76, 38, 18);
     oct->setText(QStringLiteral("8va"));
-    oct->setToolTip(QStringLiteral("OCTAV"));
+    oct->setToolTip(env_.Text(msg::Octave));
     connect(oct, &QToolButton::clicked, this, [this, c] {
       if (!OpenOctave) return;
       if (OpenOctave(c, summaries_[static_cast<size_t>(c)].KeyRange)) Refresh();
@@ -243,7 +243,7 @@ void TChannelsManagerDlg::Build() {
   KoszImg->setObjectName("KoszImg");
   KoszImg->setGeometry(6, 10, 60, 72);
   KoszImg->setPixmap(Bin());
-  KoszImg->setToolTip(QStringLiteral("KOSZ1"));
+  KoszImg->setToolTip(env_.Text(msg::ChannelBin));
   KoszImg->setAcceptDrops(true);
   KoszImg->installEventFilter(this);
   CofnijBtn = new QPushButton(env_.Text(msg::Undo), this);
@@ -287,7 +287,7 @@ void TChannelsManagerDlg::Build() {
   // the channel plays, after its pending transposition).
   BlackKeysLbl = side("BlackKeysLbl", env_.Text(msg::BlackKeysRow), 134);
 
-  TransGrp = new QGroupBox(QStringLiteral("Transp"), this);
+  TransGrp = new QGroupBox(env_.Text(msg::Transpose), this);
   TransGrp->setObjectName("TransGrp");
   TransGrp->setGeometry(560, 196, 365, 48);
   auto tbtn = [this](const char* name, const QString& text, int x, int w) {
@@ -299,10 +299,10 @@ void TChannelsManagerDlg::Build() {
   };
   TransUp = tbtn("TransUp", QStringLiteral("+"), 8, 28);
   TransUp->setProperty("Tag", 1);
-  TransUp->setToolTip(QStringLiteral("Transposition up"));
+  TransUp->setToolTip(env_.Text(msg::TransposeUp));
   TransDn = tbtn("TransDn", QStringLiteral("-"), 38, 28);
   TransDn->setProperty("Tag", -1);
-  TransDn->setToolTip(QStringLiteral("Transposition down"));
+  TransDn->setToolTip(env_.Text(msg::TransposeDown));
   auto pbtn = [this](const char* name, const QString& text, int x, int w) {
     auto* b = new QPushButton(text, TransGrp);
     b->setObjectName(name);
@@ -333,8 +333,8 @@ void TChannelsManagerDlg::Build() {
   buttons.StopHiddenWhileIdle = true;
   Player = new TPlayerButtons(this, buttons);
   Player->setGeometry(72, 206, 300, 30);
-  Player->PlayMainBtn->setToolTip(QStringLiteral("Play from begin"));
-  Player->TaktEdit->setToolTip(QStringLiteral("Tact from"));
+  Player->PlayMainBtn->setToolTip(env_.Text(msg::PlayFromStart));
+  Player->TaktEdit->setToolTip(env_.Text(msg::BarFrom));
   ShowPlaying(false);
 
   ZamknijBtn = new QPushButton(env_.Text(msg::CloseCaption), this);

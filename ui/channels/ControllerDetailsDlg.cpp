@@ -39,9 +39,9 @@ TControllerDetailsDlg::TControllerDetailsDlg(const TDlgEnv& env, QWidget* parent
       }
       const QString range = QStringLiteral("%1do%2").arg(first).arg(first + 15);
       auto* buttons = new QHBoxLayout;
-      auto* all = new QPushButton(QStringLiteral("All"), grp);
+      auto* all = new QPushButton(env_.Text(msg::AllShort), grp);
       all->setObjectName(QStringLiteral("All%1Btn").arg(range));
-      auto* rev = new QPushButton(QStringLiteral("Invert"), grp);
+      auto* rev = new QPushButton(env_.Text(msg::Invert), grp);
       rev->setObjectName(QStringLiteral("Rev%1Btn").arg(range));
       buttons->addWidget(all);
       buttons->addWidget(rev);

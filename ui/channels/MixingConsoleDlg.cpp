@@ -183,18 +183,18 @@ TMixingConsoleDlg::TMixingConsoleDlg(const TDlgEnv& env, const TWindowPlayerEnv&
   MS->setFont(bold);
   SumaBar = new TMasterBar(MasterGrp);
   SumaBar->setGeometry(23, 76, 26, 137);
-  SumaBar->setToolTip(QStringLiteral("Upper part: louder; lower part: softer"));
+  SumaBar->setToolTip(env_.Text(msg::LouderSofter));
   connect(SumaBar, &TMasterBar::Louder, this, [this] { MasterStep(true); });
   connect(SumaBar, &TMasterBar::Softer, this, [this] { MasterStep(false); });
   AllBtn = new QToolButton(MasterGrp);
   AllBtn->setObjectName("AllBtn");
   AllBtn->setText(QStringLiteral("A"));
-  AllBtn->setToolTip(QStringLiteral("Check all channels"));
+  AllBtn->setToolTip(env_.Text(msg::CheckAllChannels));
   AllBtn->setGeometry(13, 219, 21, 21);
   RevBtn = new QToolButton(MasterGrp);
   RevBtn->setObjectName("RevBtn");
   RevBtn->setText(QStringLiteral("R"));
-  RevBtn->setToolTip(QStringLiteral("Invert the checks"));
+  RevBtn->setToolTip(env_.Text(msg::InvertChecks));
   RevBtn->setGeometry(37, 219, 21, 21);
   connect(AllBtn, &QToolButton::clicked, this, [this] {
     for (TStrip& s : Strips)
@@ -215,13 +215,13 @@ TMixingConsoleDlg::TMixingConsoleDlg(const TDlgEnv& env, const TWindowPlayerEnv&
   }
   PlayAllBtn = new QToolButton(this);
   PlayAllBtn->setObjectName("PlayAllBtn");
-  PlayAllBtn->setToolTip(QStringLiteral("Play All Channels"));
-  PlayAllBtn->setText(QStringLiteral("All"));
+  PlayAllBtn->setToolTip(env_.Text(msg::PlayAllChannels));
+  PlayAllBtn->setText(env_.Text(msg::AllShort));
   PlayAllBtn->setGeometry(778, 442, 34, 25);
   PlayMultiSoloBtn = new QToolButton(this);
   PlayMultiSoloBtn->setObjectName("PlayMultiSoloBtn");
-  PlayMultiSoloBtn->setToolTip(QStringLiteral("Play Multi Select"));
-  PlayMultiSoloBtn->setText(QStringLiteral("Multi"));
+  PlayMultiSoloBtn->setToolTip(env_.Text(msg::PlayCheckedChannels));
+  PlayMultiSoloBtn->setText(env_.Text(msg::MultiShort));
   PlayMultiSoloBtn->setGeometry(813, 442, 40, 25);
   connect(PlayAllBtn, &QToolButton::clicked, this, [this] {
     if (!Playing()) return;
@@ -238,7 +238,7 @@ TMixingConsoleDlg::TMixingConsoleDlg(const TDlgEnv& env, const TWindowPlayerEnv&
   Player = new TPlayerButtons(this, buttons);
   Player->SetEnv(playerEnv_);
   Player->setGeometry(242, 499, 400, 32);
-  Player->TaktEdit->setToolTip(QStringLiteral("Tact from"));
+  Player->TaktEdit->setToolTip(env_.Text(msg::BarFrom));
 
   timer_ = new QTimer(this);
   timer_->setInterval(125);
@@ -273,7 +273,7 @@ void TMixingConsoleDlg::BuildStrip(int c) {
   s.MImg->setObjectName(QStringLiteral("M%1img").arg(n));
   s.MImg->setGeometry(9, 16, 4, 12);
   s.MImg->setStyleSheet(QStringLiteral("background: #C00000"));
-  s.MImg->setToolTip(QStringLiteral("A program change follows the first note"));
+  s.MImg->setToolTip(env_.Text(msg::LateProgramChange));
   s.MImg->hide();
   s.NL = new QLabel(g);
   s.NL->setObjectName(QStringLiteral("NL%1").arg(n));
@@ -331,19 +331,19 @@ void TMixingConsoleDlg::BuildStrip(int c) {
   connect(s.OctvBtn, &QToolButton::clicked, this, [this, c] { ChangeOctave(c); });
   s.SmaxCh = label(QStringLiteral("SmaxCh%1").arg(n), 353, 30);
   s.SminCh = label(QStringLiteral("SminCh%1").arg(n), 371, 30);
-  auto lamp = [this, g, c](const QString& name, const QColor& colour, int y, int h, const char* hint) {
+  auto lamp = [this, g, c](const QString& name, const QColor& colour, int y, int h, int hint) {
     auto* b = new QToolButton(g);
     b->setObjectName(name);
     b->setGeometry(15, y, 18, h);
     b->setIcon(Lamp(colour, h - 5));
     b->setAutoRaise(true);
-    b->setToolTip(QString::fromLatin1(hint));
+    b->setToolTip(env_.Text(hint));
     b->setProperty("Tag", c);
     return b;
   };
-  s.OnI = lamp(QStringLiteral("OnI%1").arg(n), QColor(0x70, 0x70, 0x70), 400, 17, "Silent: play");
-  s.OfI = lamp(QStringLiteral("OfI%1").arg(n), QColor(0x20, 0xE0, 0x20), 400, 17, "Sounding: mute");
-  s.So = lamp(QStringLiteral("So%1").arg(n), QColor(0xF0, 0xC0, 0x20), 418, 11, "Solo");
+  s.OnI = lamp(QStringLiteral("OnI%1").arg(n), QColor(0x70, 0x70, 0x70), 400, 17, msg::SilentPlay);
+  s.OfI = lamp(QStringLiteral("OfI%1").arg(n), QColor(0x20, 0xE0, 0x20), 400, 17, msg::SoundingMute);
+  s.So = lamp(QStringLiteral("So%1").arg(n), QColor(0xF0, 0xC0, 0x20), 418, 11, msg::Solo);
   s.OfI->hide();
   s.So->hide();
   connect(s.OnI, &QToolButton::clicked, this, [this, c] {
@@ -374,7 +374,7 @@ void TMixingConsoleDlg::Send(uint8_t status, uint8_t data1, uint8_t data2) const
 
 int TMixingConsoleDlg::exec() {
   next_ = 0;
-  ShowSetup();
+  ShowSetup(true);
   Player->Sync();
   if (Playing()) {
     int mask = 0;
@@ -395,9 +395,9 @@ int TMixingConsoleDlg::exec() {
   return result;
 }
 
-void TMixingConsoleDlg::ShowSetup() {
+void TMixingConsoleDlg::ShowSetup(bool checkGroup) {
   ReadSetup(env_.Session->Song(), Setup);
-  RefreshAll();
+  RefreshAll(checkGroup);
 }
 
 void TMixingConsoleDlg::ReadSongAgain() {
@@ -405,11 +405,11 @@ void TMixingConsoleDlg::ReadSongAgain() {
   RefreshAll();
 }
 
-void TMixingConsoleDlg::RefreshAll() {
+void TMixingConsoleDlg::RefreshAll(bool checkGroup) {
   RefreshIcons();
   RefreshPans();
   RefreshNoteLabels();
-  RefreshVelocities();
+  RefreshVelocities(checkGroup);
   RefreshFaders();
 }
 
@@ -449,15 +449,19 @@ void TMixingConsoleDlg::RefreshNoteLabels() {
   }
 }
 
-void TMixingConsoleDlg::RefreshVelocities() {
+void TMixingConsoleDlg::RefreshVelocities(bool checkGroup) {
   for (size_t c = 0; c < 16; ++c) {
     TStrip& s = Strips[c];
     const TKeyStats& n = Setup.Notes[c];
     const bool notes = n.NoteOns > 0;
     s.Ch->setVisible(notes);
-    s.Chck->blockSignals(true);
-    s.Chck->setChecked(notes);
-    s.Chck->blockSignals(false);
+    // The master group starts as every channel with notes when the window
+    // shows; after that it is the user's (a channel without notes leaves it).
+    if (checkGroup || !notes) {
+      s.Chck->blockSignals(true);
+      s.Chck->setChecked(notes);
+      s.Chck->blockSignals(false);
+    }
     if (!notes) continue;
     s.LmaxCh->setText(QString::number(n.HighVelocity));
     s.LsrCh->setText(QString::number(n.AvgVelocity));

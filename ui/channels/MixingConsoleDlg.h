@@ -120,7 +120,8 @@ class TMixingConsoleDlg : public QDialog {
   // --- what the controls do ------------------------------------------------------
   int exec() override;
   // Reads the song and shows it (what every showing does).
-  void ShowSetup();
+  // Reads the song's setup and shows it; `checkGroup`: the master group's boxes set anew (when the window shows).
+  void ShowSetup(bool checkGroup = false);
   // Reads the song again after another window changed it; unapplied
   // settings stay.
   void ReadSongAgain();
@@ -146,11 +147,11 @@ class TMixingConsoleDlg : public QDialog {
 
  private:
   void BuildStrip(int c);
-  void RefreshAll();
+  void RefreshAll(bool checkGroup = false);
   void RefreshIcons();
   void RefreshPans();
   void RefreshNoteLabels();
-  void RefreshVelocities();
+  void RefreshVelocities(bool checkGroup = false);
   void RefreshFaders();
   void FaderMoved(int c, int position);
   void EditTyped(int c);

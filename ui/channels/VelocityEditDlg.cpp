@@ -19,6 +19,8 @@ TVelocityEditDlg::TVelocityEditDlg(const TDlgEnv& env, const InstrumentDefFile* 
   top->addWidget(Panel, 1);
   auto* bottom = new QHBoxLayout;
   Player = Panel->MakePlayer(this, [this] { return Channel; });
+  // A stop for an edit tells the bar to this window and to the one that opened it.
+  Panel->StopForEdit = [this] { Player->AskCurrentBar(TellOpener); };
   ZamknijBtn = new QPushButton(env_.Text(msg::CloseCaption), this);
   ZamknijBtn->setObjectName("ZamknijBtn");
   ZamknijBtn->setAutoDefault(false);

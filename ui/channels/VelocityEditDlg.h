@@ -23,6 +23,9 @@ class TVelocityEditDlg : public TEventEditDlgBase {
   int Channel = 0;
   int Msb = 128, Lsb = 128, Program = 128;  // the channel's voice; 128 or more: unknown
   bool Drum = false;
+  // The window that opened this one, told the bar (code and parameter as the
+  // player notes them) when an edit here stops playback; empty: none.
+  std::function<void(int code, int param)> TellOpener;
   // Questions go through here (tests answer them).
   std::function<QMessageBox::StandardButton(const QString& text, const QString& caption,
                                             QMessageBox::StandardButtons buttons)>

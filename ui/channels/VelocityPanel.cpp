@@ -99,7 +99,7 @@ TVelocityPanel::TVelocityPanel(const TDlgEnv& env, QWidget* parent) : QGroupBox(
   left->addWidget(DrList, 1);
   body->addLayout(left, 1);
 
-  TransGrp = new QGroupBox(QStringLiteral("Trans"), this);
+  TransGrp = new QGroupBox(env_.Text(msg::Transpose), this);
   TransGrp->setObjectName("TransGrp");
   auto* trans = new QVBoxLayout(TransGrp);
   TransUp = new QPushButton(QStringLiteral("▲"), TransGrp);
@@ -111,7 +111,7 @@ TVelocityPanel::TVelocityPanel(const TDlgEnv& env, QWidget* parent) : QGroupBox(
   TransLbl = new QLabel(QStringLiteral("0"), TransGrp);
   TransLbl->setObjectName("TransLbl");
   TransLbl->setAlignment(Qt::AlignCenter);
-  TransLbl->setToolTip(QStringLiteral("Double-click: 0"));
+  TransLbl->setToolTip(env_.Text(msg::DoubleClickZero));
   TransLbl->installEventFilter(this);
   QFont bold = TransLbl->font();
   bold.setBold(true);
@@ -125,7 +125,7 @@ TVelocityPanel::TVelocityPanel(const TDlgEnv& env, QWidget* parent) : QGroupBox(
   middle->addStretch(1);
   body->addLayout(middle);
 
-  DynamikaGrp = new QGroupBox(QStringLiteral("Velocity"), this);
+  DynamikaGrp = new QGroupBox(env_.Text(msg::VelocityCaption), this);
   DynamikaGrp->setObjectName("DynamikaGrp");
   auto* dyn = new QGridLayout(DynamikaGrp);
   dyn->setVerticalSpacing(3);
@@ -152,16 +152,16 @@ TVelocityPanel::TVelocityPanel(const TDlgEnv& env, QWidget* parent) : QGroupBox(
   PowiazChck = new QCheckBox(DynamikaGrp);
   PowiazChck->setObjectName("PowiazChck");
   PowiazChck->setChecked(true);
-  PowiazChck->setToolTip(QStringLiteral("Link"));
+  PowiazChck->setToolTip(env_.Text(msg::Link));
   SpinImg = new QLabel(DynamikaGrp);
   SpinImg->setPixmap(ChainPicture(palette().color(QPalette::WindowText)));
   SpinImg->setObjectName("SpinImg");
-  SpinImg->setToolTip(QStringLiteral("Link"));
+  SpinImg->setToolTip(env_.Text(msg::Link));
   SpinImg->installEventFilter(this);
   srVelLbl = new QLabel(DynamikaGrp);
   srVelLbl->setObjectName("srVelLbl");
   srVelLbl->setAlignment(Qt::AlignCenter);
-  srVelLbl->setToolTip(QStringLiteral("Average; double-click: the present range"));
+  srVelLbl->setToolTip(env_.Text(msg::AverageHint));
   srVelLbl->setFont(bold);
   srVelLbl->installEventFilter(this);
   WarstwyLbl = new QLabel(env_.Text(msg::Layers), DynamikaGrp);
@@ -184,7 +184,7 @@ TVelocityPanel::TVelocityPanel(const TDlgEnv& env, QWidget* parent) : QGroupBox(
   auto* buttons = new QHBoxLayout;
   CofnijBtn = new QPushButton(env_.Text(msg::Undo), this);
   CofnijBtn->setObjectName("CofnijBtn");
-  ResetBtn = new QPushButton(QStringLiteral("Reset"), this);
+  ResetBtn = new QPushButton(env_.Text(msg::Reset), this);
   ResetBtn->setObjectName("ResetBtn");
   WykonajBtn = new QPushButton(env_.Text(msg::Execute), this);
   WykonajBtn->setObjectName("WykonajBtn");
@@ -544,17 +544,19 @@ bool TVelocityPanel::Apply() {
     if (!OwnSnapshot->Present) *OwnSnapshot = env_.Session->TakeSnapshot();
     undo = EditUndo::None;
   }
+  bool changed = false;
   if (keysMove || transposition != 0) {
     // Keys change under sounding notes: the player stops first.
     if (env_.IsPlaying && env_.IsPlaying() && StopForEdit) StopForEdit();
-    env_.Session->RunCommand(edit, undo, name);
+    changed = env_.Session->RunCommand(edit, undo, name);
   } else {
     // Velocities are values in place: playback goes on.
-    env_.Session->ChangeStructure(edit, undo, WhilePlaying::KeepPlaying, name);
+    changed = env_.Session->ChangeStructure(edit, undo, WhilePlaying::KeepPlaying, name);
   }
   Refresh();
-  emit Applied();
-  return true;
+  // A refused transposition changed nothing: the window does not count it as done.
+  if (changed) emit Applied();
+  return changed;
 }
 
 bool TVelocityPanel::CanUndo() const {

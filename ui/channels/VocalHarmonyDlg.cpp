@@ -100,7 +100,7 @@ TVocalHarmonyDlg::TVocalHarmonyDlg(const TDlgEnv& env, QWidget* parent) : QDialo
   IloscNutLbl->setObjectName("IloscNutLbl");
   IleNutLbl = new QLabel(VocoderGrp);
   IleNutLbl->setObjectName("IleNutLbl");
-  auto* bendCaption = new QLabel(QStringLiteral("Pitch Bend:"), VocoderGrp);
+  auto* bendCaption = new QLabel(env_.Text(msg::PitchBendColon), VocoderGrp);
   PBWLbl = new QLabel(VocoderGrp);
   PBWLbl->setObjectName("PBWLbl");
   head->addWidget(ChanelVCmb);
@@ -124,7 +124,7 @@ TVocalHarmonyDlg::TVocalHarmonyDlg(const TDlgEnv& env, QWidget* parent) : QDialo
   connect(ChanelBtn, &QToolButton::clicked, this, openEditor);
   connect(ChanelBtn, &QWidget::customContextMenuRequested, this, openEditor);
 
-  LegatoGrp = new QGroupBox(QStringLiteral("Legato"), VocoderGrp);
+  LegatoGrp = new QGroupBox(env_.Text(msg::Legato), VocoderGrp);
   LegatoGrp->setObjectName("LegatoGrp");
   voc->addWidget(LegatoGrp);
   auto* leg = new QGridLayout(LegatoGrp);
@@ -203,11 +203,11 @@ TVocalHarmonyDlg::TVocalHarmonyDlg(const TDlgEnv& env, QWidget* parent) : QDialo
   InfoCtrlLbl = new QLabel(env_.Text(507), CtrlGrp);
   InfoCtrlLbl->setObjectName("InfoCtrlLbl");
   WykCCusunBtn = execute(CtrlGrp, "WykCCusunBtn");
-  ctrl->addWidget(new QLabel(QStringLiteral("Poli After:"), CtrlGrp), 0, 0);
+  ctrl->addWidget(new QLabel(env_.Text(msg::PolyAfterColon), CtrlGrp), 0, 0);
   ctrl->addWidget(PAFlbl, 0, 1);
-  ctrl->addWidget(new QLabel(QStringLiteral("Chan After:"), CtrlGrp), 0, 2);
+  ctrl->addWidget(new QLabel(env_.Text(msg::ChanAfterColon), CtrlGrp), 0, 2);
   ctrl->addWidget(CAFlbl, 0, 3);
-  ctrl->addWidget(new QLabel(QStringLiteral("CC mod:"), CtrlGrp), 0, 4);
+  ctrl->addWidget(new QLabel(env_.Text(msg::CcModColon), CtrlGrp), 0, 4);
   ctrl->addWidget(CCmodLbl, 0, 5);
   ctrl->setColumnStretch(6, 1);
   ctrl->addWidget(InfoCtrlLbl, 1, 0, 1, 6);
@@ -224,8 +224,8 @@ TVocalHarmonyDlg::TVocalHarmonyDlg(const TDlgEnv& env, QWidget* parent) : QDialo
   ZrodloAkdCmb = new QComboBox(ChordalGrp);
   ZrodloAkdCmb->setObjectName("ZrodloAkdCmb");
   for (int c = 0; c < 16; ++c) ZrodloAkdCmb->addItem(ChannelText(c));
-  ZrodloAkdCmb->addItem(QStringLiteral("Auto"));
-  ZrodloAkdCmb->addItem(QStringLiteral("Chord Name"));
+  ZrodloAkdCmb->addItem(env_.Text(msg::AutoCaption));
+  ZrodloAkdCmb->addItem(env_.Text(msg::ChordName));
   ZrodloAkdCmb->setCurrentIndex(16);
   IloscAkdLbl = new QLabel(env_.Text(511), ChordalGrp);
   IloscAkdLbl->setObjectName("IloscAkdLbl");
@@ -268,7 +268,7 @@ TVocalHarmonyDlg::TVocalHarmonyDlg(const TDlgEnv& env, QWidget* parent) : QDialo
   WolneChanCmb->setObjectName("WolneChanCmb");
   WolneChanCmb->setMinimumWidth(120);
   WykAkordyBtn = execute(KompilacjaGrp, "WykAkordyBtn");
-  WykAkordyBtn->setToolTip(QStringLiteral("Chords by Notes"));
+  WykAkordyBtn->setToolTip(env_.Text(msg::ChordsByNotes));
   comp->addWidget(MgrTrkBtn);
   comp->addWidget(WolneChanCmb);
   comp->addStretch();
@@ -336,7 +336,7 @@ int64_t TVocalHarmonyDlg::Threshold() const {
 
 void TVocalHarmonyDlg::RefreshThreshold() {
   PauzaImg->setPixmap(RestPicture(PauzaUpDn->value()));
-  PauzaImg->setToolTip(QStringLiteral("Tick: ") + QString::number(Threshold()));
+  PauzaImg->setToolTip(env_.Text(msg::TickN).arg(Threshold()));
 }
 
 void TVocalHarmonyDlg::ShowPage(int page) {
@@ -363,9 +363,9 @@ void TVocalHarmonyDlg::RefreshVocoder() {
   const QString icon = ChannelIconText(info.RhythmMode, info.Program);
   ChanelBtn->setIcon(ChannelIcon(icon.section('#', 0, 0)));
   ChanelBtn->setToolTip(ChannelIconHint(info.RhythmMode, info.BankMsb, info.BankLsb, info.Program));
-  PBWLbl->setText(QString::asprintf("min: %d, max: %d", info.LowBend, info.HighBend));
-  PAFlbl->setText(QString::asprintf("max: %d", info.MaxPolyAftertouch));
-  CAFlbl->setText(QString::asprintf("max: %d", info.MaxChannelAftertouch));
+  PBWLbl->setText(env_.Text(msg::MinMaxN).arg(info.LowBend).arg(info.HighBend));
+  PAFlbl->setText(env_.Text(msg::MaxN).arg(info.MaxPolyAftertouch));
+  CAFlbl->setText(env_.Text(msg::MaxN).arg(info.MaxChannelAftertouch));
   CCmodLbl->setText(env_.Text(info.Modulators ? 508 : 509));
   WykCCusunBtn->setEnabled(info.Modulators || info.MaxPolyAftertouch > 0 || info.MaxChannelAftertouch > 0);
 }
@@ -376,7 +376,7 @@ void TVocalHarmonyDlg::RefreshChordal() {
   const QString chosen = WolneChanCmb->currentText();
   WolneChanCmb->clear();
   for (int c = 0; c < 16; ++c)
-    if (s.ChannelStats[static_cast<size_t>(c)].NoteOns == 0) WolneChanCmb->addItem(QStringLiteral("Channel ") + QString::number(c + 1));
+    if (s.ChannelStats[static_cast<size_t>(c)].NoteOns == 0) WolneChanCmb->addItem(env_.Text(msg::ChannelN).arg(c + 1));
   WolneChanCmb->setCurrentIndex(-1);
   WykAkordyBtn->setEnabled(false);
   SourceChanged();

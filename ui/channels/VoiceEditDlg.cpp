@@ -51,7 +51,7 @@ TVoiceEditDlg::TVoiceEditDlg(const TDlgEnv& env, const InstrumentDefFile* voices
   ModeLbl->setObjectName("ModeLbl");
   ModeCmb = new QComboBox(BrzmienieGrp);
   ModeCmb->setObjectName("ModeCmb");
-  ModeCmb->addItems({QStringLiteral("Voice"), QStringLiteral("Drum 1"), QStringLiteral("Drum 2")});
+  ModeCmb->addItems({env_.Text(msg::VoiceItem), env_.Text(msg::Drum1Item), env_.Text(msg::Drum2Item)});
   RodzinaLbl = new QLabel(BrzmienieGrp);
   RodzinaLbl->setObjectName("RodzinaLbl");
   WariacjeLbl = new QLabel(BrzmienieGrp);
@@ -91,7 +91,7 @@ TVoiceEditDlg::TVoiceEditDlg(const TDlgEnv& env, const InstrumentDefFile* voices
     label->setObjectName(QStringLiteral("%1Lbl").arg(kBarNames[b]));
     label->setFixedWidth(30);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setToolTip(QStringLiteral("Double-click: back"));
+    label->setToolTip(env_.Text(msg::DoubleClickBack));
     label->installEventFilter(this);
     sound->addWidget(caption, b, 0);
     sound->addWidget(bar, b, 1);
@@ -108,11 +108,11 @@ TVoiceEditDlg::TVoiceEditDlg(const TDlgEnv& env, const InstrumentDefFile* voices
     auto* bar = new QSlider(Qt::Horizontal, ParamDrmGrp);
     bar->setObjectName(QStringLiteral("%1Trk").arg(kDrumBarNames[p]));
     bar->setRange(0, 127);
-    auto* label = new QLabel(QStringLiteral("Def"), ParamDrmGrp);
+    auto* label = new QLabel(env_.Text(msg::DefaultShort), ParamDrmGrp);
     label->setObjectName(QStringLiteral("%1Lbl").arg(kDrumBarNames[p]));
     label->setFixedWidth(30);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setToolTip(QStringLiteral("Double-click: as the song has it"));
+    label->setToolTip(env_.Text(msg::DoubleClickSong));
     label->installEventFilter(this);
     drum->addWidget(caption, p, 0);
     drum->addWidget(bar, p, 1);

@@ -59,7 +59,7 @@ TVoiceSelectDlg::~TVoiceSelectDlg() = default;
 
 void TVoiceSelectDlg::Load() {
   setWindowTitle(env_.Text(msg::VoiceSelectionCaption) + QString::number(Channel + 1) + CaptionSuffix);
-  ModeLbl->setText(Drum ? QStringLiteral("Drum Mode") : QStringLiteral("Voice Mode"));
+  ModeLbl->setText(env_.Text(Drum ? msg::DrumModeCaption : msg::VoiceModeCaption));
   filling_ = true;
   lists_->FillFirst(env_, Drum, Program, Msb, Lsb);
   filling_ = false;

@@ -38,6 +38,10 @@ class TMainWindowLink {
   virtual QMainWindow& Window() = 0;
   // The settings menu's item of the instrument and playback setup.
   virtual QAction* PlaybackSetupItem() const = 0;
+  // Playback > Play / pause (Space) and Stop (Shift+Space), for the windows
+  // that take the keys too (the singer's view).
+  virtual void PlayPause() {}
+  virtual void StopPlaying() {}
   // Runs `run` in `receiver`'s thread after every change of the song, while
   // `receiver` lives.
   virtual void OnSongChanged(QObject* receiver, std::function<void()> run) = 0;

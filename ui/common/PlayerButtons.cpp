@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 
 #include "DialogConventions.h"
+#include "MessageIds.h"
+
+std::function<QString(int)> TPlayerButtons::Texts;
 
 TPlayerButtonsOptions TPlayerButtonsOptions::MainBar() {
   TPlayerButtonsOptions o;
@@ -32,11 +36,12 @@ TPlayerButtons::TPlayerButtons(QWidget* parent, const TPlayerButtonsOptions& opt
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(2);
   const bool main = options.MainBarNames, compact = options.Compact;
-  auto button = [&](unsigned which, const char* name, const char* hint, QStyle::StandardPixmap icon) -> QToolButton* {
+  auto text = [](int id) { return Texts ? Texts(id) : QString::number(id); };
+  auto button = [&](unsigned which, const char* name, int hint, QStyle::StandardPixmap icon) -> QToolButton* {
     if (!(options_.Buttons & which)) return nullptr;
     auto* b = new QToolButton(this);
     b->setObjectName(name);
-    b->setToolTip(hint);
+    b->setToolTip(text(hint));
     b->setIcon(style()->standardIcon(icon));
     b->setAutoRaise(!compact && !main);
     if (compact) b->setFixedSize(34, 26);
@@ -44,31 +49,34 @@ TPlayerButtons::TPlayerButtons(QWidget* parent, const TPlayerButtonsOptions& opt
     return b;
   };
   using O = TPlayerButtonsOptions;
-  JumpBackBtn = button(O::JumpBack, main ? "JumpBtn" : "JumpBackBtn", "Jump back", QStyle::SP_MediaSkipBackward);
+  JumpBackBtn = button(O::JumpBack, main ? "JumpBtn" : "JumpBackBtn", msg::PlayerJumpBack, QStyle::SP_MediaSkipBackward);
   PlayMainBtn = button(O::PlayMain, main ? "PlayBtn" : "PlayMainBtn",
-                       main ? "Play" : compact ? "Play from begin" : "Play section", QStyle::SP_MediaPlay);
-  PauseOnBtn = button(O::Pause, "PauseOnBtn", "Pause On", QStyle::SP_MediaPause);
-  PauseOfBtn = button(O::Pause, "PauseOfBtn", "Pause Off", QStyle::SP_MediaPlay);
-  StopBtn = button(O::Stop, "StopBtn", "Stop", QStyle::SP_MediaStop);
-  SlowBtn = button(O::Slow, "SlowBtn", "Slow", QStyle::SP_MediaSeekBackward);
-  FfwdBtn = button(O::Fast, main ? "FastBtn" : "FfwdBtn", "Fast", QStyle::SP_MediaSeekForward);
+                       main ? msg::PlayerPlay : compact ? msg::PlayFromStart : msg::PlayerPlayRange, QStyle::SP_MediaPlay);
+  PauseOnBtn = button(O::Pause, "PauseOnBtn", msg::PlayerPause, QStyle::SP_MediaPause);
+  PauseOfBtn = button(O::Pause, "PauseOfBtn", msg::PlayerResume, QStyle::SP_MediaPlay);
+  StopBtn = button(O::Stop, "StopBtn", msg::PlayerStop, QStyle::SP_MediaStop);
+  SlowBtn = button(O::Slow, "SlowBtn", msg::PlayerSlow, QStyle::SP_MediaSeekBackward);
+  FfwdBtn = button(O::Fast, main ? "FastBtn" : "FfwdBtn", msg::PlayerFast, QStyle::SP_MediaSeekForward);
   if (options.BarField) {
     TaktEdit = new QLineEdit(QStringLiteral("1"), this);
     TaktEdit->setObjectName(main ? "OdTaktEdit" : "TaktEdit");
-    if (compact) TaktEdit->setToolTip(QStringLiteral("Tact from"));
+    if (compact) TaktEdit->setToolTip(text(msg::BarFrom));
     TaktEdit->setFixedWidth(compact ? 40 : 44);
     // Four digits: the start command carries the bar in its high 16 bits,
     // which bar 32768 would overflow.
     MakeNumberField(TaktEdit, 4);
     row->addWidget(TaktEdit);
   }
-  PlayFromBtn = button(O::PlayFrom, "PlayFromBtn", "Play from tact", QStyle::SP_ArrowForward);
-  PlaySoloBtn = button(O::Solo, "PlaySoloBtn", "Play solo", compact ? QStyle::SP_MediaVolume : QStyle::SP_DialogYesButton);
-  PlayAllBtn = button(O::Solo, "PlayAllBtn", "Play all", compact ? QStyle::SP_MediaVolumeMuted : QStyle::SP_DialogApplyButton);
-  PlayChBtn = button(O::PlayChannel, "PlayChBtn", "Play channel", QStyle::SP_MediaVolume);
+  PlayFromBtn = button(O::PlayFrom, "PlayFromBtn", msg::PlayerPlayFromBar, QStyle::SP_ArrowForward);
+  // Return in the bar field plays from that bar, as the arrow beside it does
+  // (and is not passed on to the window's default button).
+  if (TaktEdit && PlayFromBtn) TaktEdit->installEventFilter(this);
+  PlaySoloBtn = button(O::Solo, "PlaySoloBtn", msg::PlayerPlaySolo, compact ? QStyle::SP_MediaVolume : QStyle::SP_DialogYesButton);
+  PlayAllBtn = button(O::Solo, "PlayAllBtn", msg::PlayerPlayAll, compact ? QStyle::SP_MediaVolumeMuted : QStyle::SP_DialogApplyButton);
+  PlayChBtn = button(O::PlayChannel, "PlayChBtn", msg::PlayerPlayChannel, QStyle::SP_MediaVolume);
   if (PlaySoloBtn) {
-    PlaySoloBtn->setText(compact ? QStringLiteral("S") : QStringLiteral("Solo"));
-    PlayAllBtn->setText(compact ? QStringLiteral("A") : QStringLiteral("All"));
+    PlaySoloBtn->setText(compact ? QStringLiteral("S") : text(msg::Solo));
+    PlayAllBtn->setText(compact ? QStringLiteral("A") : text(msg::AllShort));
     if (!compact)
       for (QToolButton* b : {PlaySoloBtn, PlayAllBtn}) b->setToolButtonStyle(Qt::ToolButtonTextOnly);
   }
@@ -182,8 +190,23 @@ void TPlayerButtons::ChannelChanged() {
   PlaySoloBtn->setVisible(!soloNow);
 }
 
-void TPlayerButtons::AskCurrentBar() {
-  if (env_.AskMain) env_.AskMain(mainrelay::AskBar, [this](int code, int param) { OnNote(code, param); });
+bool TPlayerButtons::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == TaktEdit && PlayFromBtn && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (PlayFromBtn->isEnabled()) PlayFromBtn->click();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TPlayerButtons::AskCurrentBar(const std::function<void(int code, int param)>& also) {
+  if (env_.AskMain)
+    env_.AskMain(mainrelay::AskBar, [this, also](int code, int param) {
+      OnNote(code, param);
+      if (also) also(code, param);
+    });
 }
 
 void TPlayerButtons::JumpBack() {

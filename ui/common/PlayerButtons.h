@@ -68,6 +68,14 @@ class TPlayerButtons : public QWidget {
   explicit TPlayerButtons(QWidget* parent = nullptr, const TPlayerButtonsOptions& options = {});
 
   void SetEnv(const TWindowPlayerEnv& env) { env_ = env; }
+  // Where the buttons' hints come from (the main window's messages); without
+  // it a hint is its message number.
+  static std::function<QString(int)> Texts;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ public:
   // The window's channel (0-15) for solo and one-channel play.
   std::function<int()> CurrentChannel = [] { return 0; };
 
@@ -96,7 +104,7 @@ class TPlayerButtons : public QWidget {
   // Asks the main window for the bar being played; TaktEdit shows it.  A
   // window calls it before its change stops the player, so that playing
   // from the bar field goes on where the user was.
-  void AskCurrentBar();
+  void AskCurrentBar(const std::function<void(int code, int param)>& also = {});  // `also`: another window told the bar too
   // Asks the main window to jump back.
   void JumpBack();
   // Ctrl+R (jump back) and Alt+S (solo, or every channel again) in `window`.

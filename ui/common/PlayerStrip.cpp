@@ -187,6 +187,34 @@ void TPlayerStrip::UseOutput(MidiOut* out) {
   player_->SetOutput(out);
 }
 
+QString TPlayerStrip::OutputFaultText(const std::string& error) const {
+  // The output layer names its faults in English; the user reads them in
+  // the program's language, with the file, driver or port they name.
+  std::string e = error;
+  const std::string instrument = "No MIDI instrument: ";
+  if (e.rfind(instrument, 0) == 0) e.erase(0, instrument.size());
+  const struct {
+    const char* start;
+    int id;
+    bool named;  // the rest of the text is a name for "%1"
+  } known[] = {{"No soundfont found", msg::NoSoundFont, false},
+               {"Cannot load soundfont: ", msg::SoundFontUnreadable, true},
+               {"No sound output: the audio driver", msg::NoAudioDriver, false},
+               {"FluidSynth could not start", msg::SynthNotStarted, false},
+               {"Unknown audio driver: ", msg::UnknownAudioDriver, true},
+               {"Cannot open MIDI port ", msg::MidiPortNotOpened, true},
+               {"No ALSA sequencer", msg::NoMidiSystem, false},
+               {"No MIDI system", msg::NoMidiSystem, false}};
+  for (const auto& k : known) {
+    const std::string start = k.start;
+    if (e.rfind(start, 0) != 0) continue;
+    QString text = window_.Msg(k.id);
+    if (k.named) text = text.arg(QString::fromStdString(e.substr(start.size())));
+    return text;
+  }
+  return QString::fromStdString(error);
+}
+
 void TPlayerStrip::OpenOutput() {
   // The device is opened once per run; a failure is told once, not at every
   // activation of the window (the message box itself would activate it again).
@@ -198,7 +226,7 @@ void TPlayerStrip::OpenOutput() {
   if (auto out = OpenMidiOutput(window_.Settings.midiNameOut.toStdString(), options, error))
     player_->SetOutput(std::move(out));
   else
-    window_.Box(window_.Msg(msg::NoSound) + QStringLiteral("\n\n") + QString::fromStdString(error),
+    window_.Box(window_.Msg(msg::NoSound) + QStringLiteral("\n\n") + OutputFaultText(error),
                 window_.Msg(msg::Info));
 }
 

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <memory>
+#include <string>
 
 #include "Player.h"
 #include "PlayerButtons.h"
@@ -62,6 +64,8 @@ class TPlayerStrip : public QObject {
   void JumpBack();
   // Opens the output named in the settings once; a failure is shown once.
   void OpenOutput();
+  // A fault of the output layer (OpenMidiOutput's error) as the user reads it, in the program's language.
+  QString OutputFaultText(const std::string& error) const;
   // Replaces the output (tests): no device is opened then.
   void UseOutput(MidiOut* out);
   // The codes other windows send the main window (mainrelay::): the jump

@@ -11,6 +11,7 @@
 
 #include "text/EventListText.h"
 #include "MidiSong.h"
+#include "MessageIds.h"
 
 namespace {
 QSpinBox* UpDown(QWidget* parent, const char* name, int lo, int hi) {
@@ -50,7 +51,7 @@ TMetaEventEditDlg::TMetaEventEditDlg(const TDlgEnv& env, QWidget* parent) : TEve
   toUpDn = UpDown(TonacGrp, "toUpDn", -7, 7);
   toTypBox = new QComboBox(TonacGrp);
   toTypBox->setObjectName("toTypBox");
-  toTypBox->addItems({"Maj", "min"});
+  toTypBox->addItems({env_.Text(msg::KeyMajor), env_.Text(msg::KeyMinor)});
   toWarLbl = new QLabel(TonacGrp);
   toWarLbl->setObjectName("toWarLbl");
   toWarLbl->setMinimumWidth(60);

@@ -18,6 +18,7 @@
 #include "MidiSong.h"
 #include "gs/Names.h"
 #include "NotePictures.h"
+#include "MessageIds.h"
 
 QStringList ChannelItems() {
   QStringList items;
@@ -54,7 +55,7 @@ TNoteEditDlg::TNoteEditDlg(const TDlgEnv& env, QWidget* parent) : TEventEditDlgB
   noteLay->addWidget(NoteLbl);
   top->addWidget(noteGrp);
 
-  auto* velGrp = new QGroupBox(QStringLiteral("Velocity"), this);
+  auto* velGrp = new QGroupBox(env_.Text(msg::VelocityCaption), this);
   velGrp->setObjectName("VelocGrp");
   auto* velLay = new QHBoxLayout(velGrp);
   VelocTrk = ValueTrack(velGrp, "VelocTrk", 1, 127);
@@ -63,7 +64,7 @@ TNoteEditDlg::TNoteEditDlg(const TDlgEnv& env, QWidget* parent) : TEventEditDlgB
   velLay->addWidget(VelocEdt);
   top->addWidget(velGrp);
 
-  auto* gateGrp = new QGroupBox(QStringLiteral("Gate Time"), this);
+  auto* gateGrp = new QGroupBox(env_.Text(msg::GateTime), this);
   gateGrp->setObjectName("GateTimeGrp");
   auto* gateLay = new QGridLayout(gateGrp);
   GateTimeTrk = ValueTrack(gateGrp, "GateTimeTrk", 1, 1920);

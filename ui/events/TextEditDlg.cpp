@@ -11,6 +11,7 @@
 
 #include "text/SongText.h"
 #include "MidiSong.h"
+#include "MessageIds.h"
 
 namespace {
 constexpr char16_t kBullet = 0x2022;  // stands for CR, a line end of the lyrics
@@ -56,7 +57,7 @@ TTextEditDlg::TTextEditDlg(const TDlgEnv& env, QWidget* parent) : TEventEditDlgB
   Edit->setValidator(new TSongTextValidator(env_.Session->Song(), Edit));
   NextBtn = new QPushButton(QString(QChar(kBullet)), this);
   NextBtn->setObjectName("NextBtn");
-  NextBtn->setToolTip("next line");
+  NextBtn->setToolTip(env_.Text(msg::NextLine));
   NextBtn->setFixedWidth(32);
   line->addWidget(Edit, 1);
   line->addWidget(NextBtn);

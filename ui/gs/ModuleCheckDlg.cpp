@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "MessageIds.h"
 #include "SongSession.h"
 #include "gs/ModuleCheckMessages.h"
 #include "gs/ModuleModels.h"
@@ -68,7 +69,7 @@ TModuleCheckDlg::TModuleCheckDlg(TModuleCheckEnv env, QWidget* parent) : QDialog
   root->addLayout(buttons);
   FixBtn = new QPushButton(Text(msg::ModuleFixButton), this);
   FixBtn->setObjectName("FixBtn");
-  CloseBtn = new QPushButton(QStringLiteral("OK"), this);
+  CloseBtn = new QPushButton(Text(msg::OkCaption), this);
   CloseBtn->setObjectName("CloseBtn");
   for (QPushButton* b : {FixBtn, CloseBtn}) b->setAutoDefault(false);
   buttons->addWidget(FixBtn);

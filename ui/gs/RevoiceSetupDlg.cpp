@@ -177,7 +177,7 @@ TRevoiceSetupDlg::TRevoiceSetupDlg(const TDlgEnv& env, const InstrumentDefFile* 
   BasDrumGrp->setObjectName("BasDrumGrp");
   left->addWidget(BasDrumGrp);
   auto* basDrum = new QGridLayout(BasDrumGrp);
-  DrumBassChck = new QCheckBox(QStringLiteral("Reverb / Chorus ") + env_.Text(msg::SendsAbsolutely), BasDrumGrp);
+  DrumBassChck = new QCheckBox(env_.Text(msg::ReverbChorus) + QLatin1Char(' ') + env_.Text(msg::SendsAbsolutely), BasDrumGrp);
   DrumBassChck->setObjectName("DrumBassChck");
   basDrum->addWidget(DrumBassChck, 0, 0, 1, 2);
   auto sendGroup = [this, basDrum](QGroupBox*& grp, const char* name, int caption, QSlider*& rev, QSlider*& cho,
@@ -187,10 +187,10 @@ TRevoiceSetupDlg::TRevoiceSetupDlg(const TDlgEnv& env, const InstrumentDefFile* 
     auto* g = new QGridLayout(grp);
     rev = MakeBar(grp, revName, Qt::Horizontal, 0, 127);
     cho = MakeBar(grp, choName, Qt::Horizontal, 0, 127);
-    g->addWidget(new QLabel(QStringLiteral("Reverb"), grp), 0, 0);
+    g->addWidget(new QLabel(env_.Text(msg::Reverb), grp), 0, 0);
     g->addWidget(rev, 0, 1);
     g->addWidget(ValueLabel(rev), 0, 2);
-    g->addWidget(new QLabel(QStringLiteral("Chorus"), grp), 1, 0);
+    g->addWidget(new QLabel(env_.Text(msg::Chorus), grp), 1, 0);
     g->addWidget(cho, 1, 1);
     g->addWidget(ValueLabel(cho), 1, 2);
     g->setColumnStretch(1, 1);
@@ -248,13 +248,13 @@ TRevoiceSetupDlg::TRevoiceSetupDlg(const TDlgEnv& env, const InstrumentDefFile* 
   opcje->addWidget(ValidationAndRevoiceRadio);
   opcje->addWidget(OnlyRevoiceRadio);
 
-  ImportExportGrp = new QGroupBox(QStringLiteral("Import/Export"), this);
+  ImportExportGrp = new QGroupBox(env_.Text(msg::ImportExport), this);
   ImportExportGrp->setObjectName("ImportExportGrp");
   bottom->addWidget(ImportExportGrp);
   auto* files = new QVBoxLayout(ImportExportGrp);
-  ImportBtn = new QPushButton(QStringLiteral("Import"), ImportExportGrp);
+  ImportBtn = new QPushButton(env_.Text(msg::Import), ImportExportGrp);
   ImportBtn->setObjectName("ImportBtn");
-  ExportBtn = new QPushButton(QStringLiteral("Export"), ImportExportGrp);
+  ExportBtn = new QPushButton(env_.Text(msg::Export), ImportExportGrp);
   ExportBtn->setObjectName("ExportBtn");
   files->addWidget(ImportBtn);
   files->addWidget(ExportBtn);
@@ -365,7 +365,8 @@ QLabel* TRevoiceSetupDlg::ValueLabel(const QSlider* bar) const {
 void TRevoiceSetupDlg::ShowBar(QSlider* bar, int value) {
   const QSignalBlocker block(bar);
   bar->setValue(std::clamp(value, bar->minimum(), bar->maximum()));
-  ValueLabel(bar)->setText(QString::number(bar->value()) + ValueLabel(bar)->property("suffix").toString());
+  const QString suffix = ValueLabel(bar)->property("suffix").toString();
+  ValueLabel(bar)->setText(QString::number(bar->value()) + suffix);
 }
 
 int TRevoiceSetupDlg::exec() {
@@ -415,7 +416,8 @@ void TRevoiceSetupDlg::LoadProgram() {
   for (int level : {1, 2}) {
     const revoice::TEntry e = EntryOf(level);
     QLineEdit* edit = level == 1 ? Voice1Edit : Voice2Edit;
-    edit->setText(VoiceName("VOICE", e));
+    const QString voice = VoiceName("VOICE", e);
+    edit->setText(voice);
     edit->setToolTip(QStringLiteral("%1-%2-%3").arg(e.Msb).arg(e.Lsb).arg(e.Program));
     ShowBar(level == 1 ? Vol1Bar : Vol2Bar, e.Percent);
   }
@@ -426,7 +428,8 @@ void TRevoiceSetupDlg::LoadDrumKit() {
   const bool was = loading_;
   loading_ = true;
   const revoice::TEntry e = EntryOf(0);
-  DrumEdit->setText(VoiceName("DRUM", e));
+  const QString drum = VoiceName("DRUM", e);
+  DrumEdit->setText(drum);
   DrumEdit->setToolTip(QStringLiteral("%1-%2-%3").arg(e.Msb).arg(e.Lsb).arg(e.Program));
   ShowBar(VolDrumBar, e.Percent);
   loading_ = was;

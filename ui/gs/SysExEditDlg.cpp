@@ -76,11 +76,11 @@ TSysExEditDlg::TSysExEditDlg(const TDlgEnv& env, QWidget* parent) : TEventEditDl
   auto* top = new QVBoxLayout(this);
   Pages = new QTabWidget(this);
   Pages->setObjectName("Pages");
-  Pages->addTab(BuildHexTab(), "Sysex Hex");
-  Pages->addTab(BuildScaleOctaveTab(), "Scale/Octave");
-  Pages->addTab(BuildReverbTab(), "Global Reverb");
-  Pages->addTab(BuildChorusTab(), "Global Chorus");
-  Pages->addTab(BuildMasterTab(), "Master");
+  Pages->addTab(BuildHexTab(), env_.Text(msg::SysExHexTab));
+  Pages->addTab(BuildScaleOctaveTab(), env_.Text(msg::ScaleOctaveTab));
+  Pages->addTab(BuildReverbTab(), env_.Text(msg::GlobalReverbTab));
+  Pages->addTab(BuildChorusTab(), env_.Text(msg::GlobalChorusTab));
+  Pages->addTab(BuildMasterTab(), env_.Text(msg::MasterTab));
   Pages->addTab(BuildGSTab(), QString());
   Pages->addTab(BuildMPTab(), QString());
   Pages->addTab(BuildNameTab(), QString());
@@ -129,8 +129,8 @@ QWidget* TSysExEditDlg::BuildHexTab() {
   FiltrEdt = new QLineEdit(HexTab);
   FiltrEdt->setObjectName("FiltrEdt");
   FiltrEdt->setClearButtonEnabled(true);
-  FiltrEdt->setToolTip("Search");
-  FiltrEdt->setPlaceholderText("Search");
+  FiltrEdt->setToolTip(env_.Text(msg::Search));
+  FiltrEdt->setPlaceholderText(env_.Text(msg::Search));
   lay->addWidget(FiltrEdt);
   SysExList = new QListWidget(HexTab);
   SysExList->setObjectName("SysExList");
@@ -171,7 +171,7 @@ QWidget* TSysExEditDlg::BuildScaleOctaveTab() {
     Edits(box, &QCheckBox::toggled);
   }
   lay->addWidget(channels);
-  auto* cents = new QGroupBox("Value - cents", ScaleOctaveTab);
+  auto* cents = new QGroupBox(env_.Text(msg::ValueCents), ScaleOctaveTab);
   cents->setObjectName("CentsGrp");
   auto* row = new QGridLayout(cents);
   for (int k = 0; k < 12; ++k) {
@@ -209,8 +209,8 @@ QWidget* TSysExEditDlg::BuildReverbTab() {
   for (const char* t : sysex::kReverbTypes) ReverbTypeBox->addItem(t);
   TimeBar = Bar(GlobalReverbTab, "TimeBar", 0, 127);
   TimeLbl = ValueLabel(GlobalReverbTab, "TimeLbl");
-  form->addRow("Type", ReverbTypeBox);
-  form->addRow("Time", BarRow(GlobalReverbTab, TimeBar, TimeLbl));
+  form->addRow(env_.Text(msg::TypeLabel), ReverbTypeBox);
+  form->addRow(env_.Text(msg::TimeLabel), BarRow(GlobalReverbTab, TimeBar, TimeLbl));
   Edits(ReverbTypeBox, &QComboBox::currentIndexChanged);
   Edits(TimeBar, &QSlider::valueChanged);
   return GlobalReverbTab;
@@ -223,7 +223,7 @@ QWidget* TSysExEditDlg::BuildChorusTab() {
   ChorusTypeBox = new QComboBox(GlobalChorusTab);
   ChorusTypeBox->setObjectName("ChorusTypeBox");
   for (const char* t : sysex::kChorusTypes) ChorusTypeBox->addItem(t);
-  form->addRow("Type", ChorusTypeBox);
+  form->addRow(env_.Text(msg::TypeLabel), ChorusTypeBox);
   Edits(ChorusTypeBox, &QComboBox::currentIndexChanged);
   struct Row {
     const char* caption;
@@ -254,9 +254,9 @@ QWidget* TSysExEditDlg::BuildMasterTab() {
   FineLbl = ValueLabel(MasterTab, "FineLbl");
   CoarsBar = Bar(MasterTab, "CoarsBar", 0, 127);
   CorsLbl = ValueLabel(MasterTab, "CorsLbl");
-  form->addRow("Master Volume", BarRow(MasterTab, VolumBar, VolLbl));
-  form->addRow("Master Fine Tune", BarRow(MasterTab, FineBar, FineLbl));
-  form->addRow("Master Coarse Tune", BarRow(MasterTab, CoarsBar, CorsLbl));
+  form->addRow(env_.Text(msg::MasterVolume), BarRow(MasterTab, VolumBar, VolLbl));
+  form->addRow(env_.Text(msg::MasterFineTune), BarRow(MasterTab, FineBar, FineLbl));
+  form->addRow(env_.Text(msg::MasterCoarseTune), BarRow(MasterTab, CoarsBar, CorsLbl));
   for (QSlider* s : {VolumBar, FineBar, CoarsBar}) Edits(s, &QSlider::valueChanged);
   return MasterTab;
 }

@@ -1,5 +1,7 @@
 #include "KaraokeCheckDlg.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -7,12 +9,17 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "EventCells.h"
 #include "KaraokeCheckSettings.h"
+#include "MessageIds.h"
 #include "gs/Names.h"
 #include "SongSession.h"
 #include "text/SongText.h"
@@ -47,6 +54,7 @@ void TKaraokeCheckDlg::BuildControls() {
   MelodyCmb->setObjectName("MelodyCmb");
   MelodyCmb->addItem(Text(msg::MelodyAutomatic));
   for (int c = 1; c <= 16; ++c) MelodyCmb->addItem(QString::number(c));
+  MelodyCmb->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   melodyLabel->setBuddy(MelodyCmb);
   MelodyLbl = new QLabel(this);
   MelodyLbl->setObjectName("MelodyLbl");
@@ -71,11 +79,13 @@ void TKaraokeCheckDlg::BuildControls() {
   FindingsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FindingsGrid->verticalHeader()->hide();
   FindingsGrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-  FindingsGrid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-  FindingsGrid->setColumnWidth(0, 70);
-  FindingsGrid->setColumnWidth(1, 90);
-  FindingsGrid->setColumnWidth(3, 130);
-  FindingsGrid->setColumnWidth(4, 120);
+  // Each column as wide as its longest text (in every language); a scroll
+  // bar takes what does not fit.
+  FindingsGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  FindingsGrid->horizontalHeader()->setStretchLastSection(false);
+  FindingsGrid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  FindingsGrid->setWordWrap(false);
+  FindingsGrid->setTextElideMode(Qt::ElideNone);
   middle->addWidget(FindingsGrid, 1);
   connect(FindingsGrid, &QTableWidget::currentCellChanged, this, [this] { SelectionChanged(); });
   connect(FindingsGrid, &QTableWidget::cellClicked, this, [this] { SelectionChanged(); });
@@ -105,7 +115,7 @@ void TKaraokeCheckDlg::BuildControls() {
   FixBtn->setObjectName("FixBtn");
   FixAllBtn = new QPushButton(Text(msg::FixAllOfKind), this);
   FixAllBtn->setObjectName("FixAllBtn");
-  CloseBtn = new QPushButton(QStringLiteral("OK"), this);
+  CloseBtn = new QPushButton(Text(msg::OkCaption), this);
   CloseBtn->setObjectName("CloseBtn");
   for (QPushButton* b : {FixBtn, FixAllBtn, CloseBtn}) b->setAutoDefault(false);
   buttons->addWidget(FixBtn);
@@ -122,6 +132,24 @@ void TKaraokeCheckDlg::Open() {
   raise();
   activateWindow();
   Recheck();
+  FitWidth();
+}
+
+void TKaraokeCheckDlg::FitWidth() {
+  // Wide enough for the findings' columns beside the thresholds, within the screen.
+  int need = FindingsGrid->verticalScrollBar()->sizeHint().width() + 2 * FindingsGrid->frameWidth() + 4;
+  const QFontMetrics fm(FindingsGrid->font());
+  for (int col = 0; col < FindingsGrid->columnCount(); ++col) {
+    int widest = FindingsGrid->horizontalHeader()->sectionSizeHint(col);
+    for (int row = 0; row < FindingsGrid->rowCount(); ++row)
+      if (const QTableWidgetItem* item = FindingsGrid->item(row, col))
+        widest = std::max(widest, fm.horizontalAdvance(item->text()) + 2 * FindingsGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, FindingsGrid) + 8);
+    need += widest;
+  }
+  need += ThresholdsGrp->sizeHint().width() + 40;
+  const QScreen* screen = this->screen();
+  const int room = screen ? screen->availableGeometry().width() - 40 : 1400;
+  if (width() < need) resize(std::min(need, room), height());
 }
 
 void TKaraokeCheckDlg::showEvent(QShowEvent* event) {
@@ -175,12 +203,17 @@ void TKaraokeCheckDlg::Recheck() {
         FindingsGrid->setItem(row, col, item);
       }
       item->setText(cells[col]);
-      item->setToolTip(col == 2 || col == 3 ? cells[col] : QString());
+      item->setToolTip(cells[col]);
       if (col == 1) item->setForeground(kColours[static_cast<int>(f.Severity)]);
     }
     if (hadSelection && reselect < 0 && f.Kind == keep.Kind && f.Tick == keep.Tick && f.Text == keep.Text)
       reselect = row;
   }
+  // After a fix its finding is gone: the next one (now in its row) is selected.
+  if (reselect < 0 && fixedRow_ >= 0 && FindingsGrid->rowCount() > 0)
+    reselect = std::min(fixedRow_, FindingsGrid->rowCount() - 1);
+  fixedRow_ = -1;
+  NameMelodyChannels();
   if (reselect >= 0) FindingsGrid->setCurrentCell(reselect, 0);
   else FindingsGrid->clearSelection(), FindingsGrid->setCurrentCell(-1, -1);
   const karaoke::TFinding* s = Selected();
@@ -204,9 +237,39 @@ void TKaraokeCheckDlg::SelectionChanged() {
 
 bool TKaraokeCheckDlg::Apply(const std::vector<karaoke::TFinding>& fixes) {
   if (fixes.empty()) return false;
-  return env_.Session->ChangeStructure([&fixes](TSongEngine& s) { return karaoke::ApplyFixes(s, fixes) > 0; },
-                                       EditUndo::Snapshot, WhilePlaying::Stop,
-                                       Text(msg::KaraokeCheck).toStdString());
+  // The undo step says what the fix did.
+  const bool move = fixes.front().Fix == karaoke::TFix::Move;
+  const int step = fixes.size() == 1 ? (move ? msg::FixMoveStep : msg::FixRemoveStep)
+                                     : (move ? msg::FixAllMoveStep : msg::FixAllRemoveStep);
+  fixedRow_ = FindingsGrid->currentRow();
+  const bool changed = env_.Session->ChangeStructure(
+      [&fixes](TSongEngine& s) { return karaoke::ApplyFixes(s, fixes) > 0; }, EditUndo::Snapshot, WhilePlaying::Stop,
+      Text(step).toStdString());
+  // The list follows the change (at once when shown); the row is kept for it.
+  if (isVisible() && fixedRow_ >= 0) Recheck();
+  fixedRow_ = -1;
+  return changed;
+}
+
+void TKaraokeCheckDlg::NameMelodyChannels() {
+  // Each channel with the instrument its first notes play (the drum set on channel 10).
+  const TSongEngine& song = env_.Session->Song();
+  std::array<int, 16> program;
+  program.fill(-1);
+  std::array<bool, 16> notes{};
+  for (const TEventTab& e : song.SongEvents) {
+    if (!cell::IsChannel(e)) continue;
+    const int c = cell::Channel(e);
+    if (cell::Is(e, cell::Kind::Program) && !notes[static_cast<size_t>(c)]) program[static_cast<size_t>(c)] = cell::Key(e);
+    if (cell::IsNoteOn(e)) notes[static_cast<size_t>(c)] = true;
+  }
+  for (int c = 0; c < 16; ++c) {
+    QString name;
+    if (c == 9) name = Text(msg::DrumsName);
+    else if (notes[static_cast<size_t>(c)] || program[static_cast<size_t>(c)] >= 0)
+      name = QString::fromLatin1(GmProgramNames[static_cast<size_t>(std::clamp(program[static_cast<size_t>(c)], 0, 127))]);
+    MelodyCmb->setItemText(c + 1, name.isEmpty() ? QString::number(c + 1) : QStringLiteral("%1  %2").arg(c + 1).arg(name));
+  }
 }
 
 bool TKaraokeCheckDlg::FixSelected() {

@@ -61,10 +61,13 @@ class TKaraokeCheckDlg : public QDialog {
   void BuildControls();
   void SelectionChanged();
   bool Apply(const std::vector<karaoke::TFinding>& fixes);
+  void NameMelodyChannels();
+  void FitWidth();
   const karaoke::TFinding* Selected() const;
   QString Text(int id) const { return env_.Msg ? env_.Msg(id) : QString::number(id); }
 
   TKaraokeCheckEnv env_;
   karaoke::TCheckReport report_;
   bool stale_ = true;
+  int fixedRow_ = -1;  // the row of the finding being fixed, selected again after the fix
 };

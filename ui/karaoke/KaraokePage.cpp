@@ -96,7 +96,7 @@ void TKaraokePage::BuildControls() {
   // The chord tool's controls exist for the chord work to come; they stay
   // hidden and do nothing.
   for (const char* name : {"CChordBtn", "SChordBtn", "UChordBtn"}) tool(this, name)->hide();
-  auto* chordLabel = new QLabel(QStringLiteral("< chord tool"), this);
+  auto* chordLabel = new QLabel(this);
   chordLabel->setObjectName("AkdTulLbl");
   chordLabel->hide();
 
@@ -130,7 +130,6 @@ void TKaraokePage::BuildControls() {
   ShiftBtn = tool(this, "ShiftBtn", QStyle::SP_ArrowRight);
   UsunBtn = tool(this, "UsunBtn", QStyle::SP_TrashIcon);
   CofnijBtn = tool(this, "CofnijBtn", QStyle::SP_ArrowBack);
-  CopyBtn->setText(QStringLiteral("Copy"));
   toolRow->addWidget(TextTulLbl);
   for (QToolButton* b : {CopyBtn, ShiftBtn, UsunBtn, CofnijBtn}) toolRow->addWidget(b);
   toolRow->addStretch();
@@ -143,7 +142,7 @@ void TKaraokePage::BuildControls() {
   left->addLayout(viewRow);
   ChanelCmb = new QComboBox(this);
   ChanelCmb->setObjectName("ChanelCmb");
-  for (int c = 1; c <= 16; ++c) ChanelCmb->addItem(QString::asprintf("Channel %02d", c));
+  for (int c = 1; c <= 16; ++c) ChanelCmb->addItem(window_.Msg(msg::ChannelN).arg(c, 2, 10, QLatin1Char('0')));
   connect(ChanelCmb, &QComboBox::currentIndexChanged, this, [this] { RecomputeView(); });
   LupaUpBtn = tool(this, "LupaUpBtn");
   LupaDnBtn = tool(this, "LupaDnBtn");
@@ -155,6 +154,7 @@ void TKaraokePage::BuildControls() {
   viewRow->addWidget(LupaUpBtn);
   viewRow->addWidget(LupaDnBtn);
   ShiftTimingBtn = tool(this, "ShiftTimingBtn", QStyle::SP_MediaSeekForward);
+  ShiftTimingBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   viewRow->addWidget(ShiftTimingBtn);
   CheckKaraokeBtn = tool(this, "CheckKaraokeBtn", QStyle::SP_DialogApplyButton);
   viewRow->addWidget(CheckKaraokeBtn);
@@ -210,7 +210,7 @@ void TKaraokePage::BuildControls() {
   auto* syl = new QVBoxLayout(SylabyGrp);
   LangCmb = new QComboBox(SylabyGrp);
   LangCmb->setObjectName("LangCmb");
-  LangCmb->addItems({QStringLiteral("polski"), QStringLiteral("english")});
+  LangCmb->addItems({window_.Msg(msg::SplitPolish), window_.Msg(msg::SplitEnglish)});
   LangCmb->setCurrentIndex(window_.LanguageBase == 1000 ? 0 : 1);
   PodzielBtn = tool(SylabyGrp, "PodzielBtn");
   PodzielBtn->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -229,6 +229,7 @@ void TKaraokePage::SetCaptions() {
   OdLbl->setText(w.Msg(551));
   DoLbl->setText(w.Msg(552));
   TextTulLbl->setText(w.Msg(597));
+  CopyBtn->setText(w.Msg(msg::Copy));
   CopyBtn->setToolTip(w.Msg(626));
   ShiftBtn->setToolTip(w.Msg(627));
   UsunBtn->setToolTip(w.Msg(639));
@@ -277,6 +278,11 @@ void TKaraokePage::SongOpened() {
   Recording->SongOpened();
   CurrentLyric = -1;
   LyricLines = lyrics::BuildLyricLines(window_.SongEngine);
+  // The timeline starts with a quarter note about 80 pixels wide whatever
+  // the song's division (6 ticks a pixel at 480), so that the syllables'
+  // labels of a song at 96 or 120 ticks a quarter can be read.
+  const int division = window_.SongEngine.Division;
+  if (division > 0 && division != 0xFFFF) Zoom = std::clamp((division + 40) / 80, 2, 16);
   const QSignalBlocker quiet(SongPos);
   SongPos->setValue(0);
   RecomputeView();
@@ -291,6 +297,19 @@ void TKaraokePage::RecomputeView() {
 void TKaraokePage::SetZoom(int zoom, int maxZoom) {
   Zoom = std::clamp(zoom, 2, maxZoom);
   RecomputeView();
+}
+
+void TKaraokePage::SelectLyric(int record) {
+  if (record < 0 || record >= static_cast<int>(LyricLines.size())) return;
+  {
+    // The timeline starts at the syllable; the choice is the syllable itself
+    // (another one close after it would count as sung from there).
+    const QSignalBlocker quiet(SongPos);
+    SongPos->setValue(static_cast<int>(std::min<int64_t>(LyricLines[static_cast<size_t>(record)].Tick, INT32_MAX)));
+  }
+  CurrentLyric = record;
+  LyricBox->update();
+  LyricTimeline->update();
 }
 
 void TKaraokePage::SelectAllRange() {

@@ -78,6 +78,8 @@ class TKaraokePage : public QWidget {
   void RecomputeView();
   void SetZoom(int zoom, int maxZoom);
   void SelectAllRange();  // Ctrl+A
+  // Makes a syllable (a record of LyricLines) the current one and scrolls the timeline to it.
+  void SelectLyric(int record);
   void CopyClick();
   void ShiftClick();
   void DeleteClick();

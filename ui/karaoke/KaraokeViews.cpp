@@ -47,14 +47,9 @@ TLyricBox::TLyricBox(TKaraokePage& page, QWidget* parent) : QWidget(parent), pag
   setMinimumHeight(150);
 }
 
-void TLyricBox::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  const TSettings& s = page_.Window().Settings;
-  // The event list's colours, kept as 0xRRGGBB.
-  const QColor bg = QColor::fromRgb(s.BackgroundColour & 0xFFFFFF), fg = QColor::fromRgb(s.FontColour & 0xFFFFFF);
-  p.fillRect(rect(), bg);
+std::vector<TLyricBox::TPlacedPiece> TLyricBox::Layout(QFont& f) const {
   const int lineHeight = std::max(1, height() / lyrics::kLinesPerPage);
-  QFont f = font();
+  f = font();
   f.setPixelSize(std::max(1, lineHeight * 4 / 5));
   // The font fits the page's longest line (the next page's first line
   // included, as it is previewed) into the width, so that no line is cut
@@ -73,25 +68,52 @@ void TLyricBox::paintEvent(QPaintEvent*) {
     if (widest <= room) break;
     f.setPixelSize(std::max(6, std::min(f.pixelSize() - 1, f.pixelSize() * room / widest)));
   }
-  p.setFont(f);
   const QFontMetrics fm(f);
   std::array<int, lyrics::kLinesPerPage> x;
   x.fill(50);
+  std::vector<TPlacedPiece> out;
   for (const lyrics::TViewPiece& piece : lyrics::LyricViewPieces(records, page_.CurrentLyric)) {
     const QString text = page_.ToScreen(piece.Text);
     const int w = fm.horizontalAdvance(text);
     int& at = x[static_cast<size_t>(piece.Line)];
-    const QRect r(at, piece.Line * lineHeight + 1, w, lineHeight);
+    out.push_back({QRect(at, piece.Line * lineHeight + 1, w, lineHeight), piece.Record, piece.Current, text});
+    at += w;
+  }
+  return out;
+}
+
+void TLyricBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const TSettings& s = page_.Window().Settings;
+  // The event list's colours, kept as 0xRRGGBB.
+  const QColor bg = QColor::fromRgb(s.BackgroundColour & 0xFFFFFF), fg = QColor::fromRgb(s.FontColour & 0xFFFFFF);
+  p.fillRect(rect(), bg);
+  QFont f;
+  const std::vector<TPlacedPiece> pieces = Layout(f);
+  p.setFont(f);
+  for (const TPlacedPiece& piece : pieces) {
     if (piece.Current) {
       const QColor inv(bg.red() ^ 0xFF, bg.green() ^ 0xFF, bg.blue() ^ 0xFF);
-      p.fillRect(r, inv);
+      p.fillRect(piece.Area, inv);
       p.setPen(bg);
     } else {
       p.setPen(fg);
     }
-    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text);
-    at += w;
+    p.drawText(piece.Area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, piece.Text);
   }
+}
+
+int TLyricBox::RecordAt(QPoint at) const {
+  QFont f;
+  for (const TPlacedPiece& piece : Layout(f))
+    if (piece.Area.contains(at)) return piece.Record;
+  return -1;
+}
+
+void TLyricBox::mousePressEvent(QMouseEvent* e) {
+  const int record = RecordAt(e->position().toPoint());
+  if (record >= 0 && e->button() == Qt::LeftButton) page_.SelectLyric(record);
+  QWidget::mousePressEvent(e);
 }
 
 // ---- timeline ------------------------------------------------------------------

@@ -3,6 +3,8 @@
 // change the song only through the page.
 #pragma once
 
+#include <QRect>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
@@ -14,10 +16,23 @@ class TKaraokePage;
 // The sung text, five lines a page, the current syllable inverted.
 class TLyricBox : public QWidget {
  public:
+  // Where each piece of the shown page is drawn.
+  struct TPlacedPiece {
+    QRect Area;
+    int Record = -1;
+    bool Current = false;
+    QString Text;
+  };
+  std::vector<TPlacedPiece> Layout(QFont& font) const;
+
   explicit TLyricBox(TKaraokePage& page, QWidget* parent);
+  // The syllable (record of the page's LyricLines) drawn at `at`; -1: none.
+  int RecordAt(QPoint at) const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  // A click on a word selects its syllable.
+  void mousePressEvent(QMouseEvent*) override;
 
  private:
   TKaraokePage& page_;

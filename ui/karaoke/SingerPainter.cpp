@@ -30,18 +30,23 @@ QRect TSingerPainter::LineRect(const QRect& area, int line) const {
 }
 
 const QFont& TSingerPainter::PageFont(const QRect& area, int page) {
-  if (page == fontPage_ && area.size() == fontSize_) return font_;
-  fontPage_ = page;
+  // One size for the whole song at this size of the view: the largest that
+  // fits every page, so that no line changes size from page to page or when
+  // the other line of its page changes.
+  (void)page;
+  if (fontPage_ >= 0 && area.size() == fontSize_) return font_;
+  fontPage_ = 0;
   fontSize_ = area.size();
   const int lineHeight = LineRect(area, 0).height();
   QFont f = BaseFont(lineHeight * 62 / 100);
-  // The page's longest line (the next page's first one too, as it is
-  // previewed) fits the width, so the size holds while the page is sung.
   const int room = std::max(1, area.width() * 92 / 100);
   int widest = 0;
   const QFontMetrics fm(f);
-  for (const std::string& l : singer::FitLines(view_, page))
-    widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(l)));
+  int lastPage = 1;
+  for (const lyrics::TLyricLine& r : view_.Records) lastPage = std::max(lastPage, r.Page);
+  for (int p = 1; p <= lastPage; ++p)
+    for (const std::string& l : singer::FitLines(view_, p))
+      widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(l)));
   if (widest > room) f.setPixelSize(std::max(4, static_cast<int>(f.pixelSize() * static_cast<double>(room) / widest)));
   font_ = f;
   return font_;
@@ -60,6 +65,12 @@ void TSingerPainter::Layout(const QRect& area, const singer::TFrame& frame, std:
       texts.push_back(QString::fromStdString(s.Text));
       width += fm.horizontalAdvance(texts.back());
     }
+    // The line is centred on its letters: the spaces after its last word
+    // take no room (they would pull it to the left).
+    const QString& last = texts.back();
+    qsizetype kept = last.size();
+    while (kept > 0 && last[kept - 1].isSpace()) --kept;
+    width -= fm.horizontalAdvance(last) - fm.horizontalAdvance(last.left(kept));
     int x = area.left() + (area.width() - width) / 2;
     const int y = band.top() + (band.height() - fm.height()) / 2;
     for (size_t i = 0; i < texts.size(); ++i) {

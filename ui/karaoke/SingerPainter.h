@@ -50,6 +50,9 @@ class TSingerPainter {
     bool Preview = false;
   };
   std::vector<TSyllableBox> SyllableBoxes(const QRect& area, double songMs);
+  // The letters the song's lines are drawn in at this size of the view (one
+  // size for the whole song).
+  QFont SongFont(const QRect& area) { return PageFont(area, 0); }
   // The band of one line of the page (the count-in dots sit in its top).
   QRect LineRect(const QRect& area, int line) const;
 

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <algorithm>
@@ -288,6 +289,10 @@ void TSingerView::Open() {
   } else if (window_.KaraokePage) {
     ShowAt(TickMs(window_.KaraokePage->FirstVisibleTick()));
   }
+  if (!isVisible()) {
+    if (isFullScreen()) LeaveFullScreen();
+    Place();
+  }
   show();
   raise();
   activateWindow();
@@ -299,8 +304,36 @@ void TSingerView::UpdateTimer() {
 }
 
 void TSingerView::ToggleFullScreen() {
-  if (isFullScreen()) showNormal();
-  else showFullScreen();
+  if (isFullScreen()) {
+    LeaveFullScreen();
+  } else {
+    normalGeometry_ = geometry();
+    showFullScreen();
+  }
+}
+
+void TSingerView::LeaveFullScreen() {
+  // Back to the size and place it had before, not the screen's size.
+  setWindowState(windowState() & ~Qt::WindowFullScreen);
+  if (isVisible()) showNormal();
+  if (normalGeometry_.isValid()) setGeometry(normalGeometry_);
+}
+
+void TSingerView::Place() {
+  // Where it was last; the first time beside the main window (right of it,
+  // else left of it), never over it when the screen has room.
+  const QByteArray kept = Store().value(QStringLiteral("SingerView/Geometry")).toByteArray();
+  if (!kept.isEmpty() && restoreGeometry(kept)) return;
+  const QRect main = window_.Window().frameGeometry();
+  const QScreen* screen = window_.Window().screen();
+  if (!screen) return;
+  const QRect room = screen->availableGeometry();
+  QSize size = this->size().boundedTo(room.size());
+  int x = main.right() + 8;
+  if (x + size.width() > room.right()) x = main.left() - 8 - size.width();
+  if (x < room.left()) x = room.right() - size.width();
+  const int y = std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() - size.height()));
+  setGeometry(QRect(QPoint(x, y), size));
 }
 
 // ---- drawing and keys ----------------------------------------------------------------
@@ -321,6 +354,11 @@ void TSingerView::paintEvent(QPaintEvent*) {
 void TSingerView::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F11) {
     ToggleFullScreen();
+  } else if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    // The main window's Space (play / pause) and Shift+Space (stop), in full
+    // screen as well.
+    if (event->modifiers() & Qt::ShiftModifier) window_.StopPlaying();
+    else window_.PlayPause();
   } else if (event->key() == Qt::Key_Escape) {
     close();
   } else {
@@ -331,4 +369,13 @@ void TSingerView::keyPressEvent(QKeyEvent* event) {
 void TSingerView::mouseDoubleClickEvent(QMouseEvent*) { ToggleFullScreen(); }
 
 void TSingerView::showEvent(QShowEvent*) { UpdateTimer(); }
-void TSingerView::hideEvent(QHideEvent*) { frame_->stop(); }
+void TSingerView::hideEvent(QHideEvent*) {
+  frame_->stop();
+  // The place to open at next time: the framed window's, not the full screen's.
+  const QRect normal = isFullScreen() && normalGeometry_.isValid() ? normalGeometry_ : geometry();
+  if (isFullScreen()) {
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    setGeometry(normal);
+  }
+  Store().setValue(QStringLiteral("SingerView/Geometry"), saveGeometry());
+}

@@ -4,6 +4,7 @@
 // colours and the font (kept in the settings).
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -72,6 +73,10 @@ class TSingerView : public QWidget {
   // The song clock stood at songMs at the clock's now.
   void Anchor(double songMs, bool running);
   void UpdateTimer();
+  // Opens beside the main window the first time, then where it was last.
+  void Place();
+  void LeaveFullScreen();
+  QRect normalGeometry_;  // the framed window's place while it shows full screen
   double TickMs(int64_t tick);
 
   TMainWindowLink& window_;

@@ -17,7 +17,7 @@ namespace {
 QHBoxLayout* Buttons(QDialog* d, const std::function<QString(int)>& msg, QPushButton*& ok, QPushButton*& cancel) {
   auto* row = new QHBoxLayout;
   row->addStretch();
-  ok = new QPushButton(QStringLiteral("OK"), d);
+  ok = new QPushButton(msg(msg::OkCaption), d);
   ok->setObjectName("OkBtn");
   ok->setDefault(true);
   cancel = new QPushButton(msg(msg::CancelCaption), d);
@@ -39,8 +39,12 @@ TImportLyricsDlg::TImportLyricsDlg(const std::function<QString(int)>& msg, const
   PlikEdit = new QLineEdit(this);
   PlikEdit->setObjectName("PlikEdit");
   PlikEdit->setMinimumWidth(360);
-  PrzegladajBtn = new QPushButton(QStringLiteral("..."), this);
+  PrzegladajBtn = new QPushButton(msg(msg::Browse), this);
   PrzegladajBtn->setObjectName("PrzegladajBtn");
+  auto* fileLabel = new QLabel(msg(msg::LyricsFileLabel), this);
+  fileLabel->setObjectName("PlikLbl");
+  fileLabel->setBuddy(PlikEdit);
+  fileRow->addWidget(fileLabel);
   fileRow->addWidget(PlikEdit, 1);
   fileRow->addWidget(PrzegladajBtn);
   top->addLayout(fileRow);
@@ -69,9 +73,14 @@ TShiftTimingDlg::TShiftTimingDlg(const std::function<QString(int)>& msg, const Q
   setObjectName("ShiftTimingDlg");
   setWindowTitle(msg(msg::ShiftTiming));
   auto* top = new QVBoxLayout(this);
+  auto* fromRow = new QHBoxLayout;
+  auto* fromCaption = new QLabel(msg(msg::FromSyllable), this);
+  fromCaption->setObjectName("FromCaptionLbl");
   FromLbl = new QLabel(from, this);
   FromLbl->setObjectName("FromLbl");
-  top->addWidget(FromLbl);
+  fromRow->addWidget(fromCaption);
+  fromRow->addWidget(FromLbl, 1);
+  top->addLayout(fromRow);
   auto* row = new QHBoxLayout;
   row->addWidget(new QLabel(msg(msg::ShiftFromSelected), this));
   ShiftAmountSpn = new QSpinBox(this);

@@ -41,7 +41,7 @@ QString Clock(int64_t ms) {
 TVideoExportDlg::TVideoExportDlg(TMainWindowLink& main, PainterFactory makePainter, QWidget* parent)
     : QDialog(parent), main_(main), makePainter_(std::move(makePainter)) {
   setObjectName("VideoExportDlg");
-  setWindowTitle(Text(msg::ExportVideoCaption, "Export video"));
+  setWindowTitle(Text(msg::ExportVideoCaption));
   QSettings s("Brannik", "Solfex GS");
   s.beginGroup("VideoExport");
 
@@ -85,10 +85,10 @@ TVideoExportDlg::TVideoExportDlg(TMainWindowLink& main, PainterFactory makePaint
   ExportBar->setValue(0);
   TimeLeftLbl = new QLabel(this);
   TimeLeftLbl->setObjectName("TimeLeftLbl");
-  ExportBtn = new QPushButton(Text(msg::ExportVideoButton, "Export"), this);
+  ExportBtn = new QPushButton(Text(msg::ExportVideoButton), this);
   ExportBtn->setObjectName("ExportBtn");
   ExportBtn->setDefault(true);
-  CancelBtn = new QPushButton(Text(msg::CloseCaption, "Close"), this);
+  CancelBtn = new QPushButton(Text(msg::CloseCaption), this);
   CancelBtn->setObjectName("CancelBtn");
 
   auto row = [this](QWidget* a, QWidget* b) {
@@ -100,14 +100,14 @@ TVideoExportDlg::TVideoExportDlg(TMainWindowLink& main, PainterFactory makePaint
     return w;
   };
   auto* form = new QFormLayout;
-  form->addRow(Text(msg::VideoSizeLabel, "Picture size"), SizeCmb);
-  form->addRow(Text(msg::VideoFpsLabel, "Frames a second"), FpsEdt);
+  form->addRow(Text(msg::VideoSizeLabel), SizeCmb);
+  form->addRow(Text(msg::VideoFpsLabel), FpsEdt);
   form->addRow(main_.Msg(msg::PlayKeyLabel), KeyEdt);
   form->addRow(main_.Msg(msg::PlayTempoLabel), TempoEdt);
   form->addRow(main_.Msg(msg::MelodyLabel), MelodyCmb);
-  form->addRow(Text(msg::VideoColourLabel, "Background colour"), ColourBtn);
-  form->addRow(Text(msg::VideoPictureLabel, "Background picture"), row(PictureEdt, PictureBtn));
-  form->addRow(Text(msg::VideoFileLabel, "Video file"), row(TargetEdt, TargetBtn));
+  form->addRow(Text(msg::VideoColourLabel), ColourBtn);
+  form->addRow(Text(msg::VideoPictureLabel), row(PictureEdt, PictureBtn));
+  form->addRow(Text(msg::VideoFileLabel), row(TargetEdt, TargetBtn));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(TimeLeftLbl, 1);
   buttons->addWidget(ExportBtn);
@@ -125,14 +125,14 @@ TVideoExportDlg::TVideoExportDlg(TMainWindowLink& main, PainterFactory makePaint
   });
   connect(PictureBtn, &QPushButton::clicked, this, [this] {
     const QString path = AskBackground ? AskBackground()
-                                       : QFileDialog::getOpenFileName(this, Text(msg::VideoPictureLabel, "Background picture"),
+                                       : QFileDialog::getOpenFileName(this, Text(msg::VideoPictureLabel),
                                                                       PictureEdt->text(),
                                                                       QStringLiteral("*.png *.jpg *.jpeg *.bmp"));
     if (!path.isNull()) PictureEdt->setText(path);
   });
   connect(TargetBtn, &QPushButton::clicked, this, [this] {
     const QString path = AskTarget ? AskTarget()
-                                   : QFileDialog::getSaveFileName(this, Text(msg::ExportVideoCaption, "Export video"),
+                                   : QFileDialog::getSaveFileName(this, Text(msg::ExportVideoCaption),
                                                                   TargetEdt->text(), QStringLiteral("MP4 (*.mp4)"));
     if (!path.isEmpty()) TargetEdt->setText(path.endsWith(".mp4", Qt::CaseInsensitive) ? path : path + ".mp4");
   });
@@ -148,10 +148,7 @@ TVideoExportDlg::~TVideoExportDlg() {
   if (worker_.joinable()) worker_.join();
 }
 
-QString TVideoExportDlg::Text(int id, const char* english) const {
-  const QString t = main_.Msg(id);
-  return t.isEmpty() || t == QString::number(id) ? QString::fromUtf8(english) : t;
-}
+QString TVideoExportDlg::Text(int id) const { return main_.Msg(id); }
 
 void TVideoExportDlg::SaveChoices() const {
   QSettings s("Brannik", "Solfex GS");
@@ -166,7 +163,7 @@ bool TVideoExportDlg::Start() {
   if (Running() || !main_.SongEngine.IsValid) return false;
   const QString target = TargetEdt->text().trimmed();
   if (target.isEmpty()) {
-    main_.Box(Text(msg::VideoNoFile, "Choose the video file first."), main_.Msg(msg::Info));
+    main_.Box(Text(msg::VideoNoFile), main_.Msg(msg::Info));
     return false;
   }
   // The player is stopped first: the synth and the song are the export's now.
@@ -225,7 +222,7 @@ void TVideoExportDlg::Poll() {
     ExportBar->setValue(static_cast<int>(done * 1000 / total));
     const int64_t elapsed = QDateTime::currentMSecsSinceEpoch() - startedMs_;
     if (done > 0)
-      TimeLeftLbl->setText(Text(msg::VideoTimeLeft, "Time left: %1").arg(Clock(elapsed * (total - done) / done)));
+      TimeLeftLbl->setText(Text(msg::VideoTimeLeft).arg(Clock(elapsed * (total - done) / done)));
   }
   if (!done_) return;
   poll_->stop();
@@ -237,13 +234,13 @@ void TVideoExportDlg::Poll() {
     std::lock_guard<std::mutex> lock(resultMutex_);
     ok = ok_;
     if (ok) {
-      message = Text(msg::VideoDone, "The video %1 was made: %2 frames, %3 s.")
+      message = Text(msg::VideoDone)
                     .arg(TargetEdt->text())
                     .arg(result_.frames)
                     .arg(result_.videoSeconds, 0, 'f', 1);
-      if (noLyrics_) message += '\n' + Text(msg::VideoNoLyrics, "The song has no lyrics: the video shows its title card.");
+      if (noLyrics_) message += '\n' + Text(msg::VideoNoLyrics);
     } else {
-      message = Text(msg::VideoFailed, "The video was not made: %1").arg(QString::fromStdString(error_));
+      message = Text(msg::VideoFailed).arg(QString::fromStdString(error_));
     }
   }
   ExportBar->setValue(ok ? 1000 : 0);
@@ -256,7 +253,7 @@ void TVideoExportDlg::SetBusy(bool busy) {
   for (QWidget* w : std::initializer_list<QWidget*>{SizeCmb, FpsEdt, ColourBtn, PictureEdt, PictureBtn, TargetEdt,
                                                      TargetBtn, ExportBtn})
     w->setEnabled(!busy);
-  CancelBtn->setText(busy ? Text(msg::CancelCaption, "Cancel") : Text(msg::CloseCaption, "Close"));
+  CancelBtn->setText(busy ? Text(msg::CancelCaption) : Text(msg::CloseCaption));
 }
 
 void TVideoExportDlg::showEvent(QShowEvent* event) {

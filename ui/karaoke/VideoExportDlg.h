@@ -57,7 +57,7 @@ class TVideoExportDlg : public QDialog {
   void Poll();
   void SetBusy(bool busy);
   void SaveChoices() const;
-  QString Text(int id, const char* english) const;
+  QString Text(int id) const;
 
   TMainWindowLink& main_;
   PainterFactory makePainter_;

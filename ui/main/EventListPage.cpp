@@ -135,7 +135,7 @@ TEventListPage::TEventListPage(TMainWindow& window, QWidget* parent) : QWidget(p
   EdytujPop = EventPop->addAction(QString());
   WstawPop = EventPop->addAction(QString());
   UsunPop = EventPop->addAction(QString());
-  OfsetPop = EventPop->addAction(QStringLiteral("Offset"));
+  OfsetPop = EventPop->addAction(QString());
   EdytujPop->setObjectName("EdytujPop");
   WstawPop->setObjectName("WstawPop");
   UsunPop->setObjectName("UsunPop");
@@ -174,6 +174,7 @@ void TEventListPage::SetCaptions() {
   EdytujPop->setText(window_.Msg(919));
   WstawPop->setText(window_.Msg(920));
   UsunPop->setText(window_.Msg(921));
+  OfsetPop->setText(window_.Msg(715));  // the offset window's caption
   EventModel->SetHeaders({QStringLiteral("Offset"), QStringLiteral("M:B:T"), window_.Msg(960), window_.Msg(961), window_.Msg(962)});
   EventModel->Texts().UnknownMidiText = window_.Msg(963).toStdString();
   EventModel->Texts().UnknownMetaText = window_.Msg(964).toStdString();
@@ -305,6 +306,15 @@ void TEventListPage::StopAudition() {
 
 bool TEventListPage::eventFilter(QObject* watched, QEvent* event) {
   if (gridViewport_ && watched == gridViewport_ && event->type() == QEvent::Resize) SizeColumns();
+  // Space on the list sounds the selected event: the list keeps it from the
+  // window's Play / pause.
+  if (watched == EkranGrid && event->type() == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+      event->accept();
+      return true;
+    }
+  }
   if (watched == EkranGrid && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     const int ev = SelectedEvent();

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QUrl>
@@ -53,7 +54,7 @@ void TMainWindow::OpenFromMenu() {
     pattern.replace(';', ' ');
     filters << name.section('(', 0, 0).trimmed() + " (" + pattern.simplified() + ")";
   }
-  QFileDialog dialog(this, Msg(901), saveDir_);
+  QFileDialog dialog(this, Msg(901), Folder(TFolderKind::Songs));
   dialog.setObjectName("OtworzDlg");
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilters(filters);
@@ -74,6 +75,7 @@ bool TMainWindow::OpenFile(const QString& path) {
     if (answer == QMessageBox::Yes && !Save()) return false;
   }
   saveDir_ = QFileInfo(path).absolutePath();
+  RememberFolder(TFolderKind::Songs, path);
   bool opened = false;
   Session.Replace([&](TSongEngine& song) {
     opened = OpenSongFileOrKeep(song, Local(path));
@@ -92,6 +94,8 @@ bool TMainWindow::OpenFile(const QString& path) {
         Msg(msg::Info));
     return false;
   }
+  unsaved_ = false;
+  RefreshTitleAndStatus();
   // The karaoke page starts over at the new song's start.
   if (KaraokePage) KaraokePage->SongOpened();
   RecoveryFollowsFile(path);
@@ -114,11 +118,54 @@ bool TMainWindow::Save() {
     target = AskSaveTarget();
   } else {
     const QString styles = "(*.sty *.prs *.sst)";
-    target = QFileDialog::getSaveFileName(this, Msg(902), lastSavePath_.isEmpty() ? saveDir_ : lastSavePath_,
+    target = QFileDialog::getSaveFileName(this, Msg(902), lastSavePath_.isEmpty() ? Folder(TFolderKind::Songs) : lastSavePath_,
                                           SongEngine.IsStyle ? "Style " + styles : "SMF (*.mid *.kar)");
   }
   if (target.isEmpty()) return false;
   return SaveTo(target);
+}
+
+bool TMainWindow::SaveAs() {
+  if (!SongEngine.IsValid) return false;
+  QString target;
+  if (AskSaveTarget) {
+    target = AskSaveTarget();
+  } else {
+    const QString styles = "(*.sty *.prs *.sst)";
+    // The dialog starts in the song's folder with its name chosen, ready to be changed.
+    target = QFileDialog::getSaveFileName(this, Msg(msg::SaveAsCaption),
+                                          lastSavePath_.isEmpty() ? Folder(TFolderKind::Songs) : lastSavePath_,
+                                          SongEngine.IsStyle ? "Style " + styles : "SMF (*.mid *.kar)");
+  }
+  if (target.isEmpty()) return false;
+  return SaveTo(target);
+}
+
+namespace {
+const char* FolderKey(TMainWindow::TFolderKind kind) {
+  switch (kind) {
+    case TMainWindow::TFolderKind::Lyrics: return "Folders/Lyrics";
+    case TMainWindow::TFolderKind::Videos: return "Folders/Videos";
+    default: return "Folders/Songs";
+  }
+}
+}  // namespace
+
+QString TMainWindow::Folder(TFolderKind kind) const {
+  const QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
+  const QString kept = s.value(FolderKey(kind)).toString();
+  if (!kept.isEmpty() && QFileInfo(kept).isDir()) return kept;
+  // A kind not used yet starts where the songs are.
+  if (kind != TFolderKind::Songs) return Folder(TFolderKind::Songs);
+  return saveDir_;
+}
+
+void TMainWindow::RememberFolder(TFolderKind kind, const QString& fileOrFolder) {
+  if (fileOrFolder.isEmpty()) return;
+  const QFileInfo info(fileOrFolder);
+  const QString dir = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+  QSettings s(QStringLiteral("Brannik"), QStringLiteral("Solfex GS"));
+  s.setValue(FolderKey(kind), dir);
 }
 
 bool TMainWindow::SaveTo(const QString& path) {
@@ -130,6 +177,8 @@ bool TMainWindow::SaveTo(const QString& path) {
   if (ok) {
     lastSavePath_ = QFileInfo(path).absoluteFilePath();
     saveDir_ = QFileInfo(path).absolutePath();
+    RememberFolder(TFolderKind::Songs, path);
+    unsaved_ = false;
     RecoveryFollowsFile(path);
   }
   RefreshTitleAndStatus();

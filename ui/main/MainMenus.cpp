@@ -18,6 +18,8 @@
 #include "KeyAndTempoDlg.h"
 #include "MainWindow.h"
 #include "MessageIds.h"
+#include "QtMessageSource.h"
+#include "PlayerStrip.h"
 
 namespace {
 QColor FromRgb(uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb & 0xFFFFFF)); }
@@ -38,6 +40,7 @@ void TMainWindow::BuildMenus() {
   PlikMnu->setObjectName("PlikMnu");
   OtworzMnu = add(plik, "OtworzMnu", QKeySequence(Qt::CTRL | Qt::Key_O));
   ZapiszMnu = add(plik, "ZapiszMnu", QKeySequence(Qt::CTRL | Qt::Key_S));
+  SaveAsMnu = add(plik, "SaveAsMnu", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   SaveTxtMnu = add(plik, "SaveTxtMnu");
   EksportLrcMnu = add(plik, "EksportLrcMnu");
   EksportVideoMnu = add(plik, "EksportVideoMnu");
@@ -74,6 +77,20 @@ void TMainWindow::BuildMenus() {
   TextEncodingMnu = add(narzedzia, "TextEncodingMnu");
   ConvertUtf8Mnu = add(narzedzia, "ConvertUtf8Mnu");
 
+  // Playback: Space plays and pauses wherever no text field takes it (a
+  // focused button no longer takes it either); Shift+Space stops.
+  QMenu* odtwarzanie = menuBar()->addMenu(QString());
+  PlaybackMnu = odtwarzanie->menuAction();
+  PlaybackMnu->setObjectName("PlaybackMnu");
+  PlayPauseMnu = odtwarzanie->addAction(QString());
+  PlayPauseMnu->setObjectName("PlayPauseMnu");
+  PlayPauseMnu->setShortcut(QKeySequence(Qt::Key_Space));
+  StopPlayMnu = odtwarzanie->addAction(QString());
+  StopPlayMnu->setObjectName("StopPlayMnu");
+  StopPlayMnu->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Space));
+  connect(PlayPauseMnu, &QAction::triggered, this, &TMainWindow::PlayPause);
+  connect(StopPlayMnu, &QAction::triggered, this, &TMainWindow::StopPlaying);
+
   QMenu* ustawienia = menuBar()->addMenu(QString());
   UstawieniaMnu = ustawienia->menuAction();
   UstawieniaMnu->setObjectName("UstawieniaMnu");
@@ -89,15 +106,19 @@ void TMainWindow::BuildMenus() {
   PomocMnu->setObjectName("PomocMnu");
   OprogramieMnu = add(pomoc, "OprogramieMnu");
   InstrukcjaMnu = add(pomoc, "InstrukcjaMnu", QKeySequence(Qt::Key_F1));
-  pomoc->addSeparator();
-  DeutschMnu = add(pomoc, "DeutschMnu");
-  EnglishMnu = add(pomoc, "EnglishMnu");
-  NederlaMnu = add(pomoc, "NederlaMnu");
-  PolskiMnu = add(pomoc, "PolskiMnu");
-  DeutschMnu->setText("Deutsch");
-  EnglishMnu->setText("English");
-  NederlaMnu->setText("Nederlands");
-  PolskiMnu->setText("Polski");
+  // Settings > Language: each language named in itself, as language menus do.
+  QMenu* jezyk = ustawienia->addMenu(QString());
+  LanguageMnu = jezyk->menuAction();
+  LanguageMnu->setObjectName("LanguageMnu");
+  DeutschMnu = add(jezyk, "DeutschMnu");
+  EnglishMnu = add(jezyk, "EnglishMnu");
+  NederlaMnu = add(jezyk, "NederlaMnu");
+  PolskiMnu = add(jezyk, "PolskiMnu");
+  const struct {
+    QAction* item;
+    int base;
+  } languages[] = {{DeutschMnu, 4000}, {EnglishMnu, 2000}, {NederlaMnu, 5000}, {PolskiMnu, 1000}};
+  for (const auto& l : languages) l.item->setText(LanguageName(l.base));
   for (QAction* a : {DeutschMnu, EnglishMnu, NederlaMnu, PolskiMnu}) a->setCheckable(true);
   PolskiMnu->setChecked(LanguageBase == 1000);
   EnglishMnu->setChecked(LanguageBase == 2000);
@@ -115,6 +136,12 @@ void TMainWindow::BuildMenus() {
     Save();
     RefreshPage();
   });
+  connect(SaveAsMnu, &QAction::triggered, this, [this] {
+    SaveAs();
+    RefreshPage();
+  });
+  // File > Export lyrics writes LRC too (chosen by the file's ending): one entry is enough.
+  EksportLrcMnu->setVisible(false);
   connect(ZamknijMnu, &QAction::triggered, this, &QWidget::close);
   connect(EksportLrcMnu, &QAction::triggered, this, &TMainWindow::ExportLyricsLrc);
   connect(KeyTempoMnu, &QAction::triggered, this, [this] {
@@ -195,6 +222,7 @@ void TMainWindow::SetCaptions() {
   PlikMnu->setText(Msg(900));
   OtworzMnu->setText(Msg(901));
   ZapiszMnu->setText(Msg(902));
+  SaveAsMnu->setText(Msg(msg::SaveAsCaption));
   SaveTxtMnu->setText(Msg(624));
   EksportLrcMnu->setText(Msg(msg::ExportLyricsLrc));
   EksportVideoMnu->setText(Msg(msg::ExportVideoCaption) + QStringLiteral("..."));
@@ -226,6 +254,10 @@ void TMainWindow::SetCaptions() {
   PomocMnu->setText(Msg(917));
   OprogramieMnu->setText(Msg(750));
   InstrukcjaMnu->setText(Msg(918));
+  LanguageMnu->setText(Msg(msg::Language));
+  PlaybackMnu->setText(Msg(msg::PlaybackMenu));
+  PlayPauseMnu->setText(Msg(msg::PlayPause));
+  StopPlayMnu->setText(Msg(msg::PlayerStop));
   Pages->setTabText(Pages->indexOf(EvtTab), Msg(925));
   Pages->setTabText(Pages->indexOf(KarTab), Msg(630));
   EventKaraMnu->setText(Msg(925) + " / " + Msg(630));
@@ -241,22 +273,42 @@ void TMainWindow::SetCaptions() {
   for (int n = 585; n <= 589; ++n) MainMessages << Msg(n);
 }
 
+void TMainWindow::PlayPause() {
+  if (!SongEngine.IsValid || !PlayerStrip) return;
+  TPlayerStrip& s = *PlayerStrip;
+  if (s.PauseOnBtn && s.Shown(s.PauseOnBtn) && s.PauseOnBtn->isEnabled()) s.PauseOnBtn->click();
+  else if (s.PauseOfBtn && s.Shown(s.PauseOfBtn) && s.PauseOfBtn->isEnabled()) s.PauseOfBtn->click();
+  else if (s.PlayBtn && s.PlayBtn->isEnabled() && !IsPlaying()) s.PlayBtn->click();
+}
+
+void TMainWindow::StopPlaying() {
+  if (!PlayerStrip) return;
+  TPlayerStrip& s = *PlayerStrip;
+  if (s.StopBtn && s.StopBtn->isEnabled() && (IsPlaying() || s.Shown(s.StopBtn))) s.StopBtn->click();
+}
+
+QString TMainWindow::LanguageName(int base) {
+  switch (base) {
+    case 1000: return QStringLiteral("Polski");
+    case 4000: return QStringLiteral("Deutsch");
+    case 5000: return QStringLiteral("Nederlands");
+    default: return QStringLiteral("English");
+  }
+}
+
 void TMainWindow::ChooseLanguage(int base) {
   PolskiMnu->setChecked(base == 1000);
   EnglishMnu->setChecked(base == 2000);
   DeutschMnu->setChecked(base == 4000);
   NederlaMnu->setChecked(base == 5000);
-  LanguageBase = base;
-  QString text;
-  switch (base) {
-    case 1000: text = QStringLiteral("Aby zaszły zmiany zamknij i uruchom ponownie Solfex GS"); break;
-    case 4000:
-      text = QStringLiteral("Zum Speichern der Einstellungen bitte schließen und Solfex GS neu starten");
-      break;
-    default: text = QStringLiteral("To load the new settings, please close and restart Solfex GS"); break;
-  }
-  // Captions stay in the old language until the next start, so is the caption here.
-  Box(text, QStringLiteral("Solfex GS"));
+  // The running windows keep their language (and Qt's Yes and No theirs);
+  // the choice is stored and applies from the next start, which the notice
+  // says in the language chosen.
+  ChosenLanguage = base;
+  SaveSettings();
+  std::string text;
+  if (!messages_ || !messages_->Lookup(base, msg::LanguageAtNextStart, text)) text = Msg(msg::LanguageAtNextStart).toStdString();
+  Box(QString::fromStdString(text), QStringLiteral("Solfex GS"));
 }
 
 void TMainWindow::ShowManual() {
@@ -273,7 +325,7 @@ void TMainWindow::ShowAbout() {
   box.setWindowTitle(Msg(750));
   box.setIconPixmap(windowIcon().pixmap(64, 64));
   box.setText(QStringLiteral("<b>Solfex GS</b><br>") + QStringLiteral(SOLFEX_VERSION));
-  box.setInformativeText(QStringLiteral("Standard MIDI File editor for karaoke songs on Roland GS modules."));
+  box.setInformativeText(Msg(msg::AboutText));
   box.exec();
 }
 

@@ -41,6 +41,7 @@
 #include "EventListPage.h"
 #include "KaraokePage.h"
 #include "MessageIds.h"
+#include "PlayerButtons.h"
 #include "PlayerStrip.h"
 #include "files/IniFile.h"
 #include <fstream>
@@ -63,6 +64,7 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
   // 2. The engine (it reads its dictionary itself); default instrument definition.
   messages_ = std::make_unique<QtMessageSource>(SongEngine.ProgramDir + "translations");
   SongEngine.SetMessageSource(messages_.get());
+  TPlayerButtons::Texts = [this](int n) { return Msg(n); };
   const QString defaultDef = QString::fromStdString(SongEngine.ProgramDir + "instrdef/SC-88pro.def");
   Settings.InstrumentDef = defaultDef;
   // 3. Settings.
@@ -75,7 +77,7 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
     LanguageBase = Settings.LanguageId;
   else
     LanguageBase = TSettings::LanguageFromSystem();
-  Settings.LanguageId = LanguageBase;
+  Settings.LanguageId = ChosenLanguage ? ChosenLanguage : LanguageBase;
   SongEngine.Options = Settings.Validation;
   SongEngine.LoadMessages(LanguageBase);
   // The interface's language tips the telling of a song's text encoding.
@@ -116,6 +118,9 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
   ShareHistoryKeys();
   ConnectRecovery();
   Session.Subscribe([this] {
+    // Any change since the song was opened or saved is unsaved (comparing
+    // with the file would encode the whole song at every change).
+    unsaved_ = true;
     KeepForRecoverySoon();
     RefreshHistoryItems();
     RefreshTitleAndStatus();
@@ -137,6 +142,7 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
 }
 
 TMainWindow::~TMainWindow() {
+  TPlayerButtons::Texts = nullptr;
   SaveSettings();
   // Ending without a crash leaves nothing to recover.
   if (recovery_) recovery_->Discard();
@@ -305,15 +311,17 @@ void TMainWindow::StoreBounds() {
 void TMainWindow::SaveSettings() {
   StoreBounds();
   Settings.EventList = Pages ? Pages->currentIndex() : 0;
-  Settings.LanguageId = LanguageBase;
+  Settings.LanguageId = ChosenLanguage ? ChosenLanguage : LanguageBase;
   TSettings::SaveDefault(Settings);
   TSettings::TellLyrabox(QCoreApplication::applicationFilePath());
 }
 
 void TMainWindow::RefreshTitleAndStatus() {
+  // "[*]" is where Qt shows the mark of unsaved changes: before the song's name.
   setWindowTitle(SongEngine.FileName.empty()
-                     ? QStringLiteral("Solfex GS")
-                     : QStringLiteral("Solfex GS : ") + QString::fromStdString(SongEngine.FileName));
+                     ? QStringLiteral("Solfex GS[*]")
+                     : QStringLiteral("Solfex GS : [*]") + QString::fromStdString(SongEngine.FileName));
+  setWindowModified(SongEngine.IsValid && unsaved_);
   QString type = Msg(953);
   if (SongEngine.SmfFormat != 0xFFFF) {
     if (SongEngine.IsStyle)

@@ -142,12 +142,27 @@ class TMainWindow : public QMainWindow, public TMainWindowLink {
   void OpenDropped(const QStringList& paths);
   // Save with the save dialog; false when cancelled or failed.
   bool Save();
+  // File > Save as (Ctrl+Shift+S): always asks for a new name; the title follows.
+  bool SaveAs();
   bool SaveTo(const QString& path);
+  // The folder the file dialogs of each kind last used (kept in the settings).
+  enum class TFolderKind { Songs, Lyrics, Videos };
+  QString Folder(TFolderKind kind) const;
+  void RememberFolder(TFolderKind kind, const QString& fileOrFolder);
   // Title, status bar and active page after every command and dialog.
   void RefreshTitleAndStatus();
   void RefreshPage();
   void WriteReportFile();
+  // Playback > Play / pause and Stop.
+  QAction *PlaybackMnu = nullptr, *PlayPauseMnu = nullptr, *StopPlayMnu = nullptr;
+  void PlayPause() override;
+  void StopPlaying() override;
+  // Settings > Language: stores the choice for the next start and says so.
   void ChooseLanguage(int base);
+  // The language the next start uses (LanguageBase until one is chosen).
+  int ChosenLanguage = 0;
+  // A language's name in itself ("Deutsch"), as the menu shows it.
+  static QString LanguageName(int base);
   // "Validation SMF" (F2) and the two note clean-ups of the tools menu.
   void WalidatorMnuClick();
   void KorektaGTMnuClick();
@@ -172,7 +187,7 @@ class TMainWindow : public QMainWindow, public TMainWindowLink {
   QString EncodingStatusText() const;
   QLabel* LogoImg = nullptr;
 
-  QAction *PlikMnu = nullptr, *OtworzMnu = nullptr, *ZapiszMnu = nullptr, *SaveTxtMnu = nullptr,
+  QAction *PlikMnu = nullptr, *OtworzMnu = nullptr, *ZapiszMnu = nullptr, *SaveAsMnu = nullptr, *SaveTxtMnu = nullptr,
           *ZamknijMnu = nullptr;
   QAction *EdycjaMnu = nullptr, *MgrSciezekMnu = nullptr, *EventKaraMnu = nullptr, *MikserMnu = nullptr,
           *MultiEditMnu = nullptr, *GlobalTempoMnu = nullptr;
@@ -184,6 +199,7 @@ class TMainWindow : public QMainWindow, public TMainWindowLink {
           *VocalMgrMnu = nullptr;
   QAction *UstawieniaMnu = nullptr, *SetWalidatorMnu = nullptr, *SetPlayInsMnu = nullptr,
           *SetSuperRevMnu = nullptr, *KolorTlaMnu = nullptr, *KolorFontMnu = nullptr;
+  QAction* LanguageMnu = nullptr;  // Settings > Language
   QAction *PomocMnu = nullptr, *OprogramieMnu = nullptr, *InstrukcjaMnu = nullptr, *DeutschMnu = nullptr,
           *EnglishMnu = nullptr, *NederlaMnu = nullptr, *PolskiMnu = nullptr;
   QToolButton *OtworzBtn = nullptr, *ZapiszBtn = nullptr, *MgrSciezekBtn = nullptr, *MikserBtn = nullptr,
@@ -262,6 +278,7 @@ class TMainWindow : public QMainWindow, public TMainWindowLink {
 
   std::unique_ptr<QtMessageSource> messages_;
   std::unique_ptr<MidiIn> keyboardIn_;
+  bool unsaved_ = false;  // changed since opened or saved: the title's "*"
   QString saveDir_;
   QString lastSavePath_;
   // The opened file when some of its tracks could not be read whole: saving

@@ -62,7 +62,12 @@ void TMainWindow::ConnectMultiEdit() {
     d->Msb = msb;
     d->Lsb = lsb;
     d->Drum = drum;
+    // A stop made there puts the bar into this window's bar field too.
+    d->TellOpener = [this](int code, int param) {
+      if (MultiEditDlg && MultiEditDlg->Player) MultiEditDlg->Player->OnNote(code, param);
+    };
     d->exec();
+    d->TellOpener = nullptr;
   };
   MultiEditDlg->TakeNewSongFlag = [this] {
     const bool flag = NewSongFlag;

@@ -91,16 +91,18 @@ void TMainWindow::ConnectTimedLyrics() {
   connect(Rp017Mnu, &QAction::triggered, this, [this] { SetKaraokeConvention(false); });
 
   if (KaraokePage && KaraokePage->ShiftTimingBtn) {
-    KaraokePage->ShiftTimingBtn->setToolTip(Msg(msg::ShiftTiming));
+    KaraokePage->ShiftTimingBtn->setText(Msg(msg::ShiftTiming));
+    KaraokePage->ShiftTimingBtn->setToolTip(Msg(msg::ShiftTimingHint));
     connect(KaraokePage->ShiftTimingBtn, &QToolButton::clicked, this, &TMainWindow::ShiftTiming);
   }
 }
 
 bool TMainWindow::ImportLyrics() {
   if (!SongEngine.IsValid) return false;
-  TImportLyricsDlg dlg([this](int n) { return Msg(n); }, saveDir_, this);
+  TImportLyricsDlg dlg([this](int n) { return Msg(n); }, Folder(TFolderKind::Lyrics), this);
   const bool accepted = RunImportLyricsDlg ? RunImportLyricsDlg(dlg) : dlg.exec() == QDialog::Accepted;
   if (!accepted || dlg.PlikEdit->text().isEmpty()) return false;
+  RememberFolder(TFolderKind::Lyrics, dlg.PlikEdit->text());
   QFile f(dlg.PlikEdit->text());
   if (!f.open(QIODevice::ReadOnly)) {
     Box(Msg(msg::OpenError), Msg(msg::Info));
@@ -140,7 +142,7 @@ bool TMainWindow::ImportLyrics() {
     return false;
   }
   RefreshPage();
-  Box(Filled(Msg(msg::LyricsImported), {r.Placed, r.Snapped}), Msg(msg::Info));
+  Box(Filled(Msg(msg::LyricsImportedReplaced), {r.Placed, r.Snapped, r.Replaced}), Msg(msg::Info));
   return true;
 }
 
@@ -151,14 +153,15 @@ bool TMainWindow::ExportLyrics() {
     return false;
   }
   const QString lrc = Msg(msg::EnhancedLrcFilter), ultra = Msg(msg::UltraStarFilter), ass = Msg(msg::AssFilter);
-  QString base = lastSavePath_.isEmpty() ? saveDir_ + QStringLiteral("/lyrics")
-                                         : QFileInfo(lastSavePath_).path() + '/' + QFileInfo(lastSavePath_).completeBaseName();
+  QString base = Folder(TFolderKind::Lyrics) + '/' +
+                 (lastSavePath_.isEmpty() ? QStringLiteral("lyrics") : QFileInfo(lastSavePath_).completeBaseName());
   QString filter = ultra;
   const QString path = AskLyricsTarget ? AskLyricsTarget()
                                        : QFileDialog::getSaveFileName(this, Msg(msg::ExportLyrics), base + QStringLiteral(".txt"),
                                                                       lrc + QStringLiteral(";;") + ultra + QStringLiteral(";;") + ass,
                                                                       &filter);
   if (path.isEmpty()) return false;
+  RememberFolder(TFolderKind::Lyrics, path);
   // The file's ending picks the format; without one, the filter chosen.
   const QString suffix = QFileInfo(path).suffix().toLower();
   std::string text;

@@ -1,5 +1,6 @@
 // File > Export video: the window's export of the song as a karaoke video,
 // drawn by the singer's view with its own settings.
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <memory>
@@ -27,10 +28,15 @@ void TMainWindow::ExportVideo() {
               [painter](QPainter& p, const QRect& area, double ms) { painter->Paint(p, area, ms); });
         },
         this);
+    // The folder of the last video chosen is where the next one is offered.
+    connect(VideoExportWnd->TargetEdt, &QLineEdit::textChanged, this, [this] {
+      const QFileInfo target(VideoExportWnd->TargetEdt->text());
+      if (target.absoluteDir().exists()) RememberFolder(TFolderKind::Videos, target.absolutePath());
+    });
   }
   if (VideoExportWnd->TargetEdt->text().isEmpty() && !lastSavePath_.isEmpty()) {
     const QFileInfo song(lastSavePath_);
-    VideoExportWnd->TargetEdt->setText(song.path() + '/' + song.completeBaseName() + QStringLiteral(".mp4"));
+    VideoExportWnd->TargetEdt->setText(Folder(TFolderKind::Videos) + '/' + song.completeBaseName() + QStringLiteral(".mp4"));
   }
   VideoExportWnd->show();
   VideoExportWnd->raise();

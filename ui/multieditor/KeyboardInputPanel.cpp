@@ -1,5 +1,7 @@
 #include "KeyboardInputPanel.h"
 
+#include <QKeySequence>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -107,7 +109,8 @@ void TKeyboardInputPanel::hideEvent(QHideEvent* e) {
 
 void TKeyboardInputPanel::SetCaptions() {
   RecordBtn->setText(Text(kRecord));
-  RecordBtn->setToolTip(Text(kRecord) + QStringLiteral(" (Ctrl+Shift+R)"));
+  RecordBtn->setToolTip(Text(kRecord) + QStringLiteral(" (") +
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R).toString(QKeySequence::NativeText) + QLatin1Char(')'));
   CountInChck->setText(Text(kCountIn));
   MetronomeChck->setText(Text(kMetronome));
   MergeChck->setText(Text(kMerge));

@@ -57,7 +57,6 @@ constexpr LaneItem kLaneItems[] = {
     {"Pitch Bend", 128}};
 constexpr int kPitchBendItem = 30;
 
-const char* const kGridItems[] = {"free", "Quarter", "8th note", "16th note", "8th 3", "16th 3"};
 
 // The message texts the window sets at creation.
 constexpr int kCaption = 560, kNotesAmount = 561, kTranspose = 562, kGateTime = 563, kCopy = 564,
@@ -334,7 +333,7 @@ void TMultiEditDlg::BuildControls() {
 
   ChanelCmb = new QComboBox(this);
   ChanelCmb->setObjectName("ChanelCmb");
-  for (int c = 1; c <= 16; ++c) ChanelCmb->addItem(QString::asprintf("Channel %02d", c));
+  for (int c = 1; c <= 16; ++c) ChanelCmb->addItem(env_.Text(msg::ChannelN).arg(c, 2, 10, QLatin1Char('0')));
   ControlerCmb = new QComboBox(this);
   ControlerCmb->setObjectName("ControlerCmb");
   for (const LaneItem& item : kLaneItems) ControlerCmb->addItem(QString::fromLatin1(item.Text));
@@ -343,8 +342,8 @@ void TMultiEditDlg::BuildControls() {
   MarkerCmb->setObjectName("MarkerCmb");
   GridCmb = new QComboBox(this);
   GridCmb->setObjectName("GridCmb");
-  GridCmb->setToolTip(QStringLiteral("Grid note"));
-  for (const char* g : kGridItems) GridCmb->addItem(QString::fromLatin1(g));
+  GridCmb->setToolTip(env_.Text(msg::GridNote));
+  for (int k = 0; k < 6; ++k) GridCmb->addItem(env_.Text(msg::GridFree + k));
   // The combos give way down to the form's minimum width; their lists show
   // the whole texts.
   const struct {
@@ -391,17 +390,17 @@ void TMultiEditDlg::BuildControls() {
   LupaDnBtn = tool("LupaDnBtn", QStyle::SP_ArrowLeft);
   PionBtn = tool("PionBtn", QStyle::SP_TitleBarUnshadeButton);
   PoziomBtn = tool("PoziomBtn", QStyle::SP_ArrowForward);
-  OctvUpBtn->setToolTip(QStringLiteral("Octave up"));
-  OctvDnBtn->setToolTip(QStringLiteral("Octave down"));
-  LupaUpBtn->setToolTip(QStringLiteral("Zoom in"));
-  LupaDnBtn->setToolTip(QStringLiteral("Zoom out"));
+  OctvUpBtn->setToolTip(env_.Text(msg::OctaveUp));
+  OctvDnBtn->setToolTip(env_.Text(msg::OctaveDown));
+  LupaUpBtn->setToolTip(env_.Text(msg::ZoomIn));
+  LupaDnBtn->setToolTip(env_.Text(msg::ZoomOut));
   LupaUpBtn->setText(QStringLiteral("+"));
   LupaDnBtn->setText(QStringLiteral("-"));
   PionBtn->setText(QStringLiteral("\u2195"));
   PoziomBtn->setText(QStringLiteral("\u2194"));
   for (QToolButton* b : {LupaUpBtn, LupaDnBtn, PionBtn, PoziomBtn}) b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  PionBtn->setToolTip(QStringLiteral("Drag: pitch and value"));
-  PoziomBtn->setToolTip(QStringLiteral("Drag: time"));
+  PionBtn->setToolTip(env_.Text(msg::DragPitchValue));
+  PoziomBtn->setToolTip(env_.Text(msg::DragTime));
   place(OctvUpBtn, 0, 0);
   place(OctvDnBtn, 0, 1);
   place(LupaUpBtn, 1, 0);
@@ -445,11 +444,12 @@ void TMultiEditDlg::BuildControls() {
   Player = new TPlayerButtons(this);
   Player->SetEnv(playerEnv_);
   Player->CurrentChannel = [this] { return state_.Channel; };
+  if (Player->TaktEdit) Player->TaktEdit->installEventFilter(this);
   playCol->addWidget(Player);
   auto* checks = new QHBoxLayout;
-  NoteOffChck = new QCheckBox(QStringLiteral("Note Off"), this);
+  NoteOffChck = new QCheckBox(env_.Text(msg::NoteOffCaption), this);
   NoteOffChck->setObjectName("NoteOffChck");
-  AutoKeybChck = new QCheckBox(QStringLiteral("Auto keyboard range"), this);
+  AutoKeybChck = new QCheckBox(env_.Text(msg::AutoKeyboardRange), this);
   AutoKeybChck->setObjectName("AutoKeybChck");
   AutoKeybChck->setChecked(true);
   checks->addWidget(NoteOffChck);
@@ -490,9 +490,9 @@ void TMultiEditDlg::BuildControls() {
   GateTimeLbl->setObjectName("GateTimeLbl");
   NutaImg->setObjectName("NutaImg");
   NutaImg->setFixedSize(30, 44);
-  PitchLbl->setToolTip(QStringLiteral("Pitch"));
-  VelocLbl->setToolTip(QStringLiteral("Velocity"));
-  GateTimeLbl->setToolTip(QStringLiteral("Gate time"));
+  PitchLbl->setToolTip(env_.Text(msg::Pitch));
+  VelocLbl->setToolTip(env_.Text(msg::VelocityCaption));
+  GateTimeLbl->setToolTip(env_.Text(msg::GateTime));
   nuta->addWidget(PitchLbl, 0, 0);
   nuta->addWidget(VelocLbl, 1, 0);
   nuta->addWidget(GateTimeLbl, 2, 0);
@@ -521,7 +521,7 @@ void TMultiEditDlg::BuildControls() {
   MaxLbl->setObjectName("MaxLbl");
   PowiazChck = new QCheckBox(CCgrp);
   PowiazChck->setObjectName("PowiazChck");
-  PowiazChck->setToolTip(QStringLiteral("Link"));
+  PowiazChck->setToolTip(env_.Text(msg::Link));
   WykonajBtn = new QPushButton(CCgrp);
   WykonajBtn->setObjectName("WykonajBtn");
   WykonajBtn->setEnabled(false);
@@ -536,13 +536,13 @@ void TMultiEditDlg::BuildControls() {
   connect(MaxBar, &QSlider::valueChanged, this, [this](int v) { MaxLbl->setText(QString::number(-v)); });
 
   auto* modeCol = new QVBoxLayout;
-  VelBtn = new QPushButton(QStringLiteral("Velocity"), this);
+  VelBtn = new QPushButton(env_.Text(msg::VelocityCaption), this);
   VelBtn->setObjectName("VelBtn");
-  VoiceBtn = new QPushButton(QStringLiteral("Voice"), this);
-  DrumBtn = new QPushButton(QStringLiteral("Drum"), this);
+  VoiceBtn = new QPushButton(env_.Text(msg::VoiceMode), this);
+  DrumBtn = new QPushButton(env_.Text(msg::DrumMode), this);
   VoiceBtn->setObjectName("VoiceBtn");
   DrumBtn->setObjectName("DrumBtn");
-  for (QPushButton* b : {VoiceBtn, DrumBtn}) b->setToolTip(QStringLiteral("Channel mode"));
+  for (QPushButton* b : {VoiceBtn, DrumBtn}) b->setToolTip(env_.Text(msg::ChannelMode));
   DrumBtn->hide();
   modeCol->addWidget(VelBtn);
   modeCol->addWidget(VoiceBtn);
@@ -565,6 +565,13 @@ void TMultiEditDlg::BuildControls() {
   row4->addStretch();
   row4->addLayout(endCol);
   connect(ZamknijBtn, &QPushButton::clicked, this, &QDialog::accept);
+  // How notes are drawn, told until the user first draws one.
+  DrawHintLbl = new QLabel(env_.Text(msg::DrawNotesHint), this);
+  DrawHintLbl->setObjectName("DrawHintLbl");
+  DrawHintLbl->setWordWrap(true);
+  DrawHintLbl->setStyleSheet(QStringLiteral("color: #806000"));
+  DrawHintLbl->setVisible(!QSettings(QStringLiteral("Brannik"), QStringLiteral("Solfex GS")).value("MultiEditNoteDrawn").toBool());
+  top->addWidget(DrawHintLbl);
 
   connect(ChanelCmb, &QComboBox::currentIndexChanged, this, [this] {
     if (isVisible()) ChannelChanged();
@@ -786,6 +793,20 @@ bool TMultiEditDlg::ShowNoteAt(QPoint point) {
 
 bool TMultiEditDlg::eventFilter(QObject* watched, QEvent* event) {
   auto* field = qobject_cast<QLineEdit*>(watched);
+  if (field && Player && field == Player->TaktEdit) {
+    // The bar field leaves the window's Ctrl and Alt keys (copy, cut, select
+    // all, undo, Ins, Del...) to the window, as the range fields do.
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && WindowKey(key)) return true;
+    } else if (event->type() == QEvent::ShortcutOverride) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->modifiers() & Qt::ControlModifier) {
+        event->accept();
+        return true;
+      }
+    }
+  }
   if (field && (field == OdTaktMsk || field == DoTaktMsk)) {
     if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);

@@ -91,6 +91,8 @@ class TMultiEditDlg : public QDialog {
   QPushButton* WykonajBtn = nullptr;
   QPushButton *VelBtn = nullptr, *VoiceBtn = nullptr, *DrumBtn = nullptr;
   QLabel *Label10 = nullptr, *NutyLbl = nullptr;
+  // The hint how notes are drawn (right button or double click), until the first is drawn.
+  QLabel* DrawHintLbl = nullptr;
   TPlayerButtons* Player = nullptr;  // PlayMainBtn, PlayFromBtn, TaktEdit, ...
   // Recording and step input from a MIDI keyboard (RecordBtn, StepBtn, ...);
   // its Input is given by the main window.
@@ -148,6 +150,8 @@ class TMultiEditDlg : public QDialog {
   void SetChannelMode(bool rhythm);
   // Mouse on the roll: press, move with the left button held, release.
   void RollPressed(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+  // A double click with the left button in the note area draws a note as the right button does.
+  void RollDoubleClicked(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
   void RollMoved(QPoint at, Qt::MouseButtons buttons);
   void RollReleased(QPoint at);
   // The event picked up for dragging, -1 when none.

@@ -4,6 +4,7 @@
 // snapshot, mouse edits included, so that Undo never skips one; the window
 // then re-reads the song on the session's notification like every window.
 #include <QApplication>
+#include <QSettings>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -63,6 +64,7 @@ void TMultiEditDlg::BuildEditing() {
   Ekran->Pressed = [this](QMouseEvent* e) { RollPressed(e->position().toPoint(), e->button(), e->modifiers()); };
   Ekran->Moved = [this](QMouseEvent* e) { RollMoved(e->position().toPoint(), e->buttons()); };
   Ekran->Released = [this](QMouseEvent* e) { RollReleased(e->position().toPoint()); };
+  Ekran->DoubleClicked = [this](QMouseEvent* e) { RollDoubleClicked(e->position().toPoint(), e->button(), e->modifiers()); };
   Ekran->Overlay = [this](QPainter& p) { DrawDrag(p); };
 }
 
@@ -254,16 +256,27 @@ void TMultiEditDlg::SelectAll() {
 void TMultiEditDlg::VelocityEditor() {
   const TSongEngine& song = env_.Session->Song();
   if (!EditVelocities || !song.IsValid) return;
-  // The voice sounding at the middle of the view, found as in the voice row.
+  // The voice sounding at the middle of the view, found as in the voice row:
+  // the channel's last program change up to it, with the bank that program
+  // change plays (the last bank selects of the channel before it).
   const int64_t middle = state_.TickAt(Ekran->width() / 2);
-  int program = 0, msb = 0, lsb = 0;
+  int program = 0, msb = -1, lsb = -1, programAt = -1;
   for (const auto& [i, tick, e] : cell::WithTicks(song.SongEvents)) {
     if (tick > middle) break;
     if (!cell::IsChannel(e) || cell::Channel(e) != state_.Channel) continue;
-    if (cell::Is(e, cell::Kind::Program)) program = cell::Value(e);
-    if (cell::Is(e, cell::Kind::Controller) && cell::Key(e) == 0) msb = e[3];
-    if (cell::Is(e, cell::Kind::Controller) && cell::Key(e) == 32) lsb = e[3];
+    if (cell::Is(e, cell::Kind::Program)) {
+      program = cell::Value(e);
+      programAt = static_cast<int>(i);
+    }
   }
+  for (int i = programAt - 1; i >= 0 && (msb < 0 || lsb < 0); --i) {
+    const TEventTab& e = song.SongEvents[static_cast<size_t>(i)];
+    if (!cell::Is(e, cell::Kind::Controller) || cell::Channel(e) != state_.Channel) continue;
+    if (cell::Key(e) == 0 && msb < 0) msb = e[3];
+    if (cell::Key(e) == 32 && lsb < 0) lsb = e[3];
+  }
+  msb = std::max(msb, 0);
+  lsb = std::max(lsb, 0);
   if (Player->Shown(Player->PauseOfBtn)) Player->PauseOfBtn->click();
   EditVelocities(state_.Channel, program, msb, lsb, DrumBtn->isVisibleTo(this));
   CofnijBtn->setEnabled(song.CanUndo());
@@ -372,6 +385,14 @@ void TMultiEditDlg::RollPressed(QPoint at, Qt::MouseButton button, Qt::KeyboardM
   scrolling_ = button == Qt::LeftButton && dragNote_ < 0 && dragController_ < 0;
 }
 
+void TMultiEditDlg::RollDoubleClicked(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+  if (button != Qt::LeftButton || at.y() > kNoteAreaBottom) {
+    RollPressed(at, button, modifiers);
+    return;
+  }
+  RollPressed(at, Qt::RightButton, modifiers);
+}
+
 void TMultiEditDlg::NoteAreaPressed(int64_t tick, int y, Qt::MouseButton button, bool shift) {
   const int key = KeyAtY(y, state_.VerticalOffset());
   if (key < 0) return;
@@ -410,6 +431,10 @@ void TMultiEditDlg::NoteAreaPressed(int64_t tick, int y, Qt::MouseButton button,
       s.CountNotes(-1, 0, 127);
       return done;
     }, msg::StepInsertNote);
+    if (DrawHintLbl && DrawHintLbl->isVisible()) {
+      DrawHintLbl->hide();
+      QSettings(QStringLiteral("Brannik"), QStringLiteral("Solfex GS")).setValue("MultiEditNoteDrawn", true);
+    }
   }
 }
 

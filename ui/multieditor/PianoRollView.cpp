@@ -252,6 +252,10 @@ void TPianoRollView::mouseMoveEvent(QMouseEvent* e) {
 void TPianoRollView::mouseReleaseEvent(QMouseEvent* e) {
   if (Released) Released(e);
 }
+void TPianoRollView::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (DoubleClicked) DoubleClicked(e);
+  else if (Pressed) Pressed(e);
+}
 
 // ---- the keyboard ----------------------------------------------------------------
 

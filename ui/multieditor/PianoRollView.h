@@ -51,7 +51,7 @@ class TPianoRollView : public QWidget {
   int64_t RightTick() const { return state_.RightTick(width()); }
 
   // Mouse actions on the roll (editing fills these).
-  std::function<void(QMouseEvent*)> Pressed, Moved, Released;
+  std::function<void(QMouseEvent*)> Pressed, Moved, Released, DoubleClicked;
   // Drawn over the roll (a note or a controller being dragged).
   std::function<void(QPainter&)> Overlay;
 
@@ -64,6 +64,7 @@ class TPianoRollView : public QWidget {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
   const TSongEngine& song_;

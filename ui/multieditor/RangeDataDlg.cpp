@@ -175,7 +175,7 @@ QGroupBox* TRangeDataDlg::BuildGatePanel() {
   WarGTEdit->setFixedWidth(80);
   WarGTEdit->setAlignment(Qt::AlignRight);
   MakeNumberField(WarGTEdit, 6, [this] { NegateField(WarGTEdit); });
-  LegatoChck = new QCheckBox(QStringLiteral("Legato"), WarGTGrp);
+  LegatoChck = new QCheckBox(env_.Text(msg::Legato), WarGTGrp);
   LegatoChck->setObjectName("LegatoChck");
   AbsChck = new QCheckBox(env_.Text(msg::Absolutely), WarGTGrp);
   AbsChck->setObjectName("AbsChck");
@@ -203,7 +203,7 @@ QGroupBox* TRangeDataDlg::BuildGatePanel() {
   connect(LegatoChck, &QCheckBox::toggled, this, [this](bool on) {
     WarGTEdit->setEnabled(!on);
     AbsChck->setEnabled(!on);
-    WarGTEdit->setText(on ? QStringLiteral("Legato") : QStringLiteral("0"));
+    WarGTEdit->setText(on ? env_.Text(msg::Legato) : QStringLiteral("0"));
   });
 
   GTFromThruGrp = new QGroupBox(env_.Text(msg::GateTimeFromThru), GTPnl);
@@ -283,8 +283,8 @@ QGroupBox* TRangeDataDlg::BuildChannelsPanel(bool transpose) {
     boxes[static_cast<size_t>(c)] = b;
     g->addWidget(b, c % 8, c / 8);
   }
-  auto* all = new QPushButton(QStringLiteral("All"), grp);
-  auto* rev = new QPushButton(QStringLiteral("Rev"), grp);
+  auto* all = new QPushButton(env_.Text(msg::AllShort), grp);
+  auto* rev = new QPushButton(env_.Text(msg::RevShort), grp);
   all->setObjectName(transpose ? "tAllBtn" : "uAllBtn");
   rev->setObjectName(transpose ? "tRevBtn" : "uRevBtn");
   g->addWidget(all, 8, 0);
@@ -331,7 +331,7 @@ QGroupBox* TRangeDataDlg::BuildQuantizePanel() {
   QuanWindowTrk->setTickPosition(QSlider::TicksBelow);
   SiatkaCmb = new QComboBox(OpcjeQnGrp);
   SiatkaCmb->setObjectName("SiatkaCmb");
-  SiatkaCmb->setToolTip(QStringLiteral("Grid note"));
+  SiatkaCmb->setToolTip(env_.Text(msg::GridNote));
   for (const char* item : kGridItems) SiatkaCmb->addItem(QString::fromLatin1(item));
   g->addWidget(QuanPBox, 0, 0, 1, 4);
   g->addWidget(SelektorLbl, 1, 0);
@@ -421,14 +421,15 @@ void TRangeDataDlg::GateLabels() {
     const QString name = NotePictureName(v, d);
     pic->setPixmap(NotePicture(name, 32));
     const int wholes = v / (4 * d);
-    count->setText(name == QLatin1String("CALANUT") && wholes >= 2 ? QStringLiteral("%1x").arg(wholes) : QString());
+    const bool severalWholes = name == QLatin1String("CALANUT") && wholes >= 2;
+    count->setText(severalWholes ? QStringLiteral("%1x").arg(wholes) : QString());
   };
   show(ShortTrk->value(), NutaMinImg, IleMinLbl);
   ShortLbl->setText(QString::number(ShortTrk->value()));
   if (LongTrk->value() > ShortTrk->maximum()) {
     show(ShortTrk->maximum(), NutaMaxImg, IleMaxLbl);
-    LongLbl->setText(QStringLiteral("thru"));
-    IleMaxLbl->setText(QStringLiteral("max"));
+    LongLbl->setText(env_.Text(msg::ThruShort));
+    IleMaxLbl->setText(env_.Text(msg::MaxShort));
   } else {
     show(LongTrk->value(), NutaMaxImg, IleMaxLbl);
     LongLbl->setText(QString::number(LongTrk->value()));
