@@ -488,8 +488,17 @@ TEST(TimedLyricsCorpus, RoundTripsEveryKaraokeSong) {
       ASSERT_TRUE(ir.Check.Ok()) << static_cast<int>(ir.Check.Fault) << " line " << ir.Check.Line;
       const std::vector<timedlyrics::TTimedSyllable> back = timedlyrics::SongSyllables(copy);
       ASSERT_EQ(back.size(), original.size());
+      // A LRC reader leaves one blank between words, as players show them:
+      // a syllable's run of blanks comes back as one.
+      const bool lrc = std::string(f.name) == "enhanced LRC";
+      auto singleBlanks = [](const std::string& text) {
+        std::string out;
+        for (char c : text)
+          if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+        return out;
+      };
       for (size_t k = 0; k < back.size(); ++k) {
-        EXPECT_EQ(back[k].Text, original[k].Text) << k;
+        EXPECT_EQ(back[k].Text, lrc ? singleBlanks(original[k].Text) : original[k].Text) << k;
         const double halfTick = (map.TickToMs(original[k].Tick + 1) - map.TickToMs(original[k].Tick)) / 2;
         EXPECT_LE(std::fabs(back[k].Ms - original[k].Ms), f.toleranceMs + halfTick + 1e-6) << k << " " << back[k].Text;
         // The file's last line ends where the song's last syllable may not.
