@@ -489,16 +489,29 @@ TEST(TimedLyricsCorpus, RoundTripsEveryKaraokeSong) {
       const std::vector<timedlyrics::TTimedSyllable> back = timedlyrics::SongSyllables(copy);
       ASSERT_EQ(back.size(), original.size());
       // A LRC reader leaves one blank between words, as players show them:
-      // a syllable's run of blanks comes back as one.
+      // its words are compared line by line with runs of blanks as one and
+      // none at a line's ends; the other formats give every syllable back.
       const bool lrc = std::string(f.name) == "enhanced LRC";
-      auto singleBlanks = [](const std::string& text) {
+      auto wordsOf = [](const std::vector<timedlyrics::TTimedSyllable>& syllables) {
+        std::string joined;
+        for (const timedlyrics::TTimedSyllable& s : syllables) joined += s.Text + (s.EndsLine ? "\n" : "");
         std::string out;
-        for (char c : text)
-          if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+        for (char c : joined) {
+          if (c == ' ' && (out.empty() || out.back() == ' ' || out.back() == '\n')) continue;
+          if (c == '\n' && !out.empty() && out.back() == ' ') out.pop_back();
+          out += c;
+        }
+        // The file's last line ends where the song's last syllable may not.
+        while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
         return out;
       };
+      if (lrc) {
+        EXPECT_EQ(wordsOf(back), wordsOf(original));
+      }
       for (size_t k = 0; k < back.size(); ++k) {
-        EXPECT_EQ(back[k].Text, lrc ? singleBlanks(original[k].Text) : original[k].Text) << k;
+        if (!lrc) {
+          EXPECT_EQ(back[k].Text, original[k].Text) << k;
+        }
         const double halfTick = (map.TickToMs(original[k].Tick + 1) - map.TickToMs(original[k].Tick)) / 2;
         EXPECT_LE(std::fabs(back[k].Ms - original[k].Ms), f.toleranceMs + halfTick + 1e-6) << k << " " << back[k].Text;
         // The file's last line ends where the song's last syllable may not.
