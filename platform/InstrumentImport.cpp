@@ -3,6 +3,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -330,8 +331,10 @@ bool ReadMidnam(std::string_view bytes, TImport& out) {
     int Program = -1;
     int Line = 0;
   };
+  // The lists grow while pointers to their last entry are held (a broken
+  // file may nest a bank or patch in another): deques keep them valid.
   struct TPatchList {
-    std::vector<TPatchEntry> Patches;
+    std::deque<TPatchEntry> Patches;
   };
   struct TBank {
     std::string Name, ListName;
@@ -343,7 +346,7 @@ bool ReadMidnam(std::string_view bytes, TImport& out) {
   };
   std::map<std::string, TPatchList> patchLists;
   std::map<std::string, TNames> noteLists;
-  std::vector<TBank> banks;
+  std::deque<TBank> banks;
   std::vector<std::string> models;
   TPatchList* currentList = nullptr;
   TNames* currentNotes = nullptr;
@@ -377,6 +380,7 @@ bool ReadMidnam(std::string_view bytes, TImport& out) {
         currentBank->ListName = attr("Name");
         currentBank->Line = line();
       } else if (n == u"PatchNameList") {
+        currentPatch = nullptr;  // a list named again is cleared below
         if (currentBank) {
           currentBank->HasOwn = true;
           currentList = &currentBank->Own;

@@ -152,3 +152,29 @@ TEST(InstrumentsCommand, ListsAMidnamDocument) {
 }
 
 }  // namespace
+
+// Banks and patches nested where they do not belong (each grows a list the
+// reader was still pointing into): read or refused, never a crash.
+TEST(InstrumentsCommand, NestedBanksAndPatchesAreReadOrRefused) {
+  TempDir dir;
+  const std::string head = "<MIDINameDocument><MasterDeviceNames><Model>X</Model><ChannelNameSet Name=\"A\">\n";
+  const std::string tail = "</ChannelNameSet></MasterDeviceNames></MIDINameDocument>\n";
+  const std::string bodies[] = {
+      "<PatchBank Name=\"A\"><PatchNameList><PatchBank Name=\"B\">"
+      "<Patch Number=\"1\" Name=\"p\" ProgramChange=\"0\"/></PatchBank></PatchNameList></PatchBank>\n",
+      "<PatchBank Name=\"A\"><PatchNameList><Patch Number=\"1\" Name=\"p\" ProgramChange=\"0\">"
+      "<PatchBank Name=\"B\"><PatchNameList><Patch Number=\"2\" Name=\"q\" ProgramChange=\"1\"/></PatchNameList></PatchBank>"
+      "<PatchBank Name=\"C\"/><PatchBank Name=\"D\"/><PatchBank Name=\"E\"/></Patch>"
+      "<Patch Number=\"3\" Name=\"r\" ProgramChange=\"2\"/></PatchNameList></PatchBank>\n",
+      "<PatchNameList Name=\"L\"><Patch Number=\"1\" Name=\"p\" ProgramChange=\"0\">"
+      "<PatchNameList Name=\"L\"><Patch Number=\"2\" Name=\"q\" ProgramChange=\"1\"/></PatchNameList>"
+      "<UsesNoteNameList Name=\"N\"/></Patch></PatchNameList>"
+      "<PatchBank Name=\"B\"><UsesPatchNameList Name=\"L\"/></PatchBank>\n",
+  };
+  int k = 0;
+  for (const std::string& body : bodies) {
+    const std::string path = dir.file("nested" + std::to_string(++k) + ".midnam", head + body + tail);
+    const ShellRun r = Shell(kExe + " instruments '" + path + "'");
+    EXPECT_TRUE(r.status == 0 || r.status == 1) << k << ": " << r.status << " " << r.output;
+  }
+}
