@@ -130,12 +130,15 @@ void TEditHistory::Apply(TSongContainer& song, TStep& step) {
     // Old values go back in reverse order, so a cell written twice ends at its first value.
     for (auto c = step.Cells.rbegin(); c != step.Cells.rend(); ++c) {
       if (!CellInside(song.SongEvents, *c)) continue;
+      const auto at = static_cast<size_t>(c->Index);
+      song.Span.Touch(song.SongEvents, at, at + 1, 1);
       song.SongEvents[static_cast<size_t>(c->Index)][static_cast<size_t>(c->Cell)] = c->Value;
     }
     std::swap(step.Cells, step.Other);
     return;
   }
   TEventList& events = song.SongEvents;
+  song.Span.Touch(events, step.Start, step.Start + step.Count, step.Events.size());
   const auto at = static_cast<std::ptrdiff_t>(step.Start);
   const auto count = static_cast<std::ptrdiff_t>(step.Count);
   TEventList removed(std::make_move_iterator(events.begin() + at),

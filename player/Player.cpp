@@ -41,21 +41,74 @@ bool SongPlayable(const TSongContainer& song) {
 }
 }  // namespace
 
-TPlayer::TPlayer(const TSongContainer& song) : song_(song), clock_(SteadyMs) { channelOn_.fill(true); }
+TPlayer::TPlayer(const TSongContainer& song) : song_(song), list_(&song.SongEvents), clock_(SteadyMs) {
+  channelOn_.fill(true);
+}
 
 TPlayer::~TPlayer() {
   StopAndWait();
   JoinFinishedThread();
+  if (noticeThread_.joinable()) {
+    noticeQuit_ = true;
+    noticeBell_.fetch_add(1, std::memory_order_release);
+    noticeBell_.notify_one();
+    noticeThread_.join();
+  }
   ForgetMutex(&mutex_);
+  ForgetMutex(&noticeMutex_);
 }
 
 void TPlayer::SetNotify(PlayerNotify notify) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::lock_guard<std::mutex> lock(noticeMutex_);
   notify_ = std::move(notify);
 }
 
+// Always called under mutex_, so the ring has one writer at a time.
 void TPlayer::Notify(PlayerNote code, int param) {
-  if (notify_) notify_(code, param);
+  position_.Apply(code, param);
+  if (!noticeThread_.joinable()) {
+    // No thread has played yet (or the timer is manual): nothing else
+    // notifies, the caller hands it on itself.
+    std::lock_guard<std::mutex> lock(noticeMutex_);
+    if (notify_) notify_(code, param);
+    return;
+  }
+  notices_.Push(static_cast<int>(code), param);
+  noticeBell_.fetch_add(1, std::memory_order_release);
+  noticeBell_.notify_one();
+}
+
+void TPlayer::StartNoticeThread() {
+  if (noticeThread_.joinable() || manual_) return;
+  try {
+    noticeThread_ = std::thread(&TPlayer::NoticeMain, this);
+  } catch (const std::system_error&) {
+  }
+}
+
+void TPlayer::NoticeMain() {
+  for (;;) {
+    const uint32_t seen = noticeBell_.load(std::memory_order_acquire);
+    TNoticeQueue<8192>::TNotice n;
+    while (notices_.Pop(n)) {
+      {
+        std::lock_guard<std::mutex> lock(noticeMutex_);
+        if (notify_) notify_(static_cast<PlayerNote>(n.Code), n.Param);
+      }
+      noticesHanded_.fetch_add(1, std::memory_order_release);
+      noticesHanded_.notify_all();
+    }
+    if (noticeQuit_.load()) return;
+    noticeBell_.wait(seen, std::memory_order_acquire);
+  }
+}
+
+void TPlayer::FlushNotifications() {
+  if (!noticeThread_.joinable() || std::this_thread::get_id() == noticeThread_.get_id()) return;
+  const uint64_t written = notices_.Written();
+  for (uint64_t handed = noticesHanded_.load(std::memory_order_acquire); handed < written;
+       handed = noticesHanded_.load(std::memory_order_acquire))
+    noticesHanded_.wait(handed, std::memory_order_acquire);
 }
 
 bool TPlayer::ChannelOn(int channel) const {
@@ -221,9 +274,9 @@ void TPlayer::Command(PlayerCmd code, int param) {
       Notify(PlayerNote::State, playstate::Resumed);
       break;
     }
-    case PlayerCmd::Slow: speedRequested_ = 0.5 * tempoScale_; break;
-    case PlayerCmd::Normal: speedRequested_ = tempoScale_; break;
-    case PlayerCmd::Fast: speedRequested_ = 2.0 * tempoScale_; break;
+    case PlayerCmd::Slow: speedButton_ = 0.5; break;
+    case PlayerCmd::Normal: speedButton_ = 1.0; break;
+    case PlayerCmd::Fast: speedButton_ = 2.0; break;
     case PlayerCmd::Jump: {
       if (playTimer_.load() == 0 || pending_.PendingStart >= 0) return;
       pending_ = Seek(song_, param < 1 ? 1 : param);
@@ -248,7 +301,9 @@ void TPlayer::StartLocked(std::unique_lock<std::mutex>& lock, int selector,
     if (channelOn_[static_cast<size_t>(ch)]) mask |= 1 << ch;
   }
   if (!SongPlayable(song_)) return;
-  speedRequested_ = tempoScale_;
+  speedButton_ = 1.0;
+  startScale_ = tempoScale_;
+  division_ = song_.Division;
   pending_ = seek();
   if (!StartTimerLocked()) {
     pending_ = TSeekResult{};
@@ -319,8 +374,11 @@ void TPlayer::StopAndWait() {
     }
   }
   Command(PlayerCmd::Stop);
-  std::unique_lock<std::mutex> lock(mutex_);
-  JoinFinishedThread();
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    JoinFinishedThread();
+  }
+  FlushNotifications();
 }
 
 // --- edits beside the playing thread ---------------------------------------------
@@ -349,21 +407,139 @@ void TPlayer::EndNoteLocked(int channel, int key) {
     if (out_) out_->Short(static_cast<uint8_t>(cell::NoteStatus(channel)), static_cast<uint8_t>(key), 0);
 }
 
+void TPlayer::EndOneNoteLocked(int channel, int key) {
+  if (const int sent = shaper_.SentKey(channel, key); sent >= 0) key = sent;
+  uint8_t& n = sounding_[static_cast<size_t>(channel)][static_cast<size_t>(key & 0x7F)];
+  if (n == 0) return;
+  --n;
+  if (out_) out_->Short(static_cast<uint8_t>(cell::NoteStatus(channel)), static_cast<uint8_t>(key & 0x7F), 0);
+}
+
 int64_t TPlayer::NextTickLocked() const {
   if (playTimer_.load() == 0) return -1;
   if (pending_.PendingStart >= 0) return pending_.StartTick;
-  int64_t tick = 0;
-  const TEventList& ev = song_.SongEvents;
-  for (int i = 0; i <= currentEvent_ && i < static_cast<int>(ev.size()); ++i)
-    if (!ev[static_cast<size_t>(i)].empty()) tick += ev[static_cast<size_t>(i)][0];
-  return tick;
+  return nextTick_;
 }
 
 void TPlayer::ResyncLocked(int64_t tick) {
   if (playTimer_.load() == 0) return;
   pending_ = SeekTick(song_, tick);
   if (pending_.PendingStart < 0) pending_.PendingStart = static_cast<int>(song_.SongEvents.size()) - 1;
+  division_ = song_.Division;
   wake_.notify_all();
+}
+
+void TPlayer::PlayOnCopy(TEventList copy) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  held_.swap(copy);
+  list_ = &held_;
+  // `copy` now holds what the copy replaced (nothing): freed off the lock.
+}
+
+void TPlayer::TakeEditedSong(bool known, size_t start, size_t removed, size_t count) {
+  TEventList copy;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (list_ == &held_ && playTimer_.load() != 0) {
+      if (pending_.PendingStart >= 0 || !known) {
+        // Not yet under way, or an edit that did not say what it changed.
+        list_ = &song_.SongEvents;
+        ResyncLocked(pending_.PendingStart >= 0 ? pending_.StartTick : nextTick_);
+      } else {
+        FollowEditLocked(start, removed, count);
+      }
+    }
+    list_ = &song_.SongEvents;
+    division_ = song_.Division;
+    copy.swap(held_);
+    wake_.notify_all();
+  }
+}
+
+// The playing thread stands at currentEvent_ of the copy (held_): the events
+// before it were sent.  Finds the event of the edited song to play next and
+// moves the song clock by the ticks between them; the bar and beat stay.
+void TPlayer::FollowEditLocked(size_t start, size_t removed, size_t count) {
+  const TEventList& was = held_;
+  const TEventList& now = song_.SongEvents;
+  auto delta = [](const TEventList& list, size_t i) -> int64_t { return list[i].empty() ? 0 : list[i][0]; };
+  auto isLyric = [](const TEventTab& e) { return e.size() >= 2 && e[1] == status::Lyric; };
+  if (start + removed > was.size() || start + count > now.size()) {
+    // The edit's report does not fit the lists: play on from the same tick.
+    list_ = &song_.SongEvents;
+    ResyncLocked(nextTick_);
+    return;
+  }
+  const size_t c = static_cast<size_t>(currentEvent_);
+  size_t next = c;          // the edited song's next event
+  int64_t nextTick = nextTick_;
+  size_t oldUnsent = std::max(c, start);    // the copy's span events not yet sent from here
+  size_t newUnsent = start;                 // the edited song's span events to send from here
+  int lyrics = 0;                           // lyrics before the position, edited minus sent
+  if (c > start + removed) {
+    // The whole span was sent: the same event plays next, the ticks between
+    // moved by what the span gained or lost.
+    int64_t gained = 0;
+    for (size_t i = start; i < start + removed; ++i) {
+      gained -= delta(was, i);
+      if (isLyric(was[i])) --lyrics;
+    }
+    for (size_t i = start; i < start + count; ++i) {
+      gained += delta(now, i);
+      if (isLyric(now[i])) ++lyrics;
+    }
+    next = c - removed + count;
+    nextTick = nextTick_ + gained;
+    newUnsent = start + count;
+  } else if (c >= start) {
+    // Inside the span: the events of the edited song before the last tick
+    // sent, and as many at that tick as were sent there, count as sent.
+    int64_t before = nextTick_;  // tick of the event before the span
+    for (size_t i = start; i <= c && i < was.size(); ++i) before -= delta(was, i);
+    int64_t last = before, tick = before;
+    int sentAtLast = 0;
+    for (size_t i = start; i < c; ++i) {
+      tick += delta(was, i);
+      if (tick != last) last = tick, sentAtLast = 0;
+      ++sentAtLast;
+      if (isLyric(was[i])) --lyrics;
+    }
+    if (c == start) sentAtLast = 0, last = start == 0 ? -1 : before;
+    tick = before;
+    next = start + count;
+    for (size_t j = start; j < start + count; ++j) {
+      tick += delta(now, j);
+      if (tick < last || (tick == last && sentAtLast-- > 0)) {
+        if (isLyric(now[j])) ++lyrics;
+        continue;
+      }
+      next = j;
+      break;
+    }
+    if (next == start + count) tick += next < now.size() ? delta(now, next) : 0;
+    nextTick = tick;
+    newUnsent = next;
+  }
+  // A note sounding now whose note-off was ahead in the span and is gone
+  // would hang: it ends here.
+  std::array<std::array<int, 128>, 16> offs{};
+  auto countOffs = [&offs](const TEventList& list, size_t from, size_t to, int sign) {
+    for (size_t i = from; i < to; ++i)
+      if (cell::IsNoteOff(list[i]))
+        offs[static_cast<size_t>(cell::Channel(list[i]))][static_cast<size_t>(cell::Key(list[i]) & 0x7F)] += sign;
+  };
+  countOffs(was, oldUnsent, start + removed, 1);
+  countOffs(now, std::max(newUnsent, start), start + count, -1);
+  for (int ch = 0; ch < 16; ++ch)
+    for (int key = 0; key < 128; ++key)
+      for (int n = offs[static_cast<size_t>(ch)][static_cast<size_t>(key)]; n > 0; --n) EndOneNoteLocked(ch, key);
+
+  nextEventMs_ += static_cast<double>(nextTick - nextTick_) * usPerTick_ / 1000.0;
+  nextTick_ = nextTick;
+  currentEvent_ = static_cast<int>(std::min(next, now.empty() ? 0 : now.size() - 1));
+  // Where the song is, told again as after a jump: the lyric count may have moved.
+  Notify(PlayerNote::StartBarBeat, (position_.Bar << 16) | position_.Beat);
+  Notify(PlayerNote::StartLyric, position_.Lyric + lyrics);
 }
 
 TSongTime TPlayer::SongTimeAt(double clockMs) const {
@@ -416,6 +592,7 @@ void TPlayer::SetTimerFailure(bool fail) {
 bool TPlayer::StartTimerLocked() {
   if (timerFails_) return false;
   if (manual_) return true;
+  StartNoticeThread();
   quit_ = false;
   try {
     thread_ = std::thread(&TPlayer::ThreadMain, this);
@@ -512,7 +689,7 @@ void TPlayer::SetBeatLength(double songMs) {
 }
 
 void TPlayer::TakeOverSeekLocked(double now) {
-  usPerTick_ = static_cast<double>(pending_.StartTempo) / song_.Division;
+  usPerTick_ = static_cast<double>(pending_.StartTempo) / division_;
   // The song clock counts from the start of the beat; a start inside a beat
   // begins with the part of it already gone.
   anchorWallMs_ = now;
@@ -523,26 +700,27 @@ void TPlayer::TakeOverSeekLocked(double now) {
   sounding_ = {};
   // The rhythm parts as the song has made them before the start.
   shaper_.Reset();
-  for (int i = 0; i < pending_.PendingStart && i < static_cast<int>(song_.SongEvents.size()); ++i)
-    shaper_.Follow(song_.SongEvents[static_cast<size_t>(i)]);
+  for (int i = 0; i < pending_.PendingStart && i < static_cast<int>(list_->size()); ++i)
+    shaper_.Follow((*list_)[static_cast<size_t>(i)]);
   Notify(PlayerNote::StartBarBeat, pending_.StartBarBeat);
   Notify(PlayerNote::StartLyric, pending_.StartLyric);
   tempo_ = pending_.StartTempo;
-  usPerTick_ = static_cast<double>(tempo_) / song_.Division;
-  // The tapping speed and the singer's tempo together.
-  speedActive_ = tempoScale_ * settings_.TempoPercent / 100.0;
+  usPerTick_ = static_cast<double>(tempo_) / division_;
+  // The first beat at the normal speed; a requested one follows from the next.
+  speedActive_ = PlaybackSpeedLocked(1.0);
   nextEventMs_ = pending_.StartOffset * usPerTick_ / 1000.0;
   numerator_ = pending_.StartNumerator;
   denominator_ = pending_.StartDenominator;
   beatBaseMs_ = 0;
   beatLengthMs_ = BeatLengthMs();
   currentEvent_ = pending_.PendingStart;
+  nextTick_ = pending_.StartTick;
   pending_.PendingStart = -1;
 }
 
 double TPlayer::RunLocked(double now) {
   if (pending_.PendingStart >= 0) TakeOverSeekLocked(now);
-  const TEventList& ev = song_.SongEvents;
+  const TEventList& ev = *list_;
   const int count = static_cast<int>(ev.size());
   int activity = 0;
   // Song clock to wall clock; the same formula decides what is due and when
@@ -566,8 +744,10 @@ double TPlayer::RunLocked(double now) {
         return kNever;
       }
       ++currentEvent_;
-      if (currentEvent_ < count && !ev[static_cast<size_t>(currentEvent_)].empty())
+      if (currentEvent_ < count && !ev[static_cast<size_t>(currentEvent_)].empty()) {
         nextEventMs_ += ev[static_cast<size_t>(currentEvent_)][0] * usPerTick_ / 1000.0;
+        nextTick_ += ev[static_cast<size_t>(currentEvent_)][0];
+      }
     } else {
       Notify(PlayerNote::BeatNumerator, numerator_);
       Notify(PlayerNote::BeatDenominator, denominator_);
@@ -611,7 +791,7 @@ bool TPlayer::HandleEventLocked(const TEventTab& e, double songMs, int& activity
     case status::Tempo:
       if (const int t = TempoOf(e); t > 0) {
         tempo_ = t;
-        usPerTick_ = static_cast<double>(tempo_) / song_.Division;
+        usPerTick_ = static_cast<double>(tempo_) / division_;
         SetBeatLength(songMs);
       }
       break;
@@ -629,9 +809,10 @@ bool TPlayer::HandleEventLocked(const TEventTab& e, double songMs, int& activity
 
 void TPlayer::EndOfSongLocked() {
   lastStop_ = {startBeatTick_, nextEventMs_};
+  // Told before IsPlaying() turns false: FlushNotifications() then hands it on.
+  Notify(PlayerNote::State, playstate::Stopped);
   playTimer_ = 0;
   quit_ = true;
-  Notify(PlayerNote::State, playstate::Stopped);
   SoundOffAll();
   sounding_ = {};
 }

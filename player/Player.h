@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "MidiOut.h"
+#include "NoticeQueue.h"
 #include "PlaybackShape.h"
 #include "SongContainer.h"
 
@@ -49,8 +50,11 @@ constexpr int Paused = 1;
 constexpr int Resumed = 2;
 }  // namespace playstate
 
-// Called on the player's thread (and on the caller's thread for commands).  It
-// must only hand the notification on (post it), never call the player back.
+// Called on a thread of the player's that hands the notifications on in their
+// order (the playing thread only puts them in a ring: it never waits for the
+// receiver nor allocates), or, before any play and with a manual timer, on
+// the caller's thread.  It must only hand the notification on (post it),
+// never call the player back.
 using PlayerNotify = std::function<void(PlayerNote code, int param)>;
 
 // Where a play starts: the result of a seek.
@@ -78,6 +82,19 @@ struct TSongTime {
 // runs before every ordinary process), at a raised priority, or as any
 // other thread (it may then wait behind busy processes).
 enum class TThreadScheduling { RealTime, RaisedPriority, Normal };
+
+// Follows the notifications to know the bar and beat being played, as the main
+// window and the terminal player show them.
+struct TPlayPosition {
+  int Bar = 1;
+  int Beat = 1;
+  int BeatsPerBar = 4;
+  int Lyric = -1;
+  // Returns true when the position changed.
+  bool Apply(PlayerNote code, int param);
+  // "%03.3d-%02.2d"
+  std::string Text() const;
+};
 
 class TPlayer {
  public:
@@ -117,7 +134,7 @@ class TPlayer {
   // of its beat, or the tick of PlayFromTick); read it on StartBarBeat.
   int64_t StartedAtTick() const { return startedAt_.load(); }
   // The speed the song plays at now (1 normal, 2 fast, 0.5 slow), times the
-  // tempo scale.
+  // tempo scale and the singer's tempo.
   double Speed() const;
   // Plays every tempo this many times as fast (0.75: three quarters of the
   // speed) from the next start on; Normal, Slow and Fast are taken times it.
@@ -166,6 +183,22 @@ class TPlayer {
   // After the list changed its length: play on from the first event at `tick`.
   void ResyncLocked(int64_t tick);
 
+  // A change of the list's length while playing, without holding the playing
+  // thread off for the edit: PlayOnCopy hands it `copy` (the song's events as
+  // they are, copied by the caller) to play on while the song is edited;
+  // TakeEditedSong then puts it back on the song, which is the copy with
+  // its events [start, start + removed) replaced by `count` events (`known`
+  // false when the edit did not tell: it then plays on from the same tick).
+  // Both hold the player only for moments: the next event sent is the edited
+  // song's first one not yet due, none is sent twice, and a sounding note
+  // whose note-off the edit took away ahead of the player is ended.
+  void PlayOnCopy(TEventList copy);
+  void TakeEditedSong(bool known, size_t start, size_t removed, size_t count);
+
+  // Waits until every notification made so far has been handed to the
+  // notify callback.
+  void FlushNotifications();
+
   // Where the song is at clock time `clockMs` (milliseconds of the player's
   // clock, steady_clock by default): a message played on a keyboard at that
   // moment belongs there.  Counted from the player's last start or jump at
@@ -192,7 +225,7 @@ class TPlayer {
   static TSeekResult SeekTo(const TSongContainer& song, int bar, int64_t tick, bool exact = false);
   void StartLocked(std::unique_lock<std::mutex>& lock, int selector, const std::function<TSeekResult()>& seek);
   void NoteSentLocked(int32_t status, int key, int velocity);
-  double RequestedSpeedLocked() const { return speedRequested_ * settings_.TempoPercent / 100.0; }
+  double RequestedSpeedLocked() const { return PlaybackSpeedLocked(speedButton_); }
   bool StartTimerLocked();
   void KillTimer(std::unique_lock<std::mutex>& lock);
   void ThreadMain();
@@ -202,12 +235,33 @@ class TPlayer {
   void EndOfSongLocked();
   void StopLocked(std::unique_lock<std::mutex>& lock);
   void Notify(PlayerNote code, int param);
+  void StartNoticeThread();
+  void NoticeMain();
+  void FollowEditLocked(size_t start, size_t removed, size_t count);
+  void EndOneNoteLocked(int channel, int key);
+  // Speed of the song clock for a speed button (0.5, 1, 2): times the tempo
+  // scale and the singer's tempo, worked out here only.
+  double PlaybackSpeedLocked(double button) const { return button * startScale_ * settings_.TempoPercent / 100.0; }
   double BeatLengthMs() const;
   void SetBeatLength(double songMs);
   void JoinFinishedThread();
 
   const TSongContainer& song_;
+  // What the playing thread reads: the song's events, or a copy of them
+  // while the song is edited (PlayOnCopy).  Guarded by mutex_.
+  const TEventList* list_;
+  TEventList held_;
+  int division_ = 480;
+  int64_t nextTick_ = 0;     // tick of currentEvent_
+  TPlayPosition position_;   // bar, beat and lyric as the notifications tell them
+
   PlayerNotify notify_;
+  std::mutex noticeMutex_;  // guards notify_; the playing thread never takes it
+  TNoticeQueue<8192> notices_;
+  std::atomic<uint32_t> noticeBell_{0};
+  std::atomic<uint64_t> noticesHanded_{0};
+  std::atomic<bool> noticeQuit_{false};
+  std::thread noticeThread_;
   std::unique_ptr<MidiOut> ownedOut_;
   MidiOut* out_ = nullptr;
 
@@ -228,9 +282,10 @@ class TPlayer {
   std::array<std::array<uint8_t, 128>, 16> sounding_{};
   TPlaybackSettings settings_;
   TPlaybackShaper shaper_;
-  double speedRequested_ = 1.0;
-  double speedActive_ = 1.0;
-  double tempoScale_ = 1.0;
+  double speedButton_ = 1.0;   // Slow, Normal, Fast: 0.5, 1, 2
+  double speedActive_ = 1.0;   // the song clock's speed now
+  double tempoScale_ = 1.0;    // as requested; taken at the next start
+  double startScale_ = 1.0;    // the tempo scale of this play
   TSeekResult pending_;
   double anchorWallMs_ = 0;  // clock time at which the song clock read anchorSongMs_
   double anchorSongMs_ = 0;  // song clock: ms at normal speed since the start beat
@@ -247,19 +302,6 @@ class TPlayer {
   double usPerTick_ = 0;
   double beatBaseMs_ = 0;    // song clock of the last beat
   double beatLengthMs_ = 500;
-};
-
-// Follows the notifications to know the bar and beat being played, as the main
-// window and the terminal player show them.
-struct TPlayPosition {
-  int Bar = 1;
-  int Beat = 1;
-  int BeatsPerBar = 4;
-  int Lyric = -1;
-  // Returns true when the position changed.
-  bool Apply(PlayerNote code, int param);
-  // "%03.3d-%02.2d"
-  std::string Text() const;
 };
 
 // Milliseconds of every event of the song from its start, tempo changes

@@ -63,19 +63,28 @@ bool TSongSession::ChangeStructure(const std::function<bool(TSongEngine&)>& edit
     player_.StopAndWait();
     changed = EditInSpan(edit, undo, name);
   } else {
-    player_.Exclusive([&] {
-      const int64_t tick = player_.NextTickLocked();
-      changed = EditInSpan(edit, undo, name);
-      if (changed) player_.ResyncLocked(tick);
+    TEditedRange range;
+    PlayingThrough([&] {
+      changed = EditInSpan(edit, undo, name, &range);
+      return range;
     });
   }
   if (changed) Changed();
   return changed;
 }
 
-bool TSongSession::EditInSpan(const std::function<bool(TSongEngine&)>& edit, EditUndo undo, const std::string& name) {
+void TSongSession::PlayingThrough(const std::function<TEditedRange()>& edit) {
+  // The player plays on over a copy while the song is edited, and then over
+  // the song from where it got to: it is held off only for the hand-overs.
+  player_.PlayOnCopy(song_.SongEvents);
+  const TEditedRange range = edit();
+  player_.TakeEditedSong(range.Known, range.Start, range.Removed, range.Count);
+}
+
+bool TSongSession::EditInSpan(const std::function<bool(TSongEngine&)>& edit, EditUndo undo, const std::string& name,
+                              TEditedRange* range) {
   if (undo == EditUndo::Snapshot) song_.SaveUndo();
-  if (!keepHistory_ && !checkSteps_) return edit(song_);
+  if (!keepHistory_ && !checkSteps_ && !range) return edit(song_);
   TEventList earlier;
   if (checkSteps_) earlier = song_.SongEvents;
   const uint16_t division = song_.Division;
@@ -85,6 +94,7 @@ bool TSongSession::EditInSpan(const std::function<bool(TSongEngine&)>& edit, Edi
   TEventList before;
   const bool touched = song_.Span.Close(song_.SongEvents, start, count, before);
   if (checkSteps_) CheckSpan(earlier, touched, start, count, before);
+  if (range) *range = {true, touched ? start : 0, touched ? before.size() : 0, touched ? count : 0};
   // What was touched is kept even when the edit says it changed nothing, so
   // that the history never falls out of step with the song.
   if (keepHistory_ && (touched || division != song_.Division))
@@ -202,10 +212,14 @@ bool TSongSession::HistoryStep(bool undo) {
   // The song plays on from the same song time over the changed list.
   const auto step = [&] { moved = undo ? history_.Undo(song_) : history_.Redo(song_); };
   if (player_.IsPlaying()) {
-    player_.Exclusive([&] {
-      const int64_t tick = player_.NextTickLocked();
+    PlayingThrough([&] {
+      // The history's splice tells its range through the span.
+      song_.Span.Open();
       step();
-      if (moved) player_.ResyncLocked(tick);
+      size_t start = 0, count = 0;
+      TEventList before;
+      const bool touched = song_.Span.Close(song_.SongEvents, start, count, before);
+      return TEditedRange{touched || !moved, start, before.size(), count};
     });
   } else {
     step();

@@ -5,7 +5,9 @@
 //    song, and a sounding note whose key or channel changes is ended first so
 //    that nothing hangs;
 //  - a change of the list's length or of an event's size stops the player
-//    first, or re-seeks it to the same song time when the caller keeps playing;
+//    first, or, when the caller keeps playing, is made while the player plays
+//    on over a copy of the events, which it then leaves for the edited song
+//    at the same place (held off the song only for those two hand-overs);
 //  - a command over the whole song stops the player first.
 // Each change takes the one-level undo snapshot when asked and then tells
 // every listener once that the song changed; listeners re-read the song and
@@ -118,8 +120,16 @@ class TSongSession {
   bool checkSteps_ = true;
 #endif
   std::string pendingName_;
-  // Runs a structural edit with its span recorded; the player is off the song.
-  bool EditInSpan(const std::function<bool(TSongEngine&)>& edit, EditUndo undo, const std::string& name);
+  // The events [Start, Start + Removed) that an edit replaced by Count events.
+  struct TEditedRange {
+    bool Known = false;
+    size_t Start = 0, Removed = 0, Count = 0;
+  };
+  // Runs a structural edit with its span recorded (and told in `range` when given).
+  bool EditInSpan(const std::function<bool(TSongEngine&)>& edit, EditUndo undo, const std::string& name,
+                  TEditedRange* range = nullptr);
+  // Runs `edit` while the player plays on without waiting for it.
+  void PlayingThrough(const std::function<TEditedRange()>& edit);
   void CheckSpan(const TEventList& earlier, bool touched, size_t start, size_t count, const TEventList& before) const;
   // A whole-song replacement of the list by `before`'s successor.
   void RecordWhole(TEventList before, uint16_t division, const std::string& name);

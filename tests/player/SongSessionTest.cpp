@@ -5,6 +5,7 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "RecordingMidiOut.h"
@@ -270,6 +271,74 @@ TEST(SongSession, LengthChangesWhilePlayingKeepTheSongTime) {
     EXPECT_NEAR(after[0].second, 3500, 15);
     EXPECT_EQ(after[1].first, 68);
     EXPECT_NEAR(after[1].second, 4000, 15);
+  }
+}
+
+// The player plays on while a change of the list's length is being made (it
+// is not held off the song for the edit) and then goes over to the edited
+// song where it stands: what it sends from then on is the edited song's, no
+// event is sent twice, and a sounding note whose note-off the edit removed
+// still ends.
+TEST(SongSession, PlaysOnThroughALengthChangeAndGoesOverToTheEditedSong) {
+  // Note n (key 60 + n) on beat n (500 ms a beat), an eighth long.
+  SongBuilder song;
+  song.tempo(0, 500000);
+  for (int n = 0; n < 16; ++n) song.note(n * 480, 60 + n, 100, 240);
+  song.end(16 * 480);
+  // Index of the note-on or note-off of `key`.
+  auto find = [](const TSongEngine& g, int key, bool on) {
+    for (int i = 0; i < static_cast<int>(g.SongEvents.size()); ++i) {
+      const TEventTab& e = g.SongEvents[static_cast<size_t>(i)];
+      if ((on ? cell::IsNoteOn(e) : cell::IsNoteOff(e)) && cell::Key(e) == key) return i;
+    }
+    return -1;
+  };
+  struct Case {
+    const char* name;
+    double playedDuringEdit;  // the clock the player reaches while the edit runs
+    std::function<bool(TSongEngine&)> edit;
+    std::vector<std::pair<int, double>> ons;   // note-ons (key, ms) after 3010 ms up to 4100 ms
+    std::vector<std::pair<int, double>> offs;  // note-offs (key, ms) in that time
+    bool programAt3500;                        // the inserted program change sent at 3500 ms
+  } cases[] = {
+      {"the sounding note's note-off deleted ahead of the player", 3010,
+       [&](TSongEngine& g) { return g.DeleteEvent(find(g, 66, false)); },
+       {{67, 3500}, {68, 4000}}, {{66, 3010}, {67, 3750}}, false},
+      {"a program change inserted ahead while the player passes a note-off", 3300,
+       [](TSongEngine& g) { return g.InsertEventAt(3360, true, 0xC0, {33}) >= 0; },
+       {{67, 3500}, {68, 4000}}, {{66, 3250}, {67, 3750}}, true},
+      {"a note deleted behind the player while it plays on", 3300,
+       [&](TSongEngine& g) { return g.DeleteNote(find(g, 61, true)); },
+       {{67, 3500}, {68, 4000}}, {{66, 3250}, {67, 3750}}, false},
+      {"the next note deleted while the player plays on", 3300,
+       [&](TSongEngine& g) { return g.DeleteNote(find(g, 67, true)); },
+       {{68, 4000}}, {{66, 3250}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ManualSession m(song);
+    m.session.Player().Play(1);
+    m.RunTo(3010);  // note 66 sounds
+    ASSERT_TRUE(m.session.ChangeStructure(
+        [&](TSongEngine& g) {
+          m.RunTo(c.playedDuringEdit);  // the player is not held off meanwhile
+          return c.edit(g);
+        },
+        EditUndo::None, WhilePlaying::KeepPlaying));
+    m.RunTo(4100);
+    EXPECT_EQ(m.starts.back().second, (2 << 16) | 3);
+    std::vector<std::pair<int, double>> ons, offs;
+    bool program = false;
+    for (const RecordedMessage& msg : m.out.Messages()) {
+      if (msg.ms < 3010 || msg.bytes.empty()) continue;
+      const uint8_t kind = msg.bytes[0] & 0xF0;
+      if (kind == 0xC0 && msg.bytes[1] == 33) program = std::abs(msg.ms - 3500) < 1;
+      if ((kind != 0x90 && kind != 0x80) || msg.bytes.size() != 3) continue;
+      (kind == 0x90 && msg.bytes[2] > 0 ? ons : offs).emplace_back(msg.bytes[1], std::round(msg.ms));
+    }
+    EXPECT_EQ(ons, c.ons);
+    EXPECT_EQ(offs, c.offs);
+    EXPECT_EQ(program, c.programAt3500);
   }
 }
 

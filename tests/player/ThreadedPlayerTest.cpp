@@ -84,6 +84,7 @@ TEST(ThreadedPlayer, PlaysToTheEndByItselfAndCanPlayAgain) {
     const double t0 = SteadyMs();
     player.Play();
     ASSERT_TRUE(WaitFor([&] { return !player.IsPlaying(); }, 2000ms));
+    player.FlushNotifications();  // handed on by the player's notice thread
     EXPECT_EQ(stops.load(), round);
     // The song lasts 60 ms: never early; the lateness goal is measured by the
     // benchmark, here only a gross fault (waiting for a later beat) is caught.
