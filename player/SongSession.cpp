@@ -233,10 +233,12 @@ bool TSongSession::HistoryStep(bool undo) {
   return moved;
 }
 
+// A style's end is aligned in place with the player held off for that write
+// only; the encoding and the file write then only read the events, beside
+// the playing thread (which reads nothing else of the song).
 bool TSongSession::Save(const std::string& path) {
-  bool saved = false;
-  player_.Exclusive([&] { AligningEnd([&] { saved = song_.SaveSmf(path); }); });
-  return saved;
+  player_.Exclusive([&] { AligningEnd([&] { song_.AlignSongEnd(false); }); });
+  return song_.SaveSmf(path);
 }
 
 void TSongSession::AligningEnd(const std::function<void()>& run) {
@@ -250,9 +252,8 @@ void TSongSession::AligningEnd(const std::function<void()>& run) {
 }
 
 bool TSongSession::IsModified() {
-  bool modified = false;
-  player_.Exclusive([&] { AligningEnd([&] { modified = song_.IsModified(); }); });
-  return modified;
+  player_.Exclusive([&] { AligningEnd([&] { song_.AlignSongEnd(false); }); });
+  return song_.IsModified();
 }
 
 int TSongSession::Subscribe(std::function<void()> listener) {

@@ -98,8 +98,8 @@ class TSongSession {
   // While the song plays, it plays on from the same song time.
   bool UndoStep();
   bool RedoStep();
-  // Saving and the change check align a style's end in place: both run with
-  // the player held off the song, which may play on.
+  // Saving and the change check align a style's end in place (with the
+  // player held off the song for that write only); the song may play on.
   bool Save(const std::string& path);
   bool IsModified();
 
