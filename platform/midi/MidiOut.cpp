@@ -1,5 +1,6 @@
 #include "MidiOut.h"
 
+#include <array>
 #include <chrono>
 
 #include "EventCells.h"
@@ -37,11 +38,19 @@ bool MidiOut::SendEvent(std::span<const int32_t> e) {
     // Cell 2 is the length; never read past the cells that are really there.
     size_t n = e[2] < 0 ? 0 : static_cast<size_t>(e[2]);
     if (n > e.size() - 3) n = e.size() - 3;
-    std::vector<uint8_t> bytes;
-    bytes.reserve(n + 1);
-    bytes.push_back(0xF0);
-    for (size_t i = 0; i < n; ++i) bytes.push_back(static_cast<uint8_t>(e[3 + i]));
-    Long(bytes);
+    // The playing thread sends these: a message of common size is put
+    // together on the stack, without asking the heap.
+    std::array<uint8_t, 512> small;
+    std::vector<uint8_t> large;
+    uint8_t* bytes = small.data();
+    if (n + 1 > small.size()) {
+      large.resize(n + 1);
+      bytes = large.data();
+    }
+    bytes[0] = 0xF0;
+    for (size_t i = 0; i < n; ++i) bytes[1 + i] = static_cast<uint8_t>(e[3 + i]);
+    std::lock_guard<std::mutex> lock(mutex_);
+    DoLong(bytes, n + 1);
     return true;
   }
   return false;
