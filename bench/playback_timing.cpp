@@ -14,9 +14,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Player.h"
+#include "SongSession.h"
 #include "RecordingMidiOut.h"
 #include "SongBuilder.h"
 
@@ -105,7 +107,79 @@ void BM_PlaybackLateness(benchmark::State& state) {
   const TThreadScheduling granted = TPlayer::ThreadScheduling();
   state.counters["scheduling"] = granted == TThreadScheduling::RealTime ? 2 : granted == TThreadScheduling::RaisedPriority ? 1 : 0;
 }
+
+// The same song at normal speed while a change of the list's length is made
+// every 20 ms (an event inserted at the start, then deleted again), with a
+// million more events far behind the song's end so that each edit moves a
+// million events: how late the notes leave while the song is being edited.
+void BM_PlaybackLatenessWhileEditing(benchmark::State& state) {
+  const int compression = Compression();
+  TSongSession session;
+  TSongEngine& song = session.Song();
+  FiveMinuteSong(compression).build(song);
+  const TEventList played = song.SongEvents;
+  const std::vector<double> songMs = SongEventTimesMs(played, song.Division);
+  TEventTab filler = played[played.size() - 2];
+  filler[0] = 0;
+  TEventTab end = song.SongEvents.back();
+  song.SongEvents.pop_back();
+  filler[0] = 1 << 20;
+  song.SongEvents.push_back(filler);
+  filler[0] = 0;
+  song.SongEvents.insert(song.SongEvents.end(), 1000000, filler);
+  song.SongEvents.push_back(end);
+
+  std::vector<double> lateness;
+  int edits = 0;
+  for (auto _ : state) {
+    RecordingMidiOut out;
+    session.Player().SetOutput(&out);
+    session.Player().Play(1);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(songMs.back()) + 300);
+    int inserted = -1;
+    while (std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      session.ChangeStructure(
+          [&](TSongEngine& g) {
+            if (inserted >= 0) return g.DeleteEvent(std::exchange(inserted, -1));
+            inserted = g.InsertEventAt(0, false, 0xB1, {10, 64});
+            return inserted >= 0;
+          },
+          EditUndo::None, WhilePlaying::KeepPlaying);
+      ++edits;
+    }
+    session.Player().StopAndWait();
+    session.Player().SetOutput(nullptr);
+
+    const auto msgs = out.Messages();
+    const double t0 = msgs.front().ms;
+    size_t next = 0;
+    lateness.clear();
+    for (size_t i = 0; i < played.size(); ++i) {
+      const TEventTab& e = played[i];
+      if ((e[1] & 0xF0) != 0x90) continue;
+      while (next < msgs.size() && !(msgs[next].bytes[0] == e[1] && msgs[next].bytes.size() == 3 &&
+                                     msgs[next].bytes[1] == e[2] && msgs[next].bytes[2] == e[3]))
+        ++next;
+      if (next == msgs.size()) break;
+      lateness.push_back(msgs[next].ms - t0 - songMs[i]);
+      ++next;
+    }
+  }
+  std::vector<double> sorted = lateness;
+  std::sort(sorted.begin(), sorted.end());
+  auto pct = [&](double p) { return sorted.empty() ? 0 : sorted[static_cast<size_t>(p * (sorted.size() - 1))]; };
+  size_t over2 = 0;
+  for (double l : lateness) over2 += l > 2.0;
+  state.counters["edits"] = edits;
+  state.counters["events"] = static_cast<double>(lateness.size());
+  state.counters["p50_ms"] = pct(0.50);
+  state.counters["p99_ms"] = pct(0.99);
+  state.counters["max_ms"] = sorted.empty() ? 0 : sorted.back();
+  state.counters["over2ms_pct"] = lateness.empty() ? 0 : 100.0 * static_cast<double>(over2) / static_cast<double>(lateness.size());
+}
 }  // namespace
 
+BENCHMARK(BM_PlaybackLatenessWhileEditing)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_PlaybackLateness)->Arg(100)->Arg(200)->Arg(50)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK_MAIN();
