@@ -640,11 +640,29 @@ TFixResult ApplyModuleFixes(TMidiSong& song, const TModuleMap& map, const TFindi
       break;
     }
   const int division = std::max<int>(1, song.Division);
+  // The lead-in: the set-up before the first note, and at the first note's
+  // tick the channel messages of channels with no note yet at that tick
+  // (tracks merged into one list put one track's first note among the other
+  // tracks' set-up); those may move in front of the first note.
+  std::vector<char> leadIn(events.size(), 0), early(events.size(), 0);
+  if (first >= 0) {
+    std::array<bool, 16> sounding{};
+    for (size_t i = 0; i < events.size() && ticks[i] <= first; ++i) {
+      const TEventTab& e = events[i];
+      if (cell::IsNote(e)) {
+        sounding[static_cast<size_t>(cell::Channel(e))] = true;
+      } else if (IsSent(e)) {
+        if (i < firstIndex) leadIn[i] = 1;
+        else if (cell::IsChannel(e) && !sounding[static_cast<size_t>(cell::Channel(e))]) leadIn[i] = early[i] = 1;
+      }
+    }
+  }
   // Only when the check finds the wire or a reset too busy up to the first note.
+  const bool onlyLeadIn = only && first >= 0 && only->Tick <= first;
   bool busy = false;
   if (first >= 0 && wire) {
     if (only) {
-      busy = static_cast<size_t>(only->Event) <= firstIndex;
+      busy = onlyLeadIn;
     } else {
       TMidiSong probe;
       probe.SongEvents = events;
@@ -657,17 +675,19 @@ TFixResult ApplyModuleFixes(TMidiSong& song, const TModuleMap& map, const TFindi
   if (busy) {
     auto spread = [&](std::vector<int64_t>& t, int64_t note) {
       const TTempoMap tempo(Rebuild(events, t), division);
-      int64_t free = 0, lastEnd = 0;
+      int64_t free = 0, lastEnd = 0, lastTick = 0;
       bool afterReset = false;
       int32_t running = -1;
       for (size_t i = 0; i < events.size(); ++i) {
         const TEventTab& e = events[i];
-        if (!IsSent(e) || i >= firstIndex) continue;
+        if (!leadIn[i]) continue;
         const int bytes = WireBytes(e, running);
-        int64_t start = std::max(free, tempo.MicrosOf(t[i]));
+        // A message from among the first notes leaves as soon as the wire is free.
+        int64_t start = early[i] ? free : std::max(free, tempo.MicrosOf(t[i]));
         if (afterReset) start = std::max(start, lastEnd + kResetGapMicros);
         const int64_t tick = std::min(tempo.TickAtOrAfter(start), note - 1);
-        t[i] = std::max(t[i], tick);
+        t[i] = std::max(lastTick, early[i] ? tick : std::max(t[i], tick));
+        lastTick = t[i];
         start = std::max(start, tempo.MicrosOf(t[i]));
         free = lastEnd = start + bytes * kByteMicros;
         afterReset = ResetKind(e) != 0;
@@ -682,7 +702,7 @@ TFixResult ApplyModuleFixes(TMidiSong& song, const TModuleMap& map, const TFindi
       const int bar = BarTicks(song);
       for (size_t i = 0; i < events.size(); ++i) {
         const bool heading = ticks[i] == 0 && cell::IsMeta(events[i]) && cell::MetaType(events[i]) != 0x05;
-        const bool setup = IsSent(events[i]) && i < firstIndex;
+        const bool setup = leadIn[i] != 0;
         if (!heading && !setup) ticks[i] += bar;
       }
       first += bar;
@@ -696,7 +716,7 @@ TFixResult ApplyModuleFixes(TMidiSong& song, const TModuleMap& map, const TFindi
   }
 
   // The bursts after the first note that the check finds too busy.
-  if (first >= 0 && wire && (!only || static_cast<size_t>(only->Event) > firstIndex)) {
+  if (first >= 0 && wire && !onlyLeadIn) {
     std::vector<char> flagged(events.size(), 0);
     auto flag = [&](TKind kind, int event) {
       if (event < 0 || static_cast<size_t>(event) >= events.size()) return;

@@ -36,6 +36,7 @@ TModuleCheckDlg::TModuleCheckDlg(TModuleCheckEnv env, QWidget* parent) : QDialog
   ModelCmb->setCurrentIndex(std::clamp(QSettings().value("ModuleCheck/Model", 0).toInt(), 0, ModelCmb->count() - 1));
   StatusLbl = new QLabel(this);
   StatusLbl->setObjectName("StatusLbl");
+  StatusLbl->setWordWrap(true);
   top->addWidget(modelLabel);
   top->addWidget(ModelCmb);
   top->addSpacing(12);

@@ -122,6 +122,14 @@ TEST(ModuleCheck, FindsAndFixesEachKind) {
        {TKind::MissingVoice}, false, {}},
       {"bank LSB past the maps", [](SongBuilder& b) { b.cc(0, 0, 0, 0).cc(0, 32, 5, 0).program(0, 0, 0).note(1920, 60, 100, 240, 0); },
        true, {TKind::MissingVoice}, false, {}},
+      {"tracks merged into one: the drums' first note among the other parts' set-up at tick 0",
+       [](SongBuilder& b) {
+         b.note(0, 36, 100, 240, 9);
+         for (int part = 0; part < 8; ++part)
+           b.cc(0, 0, 0, part).program(0, 0, part).cc(0, 7, 100, part).cc(0, 10, 64, part).cc(0, 91, 40, part);
+         for (int part = 0; part < 8; ++part) b.note(0, 60, 100, 240, part);
+       },
+       false, {TKind::NoteLate}, true, {}},
       {"a program change at its note's tick is not late",
        [](SongBuilder& b) { b.program(960, 1, 0).note(960, 60, 100, 240, 0); }, false, {}, false, {}},
   };
