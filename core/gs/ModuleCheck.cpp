@@ -639,6 +639,12 @@ TFixResult ApplyModuleFixes(TMidiSong& song, const TModuleMap& map, const TFindi
       firstIndex = i;
       break;
     }
+  // A song without notes (a set-up file): all of it is the lead-in, with no
+  // note to be ready for.
+  if (first < 0) {
+    first = std::numeric_limits<int64_t>::max() / 4;
+    firstIndex = events.size();
+  }
   const int division = std::max<int>(1, song.Division);
   // The lead-in: the set-up before the first note, and at the first note's
   // tick the channel messages of channels with no note yet at that tick
@@ -710,8 +716,13 @@ TFixResult ApplyModuleFixes(TMidiSong& song, const TModuleMap& map, const TFindi
       spreadTicks = ticks;
       spread(spreadTicks, first);
     }
-    for (size_t i = 0; i < events.size(); ++i)
-      if (spreadTicks[i] != ticks[i]) ++r.Moved;
+    // An end of track stays behind what comes before it.
+    int64_t latest = 0;
+    for (size_t i = 0; i < events.size(); ++i) {
+      if (cell::MetaType(events[i]) == 0x2F) spreadTicks[i] = std::max(spreadTicks[i], latest);
+      latest = std::max(latest, spreadTicks[i]);
+      if (spreadTicks[i] != ticks[i] && IsSent(events[i])) ++r.Moved;
+    }
     events = Rebuild(events, spreadTicks);
   }
 

@@ -130,6 +130,8 @@ TEST(ModuleCheck, FindsAndFixesEachKind) {
          for (int part = 0; part < 8; ++part) b.note(0, 60, 100, 240, part);
        },
        false, {TKind::NoteLate}, true, {}},
+      {"a set-up file without notes: a GS reset and a controller at once",
+       [](SongBuilder& b) { b.sysex(0, kGsReset).cc(0, 7, 100, 0).cc(0, 7, 90, 1); }, false, {TKind::ResetGap}, false, {}},
       {"a program change at its note's tick is not late",
        [](SongBuilder& b) { b.program(960, 1, 0).note(960, 60, 100, 240, 0); }, false, {}, false, {}},
   };
@@ -148,13 +150,14 @@ TEST(ModuleCheck, FindsAndFixesEachKind) {
     // Notes keep their ticks (one bar later with the empty bar), SysEx their order.
     const Shape after = ShapeOf(song);
     ASSERT_EQ(after.Notes.size(), before.Notes.size());
-    const int64_t bar = std::get<2>(after.Notes[0]) - std::get<2>(before.Notes[0]);
+    const int64_t bar = after.Notes.empty() ? 0 : std::get<2>(after.Notes[0]) - std::get<2>(before.Notes[0]);
     EXPECT_EQ(bar > 0, c.barAdded);
     for (size_t i = 0; i < before.Notes.size(); ++i) {
       EXPECT_EQ(std::get<0>(after.Notes[i]), std::get<0>(before.Notes[i]));
       EXPECT_EQ(std::get<2>(after.Notes[i]), std::get<2>(before.Notes[i]) + bar);
     }
     EXPECT_EQ(after.SysEx, before.SysEx);
+    EXPECT_EQ(cell::MetaType(song.SongEvents.back()), 0x2F);  // the end of track stays last
   }
 }
 
