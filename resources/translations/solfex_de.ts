@@ -2515,7 +2515,7 @@
     </message>
     <message id="2782">
         <source>Pitch Bend</source>
-        <translation>Tonhöhenänderung (Pitch Bend)</translation>
+        <translation>Tonhöhenänderung</translation>
     </message>
     <message id="4500">
         <source>The file's text encoding cannot be told: its words read differently as %s; name the encoding (--encoding)</source>

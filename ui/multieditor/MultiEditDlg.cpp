@@ -347,7 +347,8 @@ void TMultiEditDlg::BuildControls() {
     c.Combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c.Combo->setMinimumContentsLength(c.Chars);
     c.Combo->view()->setMinimumWidth(c.Combo->view()->sizeHintForColumn(0) + 24);
-    row1->addWidget(c.Combo, c.Combo == MarkerCmb ? 2 : 1);
+    // The voices and the controller lanes have the long names.
+    row1->addWidget(c.Combo, c.Combo == MarkerCmb || c.Combo == ControlerCmb ? 2 : 1);
   }
   row1->addStretch();
 
