@@ -2427,7 +2427,7 @@
     </message>
     <message id="2760">
         <source>Sustain</source>
-        <translation>Podtrzymanie (sustain)</translation>
+        <translation>Podtrzymanie</translation>
     </message>
     <message id="2761">
         <source>Portamento On/Off</source>
