@@ -316,7 +316,10 @@ TPitchBars PitchBarsAt(const TSingerSong& song, const TFrame& frame, double ms, 
 std::vector<std::string> FitLines(const TSingerSong& song, int page) {
   std::vector<std::string> out(static_cast<size_t>(song.LinesPerPage));
   std::string next;
-  for (size_t r = 0; r < song.Records.size(); ++r) {
+  // Pages never go back along the records: start at the page's first one.
+  const auto first = std::lower_bound(song.Records.begin(), song.Records.end(), page,
+                                      [](const lyrics::TLyricLine& r, int p) { return r.Page < p; });
+  for (size_t r = static_cast<size_t>(first - song.Records.begin()); r < song.Records.size(); ++r) {
     const int p = song.Records[r].Page;
     if (p < page) continue;
     if (p > page + 1) break;

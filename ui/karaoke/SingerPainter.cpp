@@ -44,9 +44,11 @@ QRect TSingerPainter::PitchBarArea(const QRect& area) const {
   const QRect band = settings_.PitchBars == TSingerSettings::PitchBarsAbove
                          ? QRect(area.left(), area.top(), area.width(), h)
                          : QRect(area.left(), area.bottom() + 1 - h, area.width(), h);
-  // Room for the scale's note names on the left, and a margin all round.
-  const int dx = area.width() * 7 / 100, dy = h * 12 / 100;
-  return band.adjusted(dx, dy, -area.width() * 4 / 100, -dy);
+  // Room for the scale's note names on the left, a margin all round, and a
+  // wider one at the view's edge (where the window writes the key and tempo).
+  const int dx = area.width() * 7 / 100, near = h * 8 / 100, edge = h * 22 / 100;
+  const bool above = settings_.PitchBars == TSingerSettings::PitchBarsAbove;
+  return band.adjusted(dx, above ? edge : near, -area.width() * 4 / 100, above ? -near : -edge);
 }
 
 std::vector<TSingerPainter::TBarBox> TSingerPainter::BarBoxes(const QRect& band, const singer::TPitchBars& bars,
@@ -102,14 +104,22 @@ void TSingerPainter::PaintPitchBars(QPainter& p, const QRect& area, const singer
   grid.setAlpha(60);
   QColor label = settings_.ToSing;
   label.setAlpha(150);
-  const int firstC = (std::max(0, low) + 11) / 12 * 12;
-  for (int key = firstC <= high ? firstC : std::max(0, low); key <= std::min(127, high); key += 12) {
+  // The scale: a line at every C; the page's lowest and highest keys named,
+  // and every C not too near them.
+  const int rowsApart = std::max(2, static_cast<int>(std::ceil(fontPx / std::max(1.0, rowH))));
+  auto name = [&](int key) {
     const int y = band.top() + static_cast<int>(std::lround((high - key + 0.5) * rowH));
     if (key % 12 == 0) p.fillRect(QRect(band.left(), y, band.width(), 1), grid);
+    const bool named = key == bars.LowKey || key == bars.HighKey ||
+                       (std::abs(key - bars.LowKey) >= rowsApart && std::abs(key - bars.HighKey) >= rowsApart);
+    if (!named) return;
     p.setPen(label);
     p.drawText(QRect(area.left(), y - fontPx, band.left() - area.left() - fontPx / 2, 2 * fontPx),
                Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(NoteName(key)));
-  }
+  };
+  for (int key = (std::max(0, low) + 11) / 12 * 12; key <= std::min(127, high); key += 12) name(key);
+  if (bars.LowKey % 12 != 0) name(bars.LowKey);
+  if (bars.HighKey != bars.LowKey && bars.HighKey % 12 != 0) name(bars.HighKey);
   QColor toSing = settings_.ToSing;
   toSing.setAlpha(110);
   for (const TBarBox& b : boxes) {
