@@ -29,6 +29,7 @@ constexpr int MelodyOff = 4607;           // then soft, normal, strong
 constexpr int PlayKeyLabel = 4611;
 constexpr int PlayTempoLabel = 4612;
 constexpr int PitchBars = 4613;
+constexpr int PitchBarsAbove = 4620;       // then below
 
 // Shared captions of the dialogs.
 constexpr int Apply = 412;

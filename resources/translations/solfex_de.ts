@@ -2621,6 +2621,14 @@
         <source>Pitch bars</source>
         <translation>Tonhöhenbalken</translation>
     </message>
+    <message id="4620">
+        <source>above the lines</source>
+        <translation>über den Zeilen</translation>
+    </message>
+    <message id="4621">
+        <source>below the lines</source>
+        <translation>unter den Zeilen</translation>
+    </message>
     <message id="4700">
         <source>Check for module</source>
         <translation>Für Klangmodul prüfen</translation>

@@ -2621,6 +2621,14 @@
         <source>Pitch bars</source>
         <translation>Pitch bars</translation>
     </message>
+    <message id="4620">
+        <source>above the lines</source>
+        <translation>above the lines</translation>
+    </message>
+    <message id="4621">
+        <source>below the lines</source>
+        <translation>below the lines</translation>
+    </message>
     <message id="4700">
         <source>Check for module</source>
         <translation>Check for module</translation>

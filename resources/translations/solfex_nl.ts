@@ -2621,6 +2621,14 @@
         <source>Pitch bars</source>
         <translation>Toonhoogtebalken</translation>
     </message>
+    <message id="4620">
+        <source>above the lines</source>
+        <translation>boven de regels</translation>
+    </message>
+    <message id="4621">
+        <source>below the lines</source>
+        <translation>onder de regels</translation>
+    </message>
     <message id="4700">
         <source>Check for module</source>
         <translation>Controleren voor module</translation>

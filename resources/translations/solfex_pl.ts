@@ -2621,6 +2621,14 @@
         <source>Pitch bars</source>
         <translation>Paski wysokości dźwięku</translation>
     </message>
+    <message id="4620">
+        <source>above the lines</source>
+        <translation>nad wierszami</translation>
+    </message>
+    <message id="4621">
+        <source>below the lines</source>
+        <translation>pod wierszami</translation>
+    </message>
     <message id="4700">
         <source>Check for module</source>
         <translation>Sprawdź dla modułu</translation>

@@ -262,6 +262,68 @@ class SingerPainterTest : public QObject {
     QVERIFY(c.sung > 0);    // the title
     QVERIFY(c.toSing > 0);  // the line saying there are no lyrics
   }
+
+  // The melody's notes of the page as bars beside the lines: sung up to the
+  // moment, the one sounding lit (taller), on the key played.
+  void pitchBarsFollowTheWipeAndTheKey_data() {
+    QTest::addColumn<int>("place");
+    QTest::addColumn<int>("shift");
+    QTest::newRow("below, song's key") << int(TSingerSettings::PitchBarsBelow) << 0;
+    QTest::newRow("above, key +5") << int(TSingerSettings::PitchBarsAbove) << 5;
+    QTest::newRow("below, key -12") << int(TSingerSettings::PitchBarsBelow) << -12;
+  }
+  void pitchBarsFollowTheWipeAndTheKey() {
+    QFETCH(int, place);
+    QFETCH(int, shift);
+    TestEngine song;
+    SongBuilder b;
+    const char* words[] = {"MMMM ", "WWWW ", "HHHH\r", "next\r"};
+    const int keys[] = {60, 67, 64, 62};
+    for (int i = 0; i < 4; ++i) b.lyric(1920 + i * 480, words[i]).note(1920 + i * 480, keys[i], 100, 480);
+    b.build(song);
+    TSingerSettings settings = Pure();
+    settings.PitchBars = place;
+    TSingerPainter painter(song, settings);
+    painter.SetKeyShift(shift);
+    const QRect area(QPoint(0, 0), kSize);
+    const double ms = TickMs(painter.View(), 1920 + 480 + 240);  // half of "WWWW"
+    const auto bars = painter.PitchBarBoxes(area, ms);
+    QCOMPARE(int(bars.size()), 4);  // the page's notes: both its lines
+    const QRect band = painter.PitchBarArea(area);
+    for (const auto& syllable : painter.SyllableBoxes(area, ms))
+      QVERIFY(place == TSingerSettings::PitchBarsBelow ? syllable.Box.bottom() < band.top()
+                                                         : syllable.Box.top() > band.bottom());
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(bars[size_t(i)].Key, keys[i] + shift);
+      QVERIFY(band.contains(bars[size_t(i)].Box));
+      QCOMPARE(bars[size_t(i)].Lit, i == 1);
+    }
+    QVERIFY(bars[1].Box.top() < bars[2].Box.top() && bars[2].Box.top() < bars[0].Box.top());  // higher keys higher
+    const QImage img = painter.RenderImage(kSize, ms);
+    auto row = [&](int i, double from, double to) {
+      const QRect& r = bars[size_t(i)].Box;
+      const QRect mid(r.left(), r.center().y(), r.width(), 1);
+      return CountColumns(img, mid, r.left() + int(r.width() * from), r.left() + int(r.width() * to) - 1);
+    };
+    QCOMPARE(row(0, 0.05, 0.95).toSing, 0);  // sung whole
+    QVERIFY(row(1, 0.05, 0.45).toSing == 0 && row(1, 0.55, 0.95).sung <= 1);  // half sung (the now line may cross)
+    QCOMPARE(row(2, 0.05, 0.95).sung, 0);
+    QCOMPARE(row(3, 0.05, 0.95).sung, 0);
+    // The lit bar stands taller than the others.
+    const auto tall = [&](int i) {
+      const QRect& r = bars[size_t(i)].Box;
+      int n = 0;
+      for (int y = std::max(0, r.top() - r.height()); y <= std::min(kSize.height() - 1, r.bottom() + r.height()); ++y)
+        n += IsSung(img.pixel(r.left() + 2, y)) || IsToSing(img.pixel(r.left() + 2, y));
+      return n;
+    };
+    QVERIFY(tall(1) > tall(0));
+    // Off: no bars, the lines take the whole view.
+    settings.PitchBars = TSingerSettings::NoPitchBars;
+    TSingerPainter off(song, settings);
+    QVERIFY(off.PitchBarBoxes(area, ms).empty());
+    QVERIFY(off.LineRect(area, 0).height() > painter.LineRect(area, 0).height());
+  }
 };
 
 QTEST_MAIN(SingerPainterTest)
