@@ -35,6 +35,7 @@
 
 #include "SongEngine.h"
 #include "smf/SongOpen.h"
+#include "SongRound.h"
 #include "SongSession.h"
 
 namespace songbatch {
@@ -58,62 +59,12 @@ struct Batch {
   Pace Pacing;  // -j N, --quiet
 };
 
-inline std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
+using songround::IsSongFile;
+using songround::Lower;
+using songround::OutputPath;
+using songround::SongInputs;
 
-inline bool IsSongFile(const fs::path& p) {
-  const std::string ext = Lower(p.extension().string());
-  return ext == ".mid" || ext == ".kar" || ext == ".sty" || ext == ".prs" || ext == ".sst";
-}
-
-// Where a song goes in the output folder: a song found inside a given folder
-// keeps its place below that folder, so that equal names in two subfolders
-// do not overwrite each other.
-inline std::string OutputPath(const fs::path& outDir, const fs::path& input, const std::vector<std::string>& args) {
-  for (const std::string& a : args) {
-    std::error_code ec;
-    if (!fs::is_directory(a, ec)) continue;
-    const fs::path rel = input.lexically_relative(fs::path(a));
-    if (!rel.empty() && *rel.begin() != "..") {
-      fs::create_directories((outDir / rel).parent_path(), ec);
-      return (outDir / rel).string();
-    }
-  }
-  return (outDir / input.filename()).string();
-}
-
-// The songs of the arguments, in order; a folder's sorted by name.
-inline std::vector<fs::path> SongInputs(const std::vector<std::string>& args, bool recursive) {
-  std::vector<fs::path> inputs;
-  for (const std::string& a : args) {
-    std::error_code ec;
-    if (!fs::is_directory(a, ec)) {
-      inputs.emplace_back(a);
-      continue;
-    }
-    std::vector<fs::path> found;
-    auto take = [&found](const fs::directory_entry& entry) {
-      std::error_code fileEc;
-      if (entry.is_regular_file(fileEc) && IsSongFile(entry.path())) found.push_back(entry.path());
-    };
-    if (recursive) {
-      for (const auto& entry : fs::recursive_directory_iterator(a, fs::directory_options::skip_permission_denied, ec))
-        take(entry);
-    } else {
-      for (const auto& entry : fs::directory_iterator(a, ec)) take(entry);
-    }
-    std::sort(found.begin(), found.end());
-    inputs.insert(inputs.end(), found.begin(), found.end());
-  }
-  return inputs;
-}
-
-inline unsigned DefaultJobs() {
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores > 0 ? cores : 1;
-}
+inline unsigned DefaultJobs() { return songround::DefaultJobs(); }
 
 // Takes -j N, -jN, --jobs N and --quiet out of the arguments.  False (with
 // `error` set) when the number is not a whole number from 1.
@@ -259,78 +210,44 @@ inline int ForEachSong(const std::string& command, const std::vector<fs::path>& 
   struct Text {
     std::string Out, Err;
   };
-  std::vector<std::optional<Text>> texts(total);
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::atomic<size_t> next{0};
+  std::vector<Text> texts(total);
   std::atomic<bool> thrown{false};
-  auto worker = [&] {
-    for (;;) {
-      if (detail::Interrupted().load()) break;
-      const size_t i = next.fetch_add(1);
-      if (i >= total) break;
-      std::ostringstream out, err;
-      detail::songOut = &out;
-      detail::songErr = &err;
-      try {
-        work(i);
-      } catch (const std::exception& e) {
-        // One song that cannot be worked on (no memory for it, a file system
-        // error) is reported with the others, and the batch goes on.
-        err << "solfex " << command << ": " << inputs[i].string() << ": " << e.what() << '\n';
-        thrown.store(true);
-      }
-      detail::songOut = nullptr;
-      detail::songErr = nullptr;
-      {
-        std::lock_guard lock(mutex);
-        texts[i] = Text{out.str(), err.str()};
-      }
-      changed.notify_one();
-    }
-    {
-      std::lock_guard lock(mutex);
-    }
-    changed.notify_one();
-  };
-  const unsigned jobs = static_cast<unsigned>(std::max<size_t>(1, std::min<size_t>(pace.Jobs ? pace.Jobs : DefaultJobs(), total)));
-  std::vector<std::thread> threads;
-  for (unsigned t = 0; t < jobs && total > 0; ++t) threads.emplace_back(worker);
   detail::ProgressLine progress(!pace.Quiet && isatty(STDERR_FILENO) && total > 1);
-  size_t printed = 0;
-  {
-    std::unique_lock lock(mutex);
-    for (;;) {
-      // Print every song finished in order so far.
-      bool wrote = false;
-      while (printed < total && texts[printed]) {
-        const Text text = std::move(*texts[printed]);
-        texts[printed].reset();
-        ++printed;
-        lock.unlock();
-        if (!wrote) progress.Clear();
-        std::cout << text.Out;
-        if (!text.Err.empty()) {
-          std::cout.flush();
-          std::cerr << text.Err;
+  bool wrote = false;
+  const size_t printed = songround::Run(
+      total, pace.Jobs, detail::Interrupted(),
+      [&](size_t i) {
+        std::ostringstream out, err;
+        detail::songOut = &out;
+        detail::songErr = &err;
+        try {
+          work(i);
+        } catch (const std::exception& e) {
+          // One song that cannot be worked on (no memory for it, a file system
+          // error) is reported with the others, and the batch goes on.
+          err << "solfex " << command << ": " << inputs[i].string() << ": " << e.what() << '\n';
+          thrown.store(true);
         }
+        detail::songOut = nullptr;
+        detail::songErr = nullptr;
+        texts[i] = Text{out.str(), err.str()};
+      },
+      [&](size_t i) {
+        // Every song finished is printed in order.
+        if (!wrote) progress.Clear();
         wrote = true;
-        lock.lock();
-      }
-      if (wrote) std::cout.flush();
-      if (printed == total) break;
-      const size_t started = std::min(next.load(), total);
-      if (detail::Interrupted().load() && started <= printed) break;
-      progress.Show(printed, total, inputs[printed].string());
-      changed.wait_for(lock, std::chrono::milliseconds(250));
-    }
-  }
-  for (std::thread& t : threads) t.join();
-  // Songs finished after the last look (only when stopped): print them too.
-  for (; printed < total && texts[printed]; ++printed) {
-    std::cout << texts[printed]->Out;
-    std::cerr << texts[printed]->Err;
-  }
+        std::cout << texts[i].Out;
+        if (!texts[i].Err.empty()) {
+          std::cout.flush();
+          std::cerr << texts[i].Err;
+        }
+        texts[i] = Text{};
+      },
+      [&](size_t i) {
+        if (wrote) std::cout.flush();
+        wrote = false;
+        progress.Show(i, total, inputs[i].string());
+      });
   std::cout.flush();
   progress.Clear();
   if (detail::Interrupted().load() && printed < total) {

@@ -48,6 +48,13 @@ double TTempoMap::TickToMs(int64_t tick) const {
   return p.Ms + static_cast<double>(tick - p.Tick) * p.MsPerTick;
 }
 
+double TTempoMap::TickToMs(int64_t tick, size_t& hint) const {
+  if (hint >= points_.size() || points_[hint].Tick > tick) return TickToMs(tick);
+  while (hint + 1 < points_.size() && points_[hint + 1].Tick <= tick) ++hint;
+  const TPoint& p = points_[hint];
+  return p.Ms + static_cast<double>(tick - p.Tick) * p.MsPerTick;
+}
+
 int64_t TTempoMap::MsToTick(double ms) const {
   if (!(ms > 0)) return 0;
   const auto it = std::upper_bound(points_.begin(), points_.end(), ms,
@@ -190,12 +197,19 @@ TSingerSong BuildSingerSong(const TMidiSong& song, int linesPerPage, int melodyC
   out.EndMs.resize(n);
   out.CountInBeatMs.assign(n, 0.0);
 
+  size_t tempoAt = 0;  // the records come in tick order
   for (size_t r = 0; r < n; ++r) {
     const lyrics::TLyricLine& rec = out.Records[r];
-    out.StartMs[r] = out.Tempo.TickToMs(rec.Tick);
+    out.StartMs[r] = out.Tempo.TickToMs(rec.Tick, tempoAt);
     // "@" opens the information tags of karaoke files: never words to sing.
     if (!rec.Text.empty() && rec.Text[0] == '@') continue;
     int line = rec.Line;
+    if (rec.Text.find(kCR) == std::string::npos) {
+      // One piece, the whole record (most records).
+      if (!rec.Text.empty()) out.Pieces[r].push_back({SongTextToUtf8(song, rec.Text), line, static_cast<int>(r)});
+      if (!out.Pieces[r].empty()) out.HasLyrics = true;
+      continue;
+    }
     size_t from = 0;
     for (;;) {
       const size_t cr = rec.Text.find(kCR, from);
@@ -215,6 +229,7 @@ TSingerSong BuildSingerSong(const TMidiSong& song, int linesPerPage, int melodyC
   const int64_t tolerance = std::max(1, song.Division / 8);
   double sungUntil = 0;
   bool firstSung = true;
+  size_t noteTempoAt = 0;
   // The start of the next record with words, for each record (-1: none).
   std::vector<double> nextWords(n, -1);
   for (size_t r = n; r-- > 1;) nextWords[r - 1] = out.Pieces[r].empty() ? nextWords[r] : out.StartMs[r];
@@ -226,7 +241,7 @@ TSingerSong BuildSingerSong(const TMidiSong& song, int linesPerPage, int melodyC
                                        [](const TNote& a, int64_t t) { return a.On < t; });
     const bool onNote = note != melody.end() && note->On <= rec.Tick + tolerance;
     if (onNote) {
-      const double noteEnd = out.Tempo.TickToMs(note->Off);
+      const double noteEnd = out.Tempo.TickToMs(note->Off, noteTempoAt);
       if (end < 0 || noteEnd < end) end = noteEnd;
     } else {
       // Without a note the last syllable of a line holds half a bar at most.

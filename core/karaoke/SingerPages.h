@@ -32,6 +32,10 @@ class TTempoMap {
   TTempoMap() = default;
   explicit TTempoMap(const TMidiSong& song);
   double TickToMs(int64_t tick) const;
+  // The same, for ticks taken mostly in rising order: `hint` (start at 0)
+  // keeps the tempo change last used, so that the next tick walks on from it
+  // instead of searching the whole map.
+  double TickToMs(int64_t tick, size_t& hint) const;
   int64_t MsToTick(double ms) const;  // the tick sounding at ms
   double QuarterMsAt(int64_t tick) const;
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <span>
 
 #include "MessageIds.h"
 #include "SongContainer.h"
@@ -333,6 +334,8 @@ class TrackReader {
   }
 
   int Result() const { return result_; }
+  // The event Next() read is a text meta event (types 1 to 15).
+  bool IsText() const { return d2_ == -2 && status_ >= status::Meta + 0x01 && status_ <= status::Meta + 0x0F; }
 
  private:
   uint32_t VarLen() {
@@ -380,12 +383,15 @@ bool CutByEndOfFile(const TMidiBytes& bytes, size_t begin) {
 void TSongContainer::ParseTracks() {
   TouchAll();
   int goodTracks = 0;
-  std::string errors;
   const TMidiBytes& bytes = Track.FileBytes;
   const size_t len = bytes.size();
   std::vector<TrackReader> tracks;
+  // What the report says of each chunk, in file order: a message of its own,
+  // or (kTrackResult) the way its track ended, known once it has been read.
+  constexpr int kTrackResult = -1;
+  std::vector<std::pair<int, size_t>> notes;  // message or kTrackResult, track
   size_t lastBegin = 0, lastEnd = 0;  // payload of the last MTrk chunk handled
-  size_t total = 0;
+  size_t payloads = 0;
   size_t p = 0;
   while (len > 8 && p < len - 8) {
     if (!IdAt(bytes, p, "MTrk")) {
@@ -398,31 +404,36 @@ void TSongContainer::ParseTracks() {
     lastBegin = p;
     lastEnd = p + available;
     if (n <= 3 || (available < n && !CutByEndOfFile(bytes, p))) {
-      errors += Msg(101) + "\r\n";
+      notes.emplace_back(101, 0);
       continue;
     }
     if (available < n) {
       // The file ends inside this chunk: what is there is the track up to
       // the cut, kept like the events before any other damage.
-      TrackReader count(bytes.data() + p, available);
-      while (count.Next()) ++total;
       tracks.emplace_back(bytes.data() + p, available);
+      payloads += available;
       p += available;
-      errors += Msg(101) + "\r\n";
+      notes.emplace_back(101, 0);
       continue;
     }
-    // A first reading counts the events, so that the song is sized once and
-    // the merge below fills it without growing it.
-    TrackReader count(bytes.data() + p, static_cast<size_t>(n));
-    while (count.Next()) ++total;
     tracks.emplace_back(bytes.data() + p, static_cast<size_t>(n));
+    payloads += static_cast<size_t>(n);
+    notes.emplace_back(kTrackResult, tracks.size() - 1);
     p += static_cast<size_t>(n);
-    switch (count.Result()) {
-      case 0: ++goodTracks; break;
-      case 1: errors += Msg(125) + "\r\n"; break;
-      case 2: errors += Msg(127) + "\r\n"; break;
-      case 3: errors += Msg(126) + "\r\n"; break;
-      default: errors += Msg(115) + "\r\n"; break;
+  }
+
+  // The song is sized once, so that the merge below fills it without growing
+  // it.  Every event takes at least two bytes of its track (a delta and a
+  // data byte under running status), so half the payloads is always enough;
+  // the pages of that block beyond the song are never touched.  A bigger song
+  // is counted first instead, so that its block is not far larger than it.
+  constexpr size_t kBoundEvents = size_t{4} << 20;
+  size_t total = payloads / 2 + tracks.size();
+  if (total > kBoundEvents) {
+    total = 0;
+    for (const TrackReader& t : tracks) {
+      TrackReader count = t;
+      while (count.Next()) ++total;
     }
   }
 
@@ -458,11 +469,17 @@ void TSongContainer::ParseTracks() {
     heap[at] = moving;
   };
   int64_t prev = 0;
+  // The text events lie between these two (the encoding is told from them).
+  size_t firstText = SIZE_MAX, endText = 0;
   while (!heap.empty()) {
     Head& h = heap[0];
     TrackReader& tr = tracks[h.track];
     TEventTab& e = SongEvents.emplace_back();
     tr.Emit(e);
+    if (tr.IsText()) {
+      endText = SongEvents.size();
+      if (firstText == SIZE_MAX) firstText = endText - 1;
+    }
     e[0] = static_cast<int32_t>(h.tick - prev);
     prev = h.tick;
     if (tr.Next()) {
@@ -490,9 +507,25 @@ void TSongContainer::ParseTracks() {
     TMidiBytes(kept.begin() + lastBegin, kept.begin() + lastEnd).swap(kept);
   }
   Track.WorkBuffer.clear();
+  std::string errors;
+  for (const auto& [message, track] : notes) {
+    int id = message;
+    if (message == kTrackResult) {
+      switch (tracks[track].Result()) {
+        case 0: ++goodTracks; continue;
+        case 1: id = 125; break;
+        case 2: id = 127; break;
+        case 3: id = 126; break;
+        default: id = 115; break;
+      }
+    }
+    errors += Msg(id) + "\r\n";
+  }
   TrackErrors = !errors.empty();
   {
-    const TEncodingGuess guess = DetectSongEncoding(SongEvents);
+    const TEncodingGuess guess =
+        firstText == SIZE_MAX ? DetectSongEncoding(std::span<const TEventTab>())
+                              : DetectSongEncoding(std::span<const TEventTab>(SongEvents.data() + firstText, endText - firstText));
     TextEncoding = guess.Encoding;
     TextEncodingSource = guess.Sure ? TTextEncodingSource::Detected : TTextEncodingSource::Guessed;
   }

@@ -12,7 +12,7 @@ std::string EventTextBytes(const TEventTab& e) {
   return s;
 }
 
-std::string SongTextBytes(const TEventList& events) {
+std::string SongTextBytes(std::span<const TEventTab> events) {
   std::string all;
   for (const TEventTab& e : events) {
     if (!IsTextEvent(e)) continue;
@@ -22,7 +22,7 @@ std::string SongTextBytes(const TEventList& events) {
   return all;
 }
 
-std::string SongLanguage(const TEventList& events) {
+std::string SongLanguage(std::span<const TEventTab> events) {
   for (const TEventTab& e : events) {
     if (!IsTextEvent(e)) continue;
     const std::string t = EventTextBytes(e);
@@ -34,7 +34,7 @@ std::string SongLanguage(const TEventList& events) {
   return {};
 }
 
-TEncodingGuess DetectSongEncoding(const TEventList& events) {
+TEncodingGuess DetectSongEncoding(std::span<const TEventTab> events) {
   std::vector<std::string> hints;
   if (std::string tag = SongLanguage(events); !tag.empty()) hints.push_back(tag);
   if (!InterfaceLanguage().empty()) hints.push_back(InterfaceLanguage());

@@ -6,6 +6,7 @@
 // change.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,12 +15,12 @@
 
 // The bytes of every text event (meta types 0x01-0x0F), one a line, as the
 // detector reads them.
-std::string SongTextBytes(const TEventList& events);
+std::string SongTextBytes(std::span<const TEventTab> events);
 // The language of the song's "@L" tag as a two-letter code, empty without one.
-std::string SongLanguage(const TEventList& events);
+std::string SongLanguage(std::span<const TEventTab> events);
 // The encoding of the song's texts (text/TextEncoding.h), with the "@L" tag
 // and the interface's language as hints; code page 1250 when nothing tells.
-TEncodingGuess DetectSongEncoding(const TEventList& events);
+TEncodingGuess DetectSongEncoding(std::span<const TEventTab> events);
 TTextEncoding DetectTextEncoding(const TEventList& events);
 
 // Whether an event is a text of the song (meta types 0x01-0x0F).

@@ -2745,5 +2745,57 @@
         <source>Playback: normal priority (the system allows neither real-time scheduling nor a raised priority); events may leave late when the processor is busy.</source>
         <translation>Wiedergabe: normale Priorität (das System erlaubt weder Echtzeit-Scheduling noch eine erhöhte Priorität); bei ausgelastetem Prozessor können Ereignisse verspätet hinausgehen.</translation>
     </message>
+    <message id="4900">
+        <source>Validation SMF of a folder...</source>
+        <translation>Validierung SMF eines Ordners...</translation>
+    </message>
+    <message id="4901">
+        <source>Super Revoice of a folder...</source>
+        <translation>Super Revoice eines Ordners...</translation>
+    </message>
+    <message id="4902">
+        <source>Choose the folder of songs</source>
+        <translation>Ordner mit den Songs wählen</translation>
+    </message>
+    <message id="4903">
+        <source>Choose the folder for the results</source>
+        <translation>Ordner für die Ergebnisse wählen</translation>
+    </message>
+    <message id="4904">
+        <source>Song %1 of %2: %3</source>
+        <translation>Song %1 von %2: %3</translation>
+    </message>
+    <message id="4905">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="4906">
+        <source>Done: %1 of %2 songs saved in %3.</source>
+        <translation>Fertig: %1 von %2 Songs in %3 gespeichert.</translation>
+    </message>
+    <message id="4907">
+        <source>Stopped after %1 of %2 songs; the songs done are saved in %3.</source>
+        <translation>Nach %1 von %2 Songs abgebrochen; die fertigen Songs sind in %3 gespeichert.</translation>
+    </message>
+    <message id="4908">
+        <source>These songs could not be worked on:</source>
+        <translation>Diese Songs konnten nicht bearbeitet werden:</translation>
+    </message>
+    <message id="4909">
+        <source>The results must go to another folder than the songs.</source>
+        <translation>Die Ergebnisse müssen in einen anderen Ordner als die Songs.</translation>
+    </message>
+    <message id="4910">
+        <source>There are no songs in this folder (.mid, .kar, .sty, .prs, .sst).</source>
+        <translation>In diesem Ordner gibt es keine Songs (.mid, .kar, .sty, .prs, .sst).</translation>
+    </message>
+    <message id="4911">
+        <source>Finishing the songs in hand...</source>
+        <translation>Die begonnenen Songs werden fertiggestellt...</translation>
+    </message>
+    <message id="4912">
+        <source>The whole report is saved in %1.</source>
+        <translation>Der vollständige Bericht ist in %1 gespeichert.</translation>
+    </message>
 </context>
 </TS>

@@ -2745,5 +2745,57 @@
         <source>Playback: normal priority (the system allows neither real-time scheduling nor a raised priority); events may leave late when the processor is busy.</source>
         <translation>Playback: normal priority (the system allows neither real-time scheduling nor a raised priority); events may leave late when the processor is busy.</translation>
     </message>
+    <message id="4900">
+        <source>Validation SMF of a folder...</source>
+        <translation>Validation SMF of a folder...</translation>
+    </message>
+    <message id="4901">
+        <source>Super Revoice of a folder...</source>
+        <translation>Super Revoice of a folder...</translation>
+    </message>
+    <message id="4902">
+        <source>Choose the folder of songs</source>
+        <translation>Choose the folder of songs</translation>
+    </message>
+    <message id="4903">
+        <source>Choose the folder for the results</source>
+        <translation>Choose the folder for the results</translation>
+    </message>
+    <message id="4904">
+        <source>Song %1 of %2: %3</source>
+        <translation>Song %1 of %2: %3</translation>
+    </message>
+    <message id="4905">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="4906">
+        <source>Done: %1 of %2 songs saved in %3.</source>
+        <translation>Done: %1 of %2 songs saved in %3.</translation>
+    </message>
+    <message id="4907">
+        <source>Stopped after %1 of %2 songs; the songs done are saved in %3.</source>
+        <translation>Stopped after %1 of %2 songs; the songs done are saved in %3.</translation>
+    </message>
+    <message id="4908">
+        <source>These songs could not be worked on:</source>
+        <translation>These songs could not be worked on:</translation>
+    </message>
+    <message id="4909">
+        <source>The results must go to another folder than the songs.</source>
+        <translation>The results must go to another folder than the songs.</translation>
+    </message>
+    <message id="4910">
+        <source>There are no songs in this folder (.mid, .kar, .sty, .prs, .sst).</source>
+        <translation>There are no songs in this folder (.mid, .kar, .sty, .prs, .sst).</translation>
+    </message>
+    <message id="4911">
+        <source>Finishing the songs in hand...</source>
+        <translation>Finishing the songs in hand...</translation>
+    </message>
+    <message id="4912">
+        <source>The whole report is saved in %1.</source>
+        <translation>The whole report is saved in %1.</translation>
+    </message>
 </context>
 </TS>

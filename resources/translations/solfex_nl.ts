@@ -2745,5 +2745,57 @@
         <source>Playback: normal priority (the system allows neither real-time scheduling nor a raised priority); events may leave late when the processor is busy.</source>
         <translation>Afspelen: normale prioriteit (het systeem staat realtime-planning noch een verhoogde prioriteit toe); als de processor bezet is, kunnen gebeurtenissen te laat weggaan.</translation>
     </message>
+    <message id="4900">
+        <source>Validation SMF of a folder...</source>
+        <translation>Validatie SMF van een map...</translation>
+    </message>
+    <message id="4901">
+        <source>Super Revoice of a folder...</source>
+        <translation>Super Revoice van een map...</translation>
+    </message>
+    <message id="4902">
+        <source>Choose the folder of songs</source>
+        <translation>Kies de map met liedjes</translation>
+    </message>
+    <message id="4903">
+        <source>Choose the folder for the results</source>
+        <translation>Kies de map voor de resultaten</translation>
+    </message>
+    <message id="4904">
+        <source>Song %1 of %2: %3</source>
+        <translation>Liedje %1 van %2: %3</translation>
+    </message>
+    <message id="4905">
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message id="4906">
+        <source>Done: %1 of %2 songs saved in %3.</source>
+        <translation>Klaar: %1 van %2 liedjes opgeslagen in %3.</translation>
+    </message>
+    <message id="4907">
+        <source>Stopped after %1 of %2 songs; the songs done are saved in %3.</source>
+        <translation>Gestopt na %1 van %2 liedjes; de afgewerkte liedjes staan in %3.</translation>
+    </message>
+    <message id="4908">
+        <source>These songs could not be worked on:</source>
+        <translation>Deze liedjes konden niet worden bewerkt:</translation>
+    </message>
+    <message id="4909">
+        <source>The results must go to another folder than the songs.</source>
+        <translation>De resultaten moeten naar een andere map dan de liedjes.</translation>
+    </message>
+    <message id="4910">
+        <source>There are no songs in this folder (.mid, .kar, .sty, .prs, .sst).</source>
+        <translation>Er staan geen liedjes in deze map (.mid, .kar, .sty, .prs, .sst).</translation>
+    </message>
+    <message id="4911">
+        <source>Finishing the songs in hand...</source>
+        <translation>De begonnen liedjes worden afgemaakt...</translation>
+    </message>
+    <message id="4912">
+        <source>The whole report is saved in %1.</source>
+        <translation>Het volledige verslag staat in %1.</translation>
+    </message>
 </context>
 </TS>

@@ -2745,5 +2745,57 @@
         <source>Playback: normal priority (the system allows neither real-time scheduling nor a raised priority); events may leave late when the processor is busy.</source>
         <translation>Odtwarzanie: zwykły priorytet (system nie pozwala ani na czas rzeczywisty, ani na podwyższony priorytet); przy zajętym procesorze zdarzenia mogą się spóźniać.</translation>
     </message>
+    <message id="4900">
+        <source>Validation SMF of a folder...</source>
+        <translation>Walidacja SMF folderu...</translation>
+    </message>
+    <message id="4901">
+        <source>Super Revoice of a folder...</source>
+        <translation>Super Revoice folderu...</translation>
+    </message>
+    <message id="4902">
+        <source>Choose the folder of songs</source>
+        <translation>Wybierz folder z piosenkami</translation>
+    </message>
+    <message id="4903">
+        <source>Choose the folder for the results</source>
+        <translation>Wybierz folder na wyniki</translation>
+    </message>
+    <message id="4904">
+        <source>Song %1 of %2: %3</source>
+        <translation>Piosenka %1 z %2: %3</translation>
+    </message>
+    <message id="4905">
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message id="4906">
+        <source>Done: %1 of %2 songs saved in %3.</source>
+        <translation>Gotowe: %1 z %2 piosenek zapisano w %3.</translation>
+    </message>
+    <message id="4907">
+        <source>Stopped after %1 of %2 songs; the songs done are saved in %3.</source>
+        <translation>Przerwano po %1 z %2 piosenek; gotowe piosenki są zapisane w %3.</translation>
+    </message>
+    <message id="4908">
+        <source>These songs could not be worked on:</source>
+        <translation>Nie udało się opracować tych piosenek:</translation>
+    </message>
+    <message id="4909">
+        <source>The results must go to another folder than the songs.</source>
+        <translation>Wyniki muszą trafić do innego folderu niż piosenki.</translation>
+    </message>
+    <message id="4910">
+        <source>There are no songs in this folder (.mid, .kar, .sty, .prs, .sst).</source>
+        <translation>W tym folderze nie ma piosenek (.mid, .kar, .sty, .prs, .sst).</translation>
+    </message>
+    <message id="4911">
+        <source>Finishing the songs in hand...</source>
+        <translation>Kończenie piosenek w toku...</translation>
+    </message>
+    <message id="4912">
+        <source>The whole report is saved in %1.</source>
+        <translation>Pełny raport zapisano w %1.</translation>
+    </message>
 </context>
 </TS>

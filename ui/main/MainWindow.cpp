@@ -108,6 +108,7 @@ TMainWindow::TMainWindow(const QStringList& filesToOpen, QWidget* parent) : QMai
   ConnectRevoiceSetup();
   ConnectKaraokeCheck();
   ConnectModuleCheck();
+  ConnectFolderBatch();
   ConnectTimedLyrics();
   ConnectSingerView();
   ConnectVideoExport();

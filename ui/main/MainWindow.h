@@ -100,6 +100,14 @@ class TMainWindow : public QMainWindow, public TMainWindowLink {
   class TModuleCheckDlg* ModuleCheckDlg = nullptr;
   QAction* CheckModuleMnu = nullptr;
   void OpenModuleCheck();
+  // Tools > Validation SMF of a folder, Super Revoice of a folder
+  // (FolderBatchCommands.cpp): the results go below `to`, each song in its
+  // own place, with a progress bar and Cancel.  False when stopped or refused.
+  QAction* ValidateFolderMnu = nullptr;
+  QAction* RevoiceFolderMnu = nullptr;
+  unsigned FolderBatchJobs = 0;  // songs at once; 0: one per core
+  void AskFolderBatch(bool revoice);
+  bool RunFolderBatch(bool revoice, const QString& from, const QString& to);
   // The singer's view, Tools > Singer's view (F11), and "test from here" of
   // the karaoke page (SingerViewCommands.cpp).
   class TSingerView* SingerView = nullptr;
@@ -270,6 +278,7 @@ class TMainWindow : public QMainWindow, public TMainWindowLink {
   void ConnectTimedLyrics();  // TimedLyricsCommands.cpp
   void ConnectSingerView();    // SingerViewCommands.cpp
   void ConnectModuleCheck();   // ModuleCheckCommands.cpp
+  void ConnectFolderBatch();   // FolderBatchCommands.cpp
   void ConnectKaraokeCheck();  // ui/karaoke/KaraokeCheckCommands.cpp  // ValidationCommands.cpp, after the voice selection exists
   void OpenFromMenu();
   void ChooseColour(bool background);

@@ -110,6 +110,20 @@ TEST(SingerView, TempoChangesTheSyllableTimes) {
   EXPECT_EQ(s.Tempo.MsToTick(999.9), 959);
 }
 
+// Ticks taken in any order through the walking lookup give the times the
+// searching one gives: rising, on a tempo change, back before it, far ahead.
+TEST(SingerView, WalkingTempoLookupAgreesWithTheSearch) {
+  TestEngine song;
+  SongBuilder().tempo(0, 500000).tempo(960, 250000).tempo(4800, 600000).lyric(9600, "a").build(song);
+  const TTempoMap map(song);
+  const int64_t ticks[] = {0, 100, 959, 960, 961, 3000, 4800, 20000, 500, 960, 4799, 7000, 7000, 100000, -5};
+  size_t hint = 0;
+  for (int64_t t : ticks) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(map.TickToMs(t, hint), map.TickToMs(t));
+  }
+}
+
 TEST(SingerView, CountInOnlyAfterALongPause) {
   struct Case {
     const char* what;

@@ -203,6 +203,11 @@ TEST(SmfReader, DamagedTracks) {
        "the midi track contains unknown or incorrect data\r\nconverter SMF to MTrk, errors occurred in the tracks", 2},
       {"tiny track", {{0x00, 0xFF, 0x2F}}, 1,
        "track of the file is corrupted\r\nconverter SMF to MTrk, errors occurred in the tracks", 1},
+      {"each damaged track told in file order",
+       {Concat({good, {0x00, 0x00}}), good, {0x00, 0x90, 0x3C, 0x64, 0x00, 0xFF, 0x2F, 0x01, 0x00}}, 3,
+       "the marker end of track appeared earlier than it should\r\nuntypical end of track\r\n"
+       "converter SMF to MTrk, errors occurred in the tracks",
+       6},
   };
   TempDir dir;
   for (const Case& c : cases) {
