@@ -400,4 +400,7 @@ constexpr int Drum1Item = 2741;
 constexpr int Drum2Item = 2742;
 constexpr int KeyMajor = 2743;
 constexpr int KeyMinor = 2744;
+constexpr int Grid32nd = 2750;
+constexpr int Grid64th = 2751;
+constexpr int ControllerLaneNames = 2752;  // 2752..2782: the multi-editor's controller lanes, pitch bend last
 }  // namespace msg

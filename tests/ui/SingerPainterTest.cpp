@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include "karaoke/KaraokeCheck.h"
 #include "text/Lyrics.h"
 #include "SingerPainter.h"
 #include "SongBuilder.h"
@@ -122,6 +123,36 @@ class SingerPainterTest : public QObject {
         const int letters = fm.horizontalAdvance(QStringLiteral("la"));
         QVERIFY(std::abs(box.Box.left() + letters / 2 - area.center().x()) <= 1);
       }
+  }
+
+  // The checker's long-line limit is what the view fits: at the view's first
+  // size (960x540, two lines a page) a song whose longest line has the
+  // limit's characters is still drawn in letters at least a third of their
+  // full height; a line a quarter longer shrinks the whole song below that.
+  void theLongLineLimitIsWhatTheViewFits() {
+    const int limit = karaoke::TCheckOptions{}.MaxLineChars;
+    const QString lyric = QStringLiteral(
+        "Twinkle twinkle little star, how I wonder what you are! Up above the world so high, like a diamond in the sky.");
+    struct Case {
+      int chars;
+      bool readable;
+    } cases[] = {{limit / 2, true}, {limit, true}, {limit * 5 / 4, false}};
+    const QRect area(0, 0, 960, 540);
+    for (const Case& c : cases) {
+      TestEngine song;
+      SongBuilder b;
+      int64_t tick = 0;
+      for (const QString& word : lyric.left(c.chars).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        b.lyric(tick, (word + QLatin1Char(' ')).toStdString());
+        tick += 240;
+      }
+      b.lyric(tick, "\r").build(song);
+      TSingerPainter painter(song, TSingerSettings{});
+      const int full = painter.LineRect(area, 0).height() * 62 / 100;
+      const int letters = painter.SongFont(area).pixelSize();
+      QVERIFY2((letters * 3 >= full) == c.readable, qPrintable(QStringLiteral("%1 characters: %2 of %3 px")
+                                                                   .arg(c.chars).arg(letters).arg(full)));
+    }
   }
 
   void pageTurnsAtTheKaraokePagesTick() {
