@@ -103,6 +103,7 @@ class ModuleCheckTest : public QObject {
              QStringLiteral("Bank 24/0 program 3 is not on the SC-88Pro; it plays the capital tone Piano 3 (bank 0)"));
     d.FindingsGrid->setCurrentCell(1, 0);
     QVERIFY(d.FixBtn->isEnabled());
+    Shot(d, "module-check-sc88pro");
   }
 
   void fixOneFindingAtATime() {
