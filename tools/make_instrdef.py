@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the instrument definitions and the drum key names of data/:
-instrdef/SC-88pro.def (a GS sound module), instrdef/GM.def (plain General
-MIDI) and drumkey.ini.  Voice names follow the public GS voice lists.
+"""Writes instrdef/GM.def (plain General MIDI) and the drum key names
+(drumkey.ini) of data/.  The GS tone maps, SC-88pro.def (the default
+instrument definition) among them, come from tools/make_gs_maps.py, which
+takes the drum key maps below and keeps the spelling of the names below
+where the tone table names the same tone.
 
     tools/make_instrdef.py [DATA_DIR]
 """
@@ -134,29 +136,6 @@ def write(path, lines):
         f.write("\n".join(lines) + "\n")
 
 
-def sc88pro(path):
-    out = ["; Instrument definition of a Roland GS sound module (SC-88Pro, GS map).",
-           "; Banks are bank select MSB * 128 + LSB; programs count from 0.",
-           "[MAIN]", "TEST=1", "SYSDEF=exclusive.ini"]
-    for prog, name in DRUM_MAPS.items():
-        out.append("Key[0,%d]=%s" % (prog, name))
-    out += ["", "[VOICE]", "Patch[0]=GS Capital"]
-    for msb in sorted(VARIATIONS):
-        out.append("Patch[%d]=GS Var %d" % (msb * 128, msb))
-    out += ["", "[DRUM]", "Patch[0]=GS Drum Sets", "", "[GS Capital]"]
-    out += ["%d=%s" % (p, n) for p, n in enumerate(CAPITAL)]
-    for msb in sorted(VARIATIONS):
-        out += ["", "[GS Var %d]" % msb]
-        out += ["%d=%s" % (p, n) for p, n in sorted(VARIATIONS[msb].items())]
-    out += ["", "[GS Drum Sets]"]
-    out += ["%d=%s" % (p, n) for p, n in sorted(DRUM_SETS.items())]
-    # Velocity layer tops: each list ends with a separator.
-    out += ["", "[LayerVoice]", "000000=48,96,127,", "000100=64,127,", "000400=80,127,",
-            "001900=56,100,127,", "001A00=70,127,",
-            "", "[LayerDrum]", "0024=60,127,", "0026=40,90,127,", "0826=40,90,127,", "1926=64,127,"]
-    write(path, out)
-
-
 def gm(path):
     out = ["; Instrument definition of a plain General MIDI sound module.",
            "[MAIN]", "TEST=1", "SYSDEF=exclusive.ini", "Key[0,0]=Standard",
@@ -178,7 +157,6 @@ def drumkey(path):
 def main():
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data")
     os.makedirs(os.path.join(data, "instrdef"), exist_ok=True)
-    sc88pro(os.path.join(data, "instrdef", "SC-88pro.def"))
     gm(os.path.join(data, "instrdef", "GM.def"))
     drumkey(os.path.join(data, "drumkey.ini"))
 

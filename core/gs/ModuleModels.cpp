@@ -23,7 +23,9 @@ const TModel* Find(const std::string& key) {
 
 bool Load(const TModel& model, const std::string& instrdefDir, TLoaded& out, std::string& error) {
   const std::string path = instrdefDir + model.File;
-  const std::string basePath = instrdefDir + Models()[0].File;
+  // The SC-55 map as the models with maps play it (bank select LSB 1) is
+  // the SC-55mkII's: the first SC-55's tones and those the mkII added.
+  const std::string basePath = instrdefDir + Models()[1].File;
   if (!out.Def.Open(path)) {
     error = "cannot read the map " + path;
     return false;

@@ -1,6 +1,6 @@
 // The models the module check knows and their maps: definition files in the
 // program's instrdef folder, read with the SC-55 map beside them (bank
-// select LSB 1 picks it on the models that have maps).
+// select LSB 1 picks it on the models that have maps; it is the SC-55mkII's).
 #pragma once
 
 #include <array>

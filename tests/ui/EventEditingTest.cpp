@@ -393,8 +393,8 @@ class EventEditingTest : public QObject {
     struct Case {
       int index;
       QString listed, firstItem;
-    } cases[] = {{0, "TR-808 [26]", "1=STANDARD"}, {1, "Steel-str.Gt [26]", "1=GrandPiano"},
-                 {3, "TR-808 [26]", "1=STANDARD"}};
+    } cases[] = {{0, "TR-808 [26]", "1=STANDARD 1"}, {1, "Steel-str.Gt [26]", "1=GrandPiano"},
+                 {3, "TR-808 [26]", "1=STANDARD 1"}};
     for (const Case& c : cases) {
       QCOMPARE(w->EventPage->EventModel->index(w->EventPage->EventModel->RowOf(c.index), 4).data().toString(), c.listed);
       QString first, current;

@@ -353,7 +353,7 @@ class MixingConsoleTest : public QObject {
     QVERIFY(Song().SongEvents == expected);
   }
 
-  // A family without a voice in the current bank (Choir Aahs Jazz Scat,
+  // A family without a voice in the current bank (Choir Aahs Chorus Aahs,
   // bank 32, then SynVox): the editor shows SynVox's capital voice, previews
   // it, and the console writes exactly that voice.
   void familyWithoutTheBankTakesItsCapitalVoice() {
@@ -365,7 +365,7 @@ class MixingConsoleTest : public QObject {
     WhenModal([&](QDialog*) {
       QTimer::singleShot(0, [&] {
         QCOMPARE(voice.PGcmb->currentText(), QStringLiteral("[53] Choir Aahs"));
-        QCOMPARE(voice.MSBLSBCmb->currentText(), QStringLiteral("[32, 0] Jazz Scat"));
+        QCOMPARE(voice.MSBLSBCmb->currentText(), QStringLiteral("[32, 0] Chorus Aahs"));
         sent_.clear();
         voice.PGcmb->setCurrentIndex(voice.PGcmb->findText(QStringLiteral("[55] SynVox")));
         QCOMPARE(voice.MSBLSBCmb->currentText(), QStringLiteral("[0, 0] SynVox"));

@@ -94,12 +94,16 @@ class ModuleCheckTest : public QObject {
     QCOMPARE(Bytes(w->SongEngine), before);
     QCOMPARE(d.FindingsGrid->rowCount(), 2);
 
-    // Another model: the SC-88Pro's map is partial, so the bank is only a note.
+    // Another model: the SC-88Pro lacks bank 24 of program 3 too, and says so
+    // with its own capital tone.
     d.ModelCmb->setCurrentIndex(d.ModelCmb->findText(QStringLiteral("SC-88Pro")));
     QCOMPARE(d.Report().Count(module::TKind::MissingVoice), 1);
-    QCOMPARE(d.FindingsGrid->item(1, 1)->text(), QStringLiteral("note"));
+    QCOMPARE(d.FindingsGrid->item(1, 1)->text(), QStringLiteral("warning"));
+    QCOMPARE(d.FindingsGrid->item(1, 4)->text(),
+             QStringLiteral("Bank 24/0 program 3 is not on the SC-88Pro; it plays the capital tone Piano 3 (bank 0)"));
     d.FindingsGrid->setCurrentCell(1, 0);
-    QVERIFY(!d.FixBtn->isEnabled());  // a partial map's missing voice is left
+    QVERIFY(d.FixBtn->isEnabled());
+    Shot(d, "module-check-sc88pro");
   }
 
   void fixOneFindingAtATime() {

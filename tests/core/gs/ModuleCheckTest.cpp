@@ -337,6 +337,73 @@ TEST(ModuleCheck, RecognisesTheResets) {
   }
 }
 
+// The shipped maps of the five models: a tone or drum set one model has and
+// another lacks, by bank select MSB/LSB; complete maps warn of a missing voice.
+TEST(ModuleCheck, ShippedMapsTellTheModelsApart) {
+  struct Case {
+    const char* model;
+    int msb, lsb, program;  // program -1: drum set `msb`
+    bool has;
+  } cases[] = {
+      {"sc55", 16, 0, 1, false},     // Dance Piano came with the SC-88Pro
+      {"sc88", 16, 0, 1, false},
+      {"sc88pro", 16, 0, 1, true},
+      {"sc88pro", 16, 2, 1, false},  // LSB 2: the SC-88 map
+      {"sc88pro", 16, 3, 1, true},   // LSB 3: its own map
+      {"sc8820", 1, 0, 0, true},     // UprightPiano, SC-8850 map
+      {"sc88", 1, 0, 0, false},
+      {"sc8820", 1, 3, 0, false},    // LSB 3: the SC-88Pro map
+      {"sc8820", 1, 4, 0, true},
+      {"sc55", 126, 0, 0, false},    // the CM-64 PCM bank came with the mkII
+      {"sc55mk2", 126, 0, 0, true},
+      {"sc88", 126, 1, 0, true},     // LSB 1: the SC-55 map as the mkII plays it
+      {"sc88", 126, 0, 0, false},
+      {"sc55mk2", 24, 0, 4, true},   // 60s E.Piano, any LSB
+      {"sc55mk2", 24, 3, 4, true},
+      {"sc88pro", 9, 0, -1, true},   // HIP HOP drum set
+      {"sc88", 9, 0, -1, false},
+      {"sc8820", 61, 0, -1, true},   // VOICE drum set
+      {"sc88pro", 61, 0, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.model) + " " + std::to_string(c.msb) + "/" + std::to_string(c.lsb) + " " +
+                 std::to_string(c.program));
+    modulemodels::TLoaded loaded;
+    std::string error;
+    ASSERT_TRUE(modulemodels::Load(*modulemodels::Find(c.model), DataDir() + "instrdef/", loaded, error)) << error;
+    if (c.program < 0) {
+      EXPECT_EQ(loaded.Map.HasDrumSet(c.msb), c.has);
+      continue;
+    }
+    EXPECT_EQ(loaded.Map.HasVoice(c.msb, c.lsb, c.program), c.has);
+    SongBuilder b;
+    b.cc(0, 0, c.msb).cc(0, 32, c.lsb).program(0, c.program).note(960, 60, 100, 240, 0);
+    TMidiSong song;
+    b.build(song);
+    const module::TReport r = module::CheckModule(song, loaded.Map);
+    ASSERT_EQ(r.Count(TKind::MissingVoice), c.has ? 0 : 1);
+    for (const module::TFinding& f : r.Findings)
+      if (f.Kind == TKind::MissingVoice) EXPECT_EQ(f.Severity, module::TSeverity::Warning);
+  }
+}
+
+// A map that lists only part of a model's tones: a voice missing from it is
+// only a note, and no fix replaces it.
+TEST(ModuleCheck, APartialMapOnlyNotesAMissingVoice) {
+  Models m;
+  m.sc55.Partial = true;
+  SongBuilder b;
+  b.cc(0, 0, 24).program(0, 2).note(960, 60, 100, 240, 0);
+  TMidiSong song;
+  b.build(song);
+  const module::TReport r = module::CheckModule(song, m.sc55);
+  ASSERT_EQ(r.Count(TKind::MissingVoice), 1);
+  EXPECT_EQ(r.Findings[0].Severity, module::TSeverity::Note);
+  EXPECT_FALSE(module::HasFix(r.Findings[0], m.sc55));
+  EXPECT_EQ(module::ApplyModuleFixes(song, m.sc55).Revoiced, 0);
+  EXPECT_EQ(song.SongEvents[0][3], 24);
+}
+
 // The GS songs of the corpus (a GS reset or GM System On in them): checked
 // without a crash, and after the fixes nothing left on the wire or after a reset.
 TEST(ModuleCheck, CorpusGsSongsAreCleanOnTheWireAfterTheFixes) {
