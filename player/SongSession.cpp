@@ -1,6 +1,5 @@
 #include "SongSession.h"
 
-#include "text/SongText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -79,6 +78,7 @@ bool TSongSession::EditInSpan(const std::function<bool(TSongEngine&)>& edit, Edi
   TEventList earlier;
   if (checkSteps_) earlier = song_.SongEvents;
   const uint16_t division = song_.Division;
+  const TTextReading text = song_.TextReading();
   song_.Span.Open();
   const bool changed = edit(song_);
   size_t start = 0, count = 0;
@@ -87,8 +87,8 @@ bool TSongSession::EditInSpan(const std::function<bool(TSongEngine&)>& edit, Edi
   if (checkSteps_) CheckSpan(earlier, touched, start, count, before);
   // What was touched is kept even when the edit says it changed nothing, so
   // that the history never falls out of step with the song.
-  if (keepHistory_ && (touched || division != song_.Division))
-    history_.RecordSplice(song_, start, count, std::move(before), division, NameOf(name));
+  if (keepHistory_ && (touched || division != song_.Division || text != song_.TextReading()))
+    history_.RecordSplice(song_, start, count, std::move(before), division, NameOf(name), text);
   return changed;
 }
 
@@ -123,8 +123,9 @@ bool TSongSession::RunCommand(const std::function<bool(TSongEngine&)>& edit, Edi
   TEventList before;
   if (keepHistory_) before = song_.SongEvents;
   const uint16_t division = song_.Division;
+  const TTextReading text = song_.TextReading();
   const bool changed = edit(song_);
-  if (keepHistory_) history_.RecordWhole(song_, std::move(before), division, NameOf(name));
+  if (keepHistory_) history_.RecordWhole(song_, std::move(before), division, NameOf(name), text);
   if (changed) Changed();
   return changed;
 }
@@ -136,12 +137,12 @@ bool TSongSession::Undo() {
     song_.ClearUndo();
   } else {
     const uint16_t division = song_.Division;
+    const TTextReading text = song_.TextReading();
     TEventList before = std::move(song_.SongEvents);
     song_.SongEvents = TEventList();
     song_.RestoreUndo();
-    RecordWhole(std::move(before), division, {});
+    RecordWhole(std::move(before), division, {}, text);
   }
-  FollowTextBytes(song_);
   Changed();
   return true;
 }
@@ -158,7 +159,6 @@ bool TSongSession::RestoreSnapshot(TSnapshot& snapshot, const std::string& name)
     RecordWhole(std::move(before), division, name);
   }
   snapshot.Events = {};
-  FollowTextBytes(song_);
   Changed();
   return true;
 }
@@ -171,8 +171,9 @@ bool TSongSession::TakeBack(const TEventList& events, uint16_t division) {
   return true;
 }
 
-void TSongSession::RecordWhole(TEventList before, uint16_t division, const std::string& name) {
-  if (keepHistory_) history_.RecordWhole(song_, std::move(before), division, NameOf(name));
+void TSongSession::RecordWhole(TEventList before, uint16_t division, const std::string& name,
+                               std::optional<TTextReading> textBefore) {
+  if (keepHistory_) history_.RecordWhole(song_, std::move(before), division, NameOf(name), textBefore);
 }
 
 void TSongSession::KeepHistory(bool keep, size_t budgetBytes) {
@@ -214,7 +215,6 @@ bool TSongSession::HistoryStep(bool undo) {
   // A window's snapshot of the song as it is now has nothing left to undo.
   if (song_.CanUndo() && song_.Flash.UndoDivision == song_.Division && song_.Flash.UndoEvents == song_.SongEvents)
     song_.ClearUndo();
-  FollowTextBytes(song_);
   Changed();
   return moved;
 }
