@@ -76,6 +76,9 @@ int Module(const std::vector<std::string>& argsIn, CliContext& ctx) {
           std::string line = cli::UiText(ctx, msg::ModuleFixed, "fixed: %1 set-up messages spread, %2 voices replaced");
           line = module::FillMessage(line, {std::to_string(result.Moved), std::to_string(result.Revoiced)});
           if (result.BarAdded) line += "; " + cli::UiText(ctx, msg::ModuleBarAdded, "one empty bar added in front: the song starts a bar later");
+          if (result.NoRoom > 0)
+            line += "; " + module::FillMessage(cli::UiText(ctx, msg::ModuleNoRoom, "%1 set-up bursts left as they are: no room before their next note"),
+                                               {std::to_string(result.NoRoom)});
           engine.Report.push_back(line);
           report = module::CheckModule(engine, map);
           const std::string after = cli::UiText(ctx, msg::ModuleAfterFix, "after the fixes:");
@@ -113,9 +116,11 @@ CommandRegistration reg{
     "  --model MODEL  sc55, sc55mk2, sc88, sc88pro or sc8820 (the maps in instrdef/)\n"
     "  --fix -o OUT   spreads the set-up before the first note (order kept, notes\n"
     "                 keep their ticks; one empty bar in front when the lead-in is\n"
-    "                 too short), leaves 50 ms after each reset, replaces a missing\n"
-    "                 voice by its capital tone, saves to OUT (a folder for several\n"
-    "                 songs) and checks again\n"
+    "                 too short), spreads a busy set-up burst later in the song\n"
+    "                 up to its next note when it fits there (else says so; notes\n"
+    "                 never move), leaves 50 ms after each reset, replaces a\n"
+    "                 missing voice by its capital tone, saves to OUT (a folder\n"
+    "                 for several songs) and checks again\n"
     "  FOLDER, -r     the songs of a folder (and of the folders inside)\n\n"
     "Each finding: BAR-BEAT SEVERITY KIND [chN] MESSAGE, under its song's name.\n"
     "Exit status: 0 nothing above notes, 1 findings above notes (after --fix: of\n"

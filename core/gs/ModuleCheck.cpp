@@ -483,15 +483,132 @@ TEventList Rebuild(const TEventList& events, const std::vector<int64_t>& ticks) 
 
 bool IsSent(const TEventTab& e) { return cell::IsChannel(e) || cell::IsSysEx(e); }
 
+bool IsWireKind(TKind kind) { return kind == TKind::WireLate || kind == TKind::NoteLate || kind == TKind::ResetGap; }
+
+// The bytes a message takes on the wire after the one before (running status).
+int WireBytes(const TEventTab& e, int32_t& running) {
+  if (cell::IsChannel(e)) {
+    const int bytes = cell::DataBytes(e[1]) + (e[1] == running ? 0 : 1);
+    running = e[1];
+    return bytes;
+  }
+  running = -1;
+  return 1 + std::max(0, std::min<int>(e[2], static_cast<int>(e.size()) - 3));
+}
+
+// What ends a burst after the first note: a note (notes keep their ticks and
+// set-up never passes one), a tempo change (the times would change) or the
+// end of a track.
+bool EndsBurst(const TEventTab& e) {
+  const int meta = cell::MetaType(e);
+  return cell::IsNote(e) || meta == 0x51 || meta == 0x2F;
+}
+
+// The set-up bursts after the song's first note that hold a flagged event
+// (or end at one): each message given the tick at which it leaves when the
+// one before has left (50 ms after a reset), when the burst has then left
+// before the note that ends it; otherwise the burst stays as it was and
+// counts in `noRoom`.  Returns how many messages got a later tick.
+int SpreadLaterBursts(TEventList& events, int division, const std::vector<char>& flagged, int& noRoom) {
+  size_t firstIndex = events.size();
+  for (size_t i = 0; i < events.size(); ++i)
+    if (cell::IsNoteOn(events[i])) {
+      firstIndex = i;
+      break;
+    }
+  if (firstIndex >= events.size()) return 0;
+  const TTempoMap tempo(events, division);
+  std::vector<int64_t> ticks = cell::AbsoluteTicks(events);
+  int moved = 0;
+  // The wire as the messages so far left it.
+  int64_t free = 0;
+  bool afterReset = false;
+  int32_t running = -1;
+  auto send = [&](size_t k) {
+    const int64_t start = std::max(free, tempo.MicrosOf(ticks[k]));
+    free = start + WireBytes(events[k], running) * kByteMicros;
+    afterReset = ResetKind(events[k]) != 0;
+  };
+  size_t i = 0;
+  while (i < events.size()) {
+    if (i <= firstIndex || !IsSent(events[i]) || cell::IsNote(events[i])) {
+      if (IsSent(events[i])) send(i);
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < events.size() && !EndsBurst(events[end])) ++end;
+    bool busy = false;
+    for (size_t k = i; k <= end && k < events.size(); ++k) busy = busy || flagged[k] != 0;
+    if (busy) {
+      const bool toNote = end < events.size() && cell::IsNote(events[end]);
+      const int64_t endTick = end < events.size() ? ticks[end] : std::numeric_limits<int64_t>::max() / 4;
+      const int64_t last = toNote ? endTick - 1 : endTick;  // a message at its note's tick goes with the note
+      std::vector<int64_t> spread(ticks.begin() + static_cast<std::ptrdiff_t>(i), ticks.begin() + static_cast<std::ptrdiff_t>(end));
+      int64_t wireFree = free, lastEnd = free;
+      bool reset = afterReset, fits = true;
+      int32_t status = running;
+      for (size_t k = i; k < end && fits; ++k) {
+        if (!IsSent(events[k])) continue;
+        int64_t start = std::max(wireFree, tempo.MicrosOf(ticks[k]));
+        if (reset) start = std::max(start, lastEnd + kResetGapMicros);
+        const int64_t tick = std::max(ticks[k], tempo.TickAtOrAfter(start));
+        if (tick > last) {
+          fits = false;
+          break;
+        }
+        spread[k - i] = tick;
+        start = std::max(start, tempo.MicrosOf(tick));
+        wireFree = lastEnd = start + WireBytes(events[k], status) * kByteMicros;
+        reset = ResetKind(events[k]) != 0;
+      }
+      if (fits && toNote && wireFree + (reset ? kResetGapMicros : 0) > tempo.MicrosOf(endTick)) fits = false;
+      if (fits) {
+        for (size_t k = i; k < end; ++k)
+          if (spread[k - i] != ticks[k]) {
+            ticks[k] = spread[k - i];
+            ++moved;
+          }
+      } else {
+        ++noRoom;
+      }
+    }
+    for (size_t k = i; k < end; ++k)
+      if (IsSent(events[k])) send(k);
+    i = end;
+  }
+  if (moved > 0) events = Rebuild(events, ticks);
+  return moved;
+}
+
 }  // namespace
 
-TFixResult ApplyModuleFixes(TMidiSong& song, const TModuleMap& map) {
+bool HasFix(const TFinding& finding, const TModuleMap& map) {
+  switch (finding.Kind) {
+    case TKind::WireLate:
+    case TKind::NoteLate:
+    case TKind::ResetGap:
+    case TKind::MissingDrums:
+      return true;
+    case TKind::MissingVoice:
+      return !map.Partial && !map.Voices.empty();
+    default:
+      return false;
+  }
+}
+
+TFixResult ApplyModuleFixes(TMidiSong& song, const TModuleMap& map, const TFinding* only) {
   TFixResult r;
   if (!song.IsValid || song.SongEvents.size() < 2) return r;
+  if (only && (!HasFix(*only, map) || only->Event < 0 || static_cast<size_t>(only->Event) >= song.SongEvents.size()))
+    return r;
   TEventList events = song.SongEvents;
+  const bool voices = !only || only->Kind == TKind::MissingVoice || only->Kind == TKind::MissingDrums;
+  const bool wire = !only || IsWireKind(only->Kind);
 
   // The voices: the bank select that chose a missing voice gets its capital tone.
-  for (const TChoice& c : Choices(events)) {
+  for (const TChoice& c : voices ? Choices(events) : std::vector<TChoice>{}) {
+    if (only && static_cast<int>(c.Index) != only->Event) continue;
     if (c.Channel == 9) {
       if (map.HasDrumSet(c.Program)) continue;
       events[c.Index][2] = map.FallbackDrumSet(c.Program);
@@ -512,7 +629,6 @@ TFixResult ApplyModuleFixes(TMidiSong& song, const TModuleMap& map) {
     if (changed) ++r.Revoiced;
   }
 
-  // The lead-in: only when the check finds the wire or a reset too busy before the first note.
   std::vector<int64_t> ticks = cell::AbsoluteTicks(events);
   // The lead-in: every message sent before the song's first note.
   int64_t first = -1;
@@ -523,38 +639,61 @@ TFixResult ApplyModuleFixes(TMidiSong& song, const TModuleMap& map) {
       firstIndex = i;
       break;
     }
-  bool busy = false;
+  // A song without notes (a set-up file): all of it is the lead-in, with no
+  // note to be ready for.
+  if (first < 0) {
+    first = std::numeric_limits<int64_t>::max() / 4;
+    firstIndex = events.size();
+  }
+  const int division = std::max<int>(1, song.Division);
+  // The lead-in: the set-up before the first note, and at the first note's
+  // tick the channel messages of channels with no note yet at that tick
+  // (tracks merged into one list put one track's first note among the other
+  // tracks' set-up); those may move in front of the first note.
+  std::vector<char> leadIn(events.size(), 0), early(events.size(), 0);
   if (first >= 0) {
-    TMidiSong probe;
-    probe.SongEvents = events;
-    probe.Division = song.Division;
-    probe.IsValid = true;
-    for (const TFinding& f : CheckModule(probe, TModuleMap{}).Findings)
-      if ((f.Kind == TKind::WireLate || f.Kind == TKind::NoteLate || f.Kind == TKind::ResetGap) && f.Tick <= first)
-        busy = true;
+    std::array<bool, 16> sounding{};
+    for (size_t i = 0; i < events.size() && ticks[i] <= first; ++i) {
+      const TEventTab& e = events[i];
+      if (cell::IsNote(e)) {
+        sounding[static_cast<size_t>(cell::Channel(e))] = true;
+      } else if (IsSent(e)) {
+        if (i < firstIndex) leadIn[i] = 1;
+        else if (cell::IsChannel(e) && !sounding[static_cast<size_t>(cell::Channel(e))]) leadIn[i] = early[i] = 1;
+      }
+    }
+  }
+  // Only when the check finds the wire or a reset too busy up to the first note.
+  const bool onlyLeadIn = only && first >= 0 && only->Tick <= first;
+  bool busy = false;
+  if (first >= 0 && wire) {
+    if (only) {
+      busy = onlyLeadIn;
+    } else {
+      TMidiSong probe;
+      probe.SongEvents = events;
+      probe.Division = song.Division;
+      probe.IsValid = true;
+      for (const TFinding& f : CheckModule(probe, TModuleMap{}).Findings)
+        if (IsWireKind(f.Kind) && f.Tick <= first) busy = true;
+    }
   }
   if (busy) {
-    const int division = std::max<int>(1, song.Division);
     auto spread = [&](std::vector<int64_t>& t, int64_t note) {
       const TTempoMap tempo(Rebuild(events, t), division);
-      int64_t free = 0, lastEnd = 0;
+      int64_t free = 0, lastEnd = 0, lastTick = 0;
       bool afterReset = false;
       int32_t running = -1;
       for (size_t i = 0; i < events.size(); ++i) {
         const TEventTab& e = events[i];
-        if (!IsSent(e) || i >= firstIndex) continue;
-        int bytes = 0;
-        if (cell::IsChannel(e)) {
-          bytes = cell::DataBytes(e[1]) + (e[1] == running ? 0 : 1);
-          running = e[1];
-        } else {
-          bytes = 1 + std::max(0, std::min<int>(e[2], static_cast<int>(e.size()) - 3));
-          running = -1;
-        }
-        int64_t start = std::max(free, tempo.MicrosOf(t[i]));
+        if (!leadIn[i]) continue;
+        const int bytes = WireBytes(e, running);
+        // A message from among the first notes leaves as soon as the wire is free.
+        int64_t start = early[i] ? free : std::max(free, tempo.MicrosOf(t[i]));
         if (afterReset) start = std::max(start, lastEnd + kResetGapMicros);
         const int64_t tick = std::min(tempo.TickAtOrAfter(start), note - 1);
-        t[i] = std::max(t[i], tick);
+        t[i] = std::max(lastTick, early[i] ? tick : std::max(t[i], tick));
+        lastTick = t[i];
         start = std::max(start, tempo.MicrosOf(t[i]));
         free = lastEnd = start + bytes * kByteMicros;
         afterReset = ResetKind(e) != 0;
@@ -569,7 +708,7 @@ TFixResult ApplyModuleFixes(TMidiSong& song, const TModuleMap& map) {
       const int bar = BarTicks(song);
       for (size_t i = 0; i < events.size(); ++i) {
         const bool heading = ticks[i] == 0 && cell::IsMeta(events[i]) && cell::MetaType(events[i]) != 0x05;
-        const bool setup = IsSent(events[i]) && i < firstIndex;
+        const bool setup = leadIn[i] != 0;
         if (!heading && !setup) ticks[i] += bar;
       }
       first += bar;
@@ -577,14 +716,42 @@ TFixResult ApplyModuleFixes(TMidiSong& song, const TModuleMap& map) {
       spreadTicks = ticks;
       spread(spreadTicks, first);
     }
-    for (size_t i = 0; i < events.size(); ++i)
-      if (spreadTicks[i] != ticks[i]) ++r.Moved;
-    ticks = spreadTicks;
+    // An end of track stays behind what comes before it.
+    int64_t latest = 0;
+    for (size_t i = 0; i < events.size(); ++i) {
+      if (cell::MetaType(events[i]) == 0x2F) spreadTicks[i] = std::max(spreadTicks[i], latest);
+      latest = std::max(latest, spreadTicks[i]);
+      if (spreadTicks[i] != ticks[i] && IsSent(events[i])) ++r.Moved;
+    }
+    events = Rebuild(events, spreadTicks);
+  }
+
+  // The bursts after the first note that the check finds too busy.
+  if (first >= 0 && wire && !onlyLeadIn) {
+    std::vector<char> flagged(events.size(), 0);
+    auto flag = [&](TKind kind, int event) {
+      if (event < 0 || static_cast<size_t>(event) >= events.size()) return;
+      size_t k = static_cast<size_t>(event);
+      // A late note: the set-up ahead of it (past the notes of its tick) made it late.
+      if (kind == TKind::NoteLate)
+        while (k > 0 && cell::IsNote(events[k])) --k;
+      flagged[k] = 1;
+    };
+    if (only) {
+      flag(only->Kind, only->Event);
+    } else {
+      TMidiSong probe;
+      probe.SongEvents = events;
+      probe.Division = song.Division;
+      probe.IsValid = true;
+      for (const TFinding& f : CheckModule(probe, TModuleMap{}).Findings)
+        if (IsWireKind(f.Kind)) flag(f.Kind, f.Event);
+    }
+    r.Moved += SpreadLaterBursts(events, division, flagged, r.NoRoom);
   }
   if (!r.Changed()) return r;
-  TEventList rebuilt = Rebuild(events, ticks);
   song.TouchAll();
-  song.SongEvents = std::move(rebuilt);
+  song.SongEvents = std::move(events);
   return r;
 }
 

@@ -21,8 +21,10 @@
 //
 // ApplyModuleFixes spreads the set-up before the song's first note (order
 // kept, notes keep their ticks; one empty bar in front when the lead-in is
-// too short), leaves 50 ms after each reset and replaces a missing voice by
-// its capital tone, in one rewrite of the event list.
+// too short), spreads a busy set-up burst later in the song (a reset and
+// what follows it, or more than the wire takes before the next note) up to
+// that note when it fits there, leaves 50 ms after each reset and replaces a
+// missing voice by its capital tone, in one rewrite of the event list.
 #pragma once
 
 #include <cstdint>
@@ -129,9 +131,18 @@ struct TFixResult {
   int Moved = 0;      // set-up messages given a later tick
   int Revoiced = 0;   // voices replaced by their capital tone
   bool BarAdded = false;
+  // Busy set-up bursts after the first note left as they were: spread, they
+  // would not have left before the next note (or tempo change), and notes
+  // are never moved.
+  int NoRoom = 0;
   bool Changed() const { return Moved > 0 || Revoiced > 0 || BarAdded; }
 };
+// Whether ApplyModuleFixes has a fix for the finding on this map (the modes
+// have none; a voice a partial map lacks is left).
+bool HasFix(const TFinding& finding, const TModuleMap& map);
 // Changes song.SongEvents (touching all of it) when there is anything to fix.
-TFixResult ApplyModuleFixes(TMidiSong& song, const TModuleMap& map);
+// With `only` (a finding of CheckModule on this song), fixes just that one:
+// its voice, or the burst it belongs to (the lead-in or one later burst).
+TFixResult ApplyModuleFixes(TMidiSong& song, const TModuleMap& map, const TFinding* only = nullptr);
 
 }  // namespace module

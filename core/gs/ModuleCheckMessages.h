@@ -14,4 +14,8 @@ constexpr int ModuleCheckButton = 4715;    // "Check"
 constexpr int ModuleFixButton = 4716;      // "Fix"
 constexpr int ModuleClean = 4717;          // "Nothing to report for the %1"
 constexpr int ModuleColumns = 4718;        // "Position|Severity|Kind|Channel|Message"
+constexpr int ModuleFixAllButton = 4720;   // "Fix all"
+constexpr int ModuleNoRoom = 4721;         // "%1" bursts left as they were
+constexpr int ModuleFixOneStep = 4722;     // the undo step of one finding's fix
+constexpr int ModuleNothingFixed = 4723;
 }  // namespace msg

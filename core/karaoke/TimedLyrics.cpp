@@ -1106,6 +1106,24 @@ int ConvertConvention(TMidiSong& song, TConvention to) {
 
 namespace {
 
+// Puts the syllables `moving` at `ticks` (one each): taken out and placed
+// again, so that the song stays in time order. False when none moves.
+bool MoveSyllables(TMidiSong& song, bool soft, const std::vector<TSongSyllable>& moving,
+                   const std::vector<int64_t>& ticks) {
+  bool any = false;
+  for (size_t k = 0; k < moving.size(); ++k) any = any || ticks[k] != moving[k].Tick;
+  if (!any) return false;
+  std::vector<int> gone;
+  std::vector<std::string> texts;
+  for (const TSongSyllable& s : moving) {
+    gone.push_back(s.Event);
+    texts.push_back(s.Bytes);
+  }
+  RemoveEvents(song, gone);
+  PlaceTexts(song, soft ? status::Text : status::Lyric, ticks, texts);
+  return true;
+}
+
 int ShiftSyllables(TMidiSong& song, int64_t fromTick, const std::function<int64_t(int64_t)>& newTick) {
   if (!song.IsValid) return 0;
   song.TouchAll();  // syllables move anywhere after fromTick
@@ -1125,15 +1143,7 @@ int ShiftSyllables(TMidiSong& song, int64_t fromTick, const std::function<int64_
     moving.push_back(s);
     ticks.push_back(t);
   }
-  bool any = false;
-  for (size_t k = 0; k < moving.size(); ++k) any = any || ticks[k] != moving[k].Tick;
-  if (!any) return 0;
-  std::vector<int> gone;
-  for (const TSongSyllable& s : moving) gone.push_back(s.Event);
-  RemoveEvents(song, gone);
-  std::vector<std::string> texts;
-  for (const TSongSyllable& s : moving) texts.push_back(s.Bytes);
-  PlaceTexts(song, soft ? status::Text : status::Lyric, ticks, texts);
+  if (!MoveSyllables(song, soft, moving, ticks)) return 0;
   return static_cast<int>(moving.size());
 }
 
@@ -1167,15 +1177,7 @@ int RetimeSyllables(TMidiSong& song, size_t first, const std::vector<int64_t>& t
     moving.push_back(syl[k]);
     to.push_back(t);
   }
-  bool any = false;
-  for (size_t k = 0; k < moving.size(); ++k) any = any || to[k] != moving[k].Tick;
-  if (!any) return 0;
-  std::vector<int> gone;
-  for (const TSongSyllable& s : moving) gone.push_back(s.Event);
-  RemoveEvents(song, gone);
-  std::vector<std::string> texts;
-  for (const TSongSyllable& s : moving) texts.push_back(s.Bytes);
-  PlaceTexts(song, soft ? status::Text : status::Lyric, to, texts);
+  if (!MoveSyllables(song, soft, moving, to)) return 0;
   return static_cast<int>(std::min(ticks.size(), syl.size() - first));
 }
 

@@ -99,7 +99,7 @@ std::vector<TLyricLine> BuildLyricLines(const TSongContainer& song, int linesPer
   };
   int64_t tick = 0;
   size_t lyricCount = 0;
-  for (const TEventTab& e : song.SongEvents) lyricCount += IsLyric(e) ? 1 : 0;
+  for (const TEventTab& e : song.SongEvents) lyricCount += IsSyllableEvent(e, textWords) ? 1 : 0;
   out.reserve(lyricCount);
   for (size_t i = 0; i < song.SongEvents.size(); ++i) {
     const TEventTab& e = song.SongEvents[i];

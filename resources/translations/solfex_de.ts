@@ -2597,6 +2597,22 @@
         <source>Position|Severity|Kind|Channel|Message</source>
         <translation>Position|Schwere|Art|Kanal|Meldung</translation>
     </message>
+    <message id="4720">
+        <source>Fix all</source>
+        <translation>Alle beheben</translation>
+    </message>
+    <message id="4721">
+        <source>%1 set-up bursts left as they are: no room before their next note</source>
+        <translation>%1 Einstellungsfolgen unverändert gelassen: kein Platz vor der nächsten Note</translation>
+    </message>
+    <message id="4722">
+        <source>Fix: module finding</source>
+        <translation>Beheben: Klangmodul-Befund</translation>
+    </message>
+    <message id="4723">
+        <source>nothing to fix</source>
+        <translation>nichts zu beheben</translation>
+    </message>
     <message id="4801">
         <source>Solfex GS did not end properly while %s had unsaved changes. Bring those changes back?</source>
         <translation>Solfex GS wurde nicht ordnungsgemäß beendet, als %s ungespeicherte Änderungen hatte. Diese Änderungen wiederherstellen?</translation>

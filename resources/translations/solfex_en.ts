@@ -2597,6 +2597,22 @@
         <source>Position|Severity|Kind|Channel|Message</source>
         <translation>Position|Severity|Kind|Channel|Message</translation>
     </message>
+    <message id="4720">
+        <source>Fix all</source>
+        <translation>Fix all</translation>
+    </message>
+    <message id="4721">
+        <source>%1 set-up bursts left as they are: no room before their next note</source>
+        <translation>%1 set-up bursts left as they are: no room before their next note</translation>
+    </message>
+    <message id="4722">
+        <source>Fix: module finding</source>
+        <translation>Fix: module finding</translation>
+    </message>
+    <message id="4723">
+        <source>nothing to fix</source>
+        <translation>nothing to fix</translation>
+    </message>
     <message id="4801">
         <source>Solfex GS did not end properly while %s had unsaved changes. Bring those changes back?</source>
         <translation>Solfex GS did not end properly while %s had unsaved changes. Bring those changes back?</translation>

@@ -2597,6 +2597,22 @@
         <source>Position|Severity|Kind|Channel|Message</source>
         <translation>Positie|Ernst|Soort|Kanaal|Melding</translation>
     </message>
+    <message id="4720">
+        <source>Fix all</source>
+        <translation>Alles herstellen</translation>
+    </message>
+    <message id="4721">
+        <source>%1 set-up bursts left as they are: no room before their next note</source>
+        <translation>%1 reeksen instelberichten ongewijzigd gelaten: geen ruimte vóór de volgende noot</translation>
+    </message>
+    <message id="4722">
+        <source>Fix: module finding</source>
+        <translation>Herstellen: modulebevinding</translation>
+    </message>
+    <message id="4723">
+        <source>nothing to fix</source>
+        <translation>niets te herstellen</translation>
+    </message>
     <message id="4801">
         <source>Solfex GS did not end properly while %s had unsaved changes. Bring those changes back?</source>
         <translation>Solfex GS is niet goed afgesloten terwijl %s niet-opgeslagen wijzigingen had. Die wijzigingen terughalen?</translation>

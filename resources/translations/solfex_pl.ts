@@ -2597,6 +2597,22 @@
         <source>Position|Severity|Kind|Channel|Message</source>
         <translation>Pozycja|Waga|Rodzaj|Kanał|Komunikat</translation>
     </message>
+    <message id="4720">
+        <source>Fix all</source>
+        <translation>Popraw wszystko</translation>
+    </message>
+    <message id="4721">
+        <source>%1 set-up bursts left as they are: no room before their next note</source>
+        <translation>%1 serii komunikatów ustawień pozostawiono bez zmian: brak miejsca przed następną nutą</translation>
+    </message>
+    <message id="4722">
+        <source>Fix: module finding</source>
+        <translation>Popraw: uwaga dla modułu</translation>
+    </message>
+    <message id="4723">
+        <source>nothing to fix</source>
+        <translation>nic do poprawienia</translation>
+    </message>
     <message id="4801">
         <source>Solfex GS did not end properly while %s had unsaved changes. Bring those changes back?</source>
         <translation>Solfex GS nie zakończył się poprawnie, gdy w pliku %s były niezapisane zmiany. Przywrócić te zmiany?</translation>

@@ -29,6 +29,9 @@ TEST(ModuleCommand, PrintsFindingsAndStatus) {
   TempDir dir;
   const std::string bad = dir.file("bad.mid", Song(true).smf0());
   const std::string good = dir.file("good.mid", Song(false).smf0());
+  // A GS reset in the middle with its note 5 ms behind it: no room to wait.
+  const std::string tight =
+      dir.file("tight.mid", SongBuilder().note(0, 60, 100, 480, 0).sysex(960, kGsReset).note(965, 60, 100, 240, 0).smf0());
   struct Case {
     std::string args;
     int status;
@@ -41,6 +44,9 @@ TEST(ModuleCommand, PrintsFindingsAndStatus) {
       {"'" + good + "' --model sc55", 0, "1 songs checked for the SC-55\n"},
       {"'" + good + "' --model SC88PRO", 0, "for the SC-88Pro"},
       {"'" + bad + "' --model sc55 --lang de", 1, "Fehler reset-gap"},
+      {"'" + tight + "' --model sc55 --fix -o '" + dir.path("tight-fixed.mid") + "'", 1,
+       "fixed: 0 set-up messages spread, 0 voices replaced; 1 set-up bursts left as they are: no room before their next note\n"
+       "  after the fixes: 001-03 error reset-gap"},
       {"'" + bad + "'", 2, "--model expected"},
       {"'" + bad + "' --model sc99", 2, "unknown model 'sc99'"},
       {"'" + bad + "' --model sc55 --fix", 2, "--fix goes with -o OUT"},

@@ -1,6 +1,7 @@
 // Tools > Check for module as a user meets it: the findings for the chosen
-// model, Fix as one undo step that leaves the song clean, Undo bringing the
-// song back; and the voices of a chosen .ins file named in the event list and
+// model, Fix all as one undo step that leaves the song clean, Undo bringing
+// the song back, Fix of one finding as its own step with the next finding
+// selected after it; and the voices of a chosen .ins file named in the event list and
 // the voice selection.
 #include <QAction>
 #include <QComboBox>
@@ -80,7 +81,7 @@ class ModuleCheckTest : public QObject {
 
     const TMidiBytes before = Bytes(w->SongEngine);
     const size_t steps = w->Session.History().Steps();
-    QTest::mouseClick(d.FixBtn, Qt::LeftButton);
+    QTest::mouseClick(d.FixAllBtn, Qt::LeftButton);
     QCOMPARE(w->Session.History().Steps(), steps + 1);
     QVERIFY(d.LastFix().BarAdded);
     QCOMPARE(d.LastFix().Revoiced, 1);
@@ -97,6 +98,50 @@ class ModuleCheckTest : public QObject {
     d.ModelCmb->setCurrentIndex(d.ModelCmb->findText(QStringLiteral("SC-88Pro")));
     QCOMPARE(d.Report().Count(module::TKind::MissingVoice), 1);
     QCOMPARE(d.FindingsGrid->item(1, 1)->text(), QStringLiteral("note"));
+    d.FindingsGrid->setCurrentCell(1, 0);
+    QVERIFY(!d.FixBtn->isEnabled());  // a partial map's missing voice is left
+  }
+
+  void fixOneFindingAtATime() {
+    auto w = NewWindow(QMessageBox::Yes);
+    w->resize(1100, 760);
+    w->show();
+    QVERIFY(OpenSong(*w, dir_, Song().smf0(), "module-one.mid"));
+    w->CheckModuleMnu->trigger();
+    TModuleCheckDlg& d = *w->ModuleCheckDlg;
+    d.ModelCmb->setCurrentIndex(d.ModelCmb->findText(QStringLiteral("SC-55")));
+    QCOMPARE(d.FindingsGrid->rowCount(), 2);
+    QVERIFY(!d.FixBtn->isEnabled());  // nothing selected yet
+    QVERIFY(d.FixAllBtn->isEnabled());
+
+    const TMidiBytes before = Bytes(w->SongEngine);
+    const size_t steps = w->Session.History().Steps();
+    d.FindingsGrid->setCurrentCell(0, 0);
+    QVERIFY(d.FixBtn->isEnabled());
+    QTest::mouseClick(d.FixBtn, Qt::LeftButton);
+    // The reset's gap alone: its own step; the missing voice stays, now selected.
+    QCOMPARE(w->Session.History().Steps(), steps + 1);
+    QCOMPARE(w->HistoryUndoMnu->text(), QStringLiteral("Undo Fix: module finding"));
+    QCOMPARE(d.LastFix().Revoiced, 0);
+    QCOMPARE(d.FindingsGrid->rowCount(), 1);
+    QCOMPARE(d.FindingsGrid->SelectedRow(), 0);
+    QCOMPARE(d.FindingsGrid->item(0, 2)->text(), QStringLiteral("missing-voice"));
+    QVERIFY(d.FixBtn->isEnabled());
+    Shot(d, "module-check-one-fixed");
+
+    QTest::mouseClick(d.FixBtn, Qt::LeftButton);
+    QCOMPARE(w->Session.History().Steps(), steps + 2);
+    QCOMPARE(d.LastFix().Revoiced, 1);
+    QCOMPARE(d.FindingsGrid->rowCount(), 0);
+    QVERIFY(!d.FixBtn->isEnabled());
+    QVERIFY(!d.FixAllBtn->isEnabled());
+
+    // Each fix undone on its own.
+    w->HistoryUndoMnu->trigger();
+    QCOMPARE(d.FindingsGrid->rowCount(), 1);
+    w->HistoryUndoMnu->trigger();
+    QCOMPARE(d.FindingsGrid->rowCount(), 2);
+    QCOMPARE(Bytes(w->SongEngine), before);
   }
 
   void namesFromAnInsFile() {

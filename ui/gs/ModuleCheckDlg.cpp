@@ -3,16 +3,16 @@
 #include <QComboBox>
 #include <algorithm>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "MessageIds.h"
 #include "SongSession.h"
+#include "FindingsTable.h"
 #include "gs/ModuleCheckMessages.h"
 #include "gs/ModuleModels.h"
 
@@ -36,6 +36,7 @@ TModuleCheckDlg::TModuleCheckDlg(TModuleCheckEnv env, QWidget* parent) : QDialog
   ModelCmb->setCurrentIndex(std::clamp(QSettings().value("ModuleCheck/Model", 0).toInt(), 0, ModelCmb->count() - 1));
   StatusLbl = new QLabel(this);
   StatusLbl->setObjectName("StatusLbl");
+  StatusLbl->setWordWrap(true);
   top->addWidget(modelLabel);
   top->addWidget(ModelCmb);
   top->addSpacing(12);
@@ -46,36 +47,26 @@ TModuleCheckDlg::TModuleCheckDlg(TModuleCheckEnv env, QWidget* parent) : QDialog
     Recheck();
   });
 
-  FindingsGrid = new QTableWidget(0, 5, this);
-  FindingsGrid->setObjectName("FindingsGrid");
-  FindingsGrid->setHorizontalHeaderLabels(Text(msg::ModuleColumns).split('|'));
-  FindingsGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  FindingsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-  FindingsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  FindingsGrid->verticalHeader()->hide();
-  FindingsGrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-  FindingsGrid->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
-  FindingsGrid->setColumnWidth(0, 70);
-  FindingsGrid->setColumnWidth(1, 90);
-  FindingsGrid->setColumnWidth(2, 110);
-  FindingsGrid->setColumnWidth(3, 60);
+  FindingsGrid = new TFindingsTable(Text(msg::ModuleColumns).split('|'), this);
   root->addWidget(FindingsGrid, 1);
-  connect(FindingsGrid, &QTableWidget::cellClicked, this, [this](int row) {
-    if (row >= 0 && row < static_cast<int>(report_.Findings.size()) && env_.ShowEvent)
-      env_.ShowEvent(report_.Findings[static_cast<size_t>(row)].Event, report_.Findings[static_cast<size_t>(row)].Tick);
-  });
+  connect(FindingsGrid, &QTableWidget::currentCellChanged, this, [this] { SelectionChanged(); });
+  connect(FindingsGrid, &QTableWidget::cellClicked, this, [this] { SelectionChanged(); });
 
   auto* buttons = new QHBoxLayout;
   root->addLayout(buttons);
   FixBtn = new QPushButton(Text(msg::ModuleFixButton), this);
   FixBtn->setObjectName("FixBtn");
+  FixAllBtn = new QPushButton(Text(msg::ModuleFixAllButton), this);
+  FixAllBtn->setObjectName("FixAllBtn");
   CloseBtn = new QPushButton(Text(msg::OkCaption), this);
   CloseBtn->setObjectName("CloseBtn");
-  for (QPushButton* b : {FixBtn, CloseBtn}) b->setAutoDefault(false);
+  for (QPushButton* b : {FixBtn, FixAllBtn, CloseBtn}) b->setAutoDefault(false);
   buttons->addWidget(FixBtn);
+  buttons->addWidget(FixAllBtn);
   buttons->addStretch();
   buttons->addWidget(CloseBtn);
-  connect(FixBtn, &QPushButton::clicked, this, [this] { FixAll(); });
+  connect(FixBtn, &QPushButton::clicked, this, [this] { FixSelected(); });
+  connect(FixAllBtn, &QPushButton::clicked, this, [this] { FixAll(); });
   connect(CloseBtn, &QPushButton::clicked, this, &QDialog::close);
   resize(860, 440);
 }
@@ -92,6 +83,15 @@ void TModuleCheckDlg::Open() {
   raise();
   activateWindow();
   Recheck();
+  FitWidth();
+}
+
+void TModuleCheckDlg::FitWidth() {
+  // Wide enough for the findings' columns, within the screen.
+  const int need = FindingsGrid->ContentWidth() + 40;
+  const QScreen* screen = this->screen();
+  const int room = screen ? screen->availableGeometry().width() - 40 : 1400;
+  if (width() < need) resize(std::min(need, room), height());
 }
 
 void TModuleCheckDlg::showEvent(QShowEvent* event) {
@@ -115,54 +115,88 @@ bool TModuleCheckDlg::LoadModel() {
 void TModuleCheckDlg::Recheck() {
   stale_ = false;
   const QSignalBlocker quiet(FindingsGrid);
+  // Keep the selection on the same finding when it survives the change.
+  const module::TFinding* was = Selected();
+  const module::TFinding keep = was ? *was : module::TFinding{};
+  const bool hadSelection = was != nullptr;
   report_ = {};
   if (!LoadModel()) {
     FindingsGrid->setRowCount(0);
     FixBtn->setEnabled(false);
+    FixAllBtn->setEnabled(false);
     return;
   }
   const TSongEngine& song = env_.Session->Song();
   const module::TModuleMap& map = maps_->Map;
   report_ = module::CheckModule(song, map);
   FindingsGrid->setRowCount(static_cast<int>(report_.Findings.size()));
-  static const QColor kColours[3] = {QColor(0xC0, 0x20, 0x20), QColor(0xB0, 0x70, 0x00), QColor(0x40, 0x60, 0x90)};
+  int reselect = -1;
+  bool anyFix = false;
   for (int row = 0; row < static_cast<int>(report_.Findings.size()); ++row) {
     const module::TFinding& f = report_.Findings[static_cast<size_t>(row)];
-    const QString cells[5] = {QString::fromStdString(f.BarBeat),
-                              Text(msg::ModuleSeverityError + static_cast<int>(f.Severity)),
-                              QString::fromLatin1(module::KindName(f.Kind)),
-                              f.Channel >= 0 ? QString::number(f.Channel + 1) : QString(),
-                              Fill(Text(msg::ModuleKindFirst + static_cast<int>(f.Kind)), module::MessageArgs(f, map.Model))};
-    for (int col = 0; col < 5; ++col) {
-      auto* item = FindingsGrid->item(row, col);
-      if (!item) {
-        item = new QTableWidgetItem;
-        FindingsGrid->setItem(row, col, item);
-      }
-      item->setText(cells[col]);
-      item->setToolTip(col == 4 ? cells[col] : QString());
-      if (col == 1) item->setForeground(kColours[static_cast<int>(f.Severity)]);
-    }
+    FindingsGrid->SetRow(row,
+                         {QString::fromStdString(f.BarBeat), Text(msg::ModuleSeverityError + static_cast<int>(f.Severity)),
+                          QString::fromLatin1(module::KindName(f.Kind)),
+                          f.Channel >= 0 ? QString::number(f.Channel + 1) : QString(),
+                          Fill(Text(msg::ModuleKindFirst + static_cast<int>(f.Kind)), module::MessageArgs(f, map.Model))},
+                         static_cast<int>(f.Severity));
+    anyFix = anyFix || module::HasFix(f, map);
+    if (hadSelection && reselect < 0 && f.Kind == keep.Kind && f.Tick == keep.Tick && f.Channel == keep.Channel)
+      reselect = row;
   }
+  // After a fix its finding is gone: the next one (now in its row) is selected.
+  if (reselect < 0 && fixedRow_ >= 0 && FindingsGrid->rowCount() > 0)
+    reselect = std::min(fixedRow_, FindingsGrid->rowCount() - 1);
+  fixedRow_ = -1;
+  FindingsGrid->SelectRow(reselect);
   if (report_.Findings.empty())
     StatusLbl->setText(Fill(Text(msg::ModuleClean), {map.Model}));
   else
     StatusLbl->clear();
-  FixBtn->setEnabled(!report_.Findings.empty());
+  const module::TFinding* s = Selected();
+  FixBtn->setEnabled(s && module::HasFix(*s, map));
+  FixAllBtn->setEnabled(anyFix);
 }
 
-bool TModuleCheckDlg::FixAll() {
+const module::TFinding* TModuleCheckDlg::Selected() const {
+  const int row = FindingsGrid ? FindingsGrid->SelectedRow() : -1;
+  if (row < 0 || row >= static_cast<int>(report_.Findings.size())) return nullptr;
+  return &report_.Findings[static_cast<size_t>(row)];
+}
+
+void TModuleCheckDlg::SelectionChanged() {
+  const module::TFinding* f = Selected();
+  FixBtn->setEnabled(f && maps_ && module::HasFix(*f, maps_->Map));
+  if (f && env_.ShowEvent) env_.ShowEvent(f->Event, f->Tick);
+}
+
+QString TModuleCheckDlg::Summary(const module::TFixResult& fix) const {
+  QStringList parts;
+  if (fix.Changed()) parts << Fill(Text(msg::ModuleFixed), {std::to_string(fix.Moved), std::to_string(fix.Revoiced)});
+  if (fix.BarAdded) parts << Text(msg::ModuleBarAdded);
+  if (fix.NoRoom > 0) parts << Fill(Text(msg::ModuleNoRoom), {std::to_string(fix.NoRoom)});
+  return parts.isEmpty() ? Text(msg::ModuleNothingFixed) : parts.join(QStringLiteral("; "));
+}
+
+bool TModuleCheckDlg::Fix(const module::TFinding* only) {
   if (!LoadModel()) return false;
   const module::TModuleMap& map = maps_->Map;
+  // A copy: the check that follows the change replaces the report.
+  const module::TFinding chosen = only ? *only : module::TFinding{};
   lastFix_ = {};
+  fixedRow_ = only ? FindingsGrid->SelectedRow() : -1;
   const bool changed = env_.Session->ChangeStructure(
-      [this, &map](TSongEngine& s) { return (lastFix_ = module::ApplyModuleFixes(s, map)).Changed(); },
-      EditUndo::Snapshot, WhilePlaying::Stop, Text(msg::ModuleCheck).toStdString());
+      [&](TSongEngine& s) { return (lastFix_ = module::ApplyModuleFixes(s, map, only ? &chosen : nullptr)).Changed(); },
+      EditUndo::Snapshot, WhilePlaying::Stop, Text(only ? msg::ModuleFixOneStep : msg::ModuleCheck).toStdString());
   Recheck();
-  if (changed) {
-    QString line = Fill(Text(msg::ModuleFixed), {std::to_string(lastFix_.Moved), std::to_string(lastFix_.Revoiced)});
-    if (lastFix_.BarAdded) line += QStringLiteral("; ") + Text(msg::ModuleBarAdded);
-    StatusLbl->setText(line);
-  }
+  StatusLbl->setText(Summary(lastFix_));
   return changed;
+}
+
+bool TModuleCheckDlg::FixAll() { return Fix(nullptr); }
+
+bool TModuleCheckDlg::FixSelected() {
+  const module::TFinding* f = Selected();
+  if (!f || !maps_ || !module::HasFix(*f, maps_->Map)) return false;
+  return Fix(f);
 }

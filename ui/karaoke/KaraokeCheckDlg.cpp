@@ -22,6 +22,7 @@
 #include "MessageIds.h"
 #include "gs/Names.h"
 #include "SongSession.h"
+#include "FindingsTable.h"
 #include "text/SongText.h"
 #include "karaoke/KaraokeCheckMessages.h"
 
@@ -69,23 +70,9 @@ void TKaraokeCheckDlg::BuildControls() {
 
   auto* middle = new QHBoxLayout;
   root->addLayout(middle, 1);
-  FindingsGrid = new QTableWidget(0, 5, this);
-  FindingsGrid->setObjectName("FindingsGrid");
   QStringList headers;
   for (int k = 0; k < 5; ++k) headers << Text(msg::ColumnPosition + k);
-  FindingsGrid->setHorizontalHeaderLabels(headers);
-  FindingsGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  FindingsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-  FindingsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  FindingsGrid->verticalHeader()->hide();
-  FindingsGrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-  // Each column as wide as its longest text (in every language); a scroll
-  // bar takes what does not fit.
-  FindingsGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  FindingsGrid->horizontalHeader()->setStretchLastSection(false);
-  FindingsGrid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  FindingsGrid->setWordWrap(false);
-  FindingsGrid->setTextElideMode(Qt::ElideNone);
+  FindingsGrid = new TFindingsTable(headers, this);
   middle->addWidget(FindingsGrid, 1);
   connect(FindingsGrid, &QTableWidget::currentCellChanged, this, [this] { SelectionChanged(); });
   connect(FindingsGrid, &QTableWidget::cellClicked, this, [this] { SelectionChanged(); });
@@ -137,15 +124,7 @@ void TKaraokeCheckDlg::Open() {
 
 void TKaraokeCheckDlg::FitWidth() {
   // Wide enough for the findings' columns beside the thresholds, within the screen.
-  int need = FindingsGrid->verticalScrollBar()->sizeHint().width() + 2 * FindingsGrid->frameWidth() + 4;
-  const QFontMetrics fm(FindingsGrid->font());
-  for (int col = 0; col < FindingsGrid->columnCount(); ++col) {
-    int widest = FindingsGrid->horizontalHeader()->sectionSizeHint(col);
-    for (int row = 0; row < FindingsGrid->rowCount(); ++row)
-      if (const QTableWidgetItem* item = FindingsGrid->item(row, col))
-        widest = std::max(widest, fm.horizontalAdvance(item->text()) + 2 * FindingsGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, FindingsGrid) + 8);
-    need += widest;
-  }
+  int need = FindingsGrid->ContentWidth();
   need += ThresholdsGrp->sizeHint().width() + 40;
   const QScreen* screen = this->screen();
   const int room = screen ? screen->availableGeometry().width() - 40 : 1400;
@@ -182,7 +161,6 @@ void TKaraokeCheckDlg::Recheck() {
   const QSignalBlocker quiet(FindingsGrid);
   FindingsGrid->setRowCount(static_cast<int>(report_.Findings.size()));
   int reselect = -1;
-  static const QColor kColours[3] = {QColor(0xC0, 0x20, 0x20), QColor(0xB0, 0x70, 0x00), QColor(0x40, 0x60, 0x90)};
   for (int row = 0; row < static_cast<int>(report_.Findings.size()); ++row) {
     const karaoke::TFinding& f = report_.Findings[static_cast<size_t>(row)];
     QString fix;
@@ -190,22 +168,13 @@ void TKaraokeCheckDlg::Recheck() {
       fix = Fill(Text(msg::FixMoveTo), {song.TickToBarBeatText(f.FixTick)});
     else if (f.Fix == karaoke::TFix::Remove)
       fix = Text(msg::FixRemove);
-    const QString cells[5] = {
-        QString::fromStdString(f.BarBeat), Text(msg::SeverityError + static_cast<int>(f.Severity)),
-        Fill(Text(karaoke::MessageOf(f.Kind)), karaoke::MessageArgs(f)),
-        f.Text.empty() && f.Key >= 0 ? QString::fromLatin1(NoteName(f.Key))
-                                     : QString::fromStdString(karaoke::ShownText(SongTextToUtf8(song, f.Text))),
-        fix};
-    for (int col = 0; col < 5; ++col) {
-      auto* item = FindingsGrid->item(row, col);
-      if (!item) {
-        item = new QTableWidgetItem;
-        FindingsGrid->setItem(row, col, item);
-      }
-      item->setText(cells[col]);
-      item->setToolTip(cells[col]);
-      if (col == 1) item->setForeground(kColours[static_cast<int>(f.Severity)]);
-    }
+    FindingsGrid->SetRow(row,
+                         {QString::fromStdString(f.BarBeat), Text(msg::SeverityError + static_cast<int>(f.Severity)),
+                          Fill(Text(karaoke::MessageOf(f.Kind)), karaoke::MessageArgs(f)),
+                          f.Text.empty() && f.Key >= 0 ? QString::fromLatin1(NoteName(f.Key))
+                                                       : QString::fromStdString(karaoke::ShownText(SongTextToUtf8(song, f.Text))),
+                          fix},
+                         static_cast<int>(f.Severity));
     if (hadSelection && reselect < 0 && f.Kind == keep.Kind && f.Tick == keep.Tick && f.Text == keep.Text)
       reselect = row;
   }
@@ -214,17 +183,15 @@ void TKaraokeCheckDlg::Recheck() {
     reselect = std::min(fixedRow_, FindingsGrid->rowCount() - 1);
   fixedRow_ = -1;
   NameMelodyChannels();
-  if (reselect >= 0) FindingsGrid->setCurrentCell(reselect, 0);
-  else FindingsGrid->clearSelection(), FindingsGrid->setCurrentCell(-1, -1);
+  FindingsGrid->SelectRow(reselect);
   const karaoke::TFinding* s = Selected();
   FixBtn->setEnabled(s && s->Fix != karaoke::TFix::None);
   FixAllBtn->setEnabled(s && s->Fix != karaoke::TFix::None);
 }
 
 const karaoke::TFinding* TKaraokeCheckDlg::Selected() const {
-  const int row = FindingsGrid ? FindingsGrid->currentRow() : -1;
+  const int row = FindingsGrid ? FindingsGrid->SelectedRow() : -1;
   if (row < 0 || row >= static_cast<int>(report_.Findings.size())) return nullptr;
-  if (FindingsGrid->selectedItems().isEmpty()) return nullptr;
   return &report_.Findings[static_cast<size_t>(row)];
 }
 

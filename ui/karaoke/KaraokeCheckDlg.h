@@ -11,12 +11,13 @@
 
 #include "karaoke/KaraokeCheck.h"
 
+#include "FindingsTable.h"
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
 class TSongSession;
 
 // What the window needs of the main window.
@@ -47,7 +48,7 @@ class TKaraokeCheckDlg : public QDialog {
   karaoke::TCheckOptions Options;
 
   // --- controls, each with its name as objectName ---------------------------
-  QTableWidget* FindingsGrid = nullptr;
+  TFindingsTable* FindingsGrid = nullptr;
   QPushButton *FixBtn = nullptr, *FixAllBtn = nullptr, *CloseBtn = nullptr;
   QLabel *MelodyLbl = nullptr, *CountLbl = nullptr;
   QComboBox* MelodyCmb = nullptr;  // automatic, then channels 1-16

@@ -122,6 +122,16 @@ TEST(ModuleCheck, FindsAndFixesEachKind) {
        {TKind::MissingVoice}, false, {}},
       {"bank LSB past the maps", [](SongBuilder& b) { b.cc(0, 0, 0, 0).cc(0, 32, 5, 0).program(0, 0, 0).note(1920, 60, 100, 240, 0); },
        true, {TKind::MissingVoice}, false, {}},
+      {"tracks merged into one: the drums' first note among the other parts' set-up at tick 0",
+       [](SongBuilder& b) {
+         b.note(0, 36, 100, 240, 9);
+         for (int part = 0; part < 8; ++part)
+           b.cc(0, 0, 0, part).program(0, 0, part).cc(0, 7, 100, part).cc(0, 10, 64, part).cc(0, 91, 40, part);
+         for (int part = 0; part < 8; ++part) b.note(0, 60, 100, 240, part);
+       },
+       false, {TKind::NoteLate}, true, {}},
+      {"a set-up file without notes: a GS reset and a controller at once",
+       [](SongBuilder& b) { b.sysex(0, kGsReset).cc(0, 7, 100, 0).cc(0, 7, 90, 1); }, false, {TKind::ResetGap}, false, {}},
       {"a program change at its note's tick is not late",
        [](SongBuilder& b) { b.program(960, 1, 0).note(960, 60, 100, 240, 0); }, false, {}, false, {}},
   };
@@ -140,13 +150,135 @@ TEST(ModuleCheck, FindsAndFixesEachKind) {
     // Notes keep their ticks (one bar later with the empty bar), SysEx their order.
     const Shape after = ShapeOf(song);
     ASSERT_EQ(after.Notes.size(), before.Notes.size());
-    const int64_t bar = std::get<2>(after.Notes[0]) - std::get<2>(before.Notes[0]);
+    const int64_t bar = after.Notes.empty() ? 0 : std::get<2>(after.Notes[0]) - std::get<2>(before.Notes[0]);
     EXPECT_EQ(bar > 0, c.barAdded);
     for (size_t i = 0; i < before.Notes.size(); ++i) {
       EXPECT_EQ(std::get<0>(after.Notes[i]), std::get<0>(before.Notes[i]));
       EXPECT_EQ(std::get<2>(after.Notes[i]), std::get<2>(before.Notes[i]) + bar);
     }
     EXPECT_EQ(after.SysEx, before.SysEx);
+    EXPECT_EQ(cell::MetaType(song.SongEvents.back()), 0x2F);  // the end of track stays last
+  }
+}
+
+// The set-up messages (status and data) in song order.
+std::vector<std::vector<int32_t>> SetupOf(const TMidiSong& song) {
+  std::vector<std::vector<int32_t>> out;
+  for (const TEventTab& e : song.SongEvents)
+    if ((cell::IsChannel(e) && !cell::IsNote(e)) || cell::IsSysEx(e)) out.emplace_back(e.begin() + 1, e.end());
+  return out;
+}
+
+const std::vector<int32_t> kGmOn = {0x7E, 0x7F, 0x09, 0x01, 0xF7};
+
+TEST(ModuleCheck, SpreadsBurstsAfterTheFirstNoteWhereTheyFit) {
+  Models m;
+  struct Case {
+    const char* name;
+    std::function<void(SongBuilder&)> song;
+    bool sc88;
+    std::vector<TKind> found;
+    std::vector<TKind> after;
+    bool moved;   // set-up messages got later ticks
+    int noRoom;   // bursts said to have no room
+  } cases[] = {
+      {"a GS reset mid-song, its set-up right behind it, the next note a beat later",
+       [](SongBuilder& b) {
+         b.note(0, 60, 100, 480, 0).sysex(960, kGsReset).cc(960, 7, 100, 0).program(960, 1, 0).cc(960, 7, 90, 1);
+         b.note(1440, 60, 100, 240, 0).note(1440, 64, 100, 240, 1);
+       },
+       false, {TKind::ResetGap}, {}, true, 0},
+      {"a GS reset and a System Mode Set mid-song, each given its 50 ms",
+       [](SongBuilder& b) {
+         b.note(0, 60, 100, 480, 0).sysex(960, kGsReset).sysex(960, kModeSet).cc(960, 0, 8, 0).program(960, 0, 0);
+         b.note(1920, 60, 100, 240, 0);
+       },
+       true, {TKind::ResetGap}, {}, true, 0},
+      {"a lyric inside the burst is passed",
+       [](SongBuilder& b) {
+         b.note(0, 60, 100, 480, 0).sysex(960, kGsReset).lyric(965, "la").cc(970, 7, 100, 0).note(1440, 60, 100, 240, 0);
+       },
+       false, {TKind::ResetGap}, {}, true, 0},
+      {"a tempo change is not passed, the set-up after it still waits 50 ms",
+       [](SongBuilder& b) {
+         b.note(0, 60, 100, 480, 0).sysex(960, kGsReset).tempo(961, 400000).cc(962, 7, 100, 0).note(1440, 60, 100, 240, 0);
+       },
+       false, {TKind::ResetGap}, {}, true, 0},
+      {"a GM System On 20 ms before the next note: no room, notes stay",
+       [](SongBuilder& b) { b.note(0, 60, 100, 480, 0).sysex(960, kGmOn).cc(960, 7, 100, 0).note(980, 60, 100, 240, 0); },
+       false, {TKind::ResetGap}, {TKind::ResetGap}, false, 1},
+      {"a held note ends between a reset and its set-up: no room",
+       [](SongBuilder& b) {
+         b.note(0, 60, 100, 970, 0).sysex(960, kGsReset).cc(960, 7, 100, 1).note(1440, 64, 100, 240, 1);
+       },
+       false, {TKind::ResetGap}, {TKind::ResetGap}, false, 1},
+      {"a full 16-part burst mid-song with too little time before its notes",
+       [](SongBuilder& b) {
+         b.note(0, 60, 100, 240, 0);
+         for (int part = 0; part < 16; ++part) {
+           b.program(960, 0, part);
+           for (int k = 0; k < 10; ++k) b.sysex(960, PartSysEx(part, k));
+         }
+         for (int part = 0; part < 16; ++part) b.note(1000, 60, 100, 240, part);
+       },
+       false, {TKind::WireLate, TKind::NoteLate}, {TKind::WireLate, TKind::NoteLate}, false, 1},
+      {"a quiet mid-song change is left alone",
+       [](SongBuilder& b) { b.note(0, 60, 100, 480, 0).cc(960, 7, 100, 0).note(1440, 60, 100, 240, 0); }, false, {}, {},
+       false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SongBuilder b;
+    c.song(b);
+    TMidiSong song;
+    b.build(song);
+    const module::TModuleMap& map = c.sc88 ? m.sc88 : m.sc55;
+    EXPECT_EQ(Kinds(module::CheckModule(song, map)), c.found);
+    const Shape before = ShapeOf(song);
+    const auto setupBefore = SetupOf(song);
+    const module::TFixResult fix = module::ApplyModuleFixes(song, map);
+    EXPECT_EQ(fix.Moved > 0, c.moved);
+    EXPECT_EQ(fix.NoRoom, c.noRoom);
+    EXPECT_FALSE(fix.BarAdded);
+    EXPECT_EQ(Kinds(module::CheckModule(song, map)), c.after);
+    const Shape after = ShapeOf(song);
+    EXPECT_EQ(after.Notes, before.Notes);
+    EXPECT_EQ(after.SysEx, before.SysEx);
+    EXPECT_EQ(SetupOf(song), setupBefore);
+  }
+}
+
+// One finding fixed alone: just it goes, the others stay.
+TEST(ModuleCheck, FixesOneFindingAlone) {
+  Models m;
+  SongBuilder b;
+  b.sysex(0, kGsReset).cc(0, 0, 24, 2).program(0, 2, 2).note(480, 60, 100, 240, 2);
+  b.sysex(1920, kGsReset).cc(1920, 7, 100, 2).note(2400, 60, 100, 240, 2);
+  struct Case {
+    TKind kind;
+    int64_t tick;
+    std::vector<TKind> left;  // in song order
+  } cases[] = {
+      {TKind::ResetGap, 0, {TKind::MissingVoice, TKind::ResetGap}},
+      {TKind::MissingVoice, 0, {TKind::ResetGap, TKind::ResetGap}},
+      {TKind::ResetGap, 1920, {TKind::ResetGap, TKind::MissingVoice}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(module::KindName(c.kind)) + " at " + std::to_string(c.tick));
+    TMidiSong song;
+    b.build(song);
+    const module::TReport before = module::CheckModule(song, m.sc55);
+    const module::TFinding* chosen = nullptr;
+    for (const auto& f : before.Findings)
+      if (f.Kind == c.kind && f.Tick == c.tick) chosen = &f;
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_TRUE(module::HasFix(*chosen, m.sc55));
+    const Shape shape = ShapeOf(song);
+    EXPECT_TRUE(module::ApplyModuleFixes(song, m.sc55, chosen).Changed());
+    std::vector<TKind> left;
+    for (const auto& f : module::CheckModule(song, m.sc55).Findings) left.push_back(f.Kind);
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(ShapeOf(song).Notes, shape.Notes);
   }
 }
 
