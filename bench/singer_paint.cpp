@@ -1,5 +1,6 @@
 // One paint of the singer's view on a 1080p image, in the middle of a full
-// line of a song of 10, 1,000 and 100,000 lines: the window paints at the
+// line of a song of 10, 1,000 and 100,000 lines, without and with the
+// melody's pitch bars: the window paints at the
 // screen's refresh and the video export once a frame, so a paint must take
 // well under 2 ms whatever the song's length.  Building the view (once per
 // change of the song) is measured beside it.
@@ -41,11 +42,18 @@ const TMidiSong& Song(int64_t lines) {
 
 void BM_PaintFullLine1080p(benchmark::State& state) {
   const TMidiSong& song = Song(state.range(0));
-  TSingerPainter painter(song, TSingerSettings{});
+  TSingerSettings settings;
+  settings.PitchBars = TSingerSettings::NoPitchBars;
+  TSingerPainter painter(song, settings);
   QImage image(1920, 1080, QImage::Format_RGB32);
   const int64_t line = state.range(0) / 2;
   // Half of the fifth syllable of the middle line.
   const double ms = painter.View().Tempo.TickToMs(1920 + line * 480 * 12 + 4 * 480 + 240);
+  {
+    // The first paint at a size fits the song's font once: not a frame's work.
+    QPainter p(&image);
+    painter.Paint(p, image.rect(), ms);
+  }
   for (auto _ : state) {
     QPainter p(&image);
     painter.Paint(p, image.rect(), ms);
@@ -54,6 +62,31 @@ void BM_PaintFullLine1080p(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintFullLine1080p)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The same with the melody's pitch bars under the lines, on a moved key.
+void BM_PaintWithPitchBars1080p(benchmark::State& state) {
+  const TMidiSong& song = Song(state.range(0));
+  TSingerSettings settings;
+  settings.PitchBars = TSingerSettings::PitchBarsBelow;
+  TSingerPainter painter(song, settings);
+  painter.SetKeyShift(-2);
+  QImage image(1920, 1080, QImage::Format_RGB32);
+  const int64_t line = state.range(0) / 2;
+  const double ms = painter.View().Tempo.TickToMs(1920 + line * 480 * 12 + 4 * 480 + 240);
+  if (painter.PitchBarBoxes(image.rect(), ms).empty()) state.SkipWithError("no pitch bars drawn");
+  {
+    // The first paint at a size fits the song's font once: not a frame's work.
+    QPainter p(&image);
+    painter.Paint(p, image.rect(), ms);
+  }
+  for (auto _ : state) {
+    QPainter p(&image);
+    painter.Paint(p, image.rect(), ms);
+    p.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_PaintWithPitchBars1080p)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildView(benchmark::State& state) {
   const TMidiSong& song = Song(state.range(0));

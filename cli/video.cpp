@@ -6,8 +6,10 @@
 #include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
 #include <string>
 #include <chrono>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -29,18 +31,25 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 int Video(const std::vector<std::string>& argsIn, CliContext& ctx) {
   std::vector<std::string> args = argsIn;
-  std::string output, size, fps, background, soundFont;
+  std::string output, size, fps, background, soundFont, pitchBars;
   cli::TakeOption(args, "-o", output);
   cli::TakeOption(args, "--size", size);
   cli::TakeOption(args, "--fps", fps);
   cli::TakeOption(args, "--background", background);
   cli::TakeOption(args, "--soundfont", soundFont);
+  const bool havePitchBars = cli::TakeOption(args, "--pitch-bars", pitchBars);
   TPlaybackSettings playback;
   if (int status = 0; !cli::TakePlaybackOptions(args, "video", playback, status)) return status;
   if (args.size() != 1 || output.empty()) return cli::UsageError("video", "a song file and -o OUT.mp4 expected");
 
   VideoExportOptions options;
   options.soundFont = soundFont;
+  if (havePitchBars) {
+    const char* places[] = {"off", "above", "below"};
+    const auto it = std::find(std::begin(places), std::end(places), pitchBars);
+    if (it == std::end(places)) return cli::UsageError("video", "--pitch-bars takes off, above or below");
+    options.pitchBars = static_cast<int>(it - std::begin(places));
+  }
   if (!size.empty() && !ParseSize(size, options.width, options.height))
     return cli::UsageError("video", "--size takes WIDTHxHEIGHT, for example 1280x720");
   if (!fps.empty()) {
@@ -85,7 +94,10 @@ int Video(const std::vector<std::string>& argsIn, CliContext& ctx) {
       return cli::UsageError("video", "--background takes a colour (#203060, navy) or a picture file");
   }
   settings.Background = VideoBackground(options);
+  settings.PitchBars = options.pitchBars;
+  settings.MelodyChannel = playback.MelodyChannel;
   TSingerPainter painter(engine, settings);
+  painter.SetKeyShift(playback.Key);
   const bool noLyrics = lyrics::BuildLyricLines(engine).empty();
 
   const bool showProgress = isatty(STDERR_FILENO);
@@ -124,7 +136,7 @@ CommandRegistration reg{"video", "make a karaoke video (MP4) of a song with its 
                         "Usage: solfex video SONG -o OUT.mp4 [--size 1280x720] [--fps 30]\n"
                         "                    [--background COLOR|IMAGE] [--soundfont SF2]\n"
                         "                    [--key N] [--tempo PERCENT] [--melody LEVEL]\n"
-                        "                    [--melody-channel N]\n\n"
+                        "                    [--melody-channel N] [--pitch-bars off|above|below]\n\n"
                         "Opens the song as the program does and makes a video any TV plays:\n"
                         "H.264 pictures and AAC sound in MP4.  The sound is the built-in synth's,\n"
                         "as `solfex render` makes it; the picture is the singer's view at each\n"
@@ -139,6 +151,9 @@ CommandRegistration reg{"video", "make a karaoke video (MP4) of a song with its 
                         "  --background C|IMG  a colour (#203060, navy) or a picture shown\n"
                         "                      behind the lyrics\n"
                         "  --soundfont SF2     soundfont of the built-in synth\n"
+                        "  --pitch-bars PLACE  the melody's notes of each page as bars on a pitch\n"
+                        "                      scale, above or below the lines, or off (default\n"
+                        "                      below; none when the song has no melody)\n"
                         + std::string(cli::kPlaybackOptionsHelp) +
                         "Exit status 1 when the song cannot be opened, ffmpeg or a soundfont is\n"
                         "missing, or the video cannot be written; 2 for wrong options.  Qt's own\n"

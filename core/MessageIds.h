@@ -29,6 +29,7 @@ constexpr int MelodyOff = 4607;           // then soft, normal, strong
 constexpr int PlayKeyLabel = 4611;
 constexpr int PlayTempoLabel = 4612;
 constexpr int PitchBars = 4613;
+constexpr int PitchBarsAbove = 4620;       // then below
 
 // Shared captions of the dialogs.
 constexpr int Apply = 412;
@@ -400,4 +401,7 @@ constexpr int Drum1Item = 2741;
 constexpr int Drum2Item = 2742;
 constexpr int KeyMajor = 2743;
 constexpr int KeyMinor = 2744;
+constexpr int Grid32nd = 2750;
+constexpr int Grid64th = 2751;
+constexpr int ControllerLaneNames = 2752;  // 2752..2782: the multi-editor's controller lanes, pitch bend last
 }  // namespace msg

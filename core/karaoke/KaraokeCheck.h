@@ -26,7 +26,13 @@ struct TCheckOptions {
   int OnsetTolerance = 64;  // a syllable closer than this to an onset sits on it
   int MoveRange = 8;        // the fix moves a syllable to an onset at most this far
   int MinGapMs = 80;        // syllables closer in time than this cannot be read
-  int MaxLineChars = 32;    // characters of a line the lyric view shows at a readable size
+  // Characters of a line the singer's view shows at a readable size: at its
+  // first size (960x540, two lines) its letters are 111 px high and fit 14
+  // average characters (0.57 of the letter height each); the song is drawn
+  // in the size its longest line fits, and a line of 40 characters keeps the
+  // letters above a third of their full height (37 px, a fifteenth of the
+  // picture, the size of television subtitles).
+  int MaxLineChars = 40;
   int MinReadMs = 1000;     // time from a line's appearance to its first syllable
   int LowestKey = 40;       // E2 (scientific pitch; the event list names it E1)
   int HighestKey = 84;      // C6 (shown as C5)

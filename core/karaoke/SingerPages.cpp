@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "EventCells.h"
 #include "KaraokeCheck.h"
@@ -68,6 +69,7 @@ namespace {
 
 struct TNote {
   int64_t On, Off;
+  int Key;
 };
 
 // The melody's notes by onset: what each syllable is sung on.
@@ -83,7 +85,7 @@ std::vector<TNote> MelodyNotes(const TMidiSong& song, int channel) {
     const int key = cell::Key(e) & 0x7F;
     if (cell::IsNoteOn(e)) {
       open[static_cast<size_t>(key)].push_back(notes.size());
-      notes.push_back({tick, -1});
+      notes.push_back({tick, -1, key});
     } else if (!open[static_cast<size_t>(key)].empty()) {
       notes[open[static_cast<size_t>(key)].front()].Off = tick;
       open[static_cast<size_t>(key)].erase(open[static_cast<size_t>(key)].begin());
@@ -136,9 +138,46 @@ void ReadTitle(const TMidiSong& song, TSingerSong& out) {
   }
 }
 
+// The notes sung on each page: from its first syllable's onset to its last
+// syllable's, and the notes that follow those on without a rest longer than
+// `gap` (a melisma on the last syllable), never into the next page's words.
+void PageMelody(TSingerSong& out, const std::vector<TNote>& melody, int64_t tolerance, int64_t gap) {
+  for (const TNote& m : melody)
+    out.Melody.push_back({out.Tempo.TickToMs(m.On), out.Tempo.TickToMs(m.Off), m.Key});
+  struct TSpan {
+    int64_t First = -1, Last = -1;
+  };
+  std::vector<TSpan> spans;
+  for (size_t r = 0; r < out.Records.size(); ++r) {
+    if (out.Pieces[r].empty()) continue;
+    const size_t page = static_cast<size_t>(std::max(0, out.Records[r].Page));
+    if (spans.size() <= page) spans.resize(page + 1);
+    if (spans[page].First < 0) spans[page].First = out.Records[r].Tick;
+    spans[page].Last = out.Records[r].Tick;
+  }
+  out.PageNotes.assign(spans.size(), {});
+  for (size_t p = 0; p < spans.size(); ++p) {
+    if (spans[p].First < 0) continue;
+    int64_t next = INT64_MAX;
+    for (size_t q = p + 1; q < spans.size() && next == INT64_MAX; ++q)
+      if (spans[q].First >= 0) next = spans[q].First - tolerance;
+    size_t i = static_cast<size_t>(std::lower_bound(melody.begin(), melody.end(), spans[p].First - tolerance,
+                                                    [](const TNote& a, int64_t t) { return a.On < t; }) -
+                                   melody.begin());
+    const size_t from = i;
+    int64_t heldUntil = -1;
+    for (; i < melody.size() && melody[i].On < next; ++i) {
+      const bool sung = melody[i].On <= spans[p].Last + tolerance;
+      if (!sung && melody[i].On > heldUntil + gap) break;
+      heldUntil = std::max(heldUntil, melody[i].Off);
+    }
+    out.PageNotes[p] = {from, i};
+  }
+}
+
 }  // namespace
 
-TSingerSong BuildSingerSong(const TMidiSong& song, int linesPerPage) {
+TSingerSong BuildSingerSong(const TMidiSong& song, int linesPerPage, int melodyChannel) {
   TSingerSong out;
   out.LinesPerPage = std::clamp(linesPerPage, kMinLines, kMaxLines);
   if (!song.IsValid) return out;
@@ -171,7 +210,8 @@ TSingerSong BuildSingerSong(const TMidiSong& song, int linesPerPage) {
 
   // Each syllable fills until the next one starts, or until its own melody
   // note ends when that is sooner.
-  const std::vector<TNote> melody = MelodyNotes(song, karaoke::MelodyChannelOf(song));
+  const int channel = melodyChannel >= 0 && melodyChannel < 16 ? melodyChannel : karaoke::MelodyChannelOf(song);
+  const std::vector<TNote> melody = MelodyNotes(song, channel);
   const int64_t tolerance = std::max(1, song.Division / 8);
   double sungUntil = 0;
   bool firstSung = true;
@@ -202,6 +242,8 @@ TSingerSong BuildSingerSong(const TMidiSong& song, int linesPerPage) {
     sungUntil = out.EndMs[r];
     firstSung = false;
   }
+
+  PageMelody(out, melody, tolerance, std::max<int64_t>(1, song.Division));
 
   double first = -1;
   for (size_t r = 0; r < n && first < 0; ++r)
@@ -246,10 +288,38 @@ TFrame FrameAt(const TSingerSong& song, double ms) {
   return f;
 }
 
+TPitchBars PitchBarsAt(const TSingerSong& song, const TFrame& frame, double ms, int keyShift) {
+  TPitchBars out;
+  if (frame.TitleCard || frame.Page < 0 || static_cast<size_t>(frame.Page) >= song.PageNotes.size()) return out;
+  const TSingerSong::TNoteRun run = song.PageNotes[static_cast<size_t>(frame.Page)];
+  for (size_t i = run.From; i < run.To; ++i) {
+    const TSingerSong::TNote& n = song.Melody[i];
+    TPitchBar b;
+    b.StartMs = n.StartMs;
+    b.EndMs = n.EndMs;
+    b.Key = std::clamp(n.Key + keyShift, 0, 127);
+    if (ms >= n.StartMs) b.Fill = n.EndMs > n.StartMs ? std::min(1.0, (ms - n.StartMs) / (n.EndMs - n.StartMs)) : 1.0;
+    b.Lit = ms >= n.StartMs && ms < n.EndMs;
+    if (out.Bars.empty()) {
+      out.FromMs = b.StartMs;
+      out.ToMs = b.EndMs;
+      out.LowKey = out.HighKey = b.Key;
+    }
+    out.ToMs = std::max(out.ToMs, b.EndMs);
+    out.LowKey = std::min(out.LowKey, b.Key);
+    out.HighKey = std::max(out.HighKey, b.Key);
+    out.Bars.push_back(b);
+  }
+  return out;
+}
+
 std::vector<std::string> FitLines(const TSingerSong& song, int page) {
   std::vector<std::string> out(static_cast<size_t>(song.LinesPerPage));
   std::string next;
-  for (size_t r = 0; r < song.Records.size(); ++r) {
+  // Pages never go back along the records: start at the page's first one.
+  const auto first = std::lower_bound(song.Records.begin(), song.Records.end(), page,
+                                      [](const lyrics::TLyricLine& r, int p) { return r.Page < p; });
+  for (size_t r = static_cast<size_t>(first - song.Records.begin()); r < song.Records.size(); ++r) {
     const int p = song.Records[r].Page;
     if (p < page) continue;
     if (p > page + 1) break;

@@ -67,10 +67,22 @@ struct TSingerSong {
   std::string Language;
   double TitleEndMs = 0;  // the title card shows before this time
   bool HasLyrics = false;
+  // The melody's notes by onset, and the run of them sung on each page
+  // (indexed by page; page 0 and pages without notes are empty runs).
+  struct TNote {
+    double StartMs = 0, EndMs = 0;
+    int Key = 0;
+  };
+  struct TNoteRun {
+    size_t From = 0, To = 0;  // [From, To) of Melody
+  };
+  std::vector<TNote> Melody;
+  std::vector<TNoteRun> PageNotes;
 };
 
-// linesPerPage is clamped to kMinLines..kMaxLines.
-TSingerSong BuildSingerSong(const TMidiSong& song, int linesPerPage);
+// linesPerPage is clamped to kMinLines..kMaxLines.  The melody is the notes of
+// melodyChannel (0-15), or with -1 those of the karaoke checker's melody channel.
+TSingerSong BuildSingerSong(const TMidiSong& song, int linesPerPage, int melodyChannel = -1);
 
 struct TFrameSyllable {
   std::string Text;
@@ -94,6 +106,22 @@ struct TFrame {
 // The view at song time ms.  The page turns when the karaoke page turns it:
 // when its current syllable (CurrentLyricAt) is the first of the next page.
 TFrame FrameAt(const TSingerSong& song, double ms);
+
+// The pitch bars of a frame: the melody's notes of the page shown, each on
+// the key it sounds at (moved by keyShift semitones, kept in 0-127), how far
+// it is sung at that moment, and the one sounding then lit.
+struct TPitchBar {
+  double StartMs = 0, EndMs = 0;
+  int Key = 0;
+  double Fill = 0;  // 0 still to sing .. 1 sung
+  bool Lit = false;
+};
+struct TPitchBars {
+  std::vector<TPitchBar> Bars;  // by onset
+  double FromMs = 0, ToMs = 0;  // the time the bars span: the page's first onset to its last end
+  int LowKey = 0, HighKey = -1;  // the page's range of keys (empty when there are no bars)
+};
+TPitchBars PitchBarsAt(const TSingerSong& song, const TFrame& frame, double ms, int keyShift = 0);
 
 // The texts the page's font must fit: its lines and the next page's first line.
 std::vector<std::string> FitLines(const TSingerSong& song, int page);

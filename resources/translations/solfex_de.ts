@@ -2385,6 +2385,138 @@
         <source>min</source>
         <translation>Moll</translation>
     </message>
+    <message id="2750">
+        <source>32nd note</source>
+        <translation>Zweiunddreißigstelnote</translation>
+    </message>
+    <message id="2751">
+        <source>64th note</source>
+        <translation>Vierundsechzigstelnote</translation>
+    </message>
+    <message id="2752">
+        <source>Modulation</source>
+        <translation>Modulation</translation>
+    </message>
+    <message id="2753">
+        <source>Breath Controller</source>
+        <translation>Blaswandler</translation>
+    </message>
+    <message id="2754">
+        <source>Foot Controller</source>
+        <translation>Fußregler</translation>
+    </message>
+    <message id="2755">
+        <source>Portamento Time</source>
+        <translation>Portamentozeit</translation>
+    </message>
+    <message id="2756">
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message id="2757">
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message id="2758">
+        <source>Pan</source>
+        <translation>Panorama</translation>
+    </message>
+    <message id="2759">
+        <source>Expression</source>
+        <translation>Expression</translation>
+    </message>
+    <message id="2760">
+        <source>Sustain</source>
+        <translation>Haltepedal</translation>
+    </message>
+    <message id="2761">
+        <source>Portamento On/Off</source>
+        <translation>Portamento ein/aus</translation>
+    </message>
+    <message id="2762">
+        <source>Sostenuto Pedal</source>
+        <translation>Sostenutopedal</translation>
+    </message>
+    <message id="2763">
+        <source>Soft Pedal</source>
+        <translation>Leisepedal</translation>
+    </message>
+    <message id="2764">
+        <source>Legato Footswitch</source>
+        <translation>Legato-Fußschalter</translation>
+    </message>
+    <message id="2765">
+        <source>Hold 2</source>
+        <translation>Halten 2</translation>
+    </message>
+    <message id="2766">
+        <source>Sound Variation</source>
+        <translation>Klangvariation</translation>
+    </message>
+    <message id="2767">
+        <source>Resonance</source>
+        <translation>Resonanz</translation>
+    </message>
+    <message id="2768">
+        <source>Release Time</source>
+        <translation>Ausklingzeit</translation>
+    </message>
+    <message id="2769">
+        <source>Attack Time</source>
+        <translation>Einschwingzeit</translation>
+    </message>
+    <message id="2770">
+        <source>Brightness (Cutoff)</source>
+        <translation>Helligkeit (Cutoff)</translation>
+    </message>
+    <message id="2771">
+        <source>Decay Time</source>
+        <translation>Abfallzeit</translation>
+    </message>
+    <message id="2772">
+        <source>Vibrato Rate</source>
+        <translation>Vibratogeschwindigkeit</translation>
+    </message>
+    <message id="2773">
+        <source>Vibrato Depth</source>
+        <translation>Vibratotiefe</translation>
+    </message>
+    <message id="2774">
+        <source>Vibrato Delay</source>
+        <translation>Vibratoverzögerung</translation>
+    </message>
+    <message id="2775">
+        <source>Sound Controller 10</source>
+        <translation>Klangregler 10</translation>
+    </message>
+    <message id="2776">
+        <source>Portamento Control</source>
+        <translation>Portamento-Steuerung</translation>
+    </message>
+    <message id="2777">
+        <source>Reverb Level</source>
+        <translation>Hallanteil</translation>
+    </message>
+    <message id="2778">
+        <source>Tremolo Depth</source>
+        <translation>Tremolotiefe</translation>
+    </message>
+    <message id="2779">
+        <source>Chorus Level</source>
+        <translation>Chorusanteil</translation>
+    </message>
+    <message id="2780">
+        <source>Variation Level</source>
+        <translation>Variationsanteil</translation>
+    </message>
+    <message id="2781">
+        <source>Phaser Depth</source>
+        <translation>Phasertiefe</translation>
+    </message>
+    <message id="2782">
+        <source>Pitch Bend</source>
+        <translation>Tonhöhenänderung</translation>
+    </message>
     <message id="4500">
         <source>The file's text encoding cannot be told: its words read differently as %s; name the encoding (--encoding)</source>
         <translation>Die Textkodierung der Datei lässt sich nicht bestimmen: ihre Wörter lesen sich als %s verschieden; nennen Sie die Kodierung (--encoding)</translation>
@@ -2520,6 +2652,14 @@
     <message id="4613">
         <source>Pitch bars</source>
         <translation>Tonhöhenbalken</translation>
+    </message>
+    <message id="4620">
+        <source>above the lines</source>
+        <translation>über den Zeilen</translation>
+    </message>
+    <message id="4621">
+        <source>below the lines</source>
+        <translation>unter den Zeilen</translation>
     </message>
     <message id="4700">
         <source>Check for module</source>

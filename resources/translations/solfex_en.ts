@@ -2385,6 +2385,138 @@
         <source>min</source>
         <translation>min</translation>
     </message>
+    <message id="2750">
+        <source>32nd note</source>
+        <translation>32nd note</translation>
+    </message>
+    <message id="2751">
+        <source>64th note</source>
+        <translation>64th note</translation>
+    </message>
+    <message id="2752">
+        <source>Modulation</source>
+        <translation>Modulation</translation>
+    </message>
+    <message id="2753">
+        <source>Breath Controller</source>
+        <translation>Breath Controller</translation>
+    </message>
+    <message id="2754">
+        <source>Foot Controller</source>
+        <translation>Foot Controller</translation>
+    </message>
+    <message id="2755">
+        <source>Portamento Time</source>
+        <translation>Portamento Time</translation>
+    </message>
+    <message id="2756">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="2757">
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message id="2758">
+        <source>Pan</source>
+        <translation>Pan</translation>
+    </message>
+    <message id="2759">
+        <source>Expression</source>
+        <translation>Expression</translation>
+    </message>
+    <message id="2760">
+        <source>Sustain</source>
+        <translation>Sustain</translation>
+    </message>
+    <message id="2761">
+        <source>Portamento On/Off</source>
+        <translation>Portamento On/Off</translation>
+    </message>
+    <message id="2762">
+        <source>Sostenuto Pedal</source>
+        <translation>Sostenuto Pedal</translation>
+    </message>
+    <message id="2763">
+        <source>Soft Pedal</source>
+        <translation>Soft Pedal</translation>
+    </message>
+    <message id="2764">
+        <source>Legato Footswitch</source>
+        <translation>Legato Footswitch</translation>
+    </message>
+    <message id="2765">
+        <source>Hold 2</source>
+        <translation>Hold 2</translation>
+    </message>
+    <message id="2766">
+        <source>Sound Variation</source>
+        <translation>Sound Variation</translation>
+    </message>
+    <message id="2767">
+        <source>Resonance</source>
+        <translation>Resonance</translation>
+    </message>
+    <message id="2768">
+        <source>Release Time</source>
+        <translation>Release Time</translation>
+    </message>
+    <message id="2769">
+        <source>Attack Time</source>
+        <translation>Attack Time</translation>
+    </message>
+    <message id="2770">
+        <source>Brightness (Cutoff)</source>
+        <translation>Brightness (Cutoff)</translation>
+    </message>
+    <message id="2771">
+        <source>Decay Time</source>
+        <translation>Decay Time</translation>
+    </message>
+    <message id="2772">
+        <source>Vibrato Rate</source>
+        <translation>Vibrato Rate</translation>
+    </message>
+    <message id="2773">
+        <source>Vibrato Depth</source>
+        <translation>Vibrato Depth</translation>
+    </message>
+    <message id="2774">
+        <source>Vibrato Delay</source>
+        <translation>Vibrato Delay</translation>
+    </message>
+    <message id="2775">
+        <source>Sound Controller 10</source>
+        <translation>Sound Controller 10</translation>
+    </message>
+    <message id="2776">
+        <source>Portamento Control</source>
+        <translation>Portamento Control</translation>
+    </message>
+    <message id="2777">
+        <source>Reverb Level</source>
+        <translation>Reverb Level</translation>
+    </message>
+    <message id="2778">
+        <source>Tremolo Depth</source>
+        <translation>Tremolo Depth</translation>
+    </message>
+    <message id="2779">
+        <source>Chorus Level</source>
+        <translation>Chorus Level</translation>
+    </message>
+    <message id="2780">
+        <source>Variation Level</source>
+        <translation>Variation Level</translation>
+    </message>
+    <message id="2781">
+        <source>Phaser Depth</source>
+        <translation>Phaser Depth</translation>
+    </message>
+    <message id="2782">
+        <source>Pitch Bend</source>
+        <translation>Pitch Bend</translation>
+    </message>
     <message id="4500">
         <source>The file's text encoding cannot be told: its words read differently as %s; name the encoding (--encoding)</source>
         <translation>The file's text encoding cannot be told: its words read differently as %s; name the encoding (--encoding)</translation>
@@ -2520,6 +2652,14 @@
     <message id="4613">
         <source>Pitch bars</source>
         <translation>Pitch bars</translation>
+    </message>
+    <message id="4620">
+        <source>above the lines</source>
+        <translation>above the lines</translation>
+    </message>
+    <message id="4621">
+        <source>below the lines</source>
+        <translation>below the lines</translation>
     </message>
     <message id="4700">
         <source>Check for module</source>

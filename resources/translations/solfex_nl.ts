@@ -2385,6 +2385,138 @@
         <source>min</source>
         <translation>mineur</translation>
     </message>
+    <message id="2750">
+        <source>32nd note</source>
+        <translation>tweeëndertigste noot</translation>
+    </message>
+    <message id="2751">
+        <source>64th note</source>
+        <translation>vierenzestigste noot</translation>
+    </message>
+    <message id="2752">
+        <source>Modulation</source>
+        <translation>Modulatie</translation>
+    </message>
+    <message id="2753">
+        <source>Breath Controller</source>
+        <translation>Blaascontroller</translation>
+    </message>
+    <message id="2754">
+        <source>Foot Controller</source>
+        <translation>Voetregelaar</translation>
+    </message>
+    <message id="2755">
+        <source>Portamento Time</source>
+        <translation>Portamentotijd</translation>
+    </message>
+    <message id="2756">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="2757">
+        <source>Balance</source>
+        <translation>Balans</translation>
+    </message>
+    <message id="2758">
+        <source>Pan</source>
+        <translation>Panorama</translation>
+    </message>
+    <message id="2759">
+        <source>Expression</source>
+        <translation>Expressie</translation>
+    </message>
+    <message id="2760">
+        <source>Sustain</source>
+        <translation>Sustainpedaal</translation>
+    </message>
+    <message id="2761">
+        <source>Portamento On/Off</source>
+        <translation>Portamento aan/uit</translation>
+    </message>
+    <message id="2762">
+        <source>Sostenuto Pedal</source>
+        <translation>Sostenutopedaal</translation>
+    </message>
+    <message id="2763">
+        <source>Soft Pedal</source>
+        <translation>Zachte pedaal</translation>
+    </message>
+    <message id="2764">
+        <source>Legato Footswitch</source>
+        <translation>Legato-voetschakelaar</translation>
+    </message>
+    <message id="2765">
+        <source>Hold 2</source>
+        <translation>Vasthouden 2</translation>
+    </message>
+    <message id="2766">
+        <source>Sound Variation</source>
+        <translation>Klankvariatie</translation>
+    </message>
+    <message id="2767">
+        <source>Resonance</source>
+        <translation>Resonantie</translation>
+    </message>
+    <message id="2768">
+        <source>Release Time</source>
+        <translation>Uitsterftijd</translation>
+    </message>
+    <message id="2769">
+        <source>Attack Time</source>
+        <translation>Aanzettijd</translation>
+    </message>
+    <message id="2770">
+        <source>Brightness (Cutoff)</source>
+        <translation>Helderheid (cutoff)</translation>
+    </message>
+    <message id="2771">
+        <source>Decay Time</source>
+        <translation>Vervaltijd</translation>
+    </message>
+    <message id="2772">
+        <source>Vibrato Rate</source>
+        <translation>Vibratosnelheid</translation>
+    </message>
+    <message id="2773">
+        <source>Vibrato Depth</source>
+        <translation>Vibratodiepte</translation>
+    </message>
+    <message id="2774">
+        <source>Vibrato Delay</source>
+        <translation>Vibratovertraging</translation>
+    </message>
+    <message id="2775">
+        <source>Sound Controller 10</source>
+        <translation>Klankregelaar 10</translation>
+    </message>
+    <message id="2776">
+        <source>Portamento Control</source>
+        <translation>Portamentoregeling</translation>
+    </message>
+    <message id="2777">
+        <source>Reverb Level</source>
+        <translation>Galmniveau</translation>
+    </message>
+    <message id="2778">
+        <source>Tremolo Depth</source>
+        <translation>Tremolodiepte</translation>
+    </message>
+    <message id="2779">
+        <source>Chorus Level</source>
+        <translation>Chorusniveau</translation>
+    </message>
+    <message id="2780">
+        <source>Variation Level</source>
+        <translation>Variatieniveau</translation>
+    </message>
+    <message id="2781">
+        <source>Phaser Depth</source>
+        <translation>Phaserdiepte</translation>
+    </message>
+    <message id="2782">
+        <source>Pitch Bend</source>
+        <translation>Toonhoogtebuiging</translation>
+    </message>
     <message id="4500">
         <source>The file's text encoding cannot be told: its words read differently as %s; name the encoding (--encoding)</source>
         <translation>De tekstcodering van het bestand is niet vast te stellen: de woorden lezen verschillend als %s; geef de codering op (--encoding)</translation>
@@ -2520,6 +2652,14 @@
     <message id="4613">
         <source>Pitch bars</source>
         <translation>Toonhoogtebalken</translation>
+    </message>
+    <message id="4620">
+        <source>above the lines</source>
+        <translation>boven de regels</translation>
+    </message>
+    <message id="4621">
+        <source>below the lines</source>
+        <translation>onder de regels</translation>
     </message>
     <message id="4700">
         <source>Check for module</source>

@@ -2385,6 +2385,138 @@
         <source>min</source>
         <translation>moll</translation>
     </message>
+    <message id="2750">
+        <source>32nd note</source>
+        <translation>trzydziestodwójka</translation>
+    </message>
+    <message id="2751">
+        <source>64th note</source>
+        <translation>sześćdziesięcioczwórka</translation>
+    </message>
+    <message id="2752">
+        <source>Modulation</source>
+        <translation>Modulacja</translation>
+    </message>
+    <message id="2753">
+        <source>Breath Controller</source>
+        <translation>Kontroler oddechu</translation>
+    </message>
+    <message id="2754">
+        <source>Foot Controller</source>
+        <translation>Kontroler nożny</translation>
+    </message>
+    <message id="2755">
+        <source>Portamento Time</source>
+        <translation>Czas portamento</translation>
+    </message>
+    <message id="2756">
+        <source>Volume</source>
+        <translation>Głośność</translation>
+    </message>
+    <message id="2757">
+        <source>Balance</source>
+        <translation>Balans</translation>
+    </message>
+    <message id="2758">
+        <source>Pan</source>
+        <translation>Panorama</translation>
+    </message>
+    <message id="2759">
+        <source>Expression</source>
+        <translation>Ekspresja</translation>
+    </message>
+    <message id="2760">
+        <source>Sustain</source>
+        <translation>Podtrzymanie</translation>
+    </message>
+    <message id="2761">
+        <source>Portamento On/Off</source>
+        <translation>Portamento wł./wył.</translation>
+    </message>
+    <message id="2762">
+        <source>Sostenuto Pedal</source>
+        <translation>Pedał sostenuto</translation>
+    </message>
+    <message id="2763">
+        <source>Soft Pedal</source>
+        <translation>Pedał piano</translation>
+    </message>
+    <message id="2764">
+        <source>Legato Footswitch</source>
+        <translation>Przełącznik legato</translation>
+    </message>
+    <message id="2765">
+        <source>Hold 2</source>
+        <translation>Przytrzymanie 2</translation>
+    </message>
+    <message id="2766">
+        <source>Sound Variation</source>
+        <translation>Wariacja brzmienia</translation>
+    </message>
+    <message id="2767">
+        <source>Resonance</source>
+        <translation>Rezonans</translation>
+    </message>
+    <message id="2768">
+        <source>Release Time</source>
+        <translation>Czas wybrzmiewania</translation>
+    </message>
+    <message id="2769">
+        <source>Attack Time</source>
+        <translation>Czas narastania</translation>
+    </message>
+    <message id="2770">
+        <source>Brightness (Cutoff)</source>
+        <translation>Jasność (odcięcie)</translation>
+    </message>
+    <message id="2771">
+        <source>Decay Time</source>
+        <translation>Czas opadania</translation>
+    </message>
+    <message id="2772">
+        <source>Vibrato Rate</source>
+        <translation>Szybkość vibrato</translation>
+    </message>
+    <message id="2773">
+        <source>Vibrato Depth</source>
+        <translation>Głębokość vibrato</translation>
+    </message>
+    <message id="2774">
+        <source>Vibrato Delay</source>
+        <translation>Opóźnienie vibrato</translation>
+    </message>
+    <message id="2775">
+        <source>Sound Controller 10</source>
+        <translation>Kontroler brzmienia 10</translation>
+    </message>
+    <message id="2776">
+        <source>Portamento Control</source>
+        <translation>Sterowanie portamento</translation>
+    </message>
+    <message id="2777">
+        <source>Reverb Level</source>
+        <translation>Poziom pogłosu</translation>
+    </message>
+    <message id="2778">
+        <source>Tremolo Depth</source>
+        <translation>Głębokość tremolo</translation>
+    </message>
+    <message id="2779">
+        <source>Chorus Level</source>
+        <translation>Poziom chorusu</translation>
+    </message>
+    <message id="2780">
+        <source>Variation Level</source>
+        <translation>Poziom wariacji</translation>
+    </message>
+    <message id="2781">
+        <source>Phaser Depth</source>
+        <translation>Głębokość phasera</translation>
+    </message>
+    <message id="2782">
+        <source>Pitch Bend</source>
+        <translation>Zmiana wysokości</translation>
+    </message>
     <message id="4500">
         <source>The file's text encoding cannot be told: its words read differently as %s; name the encoding (--encoding)</source>
         <translation>Nie da się ustalić kodowania tekstu pliku: jego słowa czyta się różnie jako %s; podaj kodowanie (--encoding)</translation>
@@ -2520,6 +2652,14 @@
     <message id="4613">
         <source>Pitch bars</source>
         <translation>Paski wysokości dźwięku</translation>
+    </message>
+    <message id="4620">
+        <source>above the lines</source>
+        <translation>nad wierszami</translation>
+    </message>
+    <message id="4621">
+        <source>below the lines</source>
+        <translation>pod wierszami</translation>
     </message>
     <message id="4700">
         <source>Check for module</source>

@@ -164,50 +164,41 @@ SongBuilder SungSong(bool withMelody) {
 }
 }  // namespace
 
-TEST(RenderCommand, MelodyOffSoundsAsTheSongWithoutItsMelody) {
+// A shaped render sounds as the song made so by hand: without its melody
+// for --melody off, keyed by `solfex key` for --key.  The unshaped render
+// must differ from that song, or a render that ignored the option would pass.
+TEST(RenderCommand, ShapedRenderSoundsAsTheSongMadeSo) {
   TempDir dir;
   const std::string sung = dir.file("sung.mid", SungSong(true).smf0());
   const std::string bare = dir.file("bare.mid", SungSong(false).smf0());
-  const std::vector<std::string> fonts = SoundFonts();
-  if (fonts.empty()) GTEST_SKIP() << "no soundfont installed";
-  for (const std::string& sf : fonts) {
-    SCOPED_TRACE(sf);
-    // the melody channel found from the syllables, and given
-    for (const std::string& channel : {std::string(), std::string(" --melody-channel 1")}) {
-      ShellRun r = Shell(SolfexExe() + " render " + sung + " " + dir.path("off.wav") + " --melody off --soundfont " +
-                         sf + channel);
-      ASSERT_EQ(r.status, 0) << r.output;
-      r = Shell(SolfexExe() + " render " + bare + " " + dir.path("bare.wav") + " --soundfont " + sf);
-      ASSERT_EQ(r.status, 0) << r.output;
-      r = Shell(SolfexExe() + " render " + sung + " " + dir.path("sung.wav") + " --soundfont " + sf);
-      ASSERT_EQ(r.status, 0) << r.output;
-      const std::vector<int16_t> music = WavSamples(dir.path("bare.wav"));
-      EXPECT_GE(DifferenceBelowMusicDb(music, WavSamples(dir.path("off.wav"))), 40.0);
-      // and the melody was there to take away
-      EXPECT_LT(DifferenceBelowMusicDb(music, WavSamples(dir.path("sung.wav"))), 20.0);
-    }
-  }
-}
-
-TEST(RenderCommand, KeyTwoSoundsAsTheSongKeyedByTheEdit) {
-  TempDir dir;
-  const std::string sung = dir.file("sung.mid", SungSong(true).smf0());
   const std::string keyed = dir.path("keyed.mid");
-  ShellRun r = Shell(SolfexExe() + " key " + sung + " --semitones 2 -o " + keyed);
-  ASSERT_EQ(r.status, 0) << r.output;
+  const ShellRun made = Shell(SolfexExe() + " key " + sung + " --semitones 2 -o " + keyed);
+  ASSERT_EQ(made.status, 0) << made.output;
   const std::vector<std::string> fonts = SoundFonts();
   if (fonts.empty()) GTEST_SKIP() << "no soundfont installed";
+  struct Case {
+    const char* options;
+    std::string soundsAs;
+  };
+  const Case cases[] = {
+      {" --melody off", bare},                     // the melody channel found from the syllables
+      {" --melody off --melody-channel 1", bare},  // and given
+      {" --key 2", keyed},
+  };
+  auto render = [&dir](const std::string& song, const std::string& wav, const std::string& options) {
+    const ShellRun r = Shell(SolfexExe() + " render " + song + " " + dir.path(wav) + options);
+    EXPECT_EQ(r.status, 0) << r.output;
+    return WavSamples(dir.path(wav));
+  };
   for (const std::string& sf : fonts) {
-    SCOPED_TRACE(sf);
-    r = Shell(SolfexExe() + " render " + sung + " " + dir.path("up.wav") + " --key 2 --soundfont " + sf);
-    ASSERT_EQ(r.status, 0) << r.output;
-    r = Shell(SolfexExe() + " render " + keyed + " " + dir.path("keyed.wav") + " --soundfont " + sf);
-    ASSERT_EQ(r.status, 0) << r.output;
-    r = Shell(SolfexExe() + " render " + sung + " " + dir.path("plain.wav") + " --soundfont " + sf);
-    ASSERT_EQ(r.status, 0) << r.output;
-    const std::vector<int16_t> music = WavSamples(dir.path("keyed.wav"));
-    EXPECT_GE(DifferenceBelowMusicDb(music, WavSamples(dir.path("up.wav"))), 40.0);
-    EXPECT_LT(DifferenceBelowMusicDb(music, WavSamples(dir.path("plain.wav"))), 20.0);
+    const std::string font = " --soundfont " + sf;
+    const std::vector<int16_t> plain = render(sung, "plain.wav", font);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(sf + c.options);
+      const std::vector<int16_t> music = render(c.soundsAs, "music.wav", font);
+      EXPECT_GE(DifferenceBelowMusicDb(music, render(sung, "shaped.wav", c.options + font)), 40.0);
+      EXPECT_LT(DifferenceBelowMusicDb(music, plain), 20.0);
+    }
   }
 }
 
@@ -234,6 +225,7 @@ TEST(PlaybackOptions, WrongValuesAreUsageErrors) {
       {"play " + song + " --melody loud", "--melody takes"},
       {"render " + song + " o.wav --melody-channel 17", "--melody-channel takes"},
       {"key " + song + " --semitones 2 --tempo 401 -o o.mid", "--tempo takes"},
+      {"video " + song + " -o o.mp4 --pitch-bars left", "--pitch-bars takes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);

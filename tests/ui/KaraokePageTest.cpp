@@ -106,15 +106,29 @@ class KaraokePageTest : public QObject {
     QCOMPARE(k.ChanelCmb->itemText(0), QStringLiteral("Channel 01"));
   }
 
-  // The timeline's first zoom follows the division: a quarter note stays
-  // about as wide on screen in a song of 120 ticks a quarter as in one of 480.
-  void theFirstZoomFollowsTheDivision() {
+  // The timeline's first zoom follows the division and the tempo: a second
+  // of music stays about as wide on screen (a quarter note about 80 px at
+  // 120 beats a minute) in a song of 120 ticks a quarter as in one of 480,
+  // in a slow song as in a fast one.  The tempo of the sung part counts.
+  void theFirstZoomFollowsTheDivisionAndTempo() {
     struct Case {
       int division, zoom;
-    } cases[] = {{96, 2}, {120, 2}, {480, 6}, {960, 12}};
+      int usPerQuarter;  // 0: none (120 beats a minute)
+      int introUs;       // a tempo before the first syllable, 0: none
+    } cases[] = {
+        {96, 2, 0, 0},         {120, 2, 0, 0},           {480, 6, 0, 0},         {960, 12, 0, 0},
+        {480, 3, 1000000, 0},  // 60 a minute: a quarter 160 px
+        {480, 9, 333333, 0},   // 180 a minute
+        {960, 16, 250000, 0},  // 240 a minute at 960: as far out as the zoom goes
+        {120, 2, 1500000, 0},  // 40 a minute at 120: as far in as it goes
+        {480, 3, 1000000, 250000},  // a fast intro does not count
+    };
     for (const Case& c : cases) {
       SongBuilder song(c.division);
-      song.note(0, 60, 100, c.division).lyric(0, "la").end(c.division * 8);
+      const int64_t sung = c.introUs ? c.division * 8 : 0;
+      if (c.introUs) song.tempo(0, c.introUs);
+      if (c.usPerQuarter) song.tempo(sung, c.usPerQuarter);
+      song.note(sung, 60, 100, c.division).lyric(sung, "la ").lyric(sung + c.division * 4, "la").end(sung + c.division * 8);
       auto w = NewWindow(QMessageBox::No);
       w->Pages->setCurrentWidget(w->KarTab);
       w->show();
@@ -122,6 +136,59 @@ class KaraokePageTest : public QObject {
       QCOMPARE(w->SongEngine.Division, c.division);
       QCOMPARE(w->KaraokePage->Zoom, c.zoom);
     }
+  }
+
+  // The timeline's syllables are easy to aim at: a syllable takes the mouse
+  // a little before its start and past a short text, the nearer box wins
+  // where syllables crowd, the one under the mouse is lit, and a drag from
+  // anywhere in its reach moves it.
+  void timelineSyllablesTakeTheMouseAroundTheirBoxes() {
+    SongBuilder song = Song();
+    song.lyric(960, "a ").lyric(1920, "supercalifragilistic ").lyric(1940, "x");
+    auto w = Open(song);
+    TKaraokePage& k = *w->KaraokePage;
+    k.SetZoom(2, 16);
+    k.SongPos->setValue(0);
+    TLyricTimeline& t = *k.LyricTimeline;
+    std::vector<int> lyric;  // the syllables' events, in song order
+    for (int i = 0; i < static_cast<int>(w->SongEngine.SongEvents.size()); ++i)
+      if (w->SongEngine.SongEvents[static_cast<size_t>(i)][1] == status::Lyric) lyric.push_back(i);
+    QCOMPARE(lyric.size(), size_t{3});
+    const int a = lyric[0], b = lyric[1], x = lyric[2];
+    QCOMPARE(t.SyllableMarks().size(), size_t{3});
+    const int row = 2 * t.RowHeight() + t.RowHeight() / 2;
+    struct Case {
+      const char* name;
+      QPoint at;
+      int syllable;
+    } cases[] = {
+        {"inside a short syllable", {483, row}, a},
+        {"just before its start", {475, row}, a},
+        {"past its text, within its reach", {510, row}, a},
+        {"beyond its reach", {520, row}, -1},
+        {"the end of a crowded box", {966, row}, b},
+        {"the start of the one crowding it", {971, row}, x},
+        {"above the lyric row", {483, 2 * t.RowHeight() - 2}, -1},
+        {"below it", {483, 3 * t.RowHeight() + 1}, -1},
+    };
+    for (const Case& c : cases) {
+      QCOMPARE(t.SyllableAt(c.at), c.syllable);
+      QTest::mouseMove(&t, c.at);
+      QTRY_COMPARE(t.HoveredSyllable(), c.syllable);
+    }
+    // Lit: the blank end of "a " under the mouse takes the lit colour.
+    QTest::mouseMove(&t, {483, row});
+    QTRY_COMPARE(t.HoveredSyllable(), a);
+    const QRect box = t.SyllableMarks().front().Box;
+    QCOMPARE(t.grab().toImage().pixelColor(box.right() - 1, box.top() + 2), QColor(0xFF, 0xD8, 0x50));
+    QTest::mouseMove(&t, {520, row});
+    QTRY_COMPARE(t.HoveredSyllable(), -1);
+    QVERIFY(t.grab().toImage().pixelColor(box.right() - 1, box.top() + 2) != QColor(0xFF, 0xD8, 0x50));
+    // Dragged from before its start, 100 px to the right: 200 ticks later.
+    QTest::mousePress(&t, Qt::LeftButton, Qt::NoModifier, {475, row});
+    QTest::mouseMove(&t, {575, row});
+    QTest::mouseRelease(&t, Qt::LeftButton, Qt::NoModifier, {575, row});
+    QCOMPARE(LyricsOf(w->SongEngine).first(), QStringLiteral("a @1160"));
   }
 
   void insertTextSpreadsOverTheRange() {

@@ -414,6 +414,39 @@ class MixingConsoleTest : public QObject {
     dlg.exec();
   }
 
+  // The velocity panel of the voice editor opened from the console: before
+  // its key change stops the song, the bar being played goes into the
+  // editor's bar field and into the console's, as the octave change does.
+  void voiceEditorKeyChangeTellsTheConsoleTheBar() {
+    SongBuilder().note(0, 60, 100, 100).note(1920, 62, 100, 100).build(Song());
+    TWindowPlayerEnv player = PlayerEnv();
+    int asked = 0;
+    player.AskMain = [&](int code, const TRelayReply& reply) {
+      if (code != mainrelay::AskBar) return;
+      ++asked;
+      reply(mainrelay::Bar, 7);
+    };
+    TVoiceEditDlg voice(Env(), nullptr, nullptr);
+    voice.Player->SetEnv(player);
+    TMixingConsoleDlg dlg(Env(), player, &voice, nullptr);
+    WhenModal([&](QDialog*) {
+      QTimer::singleShot(0, [&] {
+        voice.Panel->StopForEdit();
+        QCOMPARE(voice.Player->TaktEdit->text(), QStringLiteral("7"));
+        QTest::mouseClick(voice.ZamknijBtn, Qt::LeftButton);
+      });
+      QTest::mouseClick(dlg.Strips[0].PGBtn, Qt::LeftButton);
+      QCOMPARE(asked, 1);
+      QCOMPARE(dlg.Player->TaktEdit->text(), QStringLiteral("7"));
+      // Closed, the editor reaches the console no more.
+      dlg.Player->TaktEdit->setText(QStringLiteral("1"));
+      voice.Panel->StopForEdit();
+      QCOMPARE(dlg.Player->TaktEdit->text(), QStringLiteral("1"));
+      QTest::keyClick(&dlg, Qt::Key_Escape);
+    });
+    dlg.exec();
+  }
+
   void mainWindowOpensTheConsoleFromF7() {
     QTemporaryDir songs;
     const QString path = WriteFile(songs, "song.mid", SongBuilder().cc(0, 7, 100).note(0, 60, 100, 100).smf0());

@@ -249,6 +249,30 @@ class PlayerUiTest : public QObject {
     QCOMPARE(out.Messages().size(), sent);
   }
 
+  // The player's buttons and bar field stay side by side however wide the
+  // main window is (maximized on a large screen too).
+  void playButtonsKeepTogetherInAWideWindow() {
+    TMainWindow w;
+    AnswerBoxes(w, QMessageBox::Ok);
+    TPlayerStrip strip(w);
+    w.show();
+    for (const int width : {1000, 1280, 1920, 2560}) {
+      w.resize(width, 700);
+      QTRY_COMPARE(w.width(), width);
+      QList<QWidget*> row;
+      for (QWidget* b : std::initializer_list<QWidget*>{strip.JumpBtn, strip.PlayBtn, strip.PauseOnBtn,
+                                                        strip.PauseOfBtn, strip.StopBtn, strip.FastBtn,
+                                                        strip.OdTaktEdit, strip.PlayFromBtn})
+        if (b && b->isVisibleTo(&w)) row << b;
+      QVERIFY(row.size() >= 5);
+      for (qsizetype i = 1; i < row.size(); ++i) {
+        const int gap = row[i]->mapTo(&w, QPoint(0, 0)).x() - row[i - 1]->mapTo(&w, QPoint(row[i - 1]->width(), 0)).x();
+        QVERIFY2(gap >= 0 && gap <= 8, qPrintable(QStringLiteral("%1 px: %2 px before %3")
+                                                      .arg(width).arg(gap).arg(row[i]->objectName())));
+      }
+    }
+  }
+
   void keyAndTempoIsOneUndoStepOrARefusal() {
     ResetSettings();
     auto w = NewWindow();

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include "karaoke/KaraokeCheck.h"
 #include "text/Lyrics.h"
 #include "SingerPainter.h"
 #include "SongBuilder.h"
@@ -124,6 +125,36 @@ class SingerPainterTest : public QObject {
       }
   }
 
+  // The checker's long-line limit is what the view fits: at the view's first
+  // size (960x540, two lines a page) a song whose longest line has the
+  // limit's characters is still drawn in letters at least a third of their
+  // full height; a line a quarter longer shrinks the whole song below that.
+  void theLongLineLimitIsWhatTheViewFits() {
+    const int limit = karaoke::TCheckOptions{}.MaxLineChars;
+    const QString lyric = QStringLiteral(
+        "Twinkle twinkle little star, how I wonder what you are! Up above the world so high, like a diamond in the sky.");
+    struct Case {
+      int chars;
+      bool readable;
+    } cases[] = {{limit / 2, true}, {limit, true}, {limit * 5 / 4, false}};
+    const QRect area(0, 0, 960, 540);
+    for (const Case& c : cases) {
+      TestEngine song;
+      SongBuilder b;
+      int64_t tick = 0;
+      for (const QString& word : lyric.left(c.chars).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        b.lyric(tick, (word + QLatin1Char(' ')).toStdString());
+        tick += 240;
+      }
+      b.lyric(tick, "\r").build(song);
+      TSingerPainter painter(song, TSingerSettings{});
+      const int full = painter.LineRect(area, 0).height() * 62 / 100;
+      const int letters = painter.SongFont(area).pixelSize();
+      QVERIFY2((letters * 3 >= full) == c.readable, qPrintable(QStringLiteral("%1 characters: %2 of %3 px")
+                                                                   .arg(c.chars).arg(letters).arg(full)));
+    }
+  }
+
   void pageTurnsAtTheKaraokePagesTick() {
     TestEngine song;
     SongBuilder b;
@@ -230,6 +261,68 @@ class SingerPainterTest : public QObject {
     const Count c = CountColumns(img, img.rect(), 0, kSize.width() - 1);
     QVERIFY(c.sung > 0);    // the title
     QVERIFY(c.toSing > 0);  // the line saying there are no lyrics
+  }
+
+  // The melody's notes of the page as bars beside the lines: sung up to the
+  // moment, the one sounding lit (taller), on the key played.
+  void pitchBarsFollowTheWipeAndTheKey_data() {
+    QTest::addColumn<int>("place");
+    QTest::addColumn<int>("shift");
+    QTest::newRow("below, song's key") << int(TSingerSettings::PitchBarsBelow) << 0;
+    QTest::newRow("above, key +5") << int(TSingerSettings::PitchBarsAbove) << 5;
+    QTest::newRow("below, key -12") << int(TSingerSettings::PitchBarsBelow) << -12;
+  }
+  void pitchBarsFollowTheWipeAndTheKey() {
+    QFETCH(int, place);
+    QFETCH(int, shift);
+    TestEngine song;
+    SongBuilder b;
+    const char* words[] = {"MMMM ", "WWWW ", "HHHH\r", "next\r"};
+    const int keys[] = {60, 67, 64, 62};
+    for (int i = 0; i < 4; ++i) b.lyric(1920 + i * 480, words[i]).note(1920 + i * 480, keys[i], 100, 480);
+    b.build(song);
+    TSingerSettings settings = Pure();
+    settings.PitchBars = place;
+    TSingerPainter painter(song, settings);
+    painter.SetKeyShift(shift);
+    const QRect area(QPoint(0, 0), kSize);
+    const double ms = TickMs(painter.View(), 1920 + 480 + 240);  // half of "WWWW"
+    const auto bars = painter.PitchBarBoxes(area, ms);
+    QCOMPARE(int(bars.size()), 4);  // the page's notes: both its lines
+    const QRect band = painter.PitchBarArea(area);
+    for (const auto& syllable : painter.SyllableBoxes(area, ms))
+      QVERIFY(place == TSingerSettings::PitchBarsBelow ? syllable.Box.bottom() < band.top()
+                                                         : syllable.Box.top() > band.bottom());
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(bars[size_t(i)].Key, keys[i] + shift);
+      QVERIFY(band.contains(bars[size_t(i)].Box));
+      QCOMPARE(bars[size_t(i)].Lit, i == 1);
+    }
+    QVERIFY(bars[1].Box.top() < bars[2].Box.top() && bars[2].Box.top() < bars[0].Box.top());  // higher keys higher
+    const QImage img = painter.RenderImage(kSize, ms);
+    auto row = [&](int i, double from, double to) {
+      const QRect& r = bars[size_t(i)].Box;
+      const QRect mid(r.left(), r.center().y(), r.width(), 1);
+      return CountColumns(img, mid, r.left() + int(r.width() * from), r.left() + int(r.width() * to) - 1);
+    };
+    QCOMPARE(row(0, 0.05, 0.95).toSing, 0);  // sung whole
+    QVERIFY(row(1, 0.05, 0.45).toSing == 0 && row(1, 0.55, 0.95).sung <= 1);  // half sung (the now line may cross)
+    QCOMPARE(row(2, 0.05, 0.95).sung, 0);
+    QCOMPARE(row(3, 0.05, 0.95).sung, 0);
+    // The lit bar stands taller than the others.
+    const auto tall = [&](int i) {
+      const QRect& r = bars[size_t(i)].Box;
+      int n = 0;
+      for (int y = std::max(0, r.top() - r.height()); y <= std::min(kSize.height() - 1, r.bottom() + r.height()); ++y)
+        n += IsSung(img.pixel(r.left() + 2, y)) || IsToSing(img.pixel(r.left() + 2, y));
+      return n;
+    };
+    QVERIFY(tall(1) > tall(0));
+    // Off: no bars, the lines take the whole view.
+    settings.PitchBars = TSingerSettings::NoPitchBars;
+    TSingerPainter off(song, settings);
+    QVERIFY(off.PitchBarBoxes(area, ms).empty());
+    QVERIFY(off.LineRect(area, 0).height() > painter.LineRect(area, 0).height());
   }
 };
 

@@ -294,6 +294,8 @@ class SingerViewTest : public QObject {
       QCOMPARE(v.Settings().Lines, 2);
       v.LinesMnu[1]->trigger();
       QCOMPARE(v.Painter().View().LinesPerPage, 3);
+      QCOMPARE(v.Settings().PitchBars, int(TSingerSettings::PitchBarsBelow));  // on unless turned off
+      v.PitchBarsMnu[TSingerSettings::PitchBarsAbove]->trigger();
       TSingerSettings c = v.Settings();
       c.Sung = QColor(1, 2, 3);
       v.SetSettings(c);
@@ -302,6 +304,8 @@ class SingerViewTest : public QObject {
     QCOMPARE(s.w.SingerView->Settings().Lines, 3);
     QCOMPARE(s.w.SingerView->Settings().Sung, QColor(1, 2, 3));
     QVERIFY(s.w.SingerView->LinesMnu[1]->isChecked());
+    QCOMPARE(s.w.SingerView->Settings().PitchBars, int(TSingerSettings::PitchBarsAbove));
+    QVERIFY(s.w.SingerView->PitchBarsMnu[TSingerSettings::PitchBarsAbove]->isChecked());
   }
 
   // Real Soft Karaoke songs turn the page where their "\\" marks were: the

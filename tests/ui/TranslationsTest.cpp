@@ -2,6 +2,7 @@
 // the four languages, and the windows put no English of their own on a
 // control (a caption, a button, a hint, a list entry): every such text
 // comes from the translations.
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -17,6 +18,7 @@
 
 #include "KaraokeCheckDlg.h"
 #include "MainWindow.h"
+#include "MultiEditDlg.h"
 #include "MessageIds.h"
 #include "PlayerStrip.h"
 #include "WindowHarness.h"
@@ -168,6 +170,45 @@ class TranslationsTest : public QObject {
       }
     }
     QVERIFY(files > 60);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
+  }
+
+  // The lists the multi-editor and its range dialog fill from tables of
+  // their own (controller lanes, grids, channels) read in the user's
+  // language: no entry with words reads the same in English, German and
+  // Polish, and the controller numbers stay as they are.
+  void listsReadInTheLanguage() {
+    struct Case {
+      const char* list;
+    } cases[] = {{"ControlerCmb"}, {"SiatkaCmb"}, {"GridCmb"}, {"ChanelCmb"}};
+    const int languages[] = {2000, 4000, 1000};  // English first
+    QMap<QString, QList<QStringList>> items;     // list -> its entries in each language
+    for (int language : languages) {
+      QSettings(QStringLiteral("Brannik"), QStringLiteral("Solfex GS")).setValue("JezykID", language);
+      auto w = NewWindow(QMessageBox::Ok);
+      for (const Case& c : cases) {
+        auto* box = w->MultiEditDlg->findChild<QComboBox*>(QLatin1String(c.list));
+        QVERIFY2(box && box->count() > 1, c.list);
+        QStringList entries;
+        for (int i = 0; i < box->count(); ++i) entries << box->itemText(i);
+        items[QLatin1String(c.list)] << entries;
+      }
+    }
+    QSettings(QStringLiteral("Brannik"), QStringLiteral("Solfex GS")).setValue("JezykID", 2000);
+    static const QRegularExpression number(QStringLiteral("\\((\\d+)\\)$"));
+    QStringList found;
+    for (const Case& c : cases) {
+      const QList<QStringList>& l = items[QLatin1String(c.list)];
+      QCOMPARE(l[1].size(), l[0].size());
+      QCOMPARE(l[2].size(), l[0].size());
+      for (qsizetype i = 0; i < l[0].size(); ++i) {
+        if (l[0][i] == l[1][i] && l[0][i] == l[2][i] && !VisibleWords(l[0][i]).isEmpty())
+          found << QStringLiteral("%1: %2").arg(QLatin1String(c.list), l[0][i]);
+        for (int n : {1, 2})
+          if (number.match(l[n][i]).captured(1) != number.match(l[0][i]).captured(1))
+            found << QStringLiteral("%1: %2 / %3").arg(QLatin1String(c.list), l[0][i], l[n][i]);
+      }
+    }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
   }
 

@@ -63,10 +63,13 @@ class VideoExportDlgTest : public QObject {
       finished = true;
       made = ok;
     };
+    QCOMPARE(dlg->PitchBarsCmb->currentIndex(), 2);  // below the lines unless chosen otherwise
+    dlg->PitchBarsCmb->setCurrentIndex(1);
     QTest::mouseClick(dlg->ExportBtn, Qt::LeftButton);
     QVERIFY(dlg->Running());
     QVERIFY(!w.Session.Player().IsPlaying());  // stopped first
-    QVERIFY(!dlg->ExportBtn->isEnabled());
+    QVERIFY(!dlg->ExportBtn->isEnabled() && !dlg->PitchBarsCmb->isEnabled());
+    QCOMPARE(QSettings("Brannik", "Solfex GS").value("VideoExport/PitchBars").toInt(), 1);  // kept for the next one
     QTRY_VERIFY_WITH_TIMEOUT(finished, 120000);
     QVERIFY(made);
     QVERIFY(QFile::exists(dlg->TargetEdt->text()));

@@ -607,7 +607,10 @@ void TMixingConsoleDlg::EditVoice(int c) {
   for (size_t i = 0; i < 16; ++i) v.Audible[i] = !Strips[i].OfI->isHidden();
   v.DrumKeySetup = &Setup.DrumKeySetup;
   if (!Player->PauseOfBtn->isHidden()) Post(PlayerCmd::Resume, 0);
+  // A key change there that stops the song puts the bar into this window's bar field too.
+  v.TellOpener = [this](int code, int param) { Player->OnNote(code, param); };
   const int result = v.exec();
+  v.TellOpener = nullptr;
   // Whatever the editor did to the song (its panel, its undo), the model is
   // read again; the console's unapplied settings stay.
   if (result != QDialog::Accepted) {

@@ -139,6 +139,8 @@ TVoiceEditDlg::TVoiceEditDlg(const TDlgEnv& env, const InstrumentDefFile* voices
 
   auto* bottom = new QHBoxLayout;
   Player = Panel->MakePlayer(this, [this] { return Channel; });
+  // A stop for an edit tells the bar to this window and to the one that opened it.
+  Panel->StopForEdit = [this] { Player->AskCurrentBar(TellOpener); };
   bottom->addWidget(Player, 1);
   top->addLayout(bottom);
 

@@ -48,6 +48,9 @@ class TVoiceEditDlg : public QDialog {
   std::array<bool, 16> Audible{};
   // The console's drum parameters, edited in place (key by key).
   std::array<TDrumKeySetup, 128>* DrumKeySetup = nullptr;
+  // Told the bar (as the player buttons are) when a key change of the panel
+  // stops playback, so the window that opened this one goes on there too.
+  std::function<void(int code, int param)> TellOpener;
 
   QGroupBox* BrzmienieGrp = nullptr;
   QLabel *ModeLbl = nullptr, *RodzinaLbl = nullptr, *WariacjeLbl = nullptr;

@@ -26,6 +26,9 @@ TPlayerStrip::TPlayerStrip(TMainWindowLink& window)
   PlayerBar = window.Window().addToolBar(QStringLiteral("Player"));
   PlayerBar->setObjectName("PlayerBar");
   Buttons = new TPlayerButtons(PlayerBar, TPlayerButtonsOptions::MainBar());
+  // The buttons keep together in a wide (maximized) window: the bar field's
+  // wish to grow must not spread them over the tool bar's spare room.
+  Buttons->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   Buttons->SetEnv({player_, [this](int code, const TRelayReply& reply) { Relay(code, reply); }});
   PlayerBar->addWidget(Buttons);
   JumpBtn = Buttons->JumpBackBtn;

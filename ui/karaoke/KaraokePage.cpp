@@ -30,6 +30,8 @@
 #include <chrono>
 
 #include "timing/BarBeatText.h"
+#include "karaoke/SingerPages.h"
+#include "text/Cp1250.h"
 #include "text/SongText.h"
 #include "MainWindowLink.h"
 #include "MessageIds.h"
@@ -277,14 +279,30 @@ void TKaraokePage::SongOpened() {
   Recording->SongOpened();
   CurrentLyric = -1;
   LyricLines = lyrics::BuildLyricLines(window_.SongEngine);
-  // The timeline starts with a quarter note about 80 pixels wide whatever
-  // the song's division (6 ticks a pixel at 480), so that the syllables'
-  // labels of a song at 96 or 120 ticks a quarter can be read.
-  const int division = window_.SongEngine.Division;
-  if (division > 0 && division != 0xFFFF) Zoom = std::clamp((division + 40) / 80, 2, 16);
+  Zoom = FirstZoom(window_.SongEngine, LyricLines);
   const QSignalBlocker quiet(SongPos);
   SongPos->setValue(0);
   RecomputeView();
+}
+
+int TKaraokePage::FirstZoom(const TMidiSong& song, const std::vector<lyrics::TLyricLine>& lines) {
+  // A second of music about 160 pixels wide whatever the song's division and
+  // tempo: a quarter note about 80 pixels at 120 beats a minute (6 ticks a
+  // pixel at 480), twice that at 60, so that the syllables' labels of a song
+  // at 96 or 120 ticks a quarter or of a slow ballad can be read.  The tempo
+  // is the mean over the sung part (over the whole song without lyrics).
+  const int division = song.Division;
+  if (division <= 0 || division == 0xFFFF) return 6;
+  int64_t from = 0, to = song.SongLength();
+  if (lines.size() > 1 && lines.back().Tick > lines.front().Tick) {
+    from = lines.front().Tick;
+    to = lines.back().Tick;
+  }
+  double ticksPerSecond = division * 2.0;
+  const singer::TTempoMap tempo(song);
+  const double ms = tempo.TickToMs(to) - tempo.TickToMs(from);
+  if (to > from && ms > 0) ticksPerSecond = static_cast<double>(to - from) * 1000.0 / ms;
+  return static_cast<int>(std::clamp<double>(std::lround(ticksPerSecond / 160.0), 2, 16));
 }
 
 void TKaraokePage::RecomputeView() {

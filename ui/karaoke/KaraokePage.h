@@ -12,6 +12,7 @@
 #include "KaraokeViews.h"
 #include "text/Lyrics.h"
 
+class TMidiSong;
 class TSongEngine;
 class QCheckBox;
 class QComboBox;
@@ -77,6 +78,8 @@ class TKaraokePage : public QWidget {
   void SongOpened();
   void RecomputeView();
   void SetZoom(int zoom, int maxZoom);
+  // The timeline's zoom (ticks a pixel) a song opens with.
+  static int FirstZoom(const TMidiSong& song, const std::vector<lyrics::TLyricLine>& lines);
   void SelectAllRange();  // Ctrl+A
   // Makes a syllable (a record of LyricLines) the current one and scrolls the timeline to it.
   void SelectLyric(int record);

@@ -17,6 +17,7 @@ namespace {
 // Colours of the timeline are written as 0x00BBGGRR values (blue in the high byte).
 QColor Bgr(uint32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 const QColor kCream(0xFF, 0xFB, 0xF0);
+const QColor kLit(0xFF, 0xD8, 0x50);  // the syllable under the mouse
 
 
 // Bar and beat numbers of a "bbb-bb" text.
@@ -120,9 +121,104 @@ void TLyricBox::mousePressEvent(QMouseEvent* e) {
 
 TLyricTimeline::TLyricTimeline(TKaraokePage& page, QWidget* parent) : QWidget(parent), page_(page) {
   setObjectName("RolkaBox");
-  setFixedHeight(75);
-  setMouseTracking(false);
-  page.Window().OnSongChanged(this, [this] { indexStale_ = true; });
+  // Four rows of 23 pixels: the lyric row is tall enough to aim at.
+  setFixedHeight(92);
+  // The syllable under the mouse is lit, before any button is pressed.
+  setMouseTracking(true);
+  page.Window().OnSongChanged(this, [this] {
+    indexStale_ = true;
+    hover_ = -1;
+  });
+}
+
+QFont TLyricTimeline::SyllableFont() const {
+  // A font whose whole line (accents above capitals included) fits the row.
+  QFont f = font();
+  f.setPixelSize(std::max(1, height() / 5));
+  const int h = RowHeight();
+  while (f.pixelSize() > 6 && QFontMetrics(f).height() > h) f.setPixelSize(f.pixelSize() - 1);
+  return f;
+}
+
+std::vector<TLyricTimeline::TSyllableMark> TLyricTimeline::SyllableMarks() {
+  std::vector<TSyllableMark> marks;
+  TSongEngine& song = page_.Window().SongEngine;
+  if (!song.IsValid || song.Division == 0) return marks;
+  const int zoom = std::max(1, page_.Zoom);
+  const int64_t first = page_.FirstVisibleTick();
+  const int64_t last = first + static_cast<int64_t>(zoom) * width();
+  if (indexStale_ || !index_.Fits(song.SongEvents)) {
+    index_.Build(song.SongEvents, song.Division);
+    indexStale_ = false;
+  }
+  struct Syllable {
+    int x, event;
+    QString text;
+  };
+  std::vector<Syllable> syllables;
+  const TSongPositionIndex::TPos at = index_.FirstAtOrAfter(song.SongEvents, first);
+  int64_t tick = at.Tick;
+  const bool textWords = lyrics::WordsInTextEvents(song);
+  for (size_t i = at.Index; i < song.SongEvents.size(); ++i) {
+    const TEventTab& e = song.SongEvents[i];
+    if (i != at.Index) tick += e[0];
+    if (tick > last) break;
+    if (!lyrics::IsSyllableEvent(e, textWords)) continue;
+    // A line end as a dot; a page end (LF) as a dot too.
+    const std::string text = lyrics::SyllableBytes(e, textWords);
+    syllables.push_back({static_cast<int>((tick - first) / zoom), static_cast<int>(i),
+                         page_.ToScreen(text).replace('\r', QChar(0x2022)).replace('\n', QChar(0x2022))});
+  }
+  const QFontMetrics sfm(SyllableFont());
+  const int h = RowHeight();
+  // Each box stays at its syllable's tick and ends before the next box, so the
+  // start of every syllable can be read.
+  for (size_t i = 0; i < syllables.size(); ++i) {
+    // Of the syllables on one pixel the last one shows, up to the next one elsewhere.
+    if (i + 1 < syllables.size() && syllables[i + 1].x <= syllables[i].x) continue;
+    int width = sfm.horizontalAdvance(syllables[i].text) + 2;
+    size_t next = i + 1;
+    while (next < syllables.size() && syllables[next].x <= syllables[i].x) ++next;
+    if (next < syllables.size()) width = std::min(width, std::max(3, syllables[next].x - syllables[i].x - 1));
+    // The box is as tall as the font's whole line, so the accents of
+    // capitals ("Ś") stay inside it.
+    TSyllableMark m;
+    m.Event = syllables[i].event;
+    m.Box = QRect(syllables[i].x, 2 * h + (h - sfm.height()) / 2, width, sfm.height());
+    const int left = m.Box.left() - kTargetMargin;
+    const int right = std::max(m.Box.right() + kTargetMargin, m.Box.left() + kTargetWidth - 1);
+    m.Target = QRect(QPoint(left, 2 * h), QPoint(right, 3 * h - 1));
+    m.Text = syllables[i].text;
+    marks.push_back(std::move(m));
+  }
+  return marks;
+}
+
+int TLyricTimeline::SyllableAt(QPoint at) {
+  int best = -1, bestDistance = 0;
+  for (const TSyllableMark& m : SyllableMarks()) {
+    if (!m.Target.contains(at)) continue;
+    const int distance = at.x() < m.Box.left() ? m.Box.left() - at.x() : std::max(0, at.x() - m.Box.right());
+    // On equal distance the later syllable wins: its box starts where the pointer is.
+    if (best < 0 || distance <= bestDistance) {
+      best = m.Event;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+void TLyricTimeline::SetHover(int event) {
+  if (event == hover_) return;
+  hover_ = event;
+  if (event >= 0) setCursor(Qt::SizeHorCursor);  // a syllable is dragged along the row
+  else unsetCursor();
+  update();
+}
+
+void TLyricTimeline::leaveEvent(QEvent* ev) {
+  if (drag_ != Drag::Lyric) SetHover(-1);
+  QWidget::leaveEvent(ev);
 }
 
 void TLyricTimeline::paintEvent(QPaintEvent*) {
@@ -179,19 +275,7 @@ void TLyricTimeline::paintEvent(QPaintEvent*) {
     }
   }
 
-  // Syllables get a font whose whole line (accents above capitals included)
-  // fits their row.
-  QFont syllableFont = f;
-  while (syllableFont.pixelSize() > 6 && QFontMetrics(syllableFont).height() > h)
-    syllableFont.setPixelSize(syllableFont.pixelSize() - 1);
-  const QFontMetrics sfm(syllableFont);
-
-  // Events in view; syllable boxes are drawn once the next one's place is known.
-  struct Syllable {
-    int x;
-    QString text;
-  };
-  std::vector<Syllable> syllables;
+  // Events in view: notes of the shown channel and key signatures.
   const int shown = page_.ShownChannel();
   if (indexStale_ || !index_.Fits(song.SongEvents)) {
     index_.Build(song.SongEvents, song.Division);
@@ -199,7 +283,6 @@ void TLyricTimeline::paintEvent(QPaintEvent*) {
   }
   const TSongPositionIndex::TPos at = index_.FirstAtOrAfter(song.SongEvents, first);
   int64_t tick = at.Tick;
-  const bool textWords = lyrics::WordsInTextEvents(song);
   for (size_t i = at.Index; i < song.SongEvents.size(); ++i) {
     const TEventTab& e = song.SongEvents[i];
     if (i != at.Index) tick += e[0];
@@ -215,30 +298,21 @@ void TLyricTimeline::paintEvent(QPaintEvent*) {
     } else if (e[1] == status::KeySignature) {
       p.setPen(kCream);
       p.drawText(QPoint(x, h + (h - fontHeight) / 2 + fontHeight), KeyName(e));
-    } else if (lyrics::IsSyllableEvent(e, textWords)) {
-      // A line end as a dot; a page end (LF) as a dot too.
-      const std::string text = lyrics::SyllableBytes(e, textWords);
-      syllables.push_back({x, page_.ToScreen(text).replace('\r', QChar(0x2022)).replace('\n', QChar(0x2022))});
     }
   }
-  // Each box stays at its syllable's tick and ends before the next box, so the
-  // start of every syllable can be read.
-  for (size_t i = 0; i < syllables.size(); ++i) {
-    // Of the syllables on one pixel the last one shows, up to the next one elsewhere.
-    if (i + 1 < syllables.size() && syllables[i + 1].x <= syllables[i].x) continue;
-    int width = sfm.horizontalAdvance(syllables[i].text) + 2;
-    size_t next = i + 1;
-    while (next < syllables.size() && syllables[next].x <= syllables[i].x) ++next;
-    if (next < syllables.size()) width = std::min(width, std::max(3, syllables[next].x - syllables[i].x - 1));
-    // The box is as tall as the font's whole line, so the accents of
-    // capitals ("Ś") stay inside it.
-    const QRect r(syllables[i].x, 2 * h + (h - sfm.height()) / 2, width, sfm.height());
-    p.fillRect(r, kCream);
+  // The syllables; the one under the mouse (or being dragged) lit and framed.
+  p.setFont(SyllableFont());
+  const int lit = drag_ == Drag::Lyric ? dragIndex_ : hover_;
+  for (const TSyllableMark& m : SyllableMarks()) {
+    p.fillRect(m.Box, m.Event == lit ? kLit : kCream);
+    if (m.Event == lit) {
+      p.setPen(Qt::black);
+      p.drawRect(m.Box.adjusted(0, 0, -1, -1));
+    }
     p.setPen(Qt::black);
-    p.setFont(syllableFont);
-    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, syllables[i].text);
-    p.setFont(f);
+    p.drawText(m.Box, Qt::AlignLeft | Qt::AlignVCenter, m.Text);
   }
+  p.setFont(f);
   // The working range along row 3.
   const int64_t from = page_.FromTick(), to = page_.ToTick();
   if (to > first && from < last) {
@@ -313,14 +387,7 @@ void TLyricTimeline::mousePressEvent(QMouseEvent* ev) {
     return;
   }
   if (row == 2) {
-    const bool textWords = lyrics::WordsInTextEvents(song);
-    int lyric = -1;
-    int64_t tick = 0;
-    for (int i = 0; i < static_cast<int>(song.SongEvents.size()); ++i) {
-      tick += song.SongEvents[i][0];
-      if (tick > T) break;
-      if (lyrics::IsSyllableEvent(song.SongEvents[i], textWords) && T - tick <= 32LL * page_.Zoom) lyric = i;
-    }
+    const int lyric = SyllableAt(QPoint(x, y));
     if (lyric >= 0) {
       if (left && shift) {
         page_.Change([lyric](TSongEngine& song) { return song.DeleteEvent(lyric); });
@@ -352,6 +419,8 @@ void TLyricTimeline::mouseMoveEvent(QMouseEvent* ev) {
   if (drag_ == Drag::KeySignature || drag_ == Drag::Lyric) {
     dragX_ = static_cast<int>(ev->position().x());
     update();
+  } else if (drag_ == Drag::None && ev->buttons() == Qt::NoButton) {
+    SetHover(SyllableAt(ev->position().toPoint()));
   }
 }
 
@@ -373,6 +442,11 @@ void TLyricTimeline::mouseReleaseEvent(QMouseEvent* ev) {
     const int index = dragIndex_;
     page_.Change([index, ticks](TSongEngine& song) { return song.MoveEvent(index, ticks) >= 0; });
   }
+  // The events may have moved: the syllable under the mouse is found again.
+  const QPoint at = ev->position().toPoint();
+  hover_ = -1;
+  unsetCursor();
+  if (rect().contains(at)) SetHover(SyllableAt(at));
   update();
 }
 

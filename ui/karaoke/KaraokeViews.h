@@ -3,6 +3,7 @@
 // change the song only through the page.
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -44,11 +45,28 @@ class TLyricTimeline : public QWidget {
   explicit TLyricTimeline(TKaraokePage& page, QWidget* parent);
   int RowHeight() const { return height() / 4; }
 
+  // A syllable as the lyric row draws it: its box, and the wider area that
+  // takes the mouse for it (the box and a few pixels either side, never less
+  // than kTargetWidth from its start, over the whole row).
+  struct TSyllableMark {
+    int Event = -1;  // index in SongEvents
+    QRect Box, Target;
+    QString Text;
+  };
+  static constexpr int kTargetMargin = 6, kTargetWidth = 32;
+  std::vector<TSyllableMark> SyllableMarks();
+  // The syllable whose target holds `at` (the nearest box when targets
+  // overlap); -1: none.
+  int SyllableAt(QPoint at);
+  // The syllable under the mouse, drawn lit; -1: none.
+  int HoveredSyllable() const { return hover_; }
+
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
   void mouseReleaseEvent(QMouseEvent*) override;
+  void leaveEvent(QEvent*) override;
 
  private:
   TKaraokePage& page_;
@@ -59,6 +77,9 @@ class TLyricTimeline : public QWidget {
   // A drag of a key signature or a lyric, or a sounding note.
   enum class Drag { None, KeySignature, Lyric, Note } drag_ = Drag::None;
   int dragIndex_ = -1;
+  int hover_ = -1;
+  QFont SyllableFont() const;
+  void SetHover(int event);
   int pressX_ = 0, dragX_ = 0;
   std::vector<uint8_t> noteOff_;
 };

@@ -6,9 +6,11 @@
 #include <cmath>
 
 #include "MidiSong.h"
+#include "gs/Names.h"
 
 TSingerPainter::TSingerPainter(const TMidiSong& song, TSingerSettings settings)
-    : settings_(std::move(settings)), view_(singer::BuildSingerSong(song, settings_.Lines)) {
+    : settings_(std::move(settings)),
+      view_(singer::BuildSingerSong(song, settings_.Lines, settings_.MelodyChannel)) {
   settings_.Lines = view_.LinesPerPage;
 }
 
@@ -21,7 +23,126 @@ QFont TSingerPainter::BaseFont(int pixelSize) const {
   return f;
 }
 
-QRect TSingerPainter::LineRect(const QRect& area, int line) const {
+bool TSingerPainter::ShowsPitchBars() const {
+  return settings_.PitchBars != TSingerSettings::NoPitchBars && view_.HasLyrics && !view_.Melody.empty();
+}
+
+namespace {
+int PitchBandHeight(const QRect& area) { return area.height() * 30 / 100; }
+}  // namespace
+
+QRect TSingerPainter::LyricArea(const QRect& area) const {
+  if (!ShowsPitchBars()) return area;
+  const int h = PitchBandHeight(area);
+  return settings_.PitchBars == TSingerSettings::PitchBarsAbove ? area.adjusted(0, h, 0, 0)
+                                                                 : area.adjusted(0, 0, 0, -h);
+}
+
+QRect TSingerPainter::PitchBarArea(const QRect& area) const {
+  if (!ShowsPitchBars()) return {};
+  const int h = PitchBandHeight(area);
+  const QRect band = settings_.PitchBars == TSingerSettings::PitchBarsAbove
+                         ? QRect(area.left(), area.top(), area.width(), h)
+                         : QRect(area.left(), area.bottom() + 1 - h, area.width(), h);
+  // Room for the scale's note names on the left, a margin all round, and a
+  // wider one at the view's edge (where the window writes the key and tempo).
+  const int dx = area.width() * 7 / 100, near = h * 8 / 100, edge = h * 22 / 100;
+  const bool above = settings_.PitchBars == TSingerSettings::PitchBarsAbove;
+  return band.adjusted(dx, above ? edge : near, -area.width() * 4 / 100, above ? -near : -edge);
+}
+
+std::vector<TSingerPainter::TBarBox> TSingerPainter::BarBoxes(const QRect& band, const singer::TPitchBars& bars,
+                                                             int& lowKey, int& highKey) const {
+  std::vector<TBarBox> out;
+  if (bars.Bars.empty() || band.isEmpty()) return out;
+  // The scale spans the page's keys, at least this many rows, so that a
+  // page of one or two keys does not stretch its steps over the band.
+  constexpr int kMinRows = 8;
+  lowKey = bars.LowKey;
+  highKey = bars.HighKey;
+  if (const int rows = highKey - lowKey + 1; rows < kMinRows) {
+    lowKey -= (kMinRows - rows) / 2;
+    highKey = lowKey + kMinRows - 1;
+  }
+  const double rowH = band.height() / static_cast<double>(highKey - lowKey + 1);
+  const double span = std::max(1.0, bars.ToMs - bars.FromMs);
+  const int barH = std::max(2, static_cast<int>(rowH * 0.8));
+  for (const singer::TPitchBar& b : bars.Bars) {
+    const int x0 = band.left() + static_cast<int>(std::lround((b.StartMs - bars.FromMs) / span * band.width()));
+    const int x1 = band.left() + static_cast<int>(std::lround((b.EndMs - bars.FromMs) / span * band.width()));
+    const double mid = band.top() + (highKey - b.Key + 0.5) * rowH;
+    // A small gap between notes that follow each other.
+    const int w = std::max(2, x1 - x0 - std::max(1, band.width() / 400));
+    out.push_back({QRect(x0, static_cast<int>(std::lround(mid - barH / 2.0)), w, barH), b.Key, b.Fill, b.Lit});
+  }
+  return out;
+}
+
+std::vector<TSingerPainter::TBarBox> TSingerPainter::PitchBarBoxes(const QRect& area, double songMs) const {
+  if (!ShowsPitchBars()) return {};
+  const singer::TFrame frame = singer::FrameAt(view_, songMs);
+  int low = 0, high = 0;
+  return BarBoxes(PitchBarArea(area), singer::PitchBarsAt(view_, frame, songMs, keyShift_), low, high);
+}
+
+void TSingerPainter::PaintPitchBars(QPainter& p, const QRect& area, const singer::TFrame& frame, double songMs) {
+  const QRect band = PitchBarArea(area);
+  const singer::TPitchBars bars = singer::PitchBarsAt(view_, frame, songMs, keyShift_);
+  int low = 0, high = 0;
+  const std::vector<TBarBox> boxes = BarBoxes(band, bars, low, high);
+  if (boxes.empty()) return;
+  // The scale: a line at every C with its name, else the lowest key named.
+  const double rowH = band.height() / static_cast<double>(high - low + 1);
+  const int fontPx = std::clamp(static_cast<int>(rowH * 1.6), 9, std::max(9, area.height() / 30));
+  if (scaleFontHeight_ != fontPx) {
+    scaleFont_ = BaseFont(fontPx);
+    scaleFont_.setBold(false);
+    scaleFontHeight_ = fontPx;
+  }
+  p.setFont(scaleFont_);
+  QColor grid = settings_.ToSing;
+  grid.setAlpha(60);
+  QColor label = settings_.ToSing;
+  label.setAlpha(150);
+  // The scale: a line at every C; the page's lowest and highest keys named,
+  // and every C not too near them.
+  const int rowsApart = std::max(2, static_cast<int>(std::ceil(fontPx / std::max(1.0, rowH))));
+  auto name = [&](int key) {
+    const int y = band.top() + static_cast<int>(std::lround((high - key + 0.5) * rowH));
+    if (key % 12 == 0) p.fillRect(QRect(band.left(), y, band.width(), 1), grid);
+    const bool named = key == bars.LowKey || key == bars.HighKey ||
+                       (std::abs(key - bars.LowKey) >= rowsApart && std::abs(key - bars.HighKey) >= rowsApart);
+    if (!named) return;
+    p.setPen(label);
+    p.drawText(QRect(area.left(), y - fontPx, band.left() - area.left() - fontPx / 2, 2 * fontPx),
+               Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(NoteName(key)));
+  };
+  for (int key = (std::max(0, low) + 11) / 12 * 12; key <= std::min(127, high); key += 12) name(key);
+  if (bars.LowKey % 12 != 0) name(bars.LowKey);
+  if (bars.HighKey != bars.LowKey && bars.HighKey % 12 != 0) name(bars.HighKey);
+  QColor toSing = settings_.ToSing;
+  toSing.setAlpha(110);
+  for (const TBarBox& b : boxes) {
+    QRect r = b.Box;
+    if (b.Lit) r.adjust(0, -r.height() / 4, 0, r.height() / 4);
+    p.fillRect(r, b.Lit ? settings_.ToSing : toSing);
+    if (b.Fill > 0) {
+      QRect sung = r;
+      sung.setWidth(std::max(1, static_cast<int>(std::lround(r.width() * b.Fill))));
+      p.fillRect(sung, settings_.Sung);
+    }
+  }
+  // Where the song is now, across the bars.
+  if (songMs >= bars.FromMs && songMs <= bars.ToMs) {
+    const double span = std::max(1.0, bars.ToMs - bars.FromMs);
+    const int x = band.left() + static_cast<int>(std::lround((songMs - bars.FromMs) / span * band.width()));
+    QColor now = settings_.Sung;
+    now.setAlpha(170);
+    p.fillRect(QRect(x, band.top() - band.height() / 20, std::max(2, area.width() / 640), band.height() + band.height() / 10), now);
+  }
+}
+
+QRect TSingerPainter::BandRect(const QRect& area, int line) const {
   // The lines share the height with half a line's margin above and below.
   const int n = view_.LinesPerPage;
   const double h = area.height() / (n + 1.0);
@@ -37,7 +158,7 @@ const QFont& TSingerPainter::PageFont(const QRect& area, int page) {
   if (fontPage_ >= 0 && area.size() == fontSize_) return font_;
   fontPage_ = 0;
   fontSize_ = area.size();
-  const int lineHeight = LineRect(area, 0).height();
+  const int lineHeight = BandRect(area, 0).height();
   QFont f = BaseFont(lineHeight * 62 / 100);
   const int room = std::max(1, area.width() * 92 / 100);
   int widest = 0;
@@ -58,7 +179,7 @@ void TSingerPainter::Layout(const QRect& area, const singer::TFrame& frame, std:
   for (size_t line = 0; line < frame.Lines.size(); ++line) {
     const singer::TFrameLine& l = frame.Lines[line];
     if (l.Syllables.empty()) continue;
-    const QRect band = LineRect(area, static_cast<int>(line));
+    const QRect band = BandRect(area, static_cast<int>(line));
     std::vector<QString> texts;
     int width = 0;
     for (const singer::TFrameSyllable& s : l.Syllables) {
@@ -84,7 +205,7 @@ void TSingerPainter::Layout(const QRect& area, const singer::TFrame& frame, std:
 std::vector<TSingerPainter::TSyllableBox> TSingerPainter::SyllableBoxes(const QRect& area, double songMs) {
   std::vector<TSyllableBox> boxes;
   const singer::TFrame frame = singer::FrameAt(view_, songMs);
-  if (!frame.TitleCard) Layout(area, frame, boxes);
+  if (!frame.TitleCard) Layout(LyricArea(area), frame, boxes);
   return boxes;
 }
 
@@ -126,8 +247,10 @@ void TSingerPainter::Paint(QPainter& p, const QRect& area, double songMs) {
     p.restore();
     return;
   }
+  if (ShowsPitchBars()) PaintPitchBars(p, area, frame, songMs);
+  const QRect lyricArea = LyricArea(area);
   std::vector<TSyllableBox> boxes;
-  Layout(area, frame, boxes);
+  Layout(lyricArea, frame, boxes);
   // Large glyphs are drawn as paths, too slow for every frame: each line is
   // drawn once into an image in either colour, and a frame shows the sung
   // image up to the fill over the other.
@@ -162,7 +285,7 @@ void TSingerPainter::Paint(QPainter& p, const QRect& area, double songMs) {
     int left = area.right();
     for (const TSyllableBox& b : boxes)
       if (b.Line == static_cast<int>(line)) left = std::min(left, b.Box.left());
-    const QRect band = LineRect(area, static_cast<int>(line));
+    const QRect band = BandRect(lyricArea, static_cast<int>(line));
     const int d = std::max(4, band.height() / 8);
     p.setPen(Qt::NoPen);
     p.setBrush(settings_.Sung);

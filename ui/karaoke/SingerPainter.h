@@ -28,6 +28,11 @@ struct TSingerSettings {
   QColor ToSing{0xF4, 0xF4, 0xF4};  // text still to sing
   QString FontFamily;               // empty: the system's sans serif
   bool Bold = true;
+  // The melody's notes of the page as bars on a pitch scale, above or below
+  // the lines (drawn only when the song has a melody).
+  enum TPitchBars { NoPitchBars = 0, PitchBarsAbove = 1, PitchBarsBelow = 2 };
+  int PitchBars = PitchBarsBelow;
+  int MelodyChannel = -1;  // 0-15; -1 the karaoke checker's melody channel
   // Shown under the title card of a song without lyrics.
   QString NoLyricsText = QStringLiteral("This song has no lyrics.");
 };
@@ -35,6 +40,10 @@ struct TSingerSettings {
 class TSingerPainter {
  public:
   TSingerPainter(const TMidiSong& song, TSingerSettings settings);
+
+  // The playback key: the pitch bars show the notes this many semitones moved.
+  void SetKeyShift(int semitones) { keyShift_ = semitones; }
+  int KeyShift() const { return keyShift_; }
 
   // The view at song time `songMs` (milliseconds at normal speed) in `area`.
   void Paint(QPainter& painter, const QRect& area, double songMs);
@@ -52,9 +61,20 @@ class TSingerPainter {
   std::vector<TSyllableBox> SyllableBoxes(const QRect& area, double songMs);
   // The letters the song's lines are drawn in at this size of the view (one
   // size for the whole song).
-  QFont SongFont(const QRect& area) { return PageFont(area, 0); }
+  QFont SongFont(const QRect& area) { return PageFont(LyricArea(area), 0); }
   // The band of one line of the page (the count-in dots sit in its top).
-  QRect LineRect(const QRect& area, int line) const;
+  QRect LineRect(const QRect& area, int line) const { return BandRect(LyricArea(area), line); }
+  // The band of the pitch bars (empty when none are drawn), and where each
+  // bar of the frame at songMs is drawn.
+  QRect PitchBarArea(const QRect& area) const;
+  struct TBarBox {
+    QRect Box;
+    int Key = 0;
+    double Fill = 0;
+    bool Lit = false;
+  };
+  std::vector<TBarBox> PitchBarBoxes(const QRect& area, double songMs) const;
+  bool ShowsPitchBars() const;
 
   const singer::TSingerSong& View() const { return view_; }
   const TSingerSettings& Settings() const { return settings_; }
@@ -64,6 +84,11 @@ class TSingerPainter {
   const QFont& PageFont(const QRect& area, int page);
   QFont BaseFont(int pixelSize) const;
   void PaintTitle(QPainter& painter, const QRect& area, bool noLyrics);
+  // The part of the area left to the lyric lines, and the band of one line in it.
+  QRect LyricArea(const QRect& area) const;
+  QRect BandRect(const QRect& lyricArea, int line) const;
+  std::vector<TBarBox> BarBoxes(const QRect& band, const singer::TPitchBars& bars, int& lowKey, int& highKey) const;
+  void PaintPitchBars(QPainter& painter, const QRect& area, const singer::TFrame& frame, double songMs);
   void Layout(const QRect& area, const singer::TFrame& frame, std::vector<TSyllableBox>& boxes);
 
   TSingerSettings settings_;
@@ -78,4 +103,7 @@ class TSingerPainter {
   QFont font_;
   int fontPage_ = -1;
   QSize fontSize_;
+  int keyShift_ = 0;
+  QFont scaleFont_;
+  int scaleFontHeight_ = -1;
 };

@@ -64,6 +64,8 @@ TSingerSettings TSingerView::LoadSettings() {
   colour("ToSing", s.ToSing);
   s.FontFamily = store.value(QStringLiteral("Font"), s.FontFamily).toString();
   s.Bold = store.value(QStringLiteral("Bold"), s.Bold).toBool();
+  s.PitchBars = std::clamp(store.value(QStringLiteral("PitchBars"), s.PitchBars).toInt(),
+                           static_cast<int>(TSingerSettings::NoPitchBars), static_cast<int>(TSingerSettings::PitchBarsBelow));
   return s;
 }
 
@@ -76,6 +78,7 @@ void TSingerView::SaveSettings(const TSingerSettings& s) {
   store.setValue(QStringLiteral("ToSing"), s.ToSing.name());
   store.setValue(QStringLiteral("Font"), s.FontFamily);
   store.setValue(QStringLiteral("Bold"), s.Bold);
+  store.setValue(QStringLiteral("PitchBars"), s.PitchBars);
 }
 
 double TSingerView::LoadTestLead() {
@@ -92,6 +95,7 @@ void TSingerView::SetSettings(const TSingerSettings& settings) {
   SaveSettings(settings_);
   for (int i = 0; i <= singer::kMaxLines - singer::kMinLines; ++i)
     LinesMnu[i]->setChecked(singer::kMinLines + i == settings_.Lines);
+  for (int i = 0; i < 3; ++i) PitchBarsMnu[i]->setChecked(i == settings_.PitchBars);
   SongChanged();
 }
 
@@ -141,6 +145,21 @@ void TSingerView::BuildMenu() {
     });
     LinesMnu[n - singer::kMinLines] = a;
   }
+  auto* bars = new QActionGroup(this);
+  for (int i = 0; i < 3; ++i) {
+    const QString place = i == 0 ? window_.Msg(msg::MelodyOff) : window_.Msg(msg::PitchBarsAbove + i - 1);
+    QAction* a = new QAction(QStringLiteral("%1: %2").arg(window_.Msg(msg::PitchBars), place), this);
+    a->setObjectName(QStringLiteral("PitchBars%1Mnu").arg(i));
+    a->setCheckable(true);
+    a->setChecked(i == settings_.PitchBars);
+    bars->addAction(a);
+    connect(a, &QAction::triggered, this, [this, i] {
+      TSingerSettings s = settings_;
+      s.PitchBars = i;
+      SetSettings(s);
+    });
+    PitchBarsMnu[i] = a;
+  }
   auto colourItem = [this](const char* name, int text, QColor TSingerSettings::*field) {
     QAction* a = new QAction(window_.Msg(text), this);
     a->setObjectName(name);
@@ -183,6 +202,8 @@ void TSingerView::BuildMenu() {
 void TSingerView::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
   for (QAction* a : LinesMnu) menu.addAction(a);
+  menu.addSeparator();
+  for (QAction* a : PitchBarsMnu) menu.addAction(a);
   menu.addSeparator();
   menu.addActions({KeyUpMnu, KeyDownMnu, TempoUpMnu, TempoDownMnu});
   const int melody = window_.PlayerStrip ? window_.PlayerStrip->Playback().Melody : 2;
@@ -276,8 +297,11 @@ void TSingerView::OnPlayerNote(int code, int param) {
 }
 
 void TSingerView::FollowPlayer() {
-  if (TPlayerStrip* strip = window_.PlayerStrip)
+  if (TPlayerStrip* strip = window_.PlayerStrip) {
     connect(strip, &TPlayerStrip::Noted, this, &TSingerView::OnPlayerNote, Qt::UniqueConnection);
+    // The caption and the pitch bars follow the key and tempo set in the strip.
+    connect(strip, &TPlayerStrip::PlaybackChanged, this, qOverload<>(&QWidget::update), Qt::UniqueConnection);
+  }
 }
 
 void TSingerView::Open() {
@@ -340,7 +364,9 @@ void TSingerView::Place() {
 
 void TSingerView::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  Painter().Paint(p, rect(), SongMs());
+  TSingerPainter& painter = Painter();
+  painter.SetKeyShift(window_.PlayerStrip ? window_.PlayerStrip->Playback().Key : 0);
+  painter.Paint(p, rect(), SongMs());
   // "Key -2, tempo 90 %" in a corner while the playback differs from the song.
   if (const QString shown = window_.PlayerStrip ? window_.PlayerStrip->PlaybackText() : QString(); !shown.isEmpty()) {
     QFont f = font();

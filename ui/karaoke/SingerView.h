@@ -57,6 +57,8 @@ class TSingerView : public QWidget {
   // The player's key, tempo and guide melody (shared with the player strip).
   QAction *KeyUpMnu = nullptr, *KeyDownMnu = nullptr, *TempoUpMnu = nullptr, *TempoDownMnu = nullptr;
   QAction* MelodyMnu[4] = {};
+  // Pitch bars off, above the lines, below the lines.
+  QAction* PitchBarsMnu[3] = {};
 
  protected:
   void paintEvent(QPaintEvent*) override;

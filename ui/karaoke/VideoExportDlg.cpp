@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <algorithm>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -65,6 +66,10 @@ TVideoExportDlg::TVideoExportDlg(TMainWindowLink& main, PainterFactory makePaint
   MelodyCmb->setObjectName("MelodyCmb");
   for (int i = 0; i < 4; ++i) MelodyCmb->addItem(main_.Msg(msg::MelodyOff + i));
   MelodyCmb->setCurrentIndex(static_cast<int>(MelodyLevel::Normal));
+  PitchBarsCmb = new QComboBox(this);
+  PitchBarsCmb->setObjectName("PitchBarsCmb");
+  PitchBarsCmb->addItems({main_.Msg(msg::MelodyOff), main_.Msg(msg::PitchBarsAbove), main_.Msg(msg::PitchBarsAbove + 1)});
+  PitchBarsCmb->setCurrentIndex(std::clamp(s.value("PitchBars", 2).toInt(), 0, 2));
   background_ = QColor(s.value("Background", "#10143c").toString());
   if (!background_.isValid()) background_ = QColor(0x10, 0x14, 0x3C);
   ColourBtn = new QPushButton(this);
@@ -105,6 +110,7 @@ TVideoExportDlg::TVideoExportDlg(TMainWindowLink& main, PainterFactory makePaint
   form->addRow(main_.Msg(msg::PlayKeyLabel), KeyEdt);
   form->addRow(main_.Msg(msg::PlayTempoLabel), TempoEdt);
   form->addRow(main_.Msg(msg::MelodyLabel), MelodyCmb);
+  form->addRow(main_.Msg(msg::PitchBars) + QLatin1Char(':'), PitchBarsCmb);
   form->addRow(Text(msg::VideoColourLabel), ColourBtn);
   form->addRow(Text(msg::VideoPictureLabel), row(PictureEdt, PictureBtn));
   form->addRow(Text(msg::VideoFileLabel), row(TargetEdt, TargetBtn));
@@ -157,6 +163,7 @@ void TVideoExportDlg::SaveChoices() const {
   s.setValue("Fps", FpsEdt->value());
   s.setValue("Background", background_.name());
   s.setValue("Picture", PictureEdt->text());
+  s.setValue("PitchBars", PitchBarsCmb->currentIndex());
 }
 
 bool TVideoExportDlg::Start() {
@@ -180,6 +187,7 @@ bool TVideoExportDlg::Start() {
   options.playback.Key = KeyEdt->value();
   options.playback.TempoPercent = TempoEdt->value();
   options.playback.Melody = static_cast<MelodyLevel>(MelodyCmb->currentIndex());
+  options.pitchBars = PitchBarsCmb->currentIndex();
   if (options.playback.Melody != MelodyLevel::Normal)
     options.playback.MelodyChannel = karaoke::CheckKaraoke(main_.SongEngine).MelodyChannel;
   // The export's own copy: the song may be edited while it runs.
@@ -250,7 +258,7 @@ void TVideoExportDlg::Poll() {
 }
 
 void TVideoExportDlg::SetBusy(bool busy) {
-  for (QWidget* w : std::initializer_list<QWidget*>{SizeCmb, FpsEdt, ColourBtn, PictureEdt, PictureBtn, TargetEdt,
+  for (QWidget* w : std::initializer_list<QWidget*>{SizeCmb, FpsEdt, KeyEdt, TempoEdt, MelodyCmb, PitchBarsCmb, ColourBtn, PictureEdt, PictureBtn, TargetEdt,
                                                      TargetBtn, ExportBtn})
     w->setEnabled(!busy);
   CancelBtn->setText(busy ? Text(msg::CancelCaption) : Text(msg::CloseCaption));

@@ -42,6 +42,8 @@ class TVideoExportDlg : public QDialog {
   // Key, tempo and guide melody of the sound (the player's, when it is shown).
   QSpinBox *KeyEdt = nullptr, *TempoEdt = nullptr;
   QComboBox* MelodyCmb = nullptr;
+  // The melody's pitch bars in the picture: off, above the lines, below them.
+  QComboBox* PitchBarsCmb = nullptr;
   QPushButton *ColourBtn = nullptr, *PictureBtn = nullptr, *TargetBtn = nullptr;
   QLineEdit *PictureEdt = nullptr, *TargetEdt = nullptr;
   QProgressBar* ExportBar = nullptr;

@@ -23,7 +23,10 @@ void TMainWindow::ExportVideo() {
           // The painter holds the song's view as it is now; the export draws it on its own thread.
           TSingerSettings settings = TSingerView::LoadSettings();
           settings.Background = VideoBackground(options);
+          settings.PitchBars = options.pitchBars;
+          settings.MelodyChannel = options.playback.MelodyChannel;
           auto painter = std::make_shared<TSingerPainter>(SongEngine, settings);
+          painter->SetKeyShift(options.playback.Key);
           return TVideoExport::FramePainter(
               [painter](QPainter& p, const QRect& area, double ms) { painter->Paint(p, area, ms); });
         },

@@ -39,22 +39,10 @@
 using namespace pianoroll;
 
 namespace {
-struct LaneItem {
-  const char* Text;
-  int Controller;  // 128: pitch bend
-};
-constexpr LaneItem kLaneItems[] = {
-    {"Modulation (1)", 1},        {"Breath Control (2)", 2},     {"Foot Control (4)", 4},
-    {"Portamento Time (5)", 5},   {"Main Volume (7)", 7},        {"Balance (8)", 8},
-    {"Panorama (10)", 10},        {"Expression (11)", 11},       {"Sustain (64)", 64},
-    {"Portamento (65)", 65},      {"Sostenuto (66)", 66},        {"Soft Pedal (67)", 67},
-    {"Legato FootSw. (68)", 68},  {"Hold (69)", 69},             {"Sound Variation (70)", 70},
-    {"Harmonic Cont. (71)", 71},  {"Release Time (72)", 72},     {"Attack Time (73)", 73},
-    {"Brightness (74)", 74},      {"Decay Time (75)", 75},       {"Vibrate Rate (76)", 76},
-    {"Vibrate Depth (77)", 77},   {"Vibrate Delay (78)", 78},    {"Sound Ctrl. (79)", 79},
-    {"Portamento Ctrl (84)", 84}, {"Reverb Send (91)", 91},      {"Tremolo Send (92)", 92},
-    {"Chorus Send (93)", 93},     {"Variation Send (94)", 94},   {"Phaser Send (95)", 95},
-    {"Pitch Bend", 128}};
+// The controller lanes, named by messages ControllerLaneNames.. in this
+// order; 128 is the pitch bend.
+constexpr int kLaneControllers[] = {1,  2,  4,  5,  7,  8,  10, 11, 64, 65, 66, 67, 68, 69, 70, 71,
+                                    72, 73, 74, 75, 76, 77, 78, 79, 84, 91, 92, 93, 94, 95, 128};
 constexpr int kPitchBendItem = 30;
 
 
@@ -336,7 +324,12 @@ void TMultiEditDlg::BuildControls() {
   for (int c = 1; c <= 16; ++c) ChanelCmb->addItem(env_.Text(msg::ChannelN).arg(c, 2, 10, QLatin1Char('0')));
   ControlerCmb = new QComboBox(this);
   ControlerCmb->setObjectName("ControlerCmb");
-  for (const LaneItem& item : kLaneItems) ControlerCmb->addItem(QString::fromLatin1(item.Text));
+  // Each controller's name with its number, which users of other programs know it by.
+  for (size_t i = 0; i < std::size(kLaneControllers); ++i) {
+    const QString name = env_.Text(msg::ControllerLaneNames + static_cast<int>(i));
+    const int controller = kLaneControllers[i];
+    ControlerCmb->addItem(controller < 128 ? QStringLiteral("%1 (%2)").arg(name).arg(controller) : name);
+  }
   ControlerCmb->setCurrentIndex(kPitchBendItem);
   MarkerCmb = new QComboBox(this);
   MarkerCmb->setObjectName("MarkerCmb");
@@ -354,7 +347,8 @@ void TMultiEditDlg::BuildControls() {
     c.Combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c.Combo->setMinimumContentsLength(c.Chars);
     c.Combo->view()->setMinimumWidth(c.Combo->view()->sizeHintForColumn(0) + 24);
-    row1->addWidget(c.Combo, c.Combo == MarkerCmb ? 2 : 1);
+    // The voices and the controller lanes have the long names.
+    row1->addWidget(c.Combo, c.Combo == MarkerCmb || c.Combo == ControlerCmb ? 2 : 1);
   }
   row1->addStretch();
 
@@ -692,7 +686,8 @@ void TMultiEditDlg::ChannelChanged() {
 
 void TMultiEditDlg::ControllerChanged() {
   const int item = ControlerCmb->currentIndex();
-  const int controller = item >= 0 && item < static_cast<int>(std::size(kLaneItems)) ? kLaneItems[item].Controller : 128;
+  const int controller =
+      item >= 0 && item < static_cast<int>(std::size(kLaneControllers)) ? kLaneControllers[item] : 128;
   state_.LaneController = controller;
   CCgrp->setTitle(controller & 0x80 ? QString() : QStringLiteral("CC-%1").arg(controller));
   LaneStatistics();

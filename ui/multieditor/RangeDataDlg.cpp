@@ -31,8 +31,10 @@ class TMaskCheckBox : public QCheckBox {
   void nextCheckState() override { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
 };
 
-const char* const kGridItems[] = {"Quarter", "8th note", "16th note", "32th note", "64th note", "8th triples",
-                                  "16th triples"};
+// The quantize grid's names, in the list's order: quarter, 8th, 16th, 32nd,
+// 64th note, 8th and 16th triplet.
+constexpr int kGridItems[] = {msg::GridFree + 1, msg::GridFree + 2, msg::GridFree + 3, msg::Grid32nd,
+                              msg::Grid64th,     msg::GridFree + 4, msg::GridFree + 5};
 }  // namespace
 
 // ---- the quantize picture --------------------------------------------------------
@@ -332,7 +334,7 @@ QGroupBox* TRangeDataDlg::BuildQuantizePanel() {
   SiatkaCmb = new QComboBox(OpcjeQnGrp);
   SiatkaCmb->setObjectName("SiatkaCmb");
   SiatkaCmb->setToolTip(env_.Text(msg::GridNote));
-  for (const char* item : kGridItems) SiatkaCmb->addItem(QString::fromLatin1(item));
+  for (int item : kGridItems) SiatkaCmb->addItem(env_.Text(item));
   g->addWidget(QuanPBox, 0, 0, 1, 4);
   g->addWidget(SelektorLbl, 1, 0);
   g->addWidget(QuanWindowTrk, 1, 1, 1, 3);

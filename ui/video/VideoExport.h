@@ -24,6 +24,9 @@ struct VideoExportOptions {
   std::string soundFont;    // empty: the built-in synth's own choice
   double tailSeconds = 2.0; // the release of the last notes after the song's end
   TPlaybackSettings playback;  // key, tempo and melody of the sound; the picture follows the tempo
+  // The picture's pitch bars: 0 none, 1 above the lines, 2 below (drawn by
+  // the frame painter, on the key of the sound).
+  int pitchBars = 2;
 };
 
 struct VideoExportResult {

@@ -1,6 +1,7 @@
 // The singer's view: pages, syllable times, count-in and title card.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -214,6 +215,81 @@ TEST(SingerView, SongWithoutLyricsShowsItsTitleCard) {
   EXPECT_EQ(s.Title, std::vector<std::string>{"Instrumental"});
 }
 
+// Two lines a page.  Page 1: "a b" / "c", page 2: "d" / "e"; the melody on
+// channel 1 with an intro note before the words, a second note sung on "c"
+// and a riff after a rest; a bass on channel 2 under it all.
+SongBuilder MelodySong() {
+  SongBuilder b;
+  b.note(0, 50, 100, 400);  // intro
+  const struct {
+    int64_t tick;
+    const char* text;
+    int key;
+  } sung[] = {{1920, "a ", 60}, {2400, "b\r", 62}, {2880, "c\r", 64}, {5760, "d\r", 67}, {6240, "e\r", 55}};
+  for (const auto& s : sung) {
+    b.lyric(s.tick, s.text);
+    b.note(s.tick, s.key, 100, 240);
+  }
+  b.note(3120, 65, 100, 240);  // "c" goes on: a melisma
+  b.note(4320, 70, 100, 240);  // after a rest: no word of the page is sung on it
+  b.note(1920, 36, 90, 3800, 1).note(5760, 40, 90, 900, 1);
+  return b;
+}
+
+TEST(SingerView, PitchBarsOfThePage) {
+  TestEngine song;
+  MelodySong().build(song);
+  struct Case {
+    const char* what;
+    int channel;  // -1: the melody channel found
+    int64_t tick;
+    int shift;
+    std::vector<int> keys;
+    int lit;  // the key lit, -1 none
+    double firstFill;
+  };
+  const Case cases[] = {
+      {"first syllable, half sung", -1, 2040, 0, {60, 62, 64, 65}, 60, 0.5},
+      {"the melisma after the last syllable", -1, 3130, 0, {60, 62, 64, 65}, 65, 1},
+      {"a rest between notes", -1, 2700, 0, {60, 62, 64, 65}, -1, 1},
+      {"the riff after the page's words", -1, 4330, 0, {60, 62, 64, 65}, -1, 1},
+      {"second page, key +3", -1, 6250, 3, {70, 58}, 58, 1},
+      {"a shift past the bottom stops at key 0", -1, 6250, -58, {9, 0}, 0, 1},
+      {"another channel given", 1, 2040, -2, {34}, 34, 120.0 / 3800},
+      {"the title card shows no bars", -1, 0, 0, {}, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TSingerSong s = BuildSingerSong(song, 2, c.channel);
+    const double ms = s.Tempo.TickToMs(c.tick);
+    const TPitchBars bars = PitchBarsAt(s, FrameAt(s, ms), ms, c.shift);
+    std::vector<int> keys;
+    int lit = -1;
+    for (const TPitchBar& b : bars.Bars) {
+      keys.push_back(b.Key);
+      if (b.Lit) lit = b.Key;
+    }
+    EXPECT_EQ(keys, c.keys);
+    EXPECT_EQ(lit, c.lit);
+    if (bars.Bars.empty()) continue;
+    EXPECT_NEAR(bars.Bars.front().Fill, c.firstFill, 1e-6);
+    EXPECT_EQ(bars.LowKey, *std::min_element(keys.begin(), keys.end()));
+    EXPECT_EQ(bars.HighKey, *std::max_element(keys.begin(), keys.end()));
+    EXPECT_DOUBLE_EQ(bars.FromMs, bars.Bars.front().StartMs);
+  }
+}
+
+TEST(SingerView, NoMelodyNoPitchBars) {
+  TestEngine song;
+  SongBuilder b;
+  b.lyric(1920, "la\r").lyric(2400, "la\r");
+  b.build(song);
+  const TSingerSong s = BuildSingerSong(song, 2);
+  EXPECT_TRUE(s.Melody.empty());
+  const double ms = s.Tempo.TickToMs(1930);
+  EXPECT_TRUE(PitchBarsAt(s, FrameAt(s, ms), ms, 2).Bars.empty());
+}
+
 // Every real song gives a view whose syllables end after they start and
 // whose frames, from before the start to past the end, hold the page's lines.
 TEST(SingerView, EveryCorpusSong) {
@@ -228,8 +304,19 @@ TEST(SingerView, EveryCorpusSong) {
       const TSingerSong s = BuildSingerSong(song, lines);
       for (size_t r = 0; r < s.Records.size(); ++r) ASSERT_GE(s.EndMs[r], s.StartMs[r]);
       const double last = s.StartMs.empty() ? 0 : s.EndMs.back();
-      for (double ms : {-10.0, 0.0, s.TitleEndMs, last / 3, last / 2, last, last + 5000})
-        ASSERT_EQ(FrameAt(s, ms).Lines.size(), static_cast<size_t>(lines));
+      for (double ms : {-10.0, 0.0, s.TitleEndMs, last / 3, last / 2, last, last + 5000}) {
+        const TFrame f = FrameAt(s, ms);
+        ASSERT_EQ(f.Lines.size(), static_cast<size_t>(lines));
+        for (const TPitchBar& b : PitchBarsAt(s, f, ms, -12).Bars) ASSERT_TRUE(b.Key >= 0 && b.EndMs >= b.StartMs);
+      }
+      // Each note is shown on one page at most.
+      size_t until = 0;
+      for (const TSingerSong::TNoteRun& run : s.PageNotes) {
+        if (run.From == run.To) continue;
+        ASSERT_GE(run.From, until);
+        ASSERT_LE(run.To, s.Melody.size());
+        until = run.To;
+      }
     }
   }
 }
