@@ -8,7 +8,6 @@
 
 #include "files/AtomicFile.h"
 #include "Command.h"
-#include "text/Cp1250.h"
 #include "SongEngine.h"
 #include "text/Lyrics.h"
 #include "LyricsCheck.h"
@@ -152,30 +151,21 @@ int PlaceText(TSongSession& session, const std::string& textPath, int channel, c
     return 1;
   }
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<std::string> lines;
-  for (const std::string& l : lyrics::SplitLines(lyrics::TextFileToUtf8(bytes))) {
-    std::string cp, bad;
-    if (!Utf8ToSongText(TTextEncoding::Cp1250, l, cp, &bad)) {
-      std::cerr << "solfex lyrics: \"" << bad << "\" cannot be written in code page 1250\n";
+  std::vector<int> failed;
+  std::vector<std::string> divided = lyrics::DivideUtf8Lines(lyrics::SplitLines(lyrics::TextFileToUtf8(bytes)),
+                                                             languageBase == language::Polish ? _Alhedo235 : _Alhedo335,
+                                                             &failed);
+  for (int i : failed) std::cerr << "solfex lyrics: line " << i + 1 << " was too long to split; kept whole\n";
+  // The syllables go in in the song's own encoding.
+  for (std::string& l : divided) {
+    std::string stored, bad;
+    if (!Utf8ToSongText(engine, l, stored, &bad)) {
+      std::cerr << "solfex lyrics: \"" << bad << "\" cannot be written in " << EncodingName(engine.TextEncoding)
+                << "; convert the song first (--to-encoding utf-8)\n";
       return 1;
     }
-    lines.push_back(std::move(cp));
+    l = std::move(stored);
   }
-  std::vector<int> failed;
-  std::vector<std::string> divided =
-      lyrics::DivideLines(lines, languageBase == language::Polish ? _Alhedo235 : _Alhedo335, &failed);
-  for (int i : failed) std::cerr << "solfex lyrics: line " << i + 1 << " was too long to split; kept whole\n";
-  // The splitter speaks code page 1250; a song in another encoding takes them back in its own.
-  if (engine.TextEncoding != TTextEncoding::Cp1250)
-    for (std::string& l : divided) {
-      std::string stored, bad;
-      if (!Utf8ToSongText(engine, Cp1250ToUtf8(l), stored, &bad)) {
-        std::cerr << "solfex lyrics: \"" << bad << "\" cannot be written in " << EncodingName(engine.TextEncoding)
-                  << "; convert the song first (--to-encoding utf-8)\n";
-        return 1;
-      }
-      l = std::move(stored);
-    }
   const std::vector<std::string> syllables = lyrics::CutSyllables(divided);
 
   int64_t fromBar = 1, fromBeat = 1;

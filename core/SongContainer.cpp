@@ -86,6 +86,7 @@ void TSongContainer::SaveUndo() {
   ClearUndo();
   if (!IsValid) return;
   Flash.UndoDivision = Division;
+  Flash.UndoText = TextReading();
   Flash.UndoEvents = SongEvents;
   Flash.Present = true;
 }
@@ -94,6 +95,7 @@ void TSongContainer::RestoreUndo() {
   TouchAll();
   if (!Flash.Present) return;
   Division = Flash.UndoDivision;
+  SetTextReading(Flash.UndoText);
   SongEvents = std::move(Flash.UndoEvents);
   ClearUndo();
 }

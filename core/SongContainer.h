@@ -46,6 +46,12 @@ enum class TTextEncoding {
 // Where the song's encoding came from: told from its bytes, a guess among
 // encodings that read them differently, or chosen by the user.
 enum class TTextEncodingSource { Detected, Guessed, Chosen };
+// How the song's texts are read: the encoding and where it came from.
+struct TTextReading {
+  TTextEncoding Encoding = TTextEncoding::Cp1250;
+  TTextEncodingSource Source = TTextEncodingSource::Detected;
+  bool operator==(const TTextReading&) const = default;
+};
 
 struct TTrack {
   TMidiBytes FileBytes;
@@ -57,6 +63,7 @@ struct TTrack {
 
 struct TFlash {
   uint16_t UndoDivision = 0;
+  TTextReading UndoText;
   TEventList UndoEvents;
   bool Present = false;
 };
@@ -88,6 +95,11 @@ class TSongContainer {
   bool TrackErrors = false;
   TTextEncoding TextEncoding = TTextEncoding::Cp1250;
   TTextEncodingSource TextEncodingSource = TTextEncodingSource::Detected;
+  TTextReading TextReading() const { return {TextEncoding, TextEncodingSource}; }
+  void SetTextReading(const TTextReading& r) {
+    TextEncoding = r.Encoding;
+    TextEncodingSource = r.Source;
+  }
   std::vector<std::string> Report;
   std::vector<std::string> Messages;  // slot i = message 100 + i
   std::string FileName;

@@ -33,7 +33,7 @@ size_t TEditHistory::BytesOf(const TStep& s) {
 }
 
 bool TEditHistory::RecordSplice(const TSongContainer& song, size_t start, size_t count, TEventList before,
-                                uint16_t division, const std::string& name) {
+                                uint16_t division, const std::string& name, std::optional<TTextReading> textBefore) {
   if (!ready_) {
     Reset(song);
     return false;
@@ -49,7 +49,8 @@ bool TEditHistory::RecordSplice(const TSongContainer& song, size_t start, size_t
   while (p < n && p < count && before[p] == now[start + p]) ++p;
   size_t s = 0;
   while (s < n - p && s < count - p && before[n - 1 - s] == now[start + count - 1 - s]) ++s;
-  if (p == n && p == count && division == song.Division) return false;
+  const bool textChanged = textBefore && *textBefore != song.TextReading();
+  if (p == n && p == count && division == song.Division && !textChanged) return false;
 
   TStep step;
   step.Name = name;
@@ -58,14 +59,17 @@ bool TEditHistory::RecordSplice(const TSongContainer& song, size_t start, size_t
   step.Events.assign(std::make_move_iterator(before.begin() + static_cast<std::ptrdiff_t>(p)),
                      std::make_move_iterator(before.begin() + static_cast<std::ptrdiff_t>(n - s)));
   step.Division = division;
+  step.TextChanged = textChanged;
+  if (textChanged) step.Text = *textBefore;
   for (const TStep& r : redo_) bytes_ -= r.Bytes;
   redo_.clear();
   Push(std::move(step));
   return true;
 }
 
-bool TEditHistory::RecordWhole(const TSongContainer& song, TEventList before, uint16_t division, const std::string& name) {
-  return RecordSplice(song, 0, song.SongEvents.size(), std::move(before), division, name);
+bool TEditHistory::RecordWhole(const TSongContainer& song, TEventList before, uint16_t division, const std::string& name,
+                               std::optional<TTextReading> textBefore) {
+  return RecordSplice(song, 0, song.SongEvents.size(), std::move(before), division, name, textBefore);
 }
 
 void TEditHistory::RecordCells(const TSongContainer& song, const std::vector<TCell>& old, const std::vector<TCell>& now,
@@ -148,6 +152,11 @@ void TEditHistory::Apply(TSongContainer& song, TStep& step) {
   step.Count = step.Events.size();
   step.Events = std::move(removed);
   std::swap(step.Division, song.Division);
+  if (step.TextChanged) {
+    const TTextReading now = song.TextReading();
+    song.SetTextReading(step.Text);
+    step.Text = now;
+  }
 }
 
 bool TEditHistory::Move(TSongContainer& song, std::deque<TStep>& from, std::deque<TStep>& to) {

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,15 @@ class TEditHistory {
   void Reset(const TSongContainer& song);
   // A change that replaced `before` (`count` events from `start` now) and the
   // division `division`.  The events both ends share with the song are left
-  // out of the step.  Returns false when nothing changed.
+  // out of the step.  `textBefore`: how the texts were read before the
+  // change, when the change may have altered it (a conversion of the words);
+  // undo and redo then bring that reading back with the bytes.  Returns false
+  // when nothing changed.
   bool RecordSplice(const TSongContainer& song, size_t start, size_t count, TEventList before, uint16_t division,
-                    const std::string& name);
+                    const std::string& name, std::optional<TTextReading> textBefore = std::nullopt);
   // A change over the whole song: `before` is the whole list as it was.
-  bool RecordWhole(const TSongContainer& song, TEventList before, uint16_t division, const std::string& name);
+  bool RecordWhole(const TSongContainer& song, TEventList before, uint16_t division, const std::string& name,
+                   std::optional<TTextReading> textBefore = std::nullopt);
   // Cell writes already made to the song: `old` holds each cell's earlier
   // value, in the order written.
   struct TCell {
@@ -80,6 +85,10 @@ class TEditHistory {
     size_t Start = 0, Count = 0;
     TEventList Events;
     uint16_t Division = 0;
+    // The reading of the texts on the other side of the step, when the step
+    // changed it (a reading chosen after the step stays through its undo).
+    bool TextChanged = false;
+    TTextReading Text;
     // Or cells: `Cells` are written back (then they hold the other values).
     bool CellStep = false;
     std::vector<TCell> Cells, Other;

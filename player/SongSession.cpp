@@ -1,6 +1,5 @@
 #include "SongSession.h"
 
-#include "text/SongText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -88,6 +87,7 @@ bool TSongSession::EditInSpan(const std::function<bool(TSongEngine&)>& edit, Edi
   TEventList earlier;
   if (checkSteps_) earlier = song_.SongEvents;
   const uint16_t division = song_.Division;
+  const TTextReading text = song_.TextReading();
   song_.Span.Open();
   const bool changed = edit(song_);
   size_t start = 0, count = 0;
@@ -97,8 +97,8 @@ bool TSongSession::EditInSpan(const std::function<bool(TSongEngine&)>& edit, Edi
   if (range) *range = {true, touched ? start : 0, touched ? before.size() : 0, touched ? count : 0};
   // What was touched is kept even when the edit says it changed nothing, so
   // that the history never falls out of step with the song.
-  if (keepHistory_ && (touched || division != song_.Division))
-    history_.RecordSplice(song_, start, count, std::move(before), division, NameOf(name));
+  if (keepHistory_ && (touched || division != song_.Division || text != song_.TextReading()))
+    history_.RecordSplice(song_, start, count, std::move(before), division, NameOf(name), text);
   return changed;
 }
 
@@ -133,8 +133,9 @@ bool TSongSession::RunCommand(const std::function<bool(TSongEngine&)>& edit, Edi
   TEventList before;
   if (keepHistory_) before = song_.SongEvents;
   const uint16_t division = song_.Division;
+  const TTextReading text = song_.TextReading();
   const bool changed = edit(song_);
-  if (keepHistory_) history_.RecordWhole(song_, std::move(before), division, NameOf(name));
+  if (keepHistory_) history_.RecordWhole(song_, std::move(before), division, NameOf(name), text);
   if (changed) Changed();
   return changed;
 }
@@ -146,12 +147,12 @@ bool TSongSession::Undo() {
     song_.ClearUndo();
   } else {
     const uint16_t division = song_.Division;
+    const TTextReading text = song_.TextReading();
     TEventList before = std::move(song_.SongEvents);
     song_.SongEvents = TEventList();
     song_.RestoreUndo();
-    RecordWhole(std::move(before), division, {});
+    RecordWhole(std::move(before), division, {}, text);
   }
-  FollowTextBytes(song_);
   Changed();
   return true;
 }
@@ -168,7 +169,6 @@ bool TSongSession::RestoreSnapshot(TSnapshot& snapshot, const std::string& name)
     RecordWhole(std::move(before), division, name);
   }
   snapshot.Events = {};
-  FollowTextBytes(song_);
   Changed();
   return true;
 }
@@ -181,8 +181,9 @@ bool TSongSession::TakeBack(const TEventList& events, uint16_t division) {
   return true;
 }
 
-void TSongSession::RecordWhole(TEventList before, uint16_t division, const std::string& name) {
-  if (keepHistory_) history_.RecordWhole(song_, std::move(before), division, NameOf(name));
+void TSongSession::RecordWhole(TEventList before, uint16_t division, const std::string& name,
+                               std::optional<TTextReading> textBefore) {
+  if (keepHistory_) history_.RecordWhole(song_, std::move(before), division, NameOf(name), textBefore);
 }
 
 void TSongSession::KeepHistory(bool keep, size_t budgetBytes) {
@@ -228,7 +229,6 @@ bool TSongSession::HistoryStep(bool undo) {
   // A window's snapshot of the song as it is now has nothing left to undo.
   if (song_.CanUndo() && song_.Flash.UndoDivision == song_.Division && song_.Flash.UndoEvents == song_.SongEvents)
     song_.ClearUndo();
-  FollowTextBytes(song_);
   Changed();
   return moved;
 }

@@ -132,7 +132,8 @@ class TSongSession {
   void PlayingThrough(const std::function<TEditedRange()>& edit);
   void CheckSpan(const TEventList& earlier, bool touched, size_t start, size_t count, const TEventList& before) const;
   // A whole-song replacement of the list by `before`'s successor.
-  void RecordWhole(TEventList before, uint16_t division, const std::string& name);
+  void RecordWhole(TEventList before, uint16_t division, const std::string& name,
+                   std::optional<TTextReading> textBefore = std::nullopt);
   // Saving aligns a style's end in place: that write is a step of its own.
   void AligningEnd(const std::function<void()>& run);
   bool HistoryStep(bool undo);

@@ -265,6 +265,53 @@ std::vector<std::string> DivideLines(const std::vector<std::string>& memoLines, 
   return out;
 }
 
+std::vector<std::string> DivideUtf8Lines(const std::vector<std::string>& utf8Lines, TSplitFn split,
+                                         std::vector<int>* failed) {
+  // 0x81 has no character in code page 1250, so no line of it holds the byte.
+  constexpr char kStandIn = '\x81';
+  std::vector<std::string> lines;
+  std::vector<std::vector<std::string>> runs;
+  for (const std::string& l : utf8Lines) {
+    std::string cp;
+    std::vector<std::string> lineRuns;
+    bool inRun = false;
+    for (size_t pos = 0; pos < l.size();) {
+      const size_t start = pos;
+      char32_t c = 0;
+      uint8_t byte = 0;
+      const bool decoded = DecodeUtf8(l, pos, c);
+      if (!decoded) pos = start + 1;
+      if (decoded && UnicodeToCp1250(c, byte) && byte != static_cast<uint8_t>(kStandIn)) {
+        cp.push_back(static_cast<char>(byte));
+        inRun = false;
+        continue;
+      }
+      if (!inRun) {
+        cp.push_back(kStandIn);
+        lineRuns.emplace_back();
+      }
+      lineRuns.back().append(l, start, pos - start);
+      inRun = true;
+    }
+    // DivideLines drops the lines that are blank; so do these, to keep both in step.
+    if (Trim(cp).empty()) continue;
+    lines.push_back(std::move(cp));
+    runs.push_back(std::move(lineRuns));
+  }
+  const std::vector<std::string> divided = DivideLines(lines, split, failed);
+  std::vector<std::string> out;
+  for (size_t i = 0; i < divided.size() && i < runs.size(); ++i) {
+    std::string utf8;
+    size_t run = 0;
+    for (char b : divided[i]) {
+      if (b == kStandIn && run < runs[i].size()) utf8 += runs[i][run++];
+      else utf8 += Cp1250ToUtf8(std::string_view(&b, 1));
+    }
+    out.push_back(std::move(utf8));
+  }
+  return out;
+}
+
 // ---- placing in time -------------------------------------------------------------------
 
 int64_t RangeTextToTick(const TMidiSong& song, std::string_view text) {
@@ -668,7 +715,9 @@ std::string TextFileToUtf8(std::string_view bytes) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     return std::string(bytes);
   }
-  return Cp1250ToUtf8(bytes);
+  std::vector<std::string> hints;
+  if (!InterfaceLanguage().empty()) hints.push_back(InterfaceLanguage());
+  return DecodeLenient(DetectEncoding(bytes, hints).Encoding, bytes);
 }
 
 std::string LinesToFile(const std::vector<std::string>& utf8Lines) {

@@ -96,6 +96,12 @@ constexpr uint16_t kSplitBuffer = 512;
 // its index (in the result) goes to `failed`.
 std::vector<std::string> DivideLines(const std::vector<std::string>& memoLines, TSplitFn split,
                                      std::vector<int>* failed = nullptr);
+// As DivideLines, for lines in UTF-8 in any script: the splitter reads code
+// page 1250, so every run of characters that code page lacks reaches it as one
+// byte none of its rules reads (a Cyrillic or Chinese word is never broken)
+// and comes back as it was.  The result is UTF-8.
+std::vector<std::string> DivideUtf8Lines(const std::vector<std::string>& utf8Lines, TSplitFn split,
+                                         std::vector<int>* failed = nullptr);
 
 // ---- placing syllables in time ---------------------------------------------
 // Tick of a range text "bbb-bb" (bar before "-", two beat characters after,
@@ -193,7 +199,9 @@ std::vector<std::string> LyricTextLines(const TSongContainer& song);
 // Cuts text into lines at CR, LF or CR LF; a trailing line end adds no empty line.
 std::vector<std::string> SplitLines(std::string_view text);
 // The bytes of a text file as UTF-8: as they are when they are valid UTF-8
-// (a byte order mark dropped), otherwise read as code page 1250.
+// (a byte order mark dropped), otherwise read in the encoding the detector
+// tells (text/TextEncoding.h) with the interface's language as a hint; code
+// page 1250 when nothing tells.
 std::string TextFileToUtf8(std::string_view bytes);
 // The lines as a text file: each followed by CR LF.
 std::string LinesToFile(const std::vector<std::string>& utf8Lines);

@@ -111,25 +111,3 @@ bool ConvertSongText(TSongContainer& song, TTextEncoding to, std::string* badCha
   return true;
 }
 
-void FollowTextBytes(TSongContainer& song) {
-  bool multiByte = false, allUtf8 = true;
-  for (const TEventTab& e : song.SongEvents) {
-    if (!IsTextEvent(e)) continue;
-    bool high = false;
-    for (size_t i = 3; i < e.size() && !high; ++i) high = (e[i] & 0xFF) > 127;
-    if (!high) continue;
-    if (!IsValidUtf8(EventTextBytes(e))) {
-      allUtf8 = false;
-      break;
-    }
-    multiByte = true;
-  }
-  if (allUtf8 && multiByte && song.TextEncoding != TTextEncoding::Utf8) {
-    song.TextEncoding = TTextEncoding::Utf8;
-    song.TextEncodingSource = TTextEncodingSource::Detected;
-  } else if (!allUtf8 && song.TextEncoding == TTextEncoding::Utf8) {
-    const TEncodingGuess g = DetectSongEncoding(song.SongEvents);
-    song.TextEncoding = g.Encoding;
-    song.TextEncodingSource = g.Sure ? TTextEncodingSource::Detected : TTextEncodingSource::Guessed;
-  }
-}

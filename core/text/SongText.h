@@ -55,7 +55,3 @@ std::string FirstCharNotHeld(const TSongContainer& song, TTextEncoding to);
 // not fit (badChar names it).  Goes through the song's undo like any edit
 // when called from an edit (player/SongSession.h).
 bool ConvertSongText(TSongContainer& song, TTextEncoding to, std::string* badChar = nullptr);
-// After an undo or redo put back texts of another encoding (a conversion
-// taken back): the encoding follows the bytes when they can no longer be
-// what it says (UTF-8 bytes under a code page, code page bytes under UTF-8).
-void FollowTextBytes(TSongContainer& song);

@@ -2565,6 +2565,38 @@
         <source>&quot;%1&quot; cannot be written in %2. Convert the song's words to UTF-8 first?</source>
         <translation>&quot;%1&quot; lässt sich in %2 nicht schreiben. Die Wörter des Songs zuerst in UTF-8 umwandeln?</translation>
     </message>
+    <message id="4520">
+        <source>Convert the words to...</source>
+        <translation>Wörter umwandeln in...</translation>
+    </message>
+    <message id="4521">
+        <source>Convert the words</source>
+        <translation>Wörter umwandeln</translation>
+    </message>
+    <message id="4522">
+        <source>The song's words are rewritten in the chosen encoding, as one Edit &gt; Undo step. An encoding that cannot hold all of them names the first character that does not fit.</source>
+        <translation>Die Wörter des Songs werden in der gewählten Kodierung neu geschrieben, als ein Schritt für Bearbeiten &gt; Rückgängig. Bei einer Kodierung, die nicht alle aufnehmen kann, steht das erste Zeichen, das nicht passt.</translation>
+    </message>
+    <message id="4523">
+        <source>&quot;%1&quot; cannot be written in %2; the words stay as they are.</source>
+        <translation>&quot;%1&quot; lässt sich in %2 nicht schreiben; die Wörter bleiben, wie sie sind.</translation>
+    </message>
+    <message id="4524">
+        <source>%1 (&quot;%2&quot; does not fit)</source>
+        <translation>%1 (&quot;%2&quot; passt nicht)</translation>
+    </message>
+    <message id="4525">
+        <source>Duet (UltraStar), words of:</source>
+        <translation>Duett (UltraStar), Wörter von:</translation>
+    </message>
+    <message id="4526">
+        <source>voice %1 (P%1)</source>
+        <translation>Stimme %1 (P%1)</translation>
+    </message>
+    <message id="4527">
+        <source>Convert the words to %1</source>
+        <translation>Wörter in %1 umwandeln</translation>
+    </message>
     <message id="4600">
         <source>Song</source>
         <translation>Song</translation>

@@ -2565,6 +2565,38 @@
         <source>&quot;%1&quot; cannot be written in %2. Convert the song's words to UTF-8 first?</source>
         <translation>&quot;%1&quot; cannot be written in %2. Convert the song's words to UTF-8 first?</translation>
     </message>
+    <message id="4520">
+        <source>Convert the words to...</source>
+        <translation>Convert the words to...</translation>
+    </message>
+    <message id="4521">
+        <source>Convert the words</source>
+        <translation>Convert the words</translation>
+    </message>
+    <message id="4522">
+        <source>The song's words are rewritten in the chosen encoding, as one Edit &gt; Undo step. An encoding that cannot hold all of them names the first character that does not fit.</source>
+        <translation>The song's words are rewritten in the chosen encoding, as one Edit &gt; Undo step. An encoding that cannot hold all of them names the first character that does not fit.</translation>
+    </message>
+    <message id="4523">
+        <source>&quot;%1&quot; cannot be written in %2; the words stay as they are.</source>
+        <translation>&quot;%1&quot; cannot be written in %2; the words stay as they are.</translation>
+    </message>
+    <message id="4524">
+        <source>%1 (&quot;%2&quot; does not fit)</source>
+        <translation>%1 (&quot;%2&quot; does not fit)</translation>
+    </message>
+    <message id="4525">
+        <source>Duet (UltraStar), words of:</source>
+        <translation>Duet (UltraStar), words of:</translation>
+    </message>
+    <message id="4526">
+        <source>voice %1 (P%1)</source>
+        <translation>voice %1 (P%1)</translation>
+    </message>
+    <message id="4527">
+        <source>Convert the words to %1</source>
+        <translation>Convert the words to %1</translation>
+    </message>
     <message id="4600">
         <source>Song</source>
         <translation>Song</translation>

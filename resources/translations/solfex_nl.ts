@@ -2565,6 +2565,38 @@
         <source>&quot;%1&quot; cannot be written in %2. Convert the song's words to UTF-8 first?</source>
         <translation>&quot;%1&quot; kan niet in %2 geschreven worden. Eerst de woorden van het nummer omzetten naar UTF-8?</translation>
     </message>
+    <message id="4520">
+        <source>Convert the words to...</source>
+        <translation>Woorden omzetten naar...</translation>
+    </message>
+    <message id="4521">
+        <source>Convert the words</source>
+        <translation>Woorden omzetten</translation>
+    </message>
+    <message id="4522">
+        <source>The song's words are rewritten in the chosen encoding, as one Edit &gt; Undo step. An encoding that cannot hold all of them names the first character that does not fit.</source>
+        <translation>De woorden van het nummer worden in de gekozen codering herschreven, als één stap van Bewerken &gt; Ongedaan maken. Bij een codering die ze niet allemaal kan bevatten staat het eerste teken dat niet past.</translation>
+    </message>
+    <message id="4523">
+        <source>&quot;%1&quot; cannot be written in %2; the words stay as they are.</source>
+        <translation>&quot;%1&quot; kan niet in %2 geschreven worden; de woorden blijven zoals ze zijn.</translation>
+    </message>
+    <message id="4524">
+        <source>%1 (&quot;%2&quot; does not fit)</source>
+        <translation>%1 (&quot;%2&quot; past niet)</translation>
+    </message>
+    <message id="4525">
+        <source>Duet (UltraStar), words of:</source>
+        <translation>Duet (UltraStar), woorden van:</translation>
+    </message>
+    <message id="4526">
+        <source>voice %1 (P%1)</source>
+        <translation>stem %1 (P%1)</translation>
+    </message>
+    <message id="4527">
+        <source>Convert the words to %1</source>
+        <translation>Woorden omzetten naar %1</translation>
+    </message>
     <message id="4600">
         <source>Song</source>
         <translation>Nummer</translation>

@@ -2565,6 +2565,38 @@
         <source>&quot;%1&quot; cannot be written in %2. Convert the song's words to UTF-8 first?</source>
         <translation>Znaku &quot;%1&quot; nie da się zapisać w kodowaniu %2. Zamienić najpierw słowa utworu na UTF-8?</translation>
     </message>
+    <message id="4520">
+        <source>Convert the words to...</source>
+        <translation>Zamień słowa na kodowanie...</translation>
+    </message>
+    <message id="4521">
+        <source>Convert the words</source>
+        <translation>Zamiana kodowania słów</translation>
+    </message>
+    <message id="4522">
+        <source>The song's words are rewritten in the chosen encoding, as one Edit &gt; Undo step. An encoding that cannot hold all of them names the first character that does not fit.</source>
+        <translation>Słowa utworu zostaną zapisane w wybranym kodowaniu, jako jeden krok Edycja &gt; Cofnij. Przy kodowaniu, które nie pomieści wszystkich, podany jest pierwszy znak, który się nie mieści.</translation>
+    </message>
+    <message id="4523">
+        <source>&quot;%1&quot; cannot be written in %2; the words stay as they are.</source>
+        <translation>Znaku &quot;%1&quot; nie da się zapisać w kodowaniu %2; słowa pozostają bez zmian.</translation>
+    </message>
+    <message id="4524">
+        <source>%1 (&quot;%2&quot; does not fit)</source>
+        <translation>%1 (nie mieści się &quot;%2&quot;)</translation>
+    </message>
+    <message id="4525">
+        <source>Duet (UltraStar), words of:</source>
+        <translation>Duet (UltraStar), słowa śpiewaka:</translation>
+    </message>
+    <message id="4526">
+        <source>voice %1 (P%1)</source>
+        <translation>głos %1 (P%1)</translation>
+    </message>
+    <message id="4527">
+        <source>Convert the words to %1</source>
+        <translation>Zamiana słów na %1</translation>
+    </message>
     <message id="4600">
         <source>Song</source>
         <translation>Utwór</translation>

@@ -112,6 +112,43 @@ TEST(LyricsCommand, PlacesATextOnAMelodysNotes) {
   }
 }
 
+// Words of any script are split (a word the splitter's rules cannot read
+// stays whole) and stored in the song's own encoding; a song whose encoding
+// cannot hold them is left alone.
+TEST(LyricsCommand, PlacesWordsOfAnyScript) {
+  TempDir dir;
+  struct Case {
+    const char* name;
+    const char* songText;  // the song's sequence name, which tells its encoding
+    const char* words;
+    int status;
+    const char* printed;  // lyrics of OUT, or what the command says
+  } cases[] = {
+      {"code page 1251", "\xCA\xE0\xEB\xE8\xED\xEA\xE0 \xEC\xEE\xFF", "Ка-лин-ка ма-ма\n", 0, "Калинка мама\n"},
+      {"UTF-8", "\xD0\x9A\xD0\xB0\xD0\xBB\xD0\xB8", "月亮 mama\n", 0, "月亮 mama\n"},
+      {"code page 1250", "Zorba", "Ка-лин-ка\n", 1,
+       "\"К\" cannot be written in windows-1250; convert the song first (--to-encoding utf-8)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SongBuilder song;
+    song.text(0, 0x03, c.songText);
+    for (int i = 0; i < 6; ++i) song.note(1920 + i * 480, 60, 90, 200, 1);
+    const std::string in = dir.file("script.mid", song.end(7680).smf0());
+    const std::string text = dir.file("words.txt", std::vector<uint8_t>(c.words, c.words + std::strlen(c.words)));
+    const std::string out = dir.path("placed.mid");
+    const ShellRun r =
+        Shell(kExe + " lyrics '" + in + "' --place '" + text + "' --channel 2 --from 2-1 --lang pl -o '" + out + "'");
+    EXPECT_EQ(r.status, c.status) << r.output;
+    if (c.status != 0) {
+      EXPECT_NE(r.output.find(c.printed), std::string::npos) << r.output;
+      continue;
+    }
+    const std::string printed = Shell(kExe + " lyrics '" + out + "'").output;
+    EXPECT_EQ(printed.rfind(c.printed, 0), 0u) << printed;
+  }
+}
+
 TEST(LyricsCommand, LrcOfASongThatChangesTempoMidLine) {
   TempDir dir;
   SongBuilder song;

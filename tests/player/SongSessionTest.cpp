@@ -11,6 +11,7 @@
 #include "RecordingMidiOut.h"
 #include "SongBuilder.h"
 #include "SongSession.h"
+#include "text/SongText.h"
 
 namespace {
 
@@ -406,4 +407,58 @@ TEST(SongSession, UnchangedValuesAndEmptyChangesMakeNoStep) {
   EXPECT_FALSE(s.History().CanUndo());
   EXPECT_FALSE(s.Song().CanUndo());  // no window snapshot for nothing either
   EXPECT_EQ(notices, 2);            // the two commands told; the unchanged value did not
+}
+
+// How the words are read goes back and forth with the step that changed it
+// (a conversion), and stays as the user chose it through the undo of a step
+// that did not change it.
+TEST(SongSession, TheWordsReadingFollowsItsStep) {
+  const TTextReading detected1251{TTextEncoding::Cp1251, TTextEncodingSource::Detected};
+  const TTextReading chosenKoi{TTextEncoding::Koi8R, TTextEncodingSource::Chosen};
+  const TTextReading chosen1252{TTextEncoding::Cp1252, TTextEncodingSource::Chosen};
+  const TTextReading utf8{TTextEncoding::Utf8, TTextEncodingSource::Chosen};
+  const auto convert = [](TTextEncoding to) {
+    return [to](TSongSession& s) {
+      return s.ChangeStructure([to](TSongEngine& g) { return ConvertSongText(g, to); }, EditUndo::Snapshot,
+                               WhilePlaying::Stop, "Convert");
+    };
+  };
+  const auto insert = [](TSongSession& s) {
+    return s.ChangeStructure([](TSongEngine& g) { return g.InsertEventAt(100, true, 0xC0, {5}) >= 0; },
+                             EditUndo::Snapshot, WhilePlaying::Stop, "Insert");
+  };
+  struct Case {
+    const char* name;
+    const char* words;
+    TTextReading start;
+    std::function<bool(TSongSession&)> change;
+    bool history;  // Edit > Undo from the history; else the window's one-level undo
+    TTextReading changed;
+  } cases[] = {
+      {"a detected code page converted", "\xCA\xE0\xEB\xE8\xED\xEA\xE0", detected1251, convert(TTextEncoding::Utf8), true,
+       utf8},
+      {"a chosen code page converted", "\xEB\xC1\xCC\xC9\xCE\xCB\xC1", chosenKoi, convert(TTextEncoding::Utf8), true, utf8},
+      {"the same through the window's undo", "\xEB\xC1\xCC\xC9\xCE\xCB\xC1", chosenKoi, convert(TTextEncoding::Utf8),
+       false, utf8},
+      {"plain ASCII words: only the reading changes", "la la", detected1251, convert(TTextEncoding::Cp1252), true,
+       chosen1252},
+      {"UTF-8 bytes read as a chosen code page, another edit", "\xC3\xB3", chosen1252, insert, true, chosen1252},
+      {"the same through the window's undo", "\xC3\xB3", chosen1252, insert, false, chosen1252},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TSongSession s;
+    SongBuilder().note(0, 60, 100, 480).lyric(0, c.words).build(s.Song());
+    s.Song().SetTextReading(c.start);
+    s.KeepHistory(c.history);
+    const TEventList before = s.Song().SongEvents;
+    ASSERT_TRUE(c.change(s));
+    EXPECT_EQ(s.Song().TextReading(), c.changed);
+    ASSERT_TRUE(c.history ? s.UndoStep() : s.Undo());
+    EXPECT_EQ(s.Song().SongEvents, before);
+    EXPECT_EQ(s.Song().TextReading(), c.start);
+    if (!c.history) continue;
+    ASSERT_TRUE(s.RedoStep());
+    EXPECT_EQ(s.Song().TextReading(), c.changed);
+  }
 }

@@ -19,6 +19,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "KaraokeWindow.h"
 #include "WindowHarness.h"
 #include "text/Cp1250.h"
 #include "KaraokePage.h"
@@ -59,18 +60,7 @@ class KaraokePageTest : public QObject {
 
   QString Write(const QString& name, const QByteArray& bytes) { return WriteFile(dir_, name, bytes); }
   // A window on the karaoke page with the song open.
-  std::unique_ptr<TMainWindow> Open(const SongBuilder& song) {
-    auto w = NewWindow();
-    AnswerBoxes(*w, [this](const QString& text) {
-      boxes_ << text;
-      return answer_;
-    });
-    w->resize(1100, 760);
-    w->Pages->setCurrentWidget(w->KarTab);
-    w->show();
-    [&] { QVERIFY(OpenSong(*w, dir_, song.smf0())); }();
-    return w;
-  }
+  std::unique_ptr<TMainWindow> Open(const SongBuilder& song) { return OpenOnKaraokePage(dir_, song, boxes_, answer_); }
   static SongBuilder Song() {
     SongBuilder b;
     b.tempo(0, 480000);

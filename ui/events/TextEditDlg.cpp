@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -17,18 +18,25 @@ namespace {
 constexpr char16_t kBullet = 0x2022;  // stands for CR, a line end of the lyrics
 
 // A character the song's text encoding lacks (code page 1250 has no room for
-// most of Unicode) could not be stored, so it is never accepted into the line.
+// most of Unicode) could not be stored, so it is never accepted into the line;
+// `refused` hears of the line it would have made.
 class TSongTextValidator : public QValidator {
  public:
-  TSongTextValidator(const TSongContainer& song, QObject* parent) : QValidator(parent), song_(song) {}
-  State validate(QString& input, int&) const override {
+  using TRefused = std::function<void(const QString& input, int cursor, const std::string& badChar)>;
+  TSongTextValidator(const TSongContainer& song, TRefused refused, QObject* parent)
+      : QValidator(parent), song_(song), refused_(std::move(refused)) {}
+  State validate(QString& input, int& cursor) const override {
     for (char32_t cp : input.toUcs4())
-      if (!SongTextHolds(song_.TextEncoding, cp)) return Invalid;
+      if (!SongTextHolds(song_.TextEncoding, cp)) {
+        if (refused_) refused_(input, cursor, QString::fromUcs4(&cp, 1).toStdString());
+        return Invalid;
+      }
     return Acceptable;
   }
 
  private:
   const TSongContainer& song_;
+  TRefused refused_;
 };
 }  // namespace
 
@@ -54,7 +62,9 @@ TTextEditDlg::TTextEditDlg(const TDlgEnv& env, QWidget* parent) : TEventEditDlgB
   Edit = new QLineEdit(this);
   Edit->setObjectName("Edit");
   Edit->setMinimumWidth(360);
-  Edit->setValidator(new TSongTextValidator(env_.Session->Song(), Edit));
+  Edit->setValidator(new TSongTextValidator(
+      env_.Session->Song(),
+      [this](const QString& input, int cursor, const std::string& bad) { Refused(input, cursor, bad); }, Edit));
   NextBtn = new QPushButton(QString(QChar(kBullet)), this);
   NextBtn->setObjectName("NextBtn");
   NextBtn->setToolTip(env_.Text(msg::NextLine));
@@ -81,7 +91,22 @@ TTextEditDlg::TTextEditDlg(const TDlgEnv& env, QWidget* parent) : TEventEditDlgB
   });
 }
 
+void TTextEditDlg::Refused(const QString& input, int cursor, const std::string& badChar) {
+  if (!OfferUtf8 || offering_ || declined_) return;
+  offering_ = true;
+  // Asked once the key or the paste has been dealt with, not inside it.
+  QTimer::singleShot(0, this, [this, input, cursor, badChar] {
+    const bool converted = OfferUtf8(badChar);
+    offering_ = false;
+    declined_ = !converted;
+    if (!converted) return;
+    Edit->setText(input);
+    Edit->setCursorPosition(cursor);
+  });
+}
+
 void TTextEditDlg::Load() {
+  offering_ = declined_ = false;
   const TMidiSong& s = song();
   if (!s.ValidIndex(EventIndex)) return;
   const TEventTab& e = s.SongEvents[static_cast<size_t>(EventIndex)];

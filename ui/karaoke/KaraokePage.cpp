@@ -499,13 +499,13 @@ bool TKaraokePage::PlaceOnNotes() {
 }
 
 void TKaraokePage::DivideClick() {
+  // The memo's lines in any script; words the splitter's rules cannot read stay whole.
   std::vector<std::string> lines;
-  // The splitter reads code page 1250, whatever the song's texts are in.
-  if (!MemoLines(lines, TTextEncoding::Cp1250)) return;
+  for (const QString& l : InsertMemo->toPlainText().split('\n')) lines.push_back(l.toStdString());
   std::vector<int> failed;
-  const auto out = lyrics::DivideLines(lines, LangCmb->currentIndex() == 0 ? _Alhedo235 : _Alhedo335, &failed);
+  const auto out = lyrics::DivideUtf8Lines(lines, LangCmb->currentIndex() == 0 ? _Alhedo235 : _Alhedo335, &failed);
   QStringList text;
-  for (const std::string& l : out) text << QString::fromStdString(Cp1250ToUtf8(l));
+  for (const std::string& l : out) text << QString::fromStdString(l);
   InsertMemo->setPlainText(text.join('\n'));
   if (!failed.empty()) {
     QStringList named;

@@ -64,6 +64,10 @@ TImportLyricsDlg::TImportLyricsDlg(const std::function<QString(int)>& msg, const
   auto* form = new QFormLayout;
   form->addRow(SnapChk);
   form->addRow(msg(msg::SnapTolerance), ToleranceSpn);
+  VoiceCmb = new QComboBox(this);
+  VoiceCmb->setObjectName("VoiceCmb");
+  for (int v = 1; v <= 2; ++v) VoiceCmb->addItem(msg(4526).arg(v));
+  form->addRow(msg(4525), VoiceCmb);
   top->addLayout(form);
   top->addLayout(Buttons(this, msg, OkBtn, AnulujBtn));
 }

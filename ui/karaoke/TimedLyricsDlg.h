@@ -22,6 +22,8 @@ class TImportLyricsDlg : public QDialog {
   QPushButton* PrzegladajBtn = nullptr;
   QCheckBox* SnapChk = nullptr;
   QSpinBox* ToleranceSpn = nullptr;
+  // UltraStar duets: the singer whose words are imported (0 voice 1, 1 voice 2).
+  QComboBox* VoiceCmb = nullptr;
   QPushButton *OkBtn = nullptr, *AnulujBtn = nullptr;
 };
 

@@ -23,6 +23,7 @@
 #include "ValuePromptDlg.h"
 #include "SongTempoDlg.h"
 #include "InsertEventsDlg.h"
+#include "TextEncodingOffer.h"
 
 TEventListEditing::TEventListEditing(TMainWindow& window) : QObject(&window), w_(window) {
   setObjectName("EventListEditing");
@@ -49,6 +50,7 @@ TEventListEditing::TEventListEditing(TMainWindow& window) : QObject(&window), w_
   PitchBendEditDlg = new TPitchBendEditDlg(env, &w_);
   EditEventDlg = new TMetaEventEditDlg(env, &w_);
   TextEditDlg = new TTextEditDlg(env, &w_);
+  TextEditDlg->OfferUtf8 = [this](const std::string& bad) { return OfferUtf8Conversion(w_, bad); };
   OffsetEventsDlg = new TOffsetEventsDlg(env, &w_);
   InsertEventsDlg = new TInsertEventsDlg(env, &w_);
   SongTempoDlg = new TSongTempoDlg(env, &w_);

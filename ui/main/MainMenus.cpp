@@ -76,6 +76,7 @@ void TMainWindow::BuildMenus() {
   narzedzia->addSeparator();
   TextEncodingMnu = add(narzedzia, "TextEncodingMnu");
   ConvertUtf8Mnu = add(narzedzia, "ConvertUtf8Mnu");
+  ConvertToMnu = add(narzedzia, "ConvertToMnu");
 
   // Playback: Space plays and pauses wherever no text field takes it (a
   // focused button no longer takes it either); Shift+Space stops.
@@ -239,6 +240,7 @@ void TMainWindow::SetCaptions() {
   UsunZnakiMnu->setText(Msg(927));
   TextEncodingMnu->setText(Msg(4510));
   ConvertUtf8Mnu->setText(Msg(4511));
+  ConvertToMnu->setText(Msg(4520));
   FormatLyricMnu->setText(Msg(593));
   SuperRevMnu->setText(Msg(929));
   TextToLyricMnu->setText(Msg(928));

@@ -341,6 +341,7 @@ void TMainWindow::RefreshTitleAndStatus() {
                                                      : QString::fromStdString(SongEngine.Report.back()));
   if (EncodingPanel) EncodingPanel->setText(SongEngine.IsValid ? EncodingStatusText() : QString());
   if (ConvertUtf8Mnu) ConvertUtf8Mnu->setEnabled(SongEngine.IsValid && SongEngine.TextEncoding != TTextEncoding::Utf8);
+  if (ConvertToMnu) ConvertToMnu->setEnabled(SongEngine.IsValid);
   // The fixed panels keep their widths unless a language's text needs more
   // ("Anzahl der Spuren: 1" in German): then they widen, never cut it.
   const int widths[3] = {110, 126, 104};

@@ -188,10 +188,13 @@ class TMainWindow : public QMainWindow, public TMainWindowLink {
   class TEventListPage* EventPage = nullptr;  // EvtTab itself
   std::array<QLabel*, 4> StatusPanels{};
   QLabel* EncodingPanel = nullptr;  // the song's text encoding and where it came from
-  QAction *TextEncodingMnu = nullptr, *ConvertUtf8Mnu = nullptr;
-  // Tests look into the text encoding dialog before it runs.
+  QAction *TextEncodingMnu = nullptr, *ConvertUtf8Mnu = nullptr, *ConvertToMnu = nullptr;
+  // Tests look into the text encoding dialogs (choose, convert) before they run.
   std::function<void(QDialog&)> EncodingDialogHook;
   void ChooseTextEncoding();
+  // Tools > Convert the words to...: the encodings, each that cannot hold
+  // the words with the first character that does not fit.
+  bool ConvertWordsToChosen();
   QString EncodingStatusText() const;
   QLabel* LogoImg = nullptr;
 

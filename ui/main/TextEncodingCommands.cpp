@@ -85,6 +85,46 @@ void TMainWindow::ChooseTextEncoding() {
   Session.Changed();
 }
 
+bool TMainWindow::ConvertWordsToChosen() {
+  if (!SongEngine.IsValid) return false;
+  QDialog dlg(this);
+  dlg.setObjectName("ConvertWordsDlg");
+  dlg.setWindowTitle(Msg(4521));
+  auto* top = new QVBoxLayout(&dlg);
+  auto* note = new QLabel(Msg(4522), &dlg);
+  note->setWordWrap(true);
+  top->addWidget(note);
+  auto* list = new QListWidget(&dlg);
+  list->setObjectName("EncodingList");
+  list->setMinimumSize(360, 300);
+  top->addWidget(list);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+  top->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+  // The encodings that hold every word first; the others name what does not fit.
+  QList<QListWidgetItem*> misfits;
+  for (TTextEncoding e : AllTextEncodings()) {
+    if (e == SongEngine.TextEncoding) continue;
+    const QString name = QString::fromLatin1(EncodingName(e));
+    const std::string bad = FirstCharNotHeld(SongEngine, e);
+    auto* item = new QListWidgetItem(bad.empty() ? name : Msg(4524).arg(name, QString::fromStdString(bad)));
+    item->setData(Qt::UserRole, static_cast<int>(e));
+    if (bad.empty()) {
+      list->addItem(item);
+    } else {
+      item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+      misfits << item;
+    }
+  }
+  for (QListWidgetItem* item : misfits) list->addItem(item);
+  list->setCurrentRow(0);
+  connect(list, &QListWidget::itemDoubleClicked, &dlg, &QDialog::accept);
+  if (EncodingDialogHook) EncodingDialogHook(dlg);
+  if (dlg.exec() != QDialog::Accepted || !list->currentItem()) return false;
+  return ConvertWordsTo(*this, static_cast<TTextEncoding>(list->currentItem()->data(Qt::UserRole).toInt()));
+}
+
 void TMainWindow::ConnectTextEncoding() {
   EncodingPanel = new QLabel(statusBar());
   EncodingPanel->setObjectName("EncodingPanel");
@@ -96,4 +136,5 @@ void TMainWindow::ConnectTextEncoding() {
   connect(ConvertUtf8Mnu, &QAction::triggered, this, [this] {
     if (SongEngine.IsValid) ConvertWordsToUtf8(*this);
   });
+  connect(ConvertToMnu, &QAction::triggered, this, &TMainWindow::ConvertWordsToChosen);
 }

@@ -21,6 +21,7 @@
 #include "SingerView.h"
 #include "MessageIds.h"
 #include "text/SongText.h"
+#include "TextEncodingOffer.h"
 #include "TimedLyricsDlg.h"
 #include "karaoke/TimedLyrics.h"
 
@@ -110,11 +111,23 @@ bool TMainWindow::ImportLyrics() {
   }
   // One byte past the limit is enough to refuse the file as too large.
   const QByteArray bytes = f.read(static_cast<qint64>(timedlyrics::kMaxFileBytes) + 1);
-  timedlyrics::TReadResult read =
-      timedlyrics::ReadTimedLyricsFile(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  const std::string_view text(bytes.constData(), static_cast<size_t>(bytes.size()));
+  timedlyrics::TReadResult read = timedlyrics::ReadTimedLyricsFile(text);
+  // An UltraStar duet: the voice chosen in the dialog.
+  if (read.Fault == timedlyrics::TFault::Duet) {
+    timedlyrics::TReadOptions voice;
+    voice.Voice = dlg.VoiceCmb->currentIndex() + 1;
+    read = timedlyrics::ReadTimedLyricsFile(text, voice);
+  }
+  // Words the song's encoding cannot hold: its words may go to UTF-8 first,
+  // in the same step as the import.
+  bool toUtf8 = false;
   if (read.Ok()) {
     timedlyrics::TReadResult fits = timedlyrics::CheckAgainstSong(SongEngine, read.Lyrics);
-    if (!fits.Ok()) read = std::move(fits);
+    if (fits.Fault == timedlyrics::TFault::CharNotStorable && AskUtf8Conversion(*this, fits.Detail))
+      toUtf8 = true;
+    else if (!fits.Ok())
+      read = std::move(fits);
   }
   if (!read.Ok()) {
     Box(FaultMessage(*this, read), Msg(msg::Info));
@@ -132,8 +145,20 @@ bool TMainWindow::ImportLyrics() {
     const TNamedChanges named(Session, ChangeName(Msg(msg::ImportLyrics)).toStdString());
     Session.ChangeStructure(
         [&](TSongEngine& s) {
+          if (!toUtf8) {
+            r = timedlyrics::ImportTimedLyrics(s, read.Lyrics, options);
+            return r.Check.Ok();
+          }
+          // A refused import leaves the words as they were, unconverted.
+          const TTextReading was = s.TextReading();
+          TEventList saved = s.SongEvents;
+          ConvertSongText(s, TTextEncoding::Utf8);
           r = timedlyrics::ImportTimedLyrics(s, read.Lyrics, options);
-          return r.Check.Ok();
+          if (r.Check.Ok()) return true;
+          s.TouchAll();
+          s.SongEvents = std::move(saved);
+          s.SetTextReading(was);
+          return false;
         },
         EditUndo::Snapshot);
   }

@@ -82,7 +82,7 @@ bool TMultiEditDlg::Change(const std::function<bool(TSongEngine&)>& edit, int na
 bool TMultiEditDlg::DialogEdit(const std::function<bool(int)>& editor, int index, int name) {
   if (!editor) return false;
   const TSongEngine& song = env_.Session->Song();
-  TFlash before{song.Division, song.SongEvents, true};
+  TFlash before{song.Division, song.TextReading(), song.SongEvents, true};
   const TNamedChanges named(*env_.Session, env_.Text(msg::StepEditOf).replace(QStringLiteral("%s"), env_.Text(name)).toStdString());
   if (!editor(index)) return false;
   env_.Session->ChangeStructure([&before](TSongEngine& s) {

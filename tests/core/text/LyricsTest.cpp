@@ -8,6 +8,7 @@
 
 #include "text/Cp1250.h"
 #include "text/Lyrics.h"
+#include "text/TextEncoding.h"
 #include "MessageIds.h"
 #include "SongBuilder.h"
 #include "smf/SongOpen.h"
@@ -438,6 +439,30 @@ TEST(LyricsDivide, TrimsDropsEmptyLinesAndKeepsLinesThatDoNotFit) {
   EXPECT_EQ(failed, (std::vector<int>{1}));
 }
 
+// Lines in any script: the splitter sees code page 1250, and a run of
+// characters it has no byte for reaches it as one byte it never breaks.
+TEST(LyricsDivide, LinesInAnyScript) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines, divided;
+    std::vector<int> failed;
+  } cases[] = {
+      {"code page 1250 letters", {"mama \xC5\xBC"}, {"ma-ma \xC5\xBC"}, {}},
+      {"a Cyrillic \"a\" is no Latin one", {"\xD0\xBC\xD0\xB0\xD0\xBC\xD0\xB0"}, {"\xD0\xBC\xD0\xB0\xD0\xBC\xD0\xB0"}, {}},
+      {"mixed on one line", {"\xE6\x9C\x88\xE4\xBA\xAE ama"}, {"\xE6\x9C\x88\xE4\xBA\xAE a-ma"}, {}},
+      {"a word of two scripts", {"\xE1\xBB\x9D" "ama"}, {"\xE1\xBB\x9D" "a-ma"}, {}},
+      {"blank lines dropped, others in step", {"\xD0\x96", " ", "", "aba"}, {"\xD0\x96", "a-ba"}, {}},
+      {"too long: kept whole, in UTF-8", {"\xD0\x96 banana banana"}, {"\xD0\x96 banana banana"}, {0}},
+      {"a broken byte passes through", {"a\xFF" "ba"}, {"a-\xFF" "ba"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> failed;
+    EXPECT_EQ(DivideUtf8Lines(c.lines, FakeSplit, &failed), c.divided);
+    EXPECT_EQ(failed, c.failed);
+  }
+}
+
 // ---- song-wide text commands -----------------------------------------------------------
 
 TEST(LyricsText, TextToLyricTurnsSlashIntoCrAndBackslashIntoLf) {
@@ -605,6 +630,27 @@ TEST(LyricsFiles, Utf8OrCodePage1250) {
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(TextFileToUtf8(c.bytes), c.utf8);
+}
+
+// Text files in other code pages are read through the detector, with the
+// interface's language as a hint.
+TEST(LyricsFiles, OtherCodePagesThroughTheDetector) {
+  struct Case {
+    const char* ui;
+    std::string bytes, utf8;
+  } cases[] = {
+      {"", "\xCA\xE0\xEB\xE8\xED\xEA\xE0, \xEA\xE0\xEB\xE8\xED\xEA\xE0, \xEA\xE0\xEB\xE8\xED\xEA\xE0 \xEC\xEE\xFF!",
+       "Калинка, калинка, калинка моя!"},
+      {"ru", "\xEB\xC1\xCC\xC9\xCE\xCB\xC1, \xCB\xC1\xCC\xC9\xCE\xCB\xC1 \xCD\xCF\xD1!", "Калинка, калинка моя!"},
+      {"es", "\xBF" "C\xF3mo so\xF1" "ar\xE9 contigo, ma\xF1" "ana?", "¿Cómo soñaré contigo, mañana?"},
+      {"pl", "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1", "Zażółć gęślą jaźń"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    SetInterfaceLanguage(c.ui);
+    EXPECT_EQ(TextFileToUtf8(c.bytes), c.utf8);
+  }
+  SetInterfaceLanguage("");
 }
 
 TEST(LyricsFiles, LinesAtCrLfOrEither) {
