@@ -237,9 +237,12 @@ TEST(GsSynthRender, TheBuiltInSynthFollowsGsMessages) {
                                     (FluidSynthOut::FindGsAdditions().empty() ? "" : " + " + FluidSynthOut::FindGsAdditions())
                               : "soundfont " + font);
     // Many cases share their reference song: each song is rendered once.
-    std::map<std::pair<std::vector<uint8_t>, bool>, Pcm> rendered;
+    // Keyed by the song's bytes as a string: GCC 12 misreads an optimised
+    // compare of byte vectors as an overread.
+    std::map<std::pair<std::string, bool>, Pcm> rendered;
     auto render = [&rendered, &font](const SongBuilder& song, bool dry) -> const Pcm& {
-      const auto key = std::make_pair(song.smf0(), dry);
+      const std::vector<uint8_t> smf = song.smf0();
+      const auto key = std::make_pair(std::string(smf.begin(), smf.end()), dry);
       auto it = rendered.find(key);
       if (it == rendered.end()) it = rendered.emplace(key, Render(song, font, dry)).first;
       return it->second;

@@ -382,8 +382,11 @@ TEST(ModuleCheck, ShippedMapsTellTheModelsApart) {
     b.build(song);
     const module::TReport r = module::CheckModule(song, loaded.Map);
     ASSERT_EQ(r.Count(TKind::MissingVoice), c.has ? 0 : 1);
-    for (const module::TFinding& f : r.Findings)
-      if (f.Kind == TKind::MissingVoice) EXPECT_EQ(f.Severity, module::TSeverity::Warning);
+    for (const module::TFinding& f : r.Findings) {
+      if (f.Kind == TKind::MissingVoice) {
+        EXPECT_EQ(f.Severity, module::TSeverity::Warning);
+      }
+    }
   }
 }
 

@@ -241,13 +241,14 @@ TEST(SysExPages, EncoderWritesThePageIntoTheMessage) {
     b.push_back(0xF7);
     return b;
   };
-  const int rhythmSum = Gs(0x40, 0x11, 0x15, {1})[11];
-  const int toneSum = Gs(0x40, 0x11, 0x00, {0, 0})[12];
-  const int drumSum = Gs(0x41, 0x02, 36, {100})[11];
-  const int fourSum = Gs(0x40, 0x00, 0x10, {0, 0, 0, 0})[14];
+  // The checksums, read from the messages' bytes (after F0).
+  const int rhythmSum = gs(0x40, 0x11, 0x15, {1})[8];
+  const int toneSum = gs(0x40, 0x11, 0x00, {0, 0})[9];
+  const int drumSum = gs(0x41, 0x02, 36, {100})[8];
+  const int fourSum = gs(0x40, 0x00, 0x10, {0, 0, 0, 0})[11];
   std::vector<int32_t> nameOut = raw(0x40, 0x01, 0x00, {'A', 'b', 'c'}, 0);
   nameOut.insert(nameOut.begin() + 10, 13, ' ');
-  nameOut[nameOut.size() - 2] = Gs(0x40, 0x01, 0x00, std::vector<int32_t>(16, 'x'))[3 + 23];
+  nameOut[nameOut.size() - 2] = gs(0x40, 0x01, 0x00, std::vector<int32_t>(16, 'x'))[23];
   struct Case {
     const char* what;
     std::vector<int32_t> in;
