@@ -74,6 +74,7 @@ int Play(const std::vector<std::string>& argsIn, CliContext& ctx) {
   gInterrupted = false;
   auto previous = std::signal(SIGINT, OnSigInt);
   player.Play(bar);
+  player.FlushNotifications();  // "started" (or not) is in the queue before the first look
   TPlayPosition position;
   bool started = false;
   for (;;) {

@@ -157,6 +157,10 @@ def main():
     data = sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__), "..", "data")
     tones = read_tones(os.path.join(table, "gs_instruments.csv"))
     DRUMS.update(read_drums(os.path.join(table, "gs_drumkits.csv")))
+    # The CM-64/32L set (128) that plays MT-32 songs stays on every Sound
+    # Canvas; the table names it in the SC-55 column only.
+    for c in DRUMS:
+        DRUMS[c].setdefault(127, DRUMS[SC55][127])
     folder = os.path.join(data, "instrdef")
 
     model_file(os.path.join(folder, "SC-55mkII.def"),
