@@ -40,17 +40,21 @@ const TMidiSong& Song(int64_t lines) {
   return *song;
 }
 
-void BM_PaintFullLine1080p(benchmark::State& state) {
+// Paints frames of a 1080p picture at half of the fifth syllable of the
+// middle line, after a first paint (that one fits the song's font once: not
+// a frame's work).
+void PaintFrames(benchmark::State& state, TSingerSettings::TPitchBars bars, int keyShift) {
   const TMidiSong& song = Song(state.range(0));
   TSingerSettings settings;
-  settings.PitchBars = TSingerSettings::NoPitchBars;
+  settings.PitchBars = bars;
   TSingerPainter painter(song, settings);
+  painter.SetKeyShift(keyShift);
   QImage image(1920, 1080, QImage::Format_RGB32);
   const int64_t line = state.range(0) / 2;
-  // Half of the fifth syllable of the middle line.
   const double ms = painter.View().Tempo.TickToMs(1920 + line * 480 * 12 + 4 * 480 + 240);
+  if (bars != TSingerSettings::NoPitchBars && painter.PitchBarBoxes(image.rect(), ms).empty())
+    state.SkipWithError("no pitch bars drawn");
   {
-    // The first paint at a size fits the song's font once: not a frame's work.
     QPainter p(&image);
     painter.Paint(p, image.rect(), ms);
   }
@@ -61,31 +65,12 @@ void BM_PaintFullLine1080p(benchmark::State& state) {
     benchmark::DoNotOptimize(image.constBits());
   }
 }
+
+void BM_PaintFullLine1080p(benchmark::State& state) { PaintFrames(state, TSingerSettings::NoPitchBars, 0); }
 BENCHMARK(BM_PaintFullLine1080p)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // The same with the melody's pitch bars under the lines, on a moved key.
-void BM_PaintWithPitchBars1080p(benchmark::State& state) {
-  const TMidiSong& song = Song(state.range(0));
-  TSingerSettings settings;
-  settings.PitchBars = TSingerSettings::PitchBarsBelow;
-  TSingerPainter painter(song, settings);
-  painter.SetKeyShift(-2);
-  QImage image(1920, 1080, QImage::Format_RGB32);
-  const int64_t line = state.range(0) / 2;
-  const double ms = painter.View().Tempo.TickToMs(1920 + line * 480 * 12 + 4 * 480 + 240);
-  if (painter.PitchBarBoxes(image.rect(), ms).empty()) state.SkipWithError("no pitch bars drawn");
-  {
-    // The first paint at a size fits the song's font once: not a frame's work.
-    QPainter p(&image);
-    painter.Paint(p, image.rect(), ms);
-  }
-  for (auto _ : state) {
-    QPainter p(&image);
-    painter.Paint(p, image.rect(), ms);
-    p.end();
-    benchmark::DoNotOptimize(image.constBits());
-  }
-}
+void BM_PaintWithPitchBars1080p(benchmark::State& state) { PaintFrames(state, TSingerSettings::PitchBarsBelow, -2); }
 BENCHMARK(BM_PaintWithPitchBars1080p)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildView(benchmark::State& state) {

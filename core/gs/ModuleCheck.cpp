@@ -485,6 +485,18 @@ bool IsSent(const TEventTab& e) { return cell::IsChannel(e) || cell::IsSysEx(e);
 
 bool IsWireKind(TKind kind) { return kind == TKind::WireLate || kind == TKind::NoteLate || kind == TKind::ResetGap; }
 
+// The wire and reset findings of an event list (no map: voices not checked).
+std::vector<TFinding> WireFindings(const TEventList& events, int division) {
+  TMidiSong probe;
+  probe.SongEvents = events;
+  probe.Division = division;
+  probe.IsValid = true;
+  std::vector<TFinding> out;
+  for (TFinding& f : CheckModule(probe, TModuleMap{}).Findings)
+    if (IsWireKind(f.Kind)) out.push_back(std::move(f));
+  return out;
+}
+
 // The bytes a message takes on the wire after the one before (running status).
 int WireBytes(const TEventTab& e, int32_t& running) {
   if (cell::IsChannel(e)) {
@@ -670,12 +682,8 @@ TFixResult ApplyModuleFixes(TMidiSong& song, const TModuleMap& map, const TFindi
     if (only) {
       busy = onlyLeadIn;
     } else {
-      TMidiSong probe;
-      probe.SongEvents = events;
-      probe.Division = song.Division;
-      probe.IsValid = true;
-      for (const TFinding& f : CheckModule(probe, TModuleMap{}).Findings)
-        if (IsWireKind(f.Kind) && f.Tick <= first) busy = true;
+      for (const TFinding& f : WireFindings(events, song.Division))
+        if (f.Tick <= first) busy = true;
     }
   }
   if (busy) {
@@ -740,12 +748,7 @@ TFixResult ApplyModuleFixes(TMidiSong& song, const TModuleMap& map, const TFindi
     if (only) {
       flag(only->Kind, only->Event);
     } else {
-      TMidiSong probe;
-      probe.SongEvents = events;
-      probe.Division = song.Division;
-      probe.IsValid = true;
-      for (const TFinding& f : CheckModule(probe, TModuleMap{}).Findings)
-        if (IsWireKind(f.Kind)) flag(f.Kind, f.Event);
+      for (const TFinding& f : WireFindings(events, song.Division)) flag(f.Kind, f.Event);
     }
     r.Moved += SpreadLaterBursts(events, division, flagged, r.NoRoom);
   }

@@ -78,6 +78,18 @@ class MixingConsoleTest : public QObject {
   TSongEngine& Song() { return session_->Song(); }
   bool Sent(const Bytes& b) const { return std::find(sent_.begin(), sent_.end(), b) != sent_.end(); }
 
+  // A player whose main window answers the question for the bar being
+  // played with `bar`, counting the questions in `asked`.
+  TWindowPlayerEnv PlayerAnsweringBar(int bar, int& asked) {
+    TWindowPlayerEnv player = PlayerEnv();
+    player.AskMain = [bar, &asked](int code, const TRelayReply& reply) {
+      if (code != mainrelay::AskBar) return;
+      ++asked;
+      reply(mainrelay::Bar, bar);
+    };
+    return player;
+  }
+
  private slots:
   void initTestCase() {
     QVERIFY(StartWindowTests(dir_));
@@ -392,13 +404,8 @@ class MixingConsoleTest : public QObject {
     TDlgEnv playing = Env();
     playing.IsPlaying = [] { return true; };
     TOctaveChangeDlg octave(playing);
-    TWindowPlayerEnv player = PlayerEnv();
     int asked = 0;
-    player.AskMain = [&](int code, const TRelayReply& reply) {
-      if (code != mainrelay::AskBar) return;
-      ++asked;
-      reply(mainrelay::Bar, 7);
-    };
+    TWindowPlayerEnv player = PlayerAnsweringBar(7, asked);
     TMixingConsoleDlg dlg(Env(), player, nullptr, &octave);
     WhenModal([&](QDialog*) {
       QCOMPARE(dlg.Player->TaktEdit->text(), QStringLiteral("1"));
@@ -419,13 +426,8 @@ class MixingConsoleTest : public QObject {
   // editor's bar field and into the console's, as the octave change does.
   void voiceEditorKeyChangeTellsTheConsoleTheBar() {
     SongBuilder().note(0, 60, 100, 100).note(1920, 62, 100, 100).build(Song());
-    TWindowPlayerEnv player = PlayerEnv();
     int asked = 0;
-    player.AskMain = [&](int code, const TRelayReply& reply) {
-      if (code != mainrelay::AskBar) return;
-      ++asked;
-      reply(mainrelay::Bar, 7);
-    };
+    TWindowPlayerEnv player = PlayerAnsweringBar(7, asked);
     TVoiceEditDlg voice(Env(), nullptr, nullptr);
     voice.Player->SetEnv(player);
     TMixingConsoleDlg dlg(Env(), player, &voice, nullptr);
